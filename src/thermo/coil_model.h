@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// Indoor coil working as an evaporator: fitted correlations per coil designation,
+// times a correction for inlet humidity and air-flow ratio.
+
+namespace rooftop {
+
+struct CoilCoefficients {
+    std::string_view code;
+    double c[8]; // total capacity: c0..c4 numerator, c5..c7 denominator
+    double d[6]; // sensible capacity: d0..d2 numerator, d3..d5 denominator
+    double k;    // coil factor
+    double m;    // number of coils
+};
+
+// Exact, case-sensitive match; nullptr when the designation has no record.
+const CoilCoefficients* findCoil(std::string_view coilCode);
+
+double coilCorrectionFactor(double rh, double flowRatio);
+
+// Capacities in kW. An unknown designation rates 0. std::nullopt where the
+// correlation has no value (zero denominator, rh <= 0, non-positive temperature
+// difference in the logarithms) or the result is not finite.
+std::optional<double> coilTotalCapacity(const CoilCoefficients* coil, double tIn, double rh,
+                                        double e, double flowRatio);
+std::optional<double> coilSensibleCapacity(const CoilCoefficients* coil, double tIn, double rh,
+                                           double e, double flowRatio);
+
+std::optional<double> coilTotalCapacity(std::string_view coilCode, double tIn, double rh, double e,
+                                        double flowRatio);
+std::optional<double> coilSensibleCapacity(std::string_view coilCode, double tIn, double rh,
+                                           double e, double flowRatio);
+
+} // namespace rooftop

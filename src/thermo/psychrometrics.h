@@ -1,0 +1,35 @@
+#pragma once
+
+// Moist-air relations. Units: temperature degC, pressure mmHg, relative humidity
+// in percent (0..100), humidity ratio kg/kg dry air, air flow m3/h, heat kW.
+// The callers keep the arguments in range: no checks here.
+
+namespace rooftop {
+
+// Goff-Gratch over water with the steam point at 373.16 K. mmHg.
+double saturationPressure(double t);
+
+// Formed with a total pressure of 760.2 mmHg.
+double humidityRatio(double t, double rh);
+
+// Formed with a total pressure of 760.7 mmHg, so a round trip through
+// humidityRatio does not return its input. May exceed 100.
+double relativeHumidity(double t, double x);
+
+// relativeHumidity, but anything above 99.8 reads as 99.82.
+double supplyRelativeHumidity(double t, double x);
+
+struct MixedAir {
+    double temperature;      // degC
+    double relativeHumidity; // %, averaged by flow as the relative humidity itself
+};
+
+MixedAir mixAirStreams(double totalFlow, double outdoorSharePercent, double returnTemperature,
+                       double returnHumidity, double outdoorTemperature, double outdoorHumidity);
+
+double humidityRatioAfterCoil(double inletRatio, double latentCapacity, double flow);
+
+// Temperature change (K) of a stream of `flow` m3/h taking or giving `heat` kW.
+double airTemperatureChange(double heat, double flow);
+
+} // namespace rooftop
