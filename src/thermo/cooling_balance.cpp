@@ -1,0 +1,148 @@
+#include "thermo/cooling_balance.h"
+
+#include "thermo/balance_iteration.h"
+#include "thermo/coil_model.h"
+#include "thermo/psychrometrics.h"
+#include "thermo/unit_compressors.h"
+
+#include <optional>
+
+namespace rooftop {
+
+namespace {
+
+constexpr double kStartCondensing = 30;
+constexpr double kTolerance = 1e-7;
+constexpr int kCondensingPasses = 4;
+constexpr double kMinCoilInletTemperature = 21;
+constexpr double kSupplyWarningTemperature = 11.5;
+
+// clang-format off
+constexpr CoolingConstants kCooling[] = {
+    // refrigerant         e low  e high  first coil  bisection coil  condenser
+    {Refrigerant::R407C,   -5,    30,     1,          1,              1},
+    {Refrigerant::R22,      0,    30,     1,          1.05,           1.05},
+    {Refrigerant::R134a,    0,    20,     0.88,       1,              0.88},
+};
+// clang-format on
+
+} // namespace
+
+const CoolingConstants& coolingConstants(Refrigerant refrigerant) {
+    return kCooling[static_cast<int>(refrigerant)];
+}
+
+BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& args) {
+    BalanceOutcome outcome;
+    ModelRecord record;
+    if (!balance::prepare(args, k.refrigerant, record, outcome)) {
+        return outcome;
+    }
+    const double flowRatio = args.Portata_totale / record.nominalAirFlow;
+    if (args.T_ingresso <= kMinCoilInletTemperature) {
+        outcome.status = BalanceStatus::Stopped;
+        outcome.messages.push_back({MessageIcon::Error, "Temperatura aria di mandata troppo bassa"});
+        return outcome;
+    }
+
+    const UnitCompressors compressors(record);
+    const CoilCoefficients* coil = findCoil(record.coilCode);
+    compressors.reportMissingCodes(outcome.messages);
+    auto coilCapacity = [&](double e) {
+        return coilTotalCapacity(coil, args.T_ingresso, args.Umidita_ingresso, e, flowRatio);
+    };
+    const double condenser = k.condenserFactor * args.Beta;
+
+    balance::OuterPassGuard guard;
+    args.errore_totale = balance::kStartError;
+    bool firstPass = true;
+    while (!(args.errore_totale < kTolerance)) {
+        double low = k.eLow;
+        double high = k.eHigh;
+        args.e = (high + low) / 2;
+        if (firstPass) {
+            args.c = kStartCondensing;
+            firstPass = false;
+        }
+        if (!guard.admit(args.c)) {
+            balance::markNotConverged(args, outcome);
+            return outcome;
+        }
+        ++outcome.outerPasses;
+        args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
+        args.Resa_compressori = compressors.capacity(args.e, args.c);
+        std::optional<double> coilNow = coilCapacity(args.e);
+        if (!coilNow) {
+            balance::markNotConverged(args, outcome);
+            return outcome;
+        }
+        args.Resa_batteria = k.firstCoilFactor * *coilNow;
+
+        for (;;) {
+            const double d = args.Resa_compressori - args.Resa_batteria;
+            if (d * d < kTolerance) {
+                break;
+            }
+            if (d > 0) {
+                high = (high + low) / 2;
+            } else {
+                low = (high + low) / 2;
+            }
+            const double previous = args.e;
+            args.e = (high + low) / 2;
+            // Once the interval stops shrinking nothing changes any more.
+            if (args.e == previous) {
+                balance::markNotConverged(args, outcome);
+                return outcome;
+            }
+            ++outcome.bisectionSteps;
+            coilNow = coilCapacity(args.e);
+            if (!coilNow) {
+                balance::markNotConverged(args, outcome);
+                return outcome;
+            }
+            args.Resa_batteria = k.bisectionCoilFactor * *coilNow;
+            args.Resa_compressori = compressors.capacity(args.e, args.c);
+        }
+
+        for (int pass = 0; pass < kCondensingPasses; ++pass) {
+            args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
+            args.Resa_compressori = compressors.capacity(args.e, args.c);
+            const double previous = args.c;
+            args.c = args.T_aria_esterna + (args.Assorbimento_comp + args.Resa_compressori) / condenser;
+            // A repeated value repeats every later pass too.
+            if (args.c == previous) {
+                break;
+            }
+        }
+
+        args.Resa_condensante = condenser * (args.c - args.T_aria_esterna) - args.Assorbimento_comp;
+        const double mean = ((args.Resa_condensante + args.Resa_compressori) + args.Resa_batteria) / 3;
+        const double dCondenser = args.Resa_condensante - mean;
+        const double dCompressors = args.Resa_compressori - mean;
+        const double dCoil = args.Resa_batteria - mean;
+        args.errore_totale =
+            ((dCondenser * dCondenser) + (dCompressors * dCompressors)) + (dCoil * dCoil);
+    }
+
+    const std::optional<double> sensible =
+        coilSensibleCapacity(coil, args.T_ingresso, args.Umidita_ingresso, args.e, flowRatio);
+    if (!sensible) {
+        balance::markNotConverged(args, outcome);
+        return outcome;
+    }
+    args.Resa_sensibile = *sensible;
+    const double latent = args.Resa_batteria - args.Resa_sensibile;
+    args.T_uscita_pompata =
+        args.T_ingresso -
+        airTemperatureChange(args.Resa_batteria / args.Pompaggio - latent, args.Portata_totale);
+    args.T_uscita = args.T_ingresso - airTemperatureChange(args.Resa_sensibile, args.Portata_totale);
+    outcome.status = BalanceStatus::Converged;
+    if (args.T_uscita < kSupplyWarningTemperature) {
+        outcome.messages.push_back(
+            {MessageIcon::Warning, "ATTENZIONE!!! Temperatura aria mandata troppo bassa"});
+    }
+    return outcome;
+}
+
+} // namespace rooftop

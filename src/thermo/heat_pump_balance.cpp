@@ -1,0 +1,122 @@
+#include "thermo/heat_pump_balance.h"
+
+#include "thermo/balance_iteration.h"
+#include "thermo/psychrometrics.h"
+#include "thermo/unit_compressors.h"
+
+namespace rooftop {
+
+namespace {
+
+constexpr double kOutdoorCoilMultiplier = 2;
+constexpr int kCondensingPasses = 49;
+constexpr double kMinCoilInletTemperature = -20;
+
+// clang-format off
+constexpr HeatPumpConstants kHeatPump[] = {
+    // refrigerant         e low  e high  c start  tolerance
+    {Refrigerant::R407C,   -30,   30,     50,      1e-7},
+    {Refrigerant::R22,     -30,   30,     50,      1e-7},
+    {Refrigerant::R134a,   -30,   30,     50,      1e-7},
+};
+constexpr HeatPumpConstants kFarovenR407C{Refrigerant::R407C, -30, 10, 30, 0.01};
+// clang-format on
+
+} // namespace
+
+const HeatPumpConstants& heatPumpConstants(Refrigerant refrigerant, bool farovenScreen) {
+    if (farovenScreen && refrigerant == Refrigerant::R407C) {
+        return kFarovenR407C;
+    }
+    return kHeatPump[static_cast<int>(refrigerant)];
+}
+
+BalanceOutcome runHeatPumpBalance(const HeatPumpConstants& k, HeatPumpBalanceArgs& args) {
+    BalanceOutcome outcome;
+    ModelRecord record;
+    if (!balance::prepare(args, k.refrigerant, record, outcome)) {
+        return outcome;
+    }
+    if (args.T_ingresso <= kMinCoilInletTemperature) {
+        outcome.status = BalanceStatus::Stopped;
+        outcome.messages.push_back({MessageIcon::Error, "Temperatura aria di mandata troppo bassa"});
+        return outcome;
+    }
+
+    const UnitCompressors compressors(record);
+    compressors.reportMissingCodes(outcome.messages);
+    const double outdoorCoil = kOutdoorCoilMultiplier * args.Beta_pompa_evap;
+
+    balance::OuterPassGuard guard;
+    args.errore_totale = balance::kStartError;
+    bool firstPass = true;
+    while (!(args.errore_totale < k.tolerance)) {
+        double low = k.eLow;
+        double high = k.eHigh;
+        args.e = (high + low) / 2;
+        if (firstPass) {
+            args.c = k.cStart;
+            firstPass = false;
+        }
+        if (!guard.admit(args.c)) {
+            balance::markNotConverged(args, outcome);
+            return outcome;
+        }
+        ++outcome.outerPasses;
+        args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
+        args.Resa_compressori = compressors.capacity(args.e, args.c);
+        args.Resa_batteria = outdoorCoil * (args.T_aria_esterna - args.e);
+
+        for (;;) {
+            const double d = args.Resa_compressori - args.Resa_batteria;
+            if (d * d < k.tolerance) {
+                break;
+            }
+            if (d > 0) {
+                high = (high + low) / 2;
+            } else {
+                low = (high + low) / 2;
+            }
+            const double previous = args.e;
+            args.e = (high + low) / 2;
+            // Once the interval stops shrinking nothing changes any more.
+            if (args.e == previous) {
+                balance::markNotConverged(args, outcome);
+                return outcome;
+            }
+            ++outcome.bisectionSteps;
+            args.Resa_batteria = outdoorCoil * (args.T_aria_esterna - args.e);
+            args.Resa_compressori = compressors.capacity(args.e, args.c);
+        }
+
+        for (int pass = 0; pass < kCondensingPasses; ++pass) {
+            args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
+            args.Resa_compressori = compressors.capacity(args.e, args.c);
+            const double previous = args.c;
+            args.c = args.T_ricircolo +
+                     (args.Assorbimento_comp + args.Resa_compressori) / args.Beta_pompa_cond;
+            // A repeated value repeats every later pass too.
+            if (args.c == previous) {
+                break;
+            }
+        }
+
+        args.Resa_condensante =
+            args.Beta_pompa_cond * (args.c - args.T_ricircolo) - args.Assorbimento_comp;
+        const double mean = ((args.Resa_condensante + args.Resa_compressori) + args.Resa_batteria) / 3;
+        const double dCondenser = args.Resa_condensante - mean;
+        const double dCompressors = args.Resa_compressori - mean;
+        const double dCoil = args.Resa_batteria - mean;
+        args.errore_totale =
+            ((dCondenser * dCondenser) + (dCompressors * dCompressors)) + (dCoil * dCoil);
+    }
+
+    args.T_uscita_pompata =
+        args.T_ingresso +
+        airTemperatureChange(args.Assorbimento_comp + args.Resa_compressori, args.Portata_totale);
+    args.T_uscita = args.T_uscita_pompata;
+    outcome.status = BalanceStatus::Converged;
+    return outcome;
+}
+
+} // namespace rooftop
