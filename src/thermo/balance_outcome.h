@@ -15,6 +15,7 @@ struct BalanceOutcome {
     Messages messages; // in the order a user would see them
     int outerPasses = 0;
     int bisectionSteps = 0;
+    int condensingPasses = 0;
 };
 
 // The message of a calculation that found no balance point.

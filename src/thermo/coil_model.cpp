@@ -122,44 +122,57 @@ double coilCorrectionFactor(double rh, double flowRatio) {
            kB[1] * f2 + kB[2] * f3 + kB[3] * f4 + kB[4] * f5;
 }
 
-std::optional<double> coilTotalCapacity(const CoilCoefficients* coil, double tIn, double rh,
-                                        double e, double flowRatio) {
-    if (coil == nullptr) {
+CoilAtInlet::CoilAtInlet(const CoilCoefficients* coil, double tIn, double rh, double flowRatio)
+    : coil_(coil), tIn_(tIn), rh_(rh), factor_(coilCorrectionFactor(rh, flowRatio)),
+      c3Rh_(coil ? coil->c[3] * rh : 0), c4Rh2_(coil ? coil->c[4] * (rh * rh) : 0),
+      c6Rh_(coil ? coil->c[6] * rh : 0), c7Rh2_(coil ? coil->c[7] * (rh * rh) : 0) {}
+
+std::optional<double> CoilAtInlet::total(double e) const {
+    if (coil_ == nullptr) {
         return 0.0;
     }
-    if (!(rh > 0)) {
+    if (!(rh_ > 0)) {
         return std::nullopt;
     }
-    const double dt = tIn - e;
-    const double* c = coil->c;
-    const double numerator = c[0] + c[1] * dt + c[2] * (dt * dt) + c[3] * rh + c[4] * (rh * rh);
-    const double denominator = 1 + c[5] * dt + c[6] * rh + c[7] * (rh * rh);
+    const double dt = tIn_ - e;
+    const double* c = coil_->c;
+    const double numerator = c[0] + c[1] * dt + c[2] * (dt * dt) + c3Rh_ + c4Rh2_;
+    const double denominator = 1 + c[5] * dt + c6Rh_ + c7Rh2_;
     if (denominator == 0) {
         return std::nullopt;
     }
-    const double q = ((numerator / denominator) * coil->k) * coil->m;
-    return finiteOrNothing(coilCorrectionFactor(rh, flowRatio) * q);
+    const double q = ((numerator / denominator) * coil_->k) * coil_->m;
+    return finiteOrNothing(factor_ * q);
 }
 
-std::optional<double> coilSensibleCapacity(const CoilCoefficients* coil, double tIn, double rh,
-                                           double e, double flowRatio) {
-    if (coil == nullptr) {
+std::optional<double> CoilAtInlet::sensible(double e) const {
+    if (coil_ == nullptr) {
         return 0.0;
     }
-    const double dt = tIn - e;
-    if (!(rh > 0) || !(dt > 0)) {
+    const double dt = tIn_ - e;
+    if (!(rh_ > 0) || !(dt > 0)) {
         return std::nullopt;
     }
     const double l = std::log(dt);
-    const double h = std::log(rh);
-    const double* d = coil->d;
+    const double h = std::log(rh_);
+    const double* d = coil_->d;
     const double numerator = d[0] + d[1] * l + d[2] * h;
     const double denominator = 1 + d[3] * l + d[4] * h + d[5] * (h * h);
     if (denominator == 0) {
         return std::nullopt;
     }
-    const double q = ((numerator / denominator) * coil->k) * coil->m;
-    return finiteOrNothing(coilCorrectionFactor(rh, flowRatio) * q);
+    const double q = ((numerator / denominator) * coil_->k) * coil_->m;
+    return finiteOrNothing(factor_ * q);
+}
+
+std::optional<double> coilTotalCapacity(const CoilCoefficients* coil, double tIn, double rh,
+                                        double e, double flowRatio) {
+    return CoilAtInlet(coil, tIn, rh, flowRatio).total(e);
+}
+
+std::optional<double> coilSensibleCapacity(const CoilCoefficients* coil, double tIn, double rh,
+                                           double e, double flowRatio) {
+    return CoilAtInlet(coil, tIn, rh, flowRatio).sensible(e);
 }
 
 std::optional<double> coilTotalCapacity(std::string_view coilCode, double tIn, double rh, double e,

@@ -29,6 +29,24 @@ std::optional<double> coilTotalCapacity(const CoilCoefficients* coil, double tIn
 std::optional<double> coilSensibleCapacity(const CoilCoefficients* coil, double tIn, double rh,
                                            double e, double flowRatio);
 
+// One coil at a fixed inlet state and flow ratio, rated over the evaporating
+// temperature: the terms that do not depend on it are formed once.
+class CoilAtInlet {
+public:
+    CoilAtInlet(const CoilCoefficients* coil, double tIn, double rh, double flowRatio);
+
+    std::optional<double> total(double e) const;
+    std::optional<double> sensible(double e) const;
+
+private:
+    const CoilCoefficients* coil_;
+    double tIn_;
+    double rh_;
+    double factor_;       // coilCorrectionFactor(rh, flowRatio)
+    double c3Rh_, c4Rh2_; // humidity terms of the total numerator
+    double c6Rh_, c7Rh2_; // and denominator
+};
+
 std::optional<double> coilTotalCapacity(std::string_view coilCode, double tIn, double rh, double e,
                                         double flowRatio);
 std::optional<double> coilSensibleCapacity(std::string_view coilCode, double tIn, double rh,

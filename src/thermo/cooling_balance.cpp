@@ -46,11 +46,9 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
     }
 
     const UnitCompressors compressors(record);
-    const CoilCoefficients* coil = findCoil(record.coilCode);
+    const CoilAtInlet coil(findCoil(record.coilCode), args.T_ingresso, args.Umidita_ingresso,
+                           flowRatio);
     compressors.reportMissingCodes(outcome.messages);
-    auto coilCapacity = [&](double e) {
-        return coilTotalCapacity(coil, args.T_ingresso, args.Umidita_ingresso, e, flowRatio);
-    };
     const double condenser = k.condenserFactor * args.Beta;
 
     balance::OuterPassGuard guard;
@@ -71,7 +69,7 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
         ++outcome.outerPasses;
         args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
         args.Resa_compressori = compressors.capacity(args.e, args.c);
-        std::optional<double> coilNow = coilCapacity(args.e);
+        std::optional<double> coilNow = coil.total(args.e);
         if (!coilNow) {
             balance::markNotConverged(args, outcome);
             return outcome;
@@ -83,11 +81,10 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
             if (d * d < kTolerance) {
                 break;
             }
-            if (d > 0) {
-                high = (high + low) / 2;
-            } else {
-                low = (high + low) / 2;
-            }
+            // Written without a branch: the side is a coin toss for the predictor.
+            const double middle = (high + low) / 2;
+            high = d > 0 ? middle : high;
+            low = d > 0 ? low : middle;
             const double previous = args.e;
             args.e = (high + low) / 2;
             // Once the interval stops shrinking nothing changes any more.
@@ -96,7 +93,7 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
                 return outcome;
             }
             ++outcome.bisectionSteps;
-            coilNow = coilCapacity(args.e);
+            coilNow = coil.total(args.e);
             if (!coilNow) {
                 balance::markNotConverged(args, outcome);
                 return outcome;
@@ -106,6 +103,7 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
         }
 
         for (int pass = 0; pass < kCondensingPasses; ++pass) {
+            ++outcome.condensingPasses;
             args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
             args.Resa_compressori = compressors.capacity(args.e, args.c);
             const double previous = args.c;
@@ -125,8 +123,7 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
             ((dCondenser * dCondenser) + (dCompressors * dCompressors)) + (dCoil * dCoil);
     }
 
-    const std::optional<double> sensible =
-        coilSensibleCapacity(coil, args.T_ingresso, args.Umidita_ingresso, args.e, flowRatio);
+    const std::optional<double> sensible = coil.sensible(args.e);
     if (!sensible) {
         balance::markNotConverged(args, outcome);
         return outcome;

@@ -72,11 +72,10 @@ BalanceOutcome runHeatPumpBalance(const HeatPumpConstants& k, HeatPumpBalanceArg
             if (d * d < k.tolerance) {
                 break;
             }
-            if (d > 0) {
-                high = (high + low) / 2;
-            } else {
-                low = (high + low) / 2;
-            }
+            // Written without a branch: the side is a coin toss for the predictor.
+            const double middle = (high + low) / 2;
+            high = d > 0 ? middle : high;
+            low = d > 0 ? low : middle;
             const double previous = args.e;
             args.e = (high + low) / 2;
             // Once the interval stops shrinking nothing changes any more.
@@ -90,6 +89,7 @@ BalanceOutcome runHeatPumpBalance(const HeatPumpConstants& k, HeatPumpBalanceArg
         }
 
         for (int pass = 0; pass < kCondensingPasses; ++pass) {
+            ++outcome.condensingPasses;
             args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
             args.Resa_compressori = compressors.capacity(args.e, args.c);
             const double previous = args.c;

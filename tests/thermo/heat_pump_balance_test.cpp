@@ -97,6 +97,23 @@ TEST(HeatPumpBalance, OutdoorAirAboveTheSearchIntervalDoesNotConverge) {
     EXPECT_EQ(args.Resa_compressori, 0);
 }
 
+TEST(HeatPumpBalance, OuterPassesCyclingJustAboveTheToleranceDoNotConverge) {
+    // SM185-R22 at a warm return: the condensing passes settle into a cycle whose
+    // error stays just above 1e-7 kW^2.
+    HeatPumpBalanceArgs args = winterReference("Corvalo 91");
+    args.Portata_totale = 19200;
+    args.Percentuale_esterna = 0;
+    args.T_ricircolo = 32;
+    args.T_aria_esterna = 20;
+    const BalanceOutcome outcome = convergenza_pompa1(args);
+    EXPECT_EQ(outcome.status, BalanceStatus::NotConverged);
+    EXPECT_GT(outcome.outerPasses, 2);
+    EXPECT_EQ(outcome.messages, (Messages{notConvergedMessage()}));
+
+    args.T_ricircolo = 30;
+    EXPECT_EQ(convergenza_pompa1(args).status, BalanceStatus::Converged);
+}
+
 TEST(HeatPumpBalance, UnknownModelWithoutAirFlowEndsWithoutResult) {
     // Nominal flow 0 lets a zero flow through the checks; nothing may divide by it silently.
     HeatPumpBalanceArgs args = winterReference("Nessuno");
