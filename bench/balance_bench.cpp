@@ -41,8 +41,7 @@ const std::vector<Case>& catalogueCases() {
     return cases;
 }
 
-template <class Args>
-Args argsFor(const Case& c, const DefaultConditions& d) {
+template <class Args> Args argsFor(const Case& c, const DefaultConditions& d) {
     Args args;
     args.Modello = c.model;
     args.T_ricircolo = d.returnTemperature;
@@ -55,50 +54,68 @@ Args argsFor(const Case& c, const DefaultConditions& d) {
     return args;
 }
 
-// Evaluations of the compressor sums (capacity or absorbed power, four slots
-// each) and of the coil correlation, per calculation.
-void report(benchmark::State& state, long calculations, long compressorSums, long coilEvaluations) {
-    state.SetItemsProcessed(calculations);
-    state.counters["compressorSums/calc"] =
-        benchmark::Counter(double(compressorSums) / double(calculations));
-    state.counters["coilEvals/calc"] =
-        benchmark::Counter(double(coilEvaluations) / double(calculations));
+struct Tally {
+    long calculations = 0;
+    long outerPasses = 0;
+    long bisectionSteps = 0;
+    long condensingPasses = 0;
+    long coilEvaluations = 0;
+
+    void add(const BalanceOutcome& outcome, bool withCoil) {
+        ++calculations;
+        outerPasses += outcome.outerPasses;
+        bisectionSteps += outcome.bisectionSteps;
+        condensingPasses += outcome.condensingPasses;
+        if (withCoil) {
+            coilEvaluations += outcome.outerPasses + outcome.bisectionSteps +
+                               (outcome.status == BalanceStatus::Converged ? 1 : 0);
+        }
+    }
+};
+
+// Per calculation: passes and steps of the iteration, evaluations of the
+// compressor sums (the formulas of every fitted slot) and of the coil.
+void report(benchmark::State& state, const Tally& t) {
+    const auto perCalculation = [&](long n) {
+        return benchmark::Counter(double(n) / double(t.calculations));
+    };
+    state.SetItemsProcessed(t.calculations);
+    state.counters["passes"] = perCalculation(t.outerPasses);
+    state.counters["bisection"] = perCalculation(t.bisectionSteps);
+    state.counters["condensing"] = perCalculation(t.condensingPasses);
+    state.counters["compressorSums"] =
+        perCalculation(2 * t.outerPasses + t.bisectionSteps + 2 * t.condensingPasses);
+    state.counters["coilEvals"] = perCalculation(t.coilEvaluations);
 }
 
 void BM_CoolingCatalogue(benchmark::State& state) {
     const auto& cases = catalogueCases();
-    long calculations = 0, compressorSums = 0, coilEvaluations = 0;
+    Tally tally;
     for (auto _ : state) {
         for (const Case& c : cases) {
             auto args = argsFor<CoolingBalanceArgs>(c, kCoolingDefaults);
             const BalanceOutcome outcome = runCoolingBalance(coolingConstants(c.refrigerant), args);
             benchmark::DoNotOptimize(args.Resa_compressori);
-            ++calculations;
-            compressorSums += 2L * outcome.outerPasses + outcome.bisectionSteps +
-                              2L * outcome.condensingPasses;
-            coilEvaluations += outcome.outerPasses + outcome.bisectionSteps +
-                               (outcome.status == BalanceStatus::Converged ? 1 : 0);
+            tally.add(outcome, true);
         }
     }
-    report(state, calculations, compressorSums, coilEvaluations);
+    report(state, tally);
 }
 BENCHMARK(BM_CoolingCatalogue);
 
 void BM_HeatPumpCatalogue(benchmark::State& state) {
     const auto& cases = catalogueCases();
-    long calculations = 0, compressorSums = 0;
+    Tally tally;
     for (auto _ : state) {
         for (const Case& c : cases) {
             auto args = argsFor<HeatPumpBalanceArgs>(c, kHeatingDefaults);
             const BalanceOutcome outcome =
                 runHeatPumpBalance(heatPumpConstants(c.refrigerant, c.faroven), args);
             benchmark::DoNotOptimize(args.Resa_compressori);
-            ++calculations;
-            compressorSums += 2L * outcome.outerPasses + outcome.bisectionSteps +
-                              2L * outcome.condensingPasses;
+            tally.add(outcome, false);
         }
     }
-    report(state, calculations, compressorSums, 0);
+    report(state, tally);
 }
 BENCHMARK(BM_HeatPumpCatalogue);
 

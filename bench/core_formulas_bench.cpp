@@ -12,8 +12,7 @@ namespace {
 using namespace rooftop;
 
 // One code per evaluation form.
-constexpr const char* kCodes[] = {"MT64HM", "SZ125-R407c", "SZ110-R407c", "SM110-R22",
-                                  "SM160-R22"};
+constexpr const char* kCodes[] = {"MT64HM", "SZ125-R407c", "SZ110-R407c", "SM110-R22", "SM160-R22"};
 
 void BM_CapacityResolved(benchmark::State& state) {
     const CapacityRow* row = findCapacityRow(kCodes[state.range(0)]);

@@ -40,8 +40,8 @@ struct CoolingBalanceArgs {
     double T_aria_esterna = 0;      // in
     double Umidita_esterna = 0;     // in
     double Pressione_sonora = 0;
-    double distanza = 0;           // in
-    std::string_view Modello;      // in
+    double distanza = 0;      // in
+    std::string_view Modello; // in
 };
 
 struct HeatPumpBalanceArgs {

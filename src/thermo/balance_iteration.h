@@ -22,7 +22,7 @@ inline constexpr double kStartError = 10;
 // value (a cycle, found with Brent's method without storing the history) or
 // run into the pass limit. Converging calculations need far fewer passes.
 class OuterPassGuard {
-public:
+  public:
     static constexpr int kMaxPasses = 1000;
 
     // False when the pass starting at `c` cannot lead to convergence.
@@ -43,13 +43,114 @@ public:
         return true;
     }
 
-private:
+  private:
     int passes_ = 0;
     bool hasSaved_ = false;
     double saved_ = 0;
     int power_ = 1;
     int length_ = 0;
 };
+
+// Both sides of the balance at one evaporating temperature.
+struct BalancePoint {
+    double coil = 0;        // what the coil takes (scaled as the step requires)
+    double compressors = 0; // sum of the compressor capacities
+    bool valid = true;      // false where the coil model has no value
+};
+
+enum class BisectionEnd { Balanced, Stuck, NoValue };
+
+struct Bisection {
+    BisectionEnd end = BisectionEnd::Stuck;
+    double e = 0;
+    BalancePoint point;
+};
+
+// Halves [low, high] around e = (high + low) / 2 until the two capacities agree
+// within `tolerance` (kW^2). `start` is the point at e. The bisection is one
+// long chain of dependent evaluations, so each round also evaluates both
+// possible points of the step after next: two steps per evaluation latency.
+// The sequence of points is exactly that of one step at a time.
+template <class Evaluate>
+Bisection bisect(double low, double high, const BalancePoint& start, double tolerance, int& steps,
+                 Evaluate&& evaluate) {
+    double e = (high + low) / 2;
+    BalancePoint point = start;
+    for (;;) {
+        if (!point.valid) {
+            return {BisectionEnd::NoValue, e, point};
+        }
+        const double d = point.compressors - point.coil;
+        if (d * d < tolerance) {
+            return {BisectionEnd::Balanced, e, point};
+        }
+        // e is the midpoint of the bounds, so the halved bound is e itself.
+        const double low1 = d > 0 ? low : e;
+        const double high1 = d > 0 ? e : high;
+        const double e1 = (high1 + low1) / 2;
+        // Once the interval stops shrinking nothing changes any more.
+        if (e1 == e) {
+            return {BisectionEnd::Stuck, e, point};
+        }
+        ++steps;
+        const double e2Below = (e1 + low1) / 2;
+        const double e2Above = (high1 + e1) / 2;
+        const BalancePoint point1 = evaluate(e1);
+        const BalancePoint point2Below = evaluate(e2Below);
+        const BalancePoint point2Above = evaluate(e2Above);
+        if (!point1.valid) {
+            return {BisectionEnd::NoValue, e1, point1};
+        }
+        const double d1 = point1.compressors - point1.coil;
+        if (d1 * d1 < tolerance) {
+            return {BisectionEnd::Balanced, e1, point1};
+        }
+        const double e2 = d1 > 0 ? e2Below : e2Above;
+        if (e2 == e1) {
+            return {BisectionEnd::Stuck, e1, point1};
+        }
+        ++steps;
+        low = d1 > 0 ? low1 : e1;
+        high = d1 > 0 ? e1 : high1;
+        e = e2;
+        point = d1 > 0 ? point2Below : point2Above;
+    }
+}
+
+// What one condensing pass leaves behind.
+struct CondensingState {
+    double Assorbimento_comp = 0;
+    double Resa_compressori = 0;
+    double c = 0;
+};
+
+// Runs `count` condensing passes from cStart; `pass` maps a condensing
+// temperature to the state after one pass. Each pass depends only on the
+// temperature it starts from, so a fixed point or a two-pass cycle settles
+// every remaining pass and the loop can stop with the state the last pass
+// would leave.
+template <class Pass>
+CondensingState condensingPasses(int count, double cStart, int& passesRun, Pass&& pass) {
+    CondensingState previous;
+    CondensingState current;
+    double startBefore = 0;
+    double startNow = cStart;
+    for (int i = 0; i < count; ++i) {
+        ++passesRun;
+        current = pass(startNow);
+        if (current.c == startNow) {
+            return current;
+        }
+        if (i > 0 && current.c == startBefore) {
+            const int remaining = count - 1 - i;
+            return remaining % 2 == 0 ? current : previous;
+        }
+        startBefore = startNow;
+        previous = current;
+        startNow = current.c;
+    }
+    return current;
+}
 
 // Steps shared by both loops before the iteration: catalogue values, sound
 // pressure, the air-flow and humidity checks and the mixing. Returns false
@@ -98,8 +199,7 @@ bool prepare(Args& args, Refrigerant refrigerant, ModelRecord& record, BalanceOu
     return true;
 }
 
-template <class Args>
-void markNotConverged(Args& args, BalanceOutcome& outcome) {
+template <class Args> void markNotConverged(Args& args, BalanceOutcome& outcome) {
     outcome.status = BalanceStatus::NotConverged;
     outcome.messages.push_back(notConvergedMessage());
     args.Resa_compressori = 0;

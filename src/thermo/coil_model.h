@@ -32,13 +32,13 @@ std::optional<double> coilSensibleCapacity(const CoilCoefficients* coil, double 
 // One coil at a fixed inlet state and flow ratio, rated over the evaporating
 // temperature: the terms that do not depend on it are formed once.
 class CoilAtInlet {
-public:
+  public:
     CoilAtInlet(const CoilCoefficients* coil, double tIn, double rh, double flowRatio);
 
     std::optional<double> total(double e) const;
     std::optional<double> sensible(double e) const;
 
-private:
+  private:
     const CoilCoefficients* coil_;
     double tIn_;
     double rh_;

@@ -41,7 +41,8 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
     const double flowRatio = args.Portata_totale / record.nominalAirFlow;
     if (args.T_ingresso <= kMinCoilInletTemperature) {
         outcome.status = BalanceStatus::Stopped;
-        outcome.messages.push_back({MessageIcon::Error, "Temperatura aria di mandata troppo bassa"});
+        outcome.messages.push_back(
+            {MessageIcon::Error, "Temperatura aria di mandata troppo bassa"});
         return outcome;
     }
 
@@ -68,54 +69,44 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
         }
         ++outcome.outerPasses;
         args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
-        args.Resa_compressori = compressors.capacity(args.e, args.c);
-        std::optional<double> coilNow = coil.total(args.e);
-        if (!coilNow) {
+        const std::optional<double> firstCoil = coil.total(args.e);
+        if (!firstCoil) {
             balance::markNotConverged(args, outcome);
             return outcome;
         }
-        args.Resa_batteria = k.firstCoilFactor * *coilNow;
-
-        for (;;) {
-            const double d = args.Resa_compressori - args.Resa_batteria;
-            if (d * d < kTolerance) {
-                break;
-            }
-            // Written without a branch: the side is a coin toss for the predictor.
-            const double middle = (high + low) / 2;
-            high = d > 0 ? middle : high;
-            low = d > 0 ? low : middle;
-            const double previous = args.e;
-            args.e = (high + low) / 2;
-            // Once the interval stops shrinking nothing changes any more.
-            if (args.e == previous) {
-                balance::markNotConverged(args, outcome);
-                return outcome;
-            }
-            ++outcome.bisectionSteps;
-            coilNow = coil.total(args.e);
-            if (!coilNow) {
-                balance::markNotConverged(args, outcome);
-                return outcome;
-            }
-            args.Resa_batteria = k.bisectionCoilFactor * *coilNow;
-            args.Resa_compressori = compressors.capacity(args.e, args.c);
+        const balance::BalancePoint start{k.firstCoilFactor * *firstCoil,
+                                          compressors.capacity(args.e, args.c)};
+        const double c = args.c;
+        const balance::Bisection found = balance::bisect(
+            k.eLow, k.eHigh, start, kTolerance, outcome.bisectionSteps, [&](double e) {
+                const std::optional<double> total = coil.total(e);
+                return balance::BalancePoint{k.bisectionCoilFactor * total.value_or(0),
+                                             compressors.capacity(e, c), total.has_value()};
+            });
+        args.e = found.e;
+        args.Resa_batteria = found.point.coil;
+        args.Resa_compressori = found.point.compressors;
+        if (found.end != balance::BisectionEnd::Balanced) {
+            balance::markNotConverged(args, outcome);
+            return outcome;
         }
 
-        for (int pass = 0; pass < kCondensingPasses; ++pass) {
-            ++outcome.condensingPasses;
-            args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
-            args.Resa_compressori = compressors.capacity(args.e, args.c);
-            const double previous = args.c;
-            args.c = args.T_aria_esterna + (args.Assorbimento_comp + args.Resa_compressori) / condenser;
-            // A repeated value repeats every later pass too.
-            if (args.c == previous) {
-                break;
-            }
-        }
+        const balance::CondensingState condensed = balance::condensingPasses(
+            kCondensingPasses, args.c, outcome.condensingPasses, [&](double cStart) {
+                balance::CondensingState state;
+                state.Assorbimento_comp = compressors.absorbedPower(args.e, cStart);
+                state.Resa_compressori = compressors.capacity(args.e, cStart);
+                state.c = args.T_aria_esterna +
+                          (state.Assorbimento_comp + state.Resa_compressori) / condenser;
+                return state;
+            });
+        args.Assorbimento_comp = condensed.Assorbimento_comp;
+        args.Resa_compressori = condensed.Resa_compressori;
+        args.c = condensed.c;
 
         args.Resa_condensante = condenser * (args.c - args.T_aria_esterna) - args.Assorbimento_comp;
-        const double mean = ((args.Resa_condensante + args.Resa_compressori) + args.Resa_batteria) / 3;
+        const double mean =
+            ((args.Resa_condensante + args.Resa_compressori) + args.Resa_batteria) / 3;
         const double dCondenser = args.Resa_condensante - mean;
         const double dCompressors = args.Resa_compressori - mean;
         const double dCoil = args.Resa_batteria - mean;
@@ -133,7 +124,8 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
     args.T_uscita_pompata =
         args.T_ingresso -
         airTemperatureChange(args.Resa_batteria / args.Pompaggio - latent, args.Portata_totale);
-    args.T_uscita = args.T_ingresso - airTemperatureChange(args.Resa_sensibile, args.Portata_totale);
+    args.T_uscita =
+        args.T_ingresso - airTemperatureChange(args.Resa_sensibile, args.Portata_totale);
     outcome.status = BalanceStatus::Converged;
     if (args.T_uscita < kSupplyWarningTemperature) {
         outcome.messages.push_back(

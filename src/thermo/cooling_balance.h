@@ -9,7 +9,7 @@ namespace rooftop {
 // What differs between the refrigerants in cooling.
 struct CoolingConstants {
     Refrigerant refrigerant;
-    double eLow;          // search interval of the evaporating temperature, degC
+    double eLow; // search interval of the evaporating temperature, degC
     double eHigh;
     double firstCoilFactor;     // first coil evaluation of each outer pass
     double bisectionCoilFactor; // coil evaluations inside the bisection

@@ -39,7 +39,8 @@ BalanceOutcome runHeatPumpBalance(const HeatPumpConstants& k, HeatPumpBalanceArg
     }
     if (args.T_ingresso <= kMinCoilInletTemperature) {
         outcome.status = BalanceStatus::Stopped;
-        outcome.messages.push_back({MessageIcon::Error, "Temperatura aria di mandata troppo bassa"});
+        outcome.messages.push_back(
+            {MessageIcon::Error, "Temperatura aria di mandata troppo bassa"});
         return outcome;
     }
 
@@ -64,46 +65,38 @@ BalanceOutcome runHeatPumpBalance(const HeatPumpConstants& k, HeatPumpBalanceArg
         }
         ++outcome.outerPasses;
         args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
-        args.Resa_compressori = compressors.capacity(args.e, args.c);
-        args.Resa_batteria = outdoorCoil * (args.T_aria_esterna - args.e);
-
-        for (;;) {
-            const double d = args.Resa_compressori - args.Resa_batteria;
-            if (d * d < k.tolerance) {
-                break;
-            }
-            // Written without a branch: the side is a coin toss for the predictor.
-            const double middle = (high + low) / 2;
-            high = d > 0 ? middle : high;
-            low = d > 0 ? low : middle;
-            const double previous = args.e;
-            args.e = (high + low) / 2;
-            // Once the interval stops shrinking nothing changes any more.
-            if (args.e == previous) {
-                balance::markNotConverged(args, outcome);
-                return outcome;
-            }
-            ++outcome.bisectionSteps;
-            args.Resa_batteria = outdoorCoil * (args.T_aria_esterna - args.e);
-            args.Resa_compressori = compressors.capacity(args.e, args.c);
+        const double c = args.c;
+        auto balanceAt = [&](double e) {
+            return balance::BalancePoint{outdoorCoil * (args.T_aria_esterna - e),
+                                         compressors.capacity(e, c)};
+        };
+        const balance::Bisection found = balance::bisect(
+            k.eLow, k.eHigh, balanceAt(args.e), k.tolerance, outcome.bisectionSteps, balanceAt);
+        args.e = found.e;
+        args.Resa_batteria = found.point.coil;
+        args.Resa_compressori = found.point.compressors;
+        if (found.end != balance::BisectionEnd::Balanced) {
+            balance::markNotConverged(args, outcome);
+            return outcome;
         }
 
-        for (int pass = 0; pass < kCondensingPasses; ++pass) {
-            ++outcome.condensingPasses;
-            args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
-            args.Resa_compressori = compressors.capacity(args.e, args.c);
-            const double previous = args.c;
-            args.c = args.T_ricircolo +
-                     (args.Assorbimento_comp + args.Resa_compressori) / args.Beta_pompa_cond;
-            // A repeated value repeats every later pass too.
-            if (args.c == previous) {
-                break;
-            }
-        }
+        const balance::CondensingState condensed = balance::condensingPasses(
+            kCondensingPasses, args.c, outcome.condensingPasses, [&](double cStart) {
+                balance::CondensingState state;
+                state.Assorbimento_comp = compressors.absorbedPower(args.e, cStart);
+                state.Resa_compressori = compressors.capacity(args.e, cStart);
+                state.c = args.T_ricircolo +
+                          (state.Assorbimento_comp + state.Resa_compressori) / args.Beta_pompa_cond;
+                return state;
+            });
+        args.Assorbimento_comp = condensed.Assorbimento_comp;
+        args.Resa_compressori = condensed.Resa_compressori;
+        args.c = condensed.c;
 
         args.Resa_condensante =
             args.Beta_pompa_cond * (args.c - args.T_ricircolo) - args.Assorbimento_comp;
-        const double mean = ((args.Resa_condensante + args.Resa_compressori) + args.Resa_batteria) / 3;
+        const double mean =
+            ((args.Resa_condensante + args.Resa_compressori) + args.Resa_batteria) / 3;
         const double dCondenser = args.Resa_condensante - mean;
         const double dCompressors = args.Resa_compressori - mean;
         const double dCoil = args.Resa_batteria - mean;

@@ -9,7 +9,7 @@ namespace rooftop {
 
 UnitCompressors::UnitCompressors(const ModelRecord& record) {
     const std::array<std::string_view, 4> codes{record.compressor1Code, record.compressor2Code,
-                                                 record.compressor3Code, record.compressor4Code};
+                                                record.compressor3Code, record.compressor4Code};
     const std::array<double, 4> fitted{record.compressor1Fitted, record.compressor2Fitted,
                                        record.compressor3Fitted, record.compressor4Fitted};
     for (std::size_t i = 0; i < slots_.size(); ++i) {

@@ -14,7 +14,7 @@ struct PowerRow;
 // loops evaluate the formulas without further lookups. Slots are summed in
 // slot order: ((1 + 2) + 3) + 4.
 class UnitCompressors {
-public:
+  public:
     explicit UnitCompressors(const ModelRecord& record);
 
     double capacity(double e, double c) const;
@@ -23,7 +23,7 @@ public:
     // One message per fitted code the absorbed-power table lacks.
     void reportMissingCodes(Messages& messages) const;
 
-private:
+  private:
     struct Slot {
         bool fitted = false;
         bool sameAsPrevious = false; // same code as the slot before: reuse its value

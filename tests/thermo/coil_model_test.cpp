@@ -35,8 +35,8 @@ TEST(CoilCapacity, ReferencePointOf1700x1000) {
     const CoilCoefficients* coil = findCoil("1700x1000");
     ASSERT_NE(coil, nullptr);
     const double dt = 20;
-    const double n = coil->c[0] + coil->c[1] * dt + coil->c[2] * dt * dt + coil->c[3] * 50 +
-                     coil->c[4] * 2500;
+    const double n =
+        coil->c[0] + coil->c[1] * dt + coil->c[2] * dt * dt + coil->c[3] * 50 + coil->c[4] * 2500;
     const double d = 1 + coil->c[5] * dt + coil->c[6] * 50 + coil->c[7] * 2500;
     EXPECT_NEAR(n, 16.952, 5e-4);
     EXPECT_NEAR(d, 0.24129, 5e-6);
@@ -56,10 +56,9 @@ TEST(CoilCapacity, VariantsScaleByTheirCoilFactorAndCount) {
 }
 
 TEST(CoilCapacity, EveryDesignationRatesAPlausibleCapacity) {
-    const char* codes[] = {"900x800",     "1100x800",    "1400x800",     "1700x800",
-                           "1700x1000",   "1700x1200",   "1900x1300a",   "1900x1300b",
-                           "1900x1600",   "2x1700x1000", "2x1700x1200",  "2x1900x1300a",
-                           "2x1900x1300b"};
+    const char* codes[] = {"900x800",     "1100x800",     "1400x800",    "1700x800",  "1700x1000",
+                           "1700x1200",   "1900x1300a",   "1900x1300b",  "1900x1600", "2x1700x1000",
+                           "2x1700x1200", "2x1900x1300a", "2x1900x1300b"};
     double previous = 0;
     for (const char* code : codes) {
         ASSERT_NE(findCoil(code), nullptr) << code;
@@ -101,7 +100,8 @@ TEST(CoilCapacity, ZeroDenominatorHasNoValue) {
     const double dt = -(1 + coil->c[6] * rh + coil->c[7] * (rh * rh)) / coil->c[5];
     const double tIn = 20;
     const double e = tIn - dt;
-    const double denominator = 1 + coil->c[5] * (tIn - e) + coil->c[6] * rh + coil->c[7] * (rh * rh);
+    const double denominator =
+        1 + coil->c[5] * (tIn - e) + coil->c[6] * rh + coil->c[7] * (rh * rh);
     if (denominator == 0) {
         EXPECT_FALSE(coilTotalCapacity(coil, tIn, rh, e, 1.0));
     } else {

@@ -74,7 +74,8 @@ TEST(HeatPumpBalance, CoilInletLimitIsMinusTwenty) {
         double tReturn;
         BalanceStatus status;
     };
-    for (const Case c : {Case{-20, BalanceStatus::Stopped}, Case{-19.9, BalanceStatus::Converged}}) {
+    for (const Case c :
+         {Case{-20, BalanceStatus::Stopped}, Case{-19.9, BalanceStatus::Converged}}) {
         HeatPumpBalanceArgs args = winterReference("Corvalo 78");
         args.Percentuale_esterna = 0;
         args.T_ricircolo = c.tReturn;

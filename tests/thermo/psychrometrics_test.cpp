@@ -8,7 +8,9 @@ namespace rooftop {
 namespace {
 
 // Tolerance of half a unit in the last digit given.
-double halfUnit(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
+double halfUnit(int decimals) {
+    return 0.5 * std::pow(10.0, -decimals);
+}
 
 struct Expected {
     double t;
