@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace rooftop {
 
@@ -22,9 +23,9 @@ ModeClass classifyMode(std::string_view modeText);
 // stand in the lists and boxes.
 struct CalculationRequest {
     Series series = Series::Faroven;
-    std::string model;       // Combo1
-    std::string refrigerant; // Combo2
-    std::string mode;        // Combo3
+    std::string model;              // Combo1
+    std::string refrigerant;        // Combo2
+    std::string mode;               // Combo3
     std::string returnTemperature;  // Text1
     std::string returnHumidity;     // Text2
     std::string airFlow;            // Text3
@@ -64,16 +65,18 @@ struct SelectionResult {
 
 // Which boxes the run leaves as they are.
 enum class ResultUpdate {
-    None,          // refused before computing: nothing on screen changes
-    EmptyLimited,  // Text7, Text8, Text9, Text10 and Text21 emptied; the rest kept
-    All,           // every box written
+    None,         // refused before computing: nothing on screen changes
+    EmptyLimited, // Text7, Text8, Text9, Text10 and Text21 emptied; the rest kept
+    All,          // every box written
 };
 
 // Everything the routine computed, for tools that show more than the screen.
 struct OperatingPoint {
     ModeClass mode = ModeClass::Neither;
     bool routineRan = false;
-    HeatPumpBalanceArgs args; // cooling runs leave the heat-pump-only fields at 0
+    // As the routine left them, before the outdoor-limit check; cooling runs
+    // leave the heat-pump-only fields at 0.
+    HeatPumpBalanceArgs args;
     int outerPasses = 0;
     int bisectionSteps = 0;
     BalanceStatus status = BalanceStatus::Stopped;
@@ -82,7 +85,7 @@ struct OperatingPoint {
 struct CalculationOutcome {
     Messages messages; // in the order they are shown
     ResultUpdate update = ResultUpdate::None;
-    SelectionResult result; // the boxes to write (only with ResultUpdate::All)
+    SelectionResult result;             // the boxes to write (only with ResultUpdate::All)
     std::optional<std::string> Label7;  // capacity caption
     std::optional<std::string> Label33; // limit caption
     std::optional<std::string> Label44; // sound-pressure caption

@@ -1,0 +1,263 @@
+#include "cli/outcome_output.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace rooftop::cli {
+
+namespace {
+
+void appendEscaped(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char ch : text) {
+        switch (ch) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(ch) < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", ch);
+                out += buffer;
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+}
+
+// JSON has no NaN or infinity; the driver never hands them out, but a number
+// that is not finite must not make the document unreadable.
+std::string jsonNumber(double value, int digits) {
+    if (value != value || value - value != 0) {
+        return "null";
+    }
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    return buffer;
+}
+
+class ObjectWriter {
+  public:
+    explicit ObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
+    ~ObjectWriter() { out_ += '}'; }
+    ObjectWriter(const ObjectWriter&) = delete;
+    ObjectWriter& operator=(const ObjectWriter&) = delete;
+
+    std::string& key(std::string_view name) {
+        if (!first_) {
+            out_ += ',';
+        }
+        first_ = false;
+        appendEscaped(out_, name);
+        out_ += ':';
+        return out_;
+    }
+    void text(std::string_view name, std::string_view value) { appendEscaped(key(name), value); }
+    void number(std::string_view name, double value, int digits) {
+        key(name) += jsonNumber(value, digits);
+    }
+
+  private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+void writePoint(std::string& out, const OperatingPoint& point) {
+    ObjectWriter object(out);
+    const HeatPumpBalanceArgs& a = point.args;
+    const std::pair<const char*, double> values[] = {
+        {"e", a.e},
+        {"c", a.c},
+        {"Resa_compressori", a.Resa_compressori},
+        {"Assorbimento_comp", a.Assorbimento_comp},
+        {"Resa_batteria", a.Resa_batteria},
+        {"Resa_sensibile", a.Resa_sensibile},
+        {"Resa_condensante", a.Resa_condensante},
+        {"errore_totale", a.errore_totale},
+        {"T_ingresso", a.T_ingresso},
+        {"Umidita_ingresso", a.Umidita_ingresso},
+        {"T_uscita", a.T_uscita},
+        {"T_uscita_pompata", a.T_uscita_pompata},
+        {"Pressione_sonora", a.Pressione_sonora},
+        {"Beta", a.Beta},
+        {"Pompaggio", a.Pompaggio},
+    };
+    for (const auto& [name, value] : values) {
+        object.number(name, value, 17);
+    }
+    object.number("outerPasses", point.outerPasses, 17);
+    object.number("bisectionSteps", point.bisectionSteps, 17);
+}
+
+// The fields the Calculate command writes.
+void writeReport(std::string& out, const ReportData& r) {
+    ObjectWriter object(out);
+    object.text("Tipo_calcolo", r.Tipo_calcolo);
+    object.text("Modello", r.Modello);
+    object.text("Refrigerante", r.Refrigerante);
+    const std::pair<const char*, float> values[] = {
+        {"T_ricircolo", r.T_ricircolo},
+        {"Umidita_ricircolo", r.Umidita_ricircolo},
+        {"Portata_totale", r.Portata_totale},
+        {"Percentuale_esterna", r.Percentuale_esterna},
+        {"T_esterna", r.T_esterna},
+        {"Umidita_esterna", r.Umidita_esterna},
+        {"distanza", r.distanza},
+        {"Resa_compressori", r.Resa_compressori},
+        {"Assorbimento_comp", r.Assorbimento_comp},
+        {"T_uscita_pompata", r.T_uscita_pompata},
+        {"Pompaggio", r.Pompaggio},
+        {"Umidita_uscita", r.Umidita_uscita},
+        {"T_max", r.T_max},
+        {"T_min", r.T_min},
+        {"Pressione_sonora", r.Pressione_sonora},
+        {"Resa_sensibile", r.Resa_sensibile},
+        {"COP", r.COP},
+        {"Potenza_sonora", r.Potenza_sonora},
+        {"Potenza_sonora1", r.Potenza_sonora1},
+        {"Potenza_max", r.Potenza_max},
+        {"Corrente_max", r.Corrente_max},
+        {"Corrente_spunto", r.Corrente_spunto},
+        {"Lunghezza", r.Lunghezza},
+        {"Larghezza", r.Larghezza},
+        {"Altezza", r.Altezza},
+        {"Peso", r.Peso},
+        {"Prezzo", r.Prezzo},
+    };
+    // Nine significant digits give a single-precision value back exactly.
+    for (const auto& [name, value] : values) {
+        object.number(name, value, 9);
+    }
+}
+
+} // namespace
+
+const char* iconName(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Error:
+        return "error";
+    case MessageIcon::Warning:
+        return "warning";
+    case MessageIcon::Information:
+        return "information";
+    case MessageIcon::None:
+        break;
+    }
+    return "none";
+}
+
+std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome) {
+    const bool shown = outcome.hasResult();
+    const SelectionResult& r = outcome.result;
+    auto text = [&](const std::string& value) { return shown ? value : std::string(); };
+    return {{
+        {"capacity", text(r.Text7)},
+        {"absorbedPower", text(r.Text8)},
+        {"cop", text(r.Text22)},
+        {"supplyTemperature", text(r.Text9)},
+        {"supplyHumidity", text(r.Text10)},
+        {"outdoorLimit", text(r.Text21)},
+        {"soundPower", text(r.Text23)},
+        {"soundPressure", text(r.Text24)},
+    }};
+}
+
+std::string outcomeJson(const CalculationRequest&, const CalculationOutcome& outcome) {
+    std::string out;
+    {
+        ObjectWriter object(out);
+        object.text("status", outcome.hasResult() ? "ok" : "no_result");
+
+        std::string& messages = object.key("messages");
+        messages += '[';
+        for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
+            if (i > 0) {
+                messages += ',';
+            }
+            ObjectWriter message(messages);
+            message.text("icon", iconName(outcome.messages[i].icon));
+            message.text("text", outcome.messages[i].text);
+        }
+        messages += ']';
+
+        {
+            ObjectWriter shown(object.key("shown"));
+            for (const ShownText& s : shownTexts(outcome)) {
+                shown.text(s.key, s.text);
+            }
+        }
+        {
+            ObjectWriter captions(object.key("captions"));
+            if (outcome.Label7) {
+                captions.text("Label7", *outcome.Label7);
+            }
+            if (outcome.Label33) {
+                captions.text("Label33", *outcome.Label33);
+            }
+            if (outcome.Label44) {
+                captions.text("Label44", *outcome.Label44);
+            }
+        }
+        writePoint(object.key("point"), outcome.point);
+        if (outcome.report) {
+            writeReport(object.key("report"), *outcome.report);
+        } else {
+            object.key("report") += "null";
+        }
+    }
+    out += '\n';
+    return out;
+}
+
+std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome) {
+    std::string out;
+    out += request.model + "  " + request.refrigerant + "  " + request.mode + "\n";
+    out += "  return air " + request.returnTemperature + " °C " + request.returnHumidity +
+           " %, air flow " + request.airFlow + " m3/h, outdoor air ";
+    if (!request.outdoorShare.empty()) {
+        out += request.outdoorShare + " % ";
+    }
+    out += "at " + request.outdoorTemperature + " °C " + request.outdoorHumidity + " %, distance " +
+           request.distance + " m\n";
+    for (const Message& m : outcome.messages) {
+        out += std::string("  [") + iconName(m.icon) + "] " + m.text + "\n";
+    }
+    if (!outcome.hasResult()) {
+        out += "  no result\n";
+        return out;
+    }
+    const bool heating = outcome.point.mode == ModeClass::Heating;
+    const std::array<ShownText, 8> shown = shownTexts(outcome);
+    const std::pair<const char*, const char*> rows[] = {
+        {heating ? "Heating capacity" : "Cooling capacity", "kW"},
+        {"Compressor absorbed power", "kW"},
+        {"COP", ""},
+        {"Supply air temperature", "°C"},
+        {"Supply air humidity", "%"},
+        {heating ? "Min outdoor air temperature" : "Max outdoor air temperature", "°C"},
+        {"Sound power", "dB(A)"},
+        {"Sound pressure", "dB(A)"},
+    };
+    const std::string pressureCaption = "Sound pressure at " + request.distance + " m";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        char line[160];
+        const char* caption = i == 7 ? pressureCaption.c_str() : rows[i].first;
+        std::snprintf(line, sizeof line, "  %-30s %10s %s\n", caption, shown[i].text.c_str(),
+                      rows[i].second);
+        out += line;
+    }
+    return out;
+}
+
+} // namespace rooftop::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "calc_screen/calculation_driver.h"
+
+#include <string>
+
+namespace rooftop::cli {
+
+// "error", "warning", "information" or "none".
+const char* iconName(MessageIcon icon);
+
+// One JSON object: status, messages, shown, captions, point, report.
+std::string outcomeJson(const CalculationRequest& request, const CalculationOutcome& outcome);
+
+// The same for a person: what the screen would show, with its messages.
+std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome);
+
+// The eight texts in screen order, empty where the screen shows nothing.
+struct ShownText {
+    const char* key;
+    std::string text;
+};
+std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome);
+
+} // namespace rooftop::cli
