@@ -1,0 +1,106 @@
+// The command-line batch against what it cannot avoid: the calculations of its
+// rows (the Calculate command, texts included) plus reading and writing CSV.
+#include "cli/batch.h"
+#include "cli/csv.h"
+#include "cli/point_request.h"
+#include "data/model_catalogue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using namespace rooftop;
+
+// A batch over the whole catalogue in both modes, conditions drawn over what
+// the screens accept.
+const std::string& batchInput() {
+    static const std::string text = [] {
+        std::mt19937 rng(1);
+        auto uniform = [&](double a, double b) {
+            return std::to_string(std::uniform_real_distribution(a, b)(rng));
+        };
+        std::string out = "series,size,mode,refrigerant,return-temp,return-rh,outdoor-temp,"
+                          "outdoor-rh,distance\n";
+        for (int repeat = 0; repeat < 6; ++repeat) {
+            for (std::string_view series : kSeriesNames) {
+                for (int size : kSizes) {
+                    for (Refrigerant refrigerant : kRefrigerants) {
+                        for (const bool heating : {false, true}) {
+                            out += std::string(series) + "," + std::to_string(size) + "," +
+                                   (heating ? "heating," : "cooling,") +
+                                   std::string(refrigerantText(refrigerant)) + "," +
+                                   uniform(20, 35) + "," + uniform(40, 70) + "," +
+                                   (heating ? uniform(-5, 20) : uniform(20, 45)) + "," +
+                                   uniform(40, 70) + ",15\n";
+                        }
+                    }
+                }
+            }
+        }
+        return out;
+    }();
+    return text;
+}
+
+std::vector<CalculationRequest> requests() {
+    const auto lines = cli::parseCsv(batchInput(), ',');
+    std::vector<CalculationRequest> out;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        cli::PointFields fields;
+        for (std::size_t f = 0; f < lines[0].fields.size(); ++f) {
+            fields[lines[0].fields[f]] = lines[i].fields[f];
+        }
+        out.push_back(std::get<CalculationRequest>(cli::buildRequest(fields, '.')));
+    }
+    return out;
+}
+
+void BM_Batch(benchmark::State& state) {
+    cli::BatchResult result;
+    cli::BatchError error;
+    for (auto _ : state) {
+        cli::runBatch(batchInput(), '.', nullptr, result, error);
+        benchmark::DoNotOptimize(result.csv.data());
+    }
+    state.SetItemsProcessed(state.iterations() * result.summary.rows);
+}
+BENCHMARK(BM_Batch)->Unit(benchmark::kMillisecond);
+
+void BM_CalculationsOnly(benchmark::State& state) {
+    const std::vector<CalculationRequest> all = requests();
+    const ReportData report;
+    for (auto _ : state) {
+        for (const CalculationRequest& request : all) {
+            CalculationOutcome outcome = calcola(request, report);
+            benchmark::DoNotOptimize(outcome.result.Text7.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(all.size()));
+}
+BENCHMARK(BM_CalculationsOnly)->Unit(benchmark::kMillisecond);
+
+// Reading the input rows and writing rows the size of the results.
+void BM_CsvReadWrite(benchmark::State& state) {
+    long rows = 0;
+    for (auto _ : state) {
+        const auto lines = cli::parseCsv(batchInput(), ',');
+        std::string out;
+        for (const cli::CsvLine& line : lines) {
+            cli::CsvRow row = line.fields;
+            row.insert(row.end(),
+                       {"ok", "", "81.2", "23.3", "3.5", "14.9", "95.8", "42", "88.6", "60.6"});
+            cli::appendCsvRow(out, row, ',');
+        }
+        benchmark::DoNotOptimize(out.data());
+        rows = static_cast<long>(lines.size());
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CsvReadWrite)->Unit(benchmark::kMillisecond);
+
+} // namespace
