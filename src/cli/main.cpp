@@ -111,6 +111,7 @@ int runBatchFiles(const std::string& inputPath, const std::string& outputPath, c
     }
     if (outputPath == "-") {
         std::fwrite(result.csv.data(), 1, result.csv.size(), stdout);
+        std::fflush(stdout);
     } else {
         std::ofstream out(outputPath, std::ios::binary);
         out.write(result.csv.data(), static_cast<std::streamsize>(result.csv.size()));
