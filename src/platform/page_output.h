@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace rooftop {
+
+// Paints one page in twips (1/1440 inch): the painter's window is the page,
+// 0..width x 0..height, whatever the device.
+using PagePainter = std::function<void(QPainter& painter)>;
+
+struct Page {
+    QSizeF sizeTwips;
+    PagePainter paint;
+};
+
+// Paints `page` into `target` (device coordinates) keeping its proportions.
+void paintPage(const Page& page, QPainter& painter, const QRectF& target);
+
+// A one-page PDF of `page` at its own size, in vector form. False when the file
+// cannot be written.
+bool writePdf(const Page& page, const QString& path);
+
+// Printing and saving as PDF through the desktop's dialogs. Window tests
+// replace it, as a dialog would block them.
+class PageOutput {
+  public:
+    virtual ~PageOutput() = default;
+
+    virtual bool hasPrinter() const = 0;
+    // The system print dialog, then the page on the chosen printer. False when
+    // the dialog was cancelled: nothing is printed.
+    virtual bool print(const Page& page, QWidget* parent) = 0;
+    // A file dialog for the path, then the PDF. False when cancelled or when the
+    // file could not be written (the user is told).
+    virtual bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) = 0;
+};
+
+class MessagePresenter;
+
+class DesktopPageOutput final : public PageOutput {
+  public:
+    explicit DesktopPageOutput(MessagePresenter& messages) : messages_(messages) {}
+
+    bool hasPrinter() const override;
+    bool print(const Page& page, QWidget* parent) override;
+    bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) override;
+
+  private:
+    MessagePresenter& messages_;
+};
+
+} // namespace rooftop

@@ -1,0 +1,316 @@
+// The calculation screen driven by object name: a typical request on each
+// series, the leave checks as a user meets them, and the commands.
+#include "app/program_state.h"
+#include "calc_screen/calculation_screen.h"
+#include "recording_navigator.h"
+#include "recording_presenter.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace rooftop;
+
+namespace {
+
+const char* const kSeriesScreens[] = {"FarovenScreen", "CorvaloScreen", "UstraneScreen",
+                                      "BristaneScreen"};
+
+} // namespace
+
+class CalculationScreenTest : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        ProgramState state;
+        test::RecordingPresenter messages;
+        test::RecordingNavigator navigator;
+        std::unique_ptr<CalculationScreen> screen;
+
+        explicit Fixture(Series series, int languageCode = 0) {
+            state.LanguageCode = languageCode;
+            screen = std::make_unique<CalculationScreen>(series, state, messages, navigator);
+            screen->show();
+            screen->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        }
+        template <class T = QLineEdit> T* find(const char* name) const {
+            T* widget = screen->findChild<T*>(name);
+            if (widget == nullptr) {
+                qFatal("no control named %s", name);
+            }
+            return widget;
+        }
+        QString text(const char* box) const { return find(box)->text(); }
+        void chooseModel(const QString& model) {
+            auto* combo = find<QComboBox>("Combo1");
+            const int index = combo->findText(model);
+            QVERIFY(index >= 0);
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        }
+        // Types into a box as a user does: focus, select all, keys.
+        void type(const char* box, const QString& keys) {
+            QLineEdit* edit = find(box);
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->selectAll();
+            QTest::keyClicks(edit, keys);
+        }
+        void click(const char* button) {
+            QTest::mouseClick(find<QToolButton>(button), Qt::LeftButton);
+        }
+        QAction* action(const char* name) const { return find<QAction>(name); }
+    };
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    void opensInItsStartingState() {
+        for (int s = 0; s < 4; ++s) {
+            Fixture f(static_cast<Series>(s));
+            QCOMPARE(f.screen->objectName(), QString(kSeriesScreens[s]));
+            QCOMPARE(f.find<QComboBox>("Combo3")->currentText(), QString("Raffreddamento"));
+            QCOMPARE(f.find<QComboBox>("Combo1")->currentText(), QString());
+            QCOMPARE(f.find<QComboBox>("Combo1")->count(), 14);
+            QCOMPARE(f.find<QComboBox>("Combo2")->currentText(), QString("R407C"));
+            QCOMPARE(f.screen->findChild<QLineEdit*>("Text4") == nullptr,
+                     s == static_cast<int>(Series::Bristane));
+            for (const char* name :
+                 {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
+                QVERIFY(!f.find<QToolButton>(name)->toolTip().isEmpty());
+            }
+        }
+    }
+
+    void typicalRequestShowsTheReferenceResults() {
+        for (int s = 0; s < 4; ++s) {
+            const auto series = static_cast<Series>(s);
+            Fixture f(series);
+            const QString model = QString(kSeriesScreens[s]).remove("Screen") + " 78";
+            f.chooseModel(model);
+            QCOMPARE(f.text("Text1"), QString("26"));
+            QCOMPARE(f.text("Text3"), QString("15800"));
+            QCOMPARE(f.text("Text5"), QString("35"));
+            QCOMPARE(f.text("Text25"), QString("15"));
+            if (series != Series::Bristane) {
+                f.type("Text4", "20");
+            }
+            f.type("Text25", "10");
+            f.click("Command1");
+            QVERIFY2(f.messages.shown.empty(),
+                     f.messages.shown.empty() ? "" : f.messages.shown.front().text.c_str());
+            if (series == Series::Bristane) {
+                // No outdoor air: the coil sees the return air.
+                QVERIFY(!f.text("Text7").isEmpty());
+                continue;
+            }
+            QCOMPARE(f.text("Text7"), QString("81,2"));
+            QCOMPARE(f.text("Text8"), QString("23,3"));
+            QCOMPARE(f.text("Text22"), QString("3,5"));
+            QCOMPARE(f.text("Text9"), QString("14,9"));
+            QCOMPARE(f.text("Text10"), QString("95,8"));
+            QCOMPARE(f.text("Text21"), QString("42"));
+            QCOMPARE(f.text("Text23"), QString("88,6"));
+            QCOMPARE(f.text("Text24"), QString("60,6"));
+            QCOMPARE(f.find<QLabel>("Label7")->text(), QString("Resa Frigorifera"));
+            QCOMPARE(f.state.report.Modello, model.toStdString());
+
+            // Any edit empties the results again.
+            f.type("Text6", "55");
+            QVERIFY(f.text("Text7").isEmpty());
+        }
+    }
+
+    void refusedLeaveKeepsTheFocusAndStopsTheButton() {
+        Fixture f(Series::Faroven);
+        f.chooseModel("Faroven 78");
+        f.type("Text2", "30");
+        f.click("Command1");
+        QCOMPARE(f.messages.take(),
+                 (Messages{{MessageIcon::Error, "Percentuale umidità non corretta"},
+                           {MessageIcon::Information, " 40% < Percentuale umidità < 70%"}}));
+        QVERIFY(f.text("Text2").isEmpty());
+        QVERIFY(f.find("Text2")->hasFocus());
+        QVERIFY2(f.text("Text7").isEmpty(), "the Calculate button must not have run");
+
+        // Tab runs the same check; an empty box is refused with its own message.
+        QTest::keyClick(f.find("Text2"), Qt::Key_Tab);
+        QCOMPARE(f.messages.take(),
+                 (Messages{{MessageIcon::Error, "Inserire l'umidità relativa"}}));
+        QVERIFY(f.find("Text2")->hasFocus());
+
+        // An accepted value lets the focus go.
+        f.type("Text2", "50");
+        QTest::keyClick(f.find("Text2"), Qt::Key_Tab);
+        QVERIFY(f.messages.shown.empty());
+        QVERIFY(!f.find("Text2")->hasFocus());
+    }
+
+    void clickingAnyControlRunsTheCheck() {
+        Fixture f(Series::Corvalo);
+        f.chooseModel("Corvalo 78");
+        for (const char* target : {"Command3", "Command2", "Pompa"}) {
+            f.type("Text3", "1000");
+            if (std::string_view(target) == "Pompa") {
+                QTest::mouseClick(f.find<QRadioButton>(target), Qt::LeftButton);
+            } else {
+                f.click(target);
+            }
+            QCOMPARE(f.messages.take(),
+                     (Messages{{MessageIcon::Error, "Portata aria troppo bassa"}}));
+            QVERIFY(f.find("Text3")->hasFocus());
+        }
+        QVERIFY(f.navigator.calls.empty());
+        QVERIFY(!f.find<QRadioButton>("Pompa")->isChecked());
+    }
+
+    void menuCommandsRunNoCheck() {
+        Fixture f(Series::Faroven);
+        f.chooseModel("Faroven 78");
+        f.type("Text2", "30"); // out of range, never checked
+        f.action("mnuCalcola")->trigger();
+        QVERIFY(f.find("Text2")->hasFocus());
+        // The routine's own limit speaks instead.
+        QCOMPARE(f.messages.take(),
+                 (Messages{{MessageIcon::Error, "Umidità troppo bassa contattare azienda"}}));
+    }
+
+    void keyFilterKeepsLettersOut() {
+        Fixture f(Series::Ustrane);
+        f.type("Text1", "2a6,5x");
+        QCOMPARE(f.text("Text1"), QString("26,5"));
+    }
+
+    void commandsLeadWhereTheyShould() {
+        Fixture f(Series::Bristane);
+        f.click("Command3");
+        QCOMPARE(f.messages.take(), (Messages{{MessageIcon::Error, "Prima calcola valori"}}));
+        f.action("mnuFilePrint")->trigger();
+        QCOMPARE(f.messages.take(), (Messages{{MessageIcon::Error, "Prima calcola valori"}}));
+        f.click("Command5");
+        f.click("Command6");
+        f.action("mnuSchema_flusso")->trigger();
+        f.click("Command2");
+        f.action("mnuFileExit")->trigger();
+        f.action("mnuFilePrintSetup")->trigger();
+        QCOMPARE(f.navigator.calls,
+                 (std::vector<std::string>{"showAbout", "showFlowScheme", "showFlowScheme",
+                                           "backToOptions", "exitProgram"}));
+    }
+
+    void heatingOptions() {
+        Fixture f(Series::Faroven);
+        QTest::mouseClick(f.find<QRadioButton>("Bruciatore"), Qt::LeftButton);
+        QCOMPARE(f.messages.take(),
+                 (Messages{{MessageIcon::Error, "Selezionare la taglia macchina"}}));
+        QVERIFY(f.find<QRadioButton>("Pompa")->hasFocus());
+        QVERIFY(f.navigator.calls.empty());
+
+        f.chooseModel("Faroven 78");
+        QTest::mouseClick(f.find<QRadioButton>("Bruciatore"), Qt::LeftButton);
+        QCOMPARE(f.state.report.Opzione_riscaldamento, std::string("bruc"));
+        QVERIFY(!f.find<QComboBox>("Combo3")->isEnabled());
+        QVERIFY2(!f.text("Text7").isEmpty(), "the burner runs the calculation first");
+        QTest::mouseClick(f.find<QRadioButton>("Batteria"), Qt::LeftButton);
+        QTest::mouseClick(f.find<QRadioButton>("Pompa"), Qt::LeftButton);
+        QVERIFY(f.find<QComboBox>("Combo3")->isEnabled());
+        QCOMPARE(f.state.report.Opzione_riscaldamento, std::string("pompa"));
+        QCOMPARE(f.navigator.calls,
+                 (std::vector<std::string>{"openBurnerWindow", "openHotWaterCoilWindow"}));
+        f.click("Command3");
+        QCOMPARE(f.navigator.calls.back(), std::string("previewDataSheet"));
+    }
+
+    void languageTextsApplyWhenTheScreenOpens() {
+        for (const int language : {1, 3, 4}) {
+            Fixture f(Series::Bristane, language);
+            QCOMPARE(f.find<QLabel>("Label46")->text(), QString("Noise level distance"));
+            QCOMPARE(f.find<QLabel>("Label47")->text(), QString("Refrigerant"));
+            QCOMPARE(f.find<QLabel>("UnitText25")->text(), QString("m"));
+            QCOMPARE(f.find<QLabel>("Titolo")->text(), QString("Bristane"));
+            QCOMPARE(f.screen->windowTitle(), QString("Bristane"));
+            auto* mode = f.find<QComboBox>("Combo3");
+            QCOMPARE(mode->count(), 2);
+            QCOMPARE(mode->itemText(0), QString("Cooling"));
+            QCOMPARE(mode->itemText(1), QString("Heating"));
+            QCOMPARE(mode->currentText(), QString("Cooling"));
+            QCOMPARE(f.find<QToolButton>("Command1")->toolTip(),
+                     QString("Calculate unit capacity"));
+            QCOMPARE(f.action("mnuOpzioni")->text(), QString("Options"));
+        }
+        // Spanish keeps English menus, but the Corvalo print item reads "Stampa".
+        for (int s = 0; s < 4; ++s) {
+            Fixture f(static_cast<Series>(s), 5);
+            QCOMPARE(f.action("mnuFilePrint")->text(),
+                     QString(s == static_cast<int>(Series::Corvalo) ? "Stampa" : "FilePrint"));
+            QCOMPARE(f.find<QComboBox>("Combo3")->itemText(0), QString("Enfriamiento"));
+        }
+        // Romanian "Incãlzirea" is the cooling entry and runs a cooling calculation.
+        Fixture ro(Series::Faroven, 6);
+        QCOMPARE(ro.find<QComboBox>("Combo3")->currentText(), QString("Incãlzirea"));
+        ro.chooseModel("Faroven 78");
+        QCOMPARE(ro.text("Text5"), QString("35"));
+        ro.click("Command1");
+        QVERIFY(!ro.text("Text7").isEmpty());
+        QCOMPARE(ro.state.report.Tipo_calcolo, std::string("Incãlzirea"));
+        // Before any language and with Italian, the screen's own texts.
+        for (const int language : {0, 2}) {
+            Fixture it(Series::Faroven, language);
+            QCOMPARE(it.find<QLabel>("Label7")->text(), QString("Resa"));
+            QCOMPARE(it.action("mnuIndietro")->text(), QString("Indietro"));
+            QCOMPARE(it.find<QRadioButton>("Batteria")->text(), QString("Batteria acqua calda"));
+        }
+        Fixture corvalo(Series::Corvalo, 2);
+        QCOMPARE(corvalo.find<QLabel>("Label7")->text(), QString("Resa frigorifera"));
+        QCOMPARE(corvalo.find<QLabel>("Label44")->text(), QString("Pressione sonora "));
+        QCOMPARE(corvalo.action("mnuIndietro")->text(), QString("&Indietro"));
+    }
+
+    void pointLocaleStillTakesDecimals() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        Fixture f(Series::Faroven);
+        f.type("Text1", "26.5");
+        QCOMPARE(f.text("Text1"), QString("26.5"));
+        f.type("Text5", "-3,5"); // the comma reads as the decimal separator too
+        QCOMPARE(f.text("Text5"), QString("-3,5"));
+        f.type("Text6", "5.5"); // a whole-number box
+        QCOMPARE(f.text("Text6"), QString("55"));
+        f.chooseModel("Faroven 78");
+        f.type("Text4", "20");
+        f.type("Text25", "10");
+        f.click("Command1");
+        QCOMPARE(f.text("Text7"), QString("81.2"));
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+
+    void shortcutsDifferBySeries() {
+        struct Expected {
+            Series series;
+            const char* calcola;
+            const char* schema;
+            const char* indietro;
+        };
+        const Expected expected[] = {
+            {Series::Faroven, "Ctrl+N", "", "Ctrl+S"},
+            {Series::Corvalo, "", "", ""},
+            {Series::Ustrane, "Ctrl+N", "Ctrl+O", ""},
+            {Series::Bristane, "Ctrl+N", "Ctrl+O", ""},
+        };
+        for (const Expected& e : expected) {
+            Fixture f(e.series);
+            QCOMPARE(f.action("mnuCalcola")->shortcut().toString(), QString(e.calcola));
+            QCOMPARE(f.action("mnuSchema_flusso")->shortcut().toString(), QString(e.schema));
+            QCOMPARE(f.action("mnuIndietro")->shortcut().toString(), QString(e.indietro));
+            QCOMPARE(f.action("mnuFilePrint")->shortcut().toString(), QString("Ctrl+P"));
+        }
+    }
+};
+
+QTEST_MAIN(CalculationScreenTest)
+#include "calculation_screen_test.moc"
