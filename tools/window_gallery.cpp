@@ -1,6 +1,7 @@
 // Renders the program's windows, in every language, to PNG files for looking
-// at: window_gallery OUTPUT_FOLDER. With --show it also shows each one on the
-// display for a second, for screenshots of the real window.
+// at: window_gallery OUTPUT_FOLDER [--only NAME] [--show]. With --show each
+// window also stays on the display for three seconds, for a screenshot of the
+// real window.
 #include "app/program_state.h"
 #include "calc_screen/calculation_screen.h"
 #include "calc_screen/screen_navigator.h"
@@ -44,15 +45,25 @@ const char* languageTag(int code) {
     return tags[code];
 }
 
-void save(QWidget* window, const QString& folder, const QString& name, bool show) {
+struct Options {
+    QString folder;
+    QString only; // render just the window of this name
+    bool show = false;
+};
+
+void save(QWidget* window, const Options& options, const QString& name) {
+    if (!options.only.isEmpty() && name != options.only) {
+        return;
+    }
+    window->move(0, 0);
     window->show();
-    if (show) {
+    if (options.show) {
         QEventLoop loop;
-        QTimer::singleShot(800, &loop, &QEventLoop::quit);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
         loop.exec();
     }
     QApplication::processEvents();
-    const QString path = folder + "/" + name + ".png";
+    const QString path = options.folder + "/" + name + ".png";
     window->grab().save(path);
     std::printf("%s\n", path.toUtf8().constData());
     window->hide();
@@ -65,12 +76,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Selezione Rooftop");
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: window_gallery OUTPUT_FOLDER [--show]\n");
+        std::fprintf(stderr, "usage: window_gallery OUTPUT_FOLDER [--only NAME] [--show]\n");
         return 2;
     }
-    const QString folder = args[1];
-    const bool show = args.contains("--show");
-    QDir().mkpath(folder);
+    Options options;
+    options.folder = args[1];
+    options.show = args.contains("--show");
+    if (const auto at = args.indexOf("--only"); at > 0 && at + 1 < args.size()) {
+        options.only = args[at + 1];
+    }
+    QDir().mkpath(options.folder);
 
     SilentPresenter messages;
     NowhereNavigator navigator;
@@ -87,11 +102,10 @@ int main(int argc, char** argv) {
             }
             screen.findChild<QLineEdit*>("Text25")->setText("10");
             screen.calculate();
-            save(&screen, folder,
+            save(&screen, options,
                  QString("calculation_%1_%2")
                      .arg(QString::fromUtf8(kSeriesNames[s].data()).toLower(),
-                          languageTag(language)),
-                 show);
+                          languageTag(language)));
         }
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "calc_screen/calculation_driver.h"
 
+#include "calc_screen/screen_commands.h"
+
 #include "common/number_text.h"
 #include "data/model_catalogue.h"
 #include "thermo/cooling_balance.h"
@@ -100,10 +102,6 @@ bool inputsComplete(const CalculationRequest& request) {
         }
     }
     return !request.model.empty();
-}
-
-Message incompleteMessage(int languageCode) {
-    return error(languageCode == 1 ? "Select unit size" : "Selezionare la taglia macchina");
 }
 
 // Reads every box; the first one that holds no number refuses the run.
@@ -345,7 +343,7 @@ ModeClass classifyMode(std::string_view modeText) {
 CalculationOutcome calcola(const CalculationRequest& request, const ReportData& current) {
     CalculationOutcome outcome;
     if (!inputsComplete(request)) {
-        outcome.messages.push_back(incompleteMessage(request.languageCode));
+        outcome.messages.push_back(selectUnitSizeMessage(request.languageCode));
         return outcome;
     }
 
