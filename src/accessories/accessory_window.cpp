@@ -11,8 +11,8 @@ namespace rooftop {
 
 namespace {
 
-constexpr double kAirDensity = 1.2;      // kg/m3
-constexpr double kSecondsPerHour = 3600; // s/h
+constexpr double kAirDensity = 1.2;       // kg/m3
+constexpr double kSecondsPerHour = 3600;  // s/h
 constexpr double kAirSpecificHeat = 1.02; // kJ/(kg K)
 
 Message error(std::string text) {

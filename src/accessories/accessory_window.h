@@ -29,7 +29,7 @@ struct AccessoryWindowLayout {
     int textBoxLeft;
     int textBoxWidth;
     int textBoxHeight;
-    int unitLeft; // 0: the window has no unit captions
+    int unitLeft;    // 0: the window has no unit captions
     int optionsLeft; // the option buttons stand one below the other from here
     int optionsTop;
     int commandLeft; // the save button

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -165,7 +167,7 @@ constexpr AccessoryLine kCoilLines[] = {
 };
 // clang-format on
 
-constexpr std::size_t kFirstFuelRow = 3;  // rows 4 and 5
+constexpr std::size_t kFirstFuelRow = 3;    // rows 4 and 5
 constexpr std::size_t kFirstClearedRow = 3; // the heat pump empties rows 4 to 7
 
 struct FuelCaptions {
@@ -236,8 +238,9 @@ constexpr SheetLine kLines[] = {
 // clang-format on
 
 constexpr TwipsRect kLogoBox{240, 360, 2550, 630};
-constexpr TwipsRect kSeriesPictureBox{240, 7560, kSeriesPictureWidthPixels * kTwipsPerPicturePixel,
-                                      kSeriesPictureHeightPixels * kTwipsPerPicturePixel};
+constexpr int kSeriesPictureWidth = kSeriesPictureWidthPixels * kTwipsPerPicturePixel;
+constexpr int kSeriesPictureHeight = kSeriesPictureHeightPixels * kTwipsPerPicturePixel;
+constexpr TwipsRect kSeriesPictureBox{240, 7560, kSeriesPictureWidth, kSeriesPictureHeight};
 
 // Builds a map from the key of each row to the row, once per table.
 template <class Row, std::size_t N>
@@ -299,8 +302,7 @@ std::vector<SheetText> designTexts() {
     for (const AccessoryRowPlace& row : kAccessoryRows) {
         add(row.captionControl, {kRightCaptionLeft, row.top, kRightCaptionWidth, kRightRowHeight},
             SheetFont::Caption, "");
-        add(row.valueControl,
-            {kRightShiftedValueLeft, row.top, kRightValueWidth, kRightRowHeight},
+        add(row.valueControl, {kRightShiftedValueLeft, row.top, kRightValueWidth, kRightRowHeight},
             SheetFont::Value, "");
     }
     return texts;
@@ -419,9 +421,9 @@ void writeCaptions(SheetWriter& w, const ReportData& r, int languageCode) {
             w.set(row.captionControl, std::string(row.english));
         }
     }
-    const RightRow& soundPressure = *std::find_if(
-        std::begin(kRightRows), std::end(kRightRows),
-        [](const RightRow& row) { return row.captionControl == "Label24"; });
+    const RightRow& soundPressure =
+        *std::find_if(std::begin(kRightRows), std::end(kRightRows),
+                      [](const RightRow& row) { return row.captionControl == "Label24"; });
     std::string caption(english ? soundPressure.english : soundPressure.italian);
     caption += w.n(r.distanza, " m ");
     w.set("Label24", std::move(caption));

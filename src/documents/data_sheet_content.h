@@ -136,17 +136,18 @@ struct SheetButton {
 };
 
 inline constexpr SheetButton kSheetPrintButton{"OKButton", "Stampa", {12000, 6240, 1215, 375}};
-inline constexpr SheetButton kSheetCancelButton{"CancelButton", "Annulla", {12000, 7080, 1215, 375}};
+inline constexpr SheetButton kSheetCancelButton{
+    "CancelButton", "Annulla", {12000, 7080, 1215, 375}};
 
 // The vertical scroll bar VScroll1 beside the page and where the page stands.
 struct SheetScroll {
-    TwipsRect bar;   // left 11700, top 0, width 250, the window's inner height
+    TwipsRect bar; // left 11700, top 0, width 250, the window's inner height
     bool visible;
-    int maximum;     // 0 when hidden
-    int value;       // kept within 0..maximum; 0 when hidden
-    int smallStep;   // 500
-    int largeStep;   // 1000
-    int canvasTop;   // the page's top: minus the value
+    int maximum;   // 0 when hidden
+    int value;     // kept within 0..maximum; 0 when hidden
+    int smallStep; // 500
+    int largeStep; // 1000
+    int canvasTop; // the page's top: minus the value
 };
 
 // Run when the window is first shown and whenever its size changes, with the

@@ -137,8 +137,9 @@ TEST(HotWaterCoilWindow, OutletWaterFollowsInletTwentyBelowAndEmptiesWhileRetype
         const char* text4;
     };
     const Case cases[] = {
-        {"85", "65"}, {"70,5", "50,5"}, {"70.5", ""}, {"12", "-8"}, {"20", "0"},
-        {"", ""},     {"-", ""},        {"7a", ""},       {"1,2,3", ""},
+        {"85", "65"}, {"70,5", "50,5"}, {"70.5", "" /* not this locale's */},
+        {"12", "-8"}, {"20", "0"},      {"", ""},
+        {"-", ""},    {"7a", ""},       {"1,2,3", ""},
     };
     for (const Case& c : cases) {
         HotWaterCoilBoxes boxes = openedWindow(unitRecord());
@@ -164,7 +165,8 @@ TEST(HotWaterCoilWindow, RowButtonsReproduceTheExampleInBothSeparators) {
     for (const char sep : kSeparators) {
         for (const Case& c : cases) {
             HotWaterCoilBoxes boxes = openedWindow(unitRecord(), sep);
-            const HotWaterCoilOutcome outcome = computeHotWaterCoil(boxes, c.rows, unitRecord(), sep);
+            const HotWaterCoilOutcome outcome =
+                computeHotWaterCoil(boxes, c.rows, unitRecord(), sep);
             ASSERT_TRUE(outcome.computed()) << c.rows;
             EXPECT_TRUE(outcome.messages.empty());
             const auto shown = [&](const char* text) {
@@ -214,12 +216,12 @@ std::vector<Refusal> refusals() {
     const ReportData unit = unitRecord();
     const HotWaterCoilBoxes opened = openedWindow(unit);
     std::vector<Refusal> cases;
-    const auto with = [&](const char* what, auto change, const char* mentions,
-                          ReportData report) {
+    const auto with = [&](const char* what, auto change, const char* mentions, ReportData report) {
         HotWaterCoilBoxes boxes = opened;
         change(boxes);
         cases.push_back({what, std::move(report), boxes, mentions});
     };
+    // clang-format off
     with("empty inlet air", [](auto& b) { b.Text2 = ""; }, "Temperatura ingresso", unit);
     with("inlet water being retyped",
          [](auto& b) {
@@ -238,6 +240,7 @@ std::vector<Refusal> refusals() {
     with("model of no known size", [](auto&) {}, "Faroven 35", unitRecord("Faroven 35"));
     with("no water temperature drop", [](auto& b) { b.Text4 = "70"; }, "acqua", unit);
     with("air at absolute zero", [](auto& b) { b.Text2 = "-273,16"; }, "risultato", unit);
+    // clang-format on
     return cases;
 }
 
@@ -264,8 +267,17 @@ TEST(HotWaterCoilWindow, RefusesWithAnItalianMessageAndShowsNothingComputed) {
 }
 
 TEST(HotWaterCoilWindow, WhateverIsTypedEveryShownResultReadsAsAFiniteNumber) {
-    const std::string entries[] = {"", "-", ",", "0", "20", "-40", "150", "-273,16", "1000000",
-                                   "0,000001", std::string(38, '9')};
+    const std::string entries[] = {"",
+                                   "-",
+                                   ",",
+                                   "0",
+                                   "20",
+                                   "-40",
+                                   "150",
+                                   "-273,16",
+                                   "1000000",
+                                   "0,000001",
+                                   std::string(38, '9')};
     for (const float airFlow : {0.0f, 1e-30f, 10000.0f, 3e38f}) {
         const ReportData unit = unitRecord("Corvalo 153", airFlow);
         for (const std::string& tin : entries) {
@@ -301,9 +313,9 @@ TEST(HotWaterCoilSave, BeforeAnyRowClickRefusesInEnglishOnlyForCode1) {
         const AccessorySaveOutcome o = saveHotWaterCoil(boxes, unitRecord(), code, ',');
         EXPECT_FALSE(o.saved()) << code;
         ASSERT_EQ(o.messages.size(), 1u);
-        EXPECT_EQ(o.messages[0],
-                  (Message{MessageIcon::Error,
-                           code == 1 ? "Select rank" : "Scegliere numero di ranghi"}))
+        EXPECT_EQ(
+            o.messages[0],
+            (Message{MessageIcon::Error, code == 1 ? "Select rank" : "Scegliere numero di ranghi"}))
             << code;
     }
 }
@@ -370,9 +382,9 @@ TEST(HotWaterCoilCaptions, EnglishForCodes1And3ItalianOtherwise) {
                   english ? "Required water flow" : "Portata acqua necessaria");
         EXPECT_EQ(captionOf(captions, "R3"), english ? "3 Rank" : "3Ranghi") << code;
         EXPECT_EQ(captionOf(captions, "R4"), english ? "4 Rank" : "4 Ranghi") << code;
-        EXPECT_EQ(captionOf(captions, "Indietro"),
-                  english ? "Save date and came back to calculation"
-                          : "Salva i dati e torna indietro");
+        EXPECT_EQ(captionOf(captions, "Indietro"), english
+                                                       ? "Save date and came back to calculation"
+                                                       : "Salva i dati e torna indietro");
         EXPECT_EQ(captions.size(), 1u + 9u + 3u + 1u);
     }
 }

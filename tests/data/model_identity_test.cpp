@@ -21,8 +21,9 @@ TEST(ModelIdentity, EveryModelTextNamesItsSeriesAndSize) {
 }
 
 TEST(ModelIdentity, TextsThatAreNotExactlyAModelNameNone) {
-    for (const char* text : {"", "Faroven", "Faroven 35", "faroven 34", "Faroven  34", "Faroven 34 ",
-                             " Faroven 34", "Corvalo105", "Bristane 0257", "Ustrane 34.0"}) {
+    for (const char* text :
+         {"", "Faroven", "Faroven 35", "faroven 34", "Faroven  34", "Faroven 34 ", " Faroven 34",
+          "Corvalo105", "Bristane 0257", "Ustrane 34.0"}) {
         EXPECT_FALSE(identifyModel(text).has_value()) << '"' << text << '"';
     }
 }
