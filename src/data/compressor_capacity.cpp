@@ -1,5 +1,7 @@
 #include "data/compressor_capacity.h"
 
+#include "data/compressor_formulas.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -9,8 +11,9 @@ namespace rooftop {
 
 namespace {
 
+using namespace compressor;
+
 enum class CapacityForm { Curve, En12900, Rational };
-enum class FormulaUnit { W, kW };
 
 struct CapacityCode {
     std::string_view code;
@@ -18,29 +21,6 @@ struct CapacityCode {
     CapacityForm form;
     FormulaUnit unit;
     int correctionFamily;
-};
-
-// One cubic in te (W) at one condensing-temperature node.
-struct CurveNode {
-    std::string_view code;
-    double nodeTc;
-    double c0, c1, c2, c3;
-};
-
-struct En12900Coefficients {
-    std::string_view code;
-    std::array<double, 10> c; // C1 … C10
-};
-
-struct RationalNumerator {
-    std::string_view code;
-    FormulaUnit unit;
-    double a0, a1, a2, a3, a4, a5, a6;
-};
-
-struct RationalDenominator {
-    std::string_view code;
-    double b1, b2, b3, b4, b5;
 };
 
 using enum CapacityForm;
@@ -149,24 +129,12 @@ struct CapacityRow {
 
 namespace {
 
-// Throwing makes a table mismatch a compile error, as the rows are built at
-// compile time.
-template <typename Table> constexpr auto* findByCode(const Table& table, std::string_view code) {
-    for (const auto& entry : table) {
-        if (entry.code == code) {
-            return &entry;
-        }
-    }
-    throw "compressor code without coefficients";
-}
-
 constexpr CapacityRow resolveRow(const CapacityCode& code) {
     CapacityRow row{&code};
     switch (code.form) {
     case Curve:
         row.curve = findByCode(kCurveNodes, code.code);
-        if (code.unit != W || row.curve[0].nodeTc != 40 || row.curve[1].nodeTc != 50 ||
-            row.curve[2].nodeTc != 60 || row.curve[2].code != code.code) {
+        if (code.unit != W || !isCurveAt404050(row.curve, code.code)) {
             throw "curve rows must be in W at nodes 40, 50, 60";
         }
         break;
@@ -202,50 +170,19 @@ constexpr std::array<CapacityRow, kRowCount> resolveRows() {
 
 constexpr std::array<CapacityRow, kRowCount> kRows = resolveRows();
 
-double cubicAtNode(const CurveNode& node, double te) {
-    const double te2 = te * te;
-    const double te3 = te2 * te;
-    return 0.86 * (node.c0 + node.c1 * te + node.c2 * te2 + node.c3 * te3);
-}
-
-// Straight lines through the nodes 40, 50, 60; outside them the end segments go on.
-double betweenNodes(double q40, double q50, double q60, double tc) {
-    if (tc <= 40) {
-        return q40 + (q40 - q50) / 10 * (40 - tc);
-    }
-    if (tc <= 50) {
-        return q40 + (q50 - q40) / 10 * (tc - 40);
-    }
-    if (tc <= 60) {
-        return q50 + (q60 - q50) / 10 * (tc - 50);
-    }
-    return q60 + (q60 - q50) / 10 * (tc - 60);
-}
-
 double curveKilowatts(const CurveNode* nodes, double te, double tc) {
-    const double q = betweenNodes(cubicAtNode(nodes[0], te), cubicAtNode(nodes[1], te),
-                                  cubicAtNode(nodes[2], te), tc);
+    const double q = betweenNodes(0.86 * cubic(nodes[0], te), 0.86 * cubic(nodes[1], te),
+                                  0.86 * cubic(nodes[2], te), tc);
     return q / 860;
 }
 
 double en12900Kilowatts(const En12900Coefficients& k, double te, double tc) {
-    const auto& c = k.c;
-    const double te2 = te * te;
-    const double tc2 = tc * tc;
-    const double q = c[0] + c[1] * te + c[2] * tc + c[3] * te2 + c[4] * te * tc + c[5] * tc2 +
-                     c[6] * (te2 * te) + c[7] * te2 * tc + c[8] * te * tc2 + c[9] * (tc2 * tc);
-    return 0.86 * q / 860;
+    return 0.86 * en12900(k, te, tc) / 860;
 }
 
 double rationalKilowatts(const RationalNumerator& a, const RationalDenominator& b, double te,
                          double tc) {
-    const double te2 = te * te;
-    const double tc2 = tc * tc;
-    const double te3 = te2 * te;
-    const double n =
-        a.a0 + a.a1 * te + a.a2 * tc + a.a3 * te2 + a.a4 * tc2 + a.a5 * te3 + a.a6 * (tc2 * tc);
-    const double d = 1 + b.b1 * te + b.b2 * tc + b.b3 * te2 + b.b4 * tc2 + b.b5 * te3;
-    const double q = n / d;
+    const double q = rational(a, b, te, tc);
     // kW rows take the 860 step too: it can move the last bit, and results must match.
     return a.unit == W ? 0.86 * q / 860 : 860 * q / 860;
 }

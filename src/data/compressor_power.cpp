@@ -1,5 +1,7 @@
 #include "data/compressor_power.h"
 
+#include "data/compressor_formulas.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -10,8 +12,9 @@ namespace rooftop {
 
 namespace {
 
+using namespace compressor;
+
 enum class PowerForm { Curve, En12900, Polynomial, Rational };
-enum class FormulaUnit { W, kW };
 
 struct PowerCode {
     std::string_view code;
@@ -25,32 +28,9 @@ struct PowerAlias {
     std::string_view code;
 };
 
-// One cubic in te (W) at one condensing-temperature node.
-struct CurveNode {
-    std::string_view code;
-    double nodeTc;
-    double c0, c1, c2, c3;
-};
-
-struct En12900Coefficients {
-    std::string_view code;
-    std::array<double, 10> c; // C1 … C10
-};
-
 struct PolynomialCoefficients {
     std::string_view code;
     double a0, a1, a2, a3, a4, a5, a6, a7, a8;
-};
-
-struct RationalNumerator {
-    std::string_view code;
-    FormulaUnit unit;
-    double a0, a1, a2, a3, a4, a5, a6;
-};
-
-struct RationalDenominator {
-    std::string_view code;
-    double b1, b2, b3, b4, b5;
 };
 
 using enum PowerForm;
@@ -162,24 +142,12 @@ struct PowerRow {
 
 namespace {
 
-// Throwing makes a table mismatch a compile error, as the rows are built at
-// compile time.
-template <typename Table> constexpr auto* findByCode(const Table& table, std::string_view code) {
-    for (const auto& entry : table) {
-        if (entry.code == code) {
-            return &entry;
-        }
-    }
-    throw "compressor code without coefficients";
-}
-
 constexpr PowerRow resolveRow(const PowerCode& code) {
     PowerRow row{&code};
     switch (code.form) {
     case Curve:
         row.curve = findByCode(kCurveNodes, code.code);
-        if (code.unit != W || row.curve[0].nodeTc != 40 || row.curve[1].nodeTc != 50 ||
-            row.curve[2].nodeTc != 60 || row.curve[2].code != code.code) {
+        if (code.unit != W || !isCurveAt404050(row.curve, code.code)) {
             throw "curve rows must be in W at nodes 40, 50, 60";
         }
         break;
@@ -218,39 +186,6 @@ constexpr std::array<PowerRow, kRowCount> resolveRows() {
 
 constexpr std::array<PowerRow, kRowCount> kRows = resolveRows();
 
-double cubicAtNode(const CurveNode& node, double te) {
-    const double te2 = te * te;
-    const double te3 = te2 * te;
-    return node.c0 + node.c1 * te + node.c2 * te2 + node.c3 * te3;
-}
-
-// Straight lines through the nodes 40, 50, 60; outside them the end segments go on.
-double betweenNodes(double p40, double p50, double p60, double tc) {
-    if (tc <= 40) {
-        return p40 + (p40 - p50) / 10 * (40 - tc);
-    }
-    if (tc <= 50) {
-        return p40 + (p50 - p40) / 10 * (tc - 40);
-    }
-    if (tc <= 60) {
-        return p50 + (p60 - p50) / 10 * (tc - 50);
-    }
-    return p60 + (p60 - p50) / 10 * (tc - 60);
-}
-
-double curveValue(const CurveNode* nodes, double te, double tc) {
-    return betweenNodes(cubicAtNode(nodes[0], te), cubicAtNode(nodes[1], te),
-                        cubicAtNode(nodes[2], te), tc);
-}
-
-double en12900Value(const En12900Coefficients& k, double te, double tc) {
-    const auto& c = k.c;
-    const double te2 = te * te;
-    const double tc2 = tc * tc;
-    return c[0] + c[1] * te + c[2] * tc + c[3] * te2 + c[4] * te * tc + c[5] * tc2 +
-           c[6] * (te2 * te) + c[7] * te2 * tc + c[8] * te * tc2 + c[9] * (tc2 * tc);
-}
-
 double polynomialValue(const PolynomialCoefficients& a, double te, double tc) {
     const double te2 = te * te;
     const double tc2 = tc * tc;
@@ -260,27 +195,17 @@ double polynomialValue(const PolynomialCoefficients& a, double te, double tc) {
            a.a7 * te4 + a.a8 * (te4 * te);
 }
 
-double rationalValue(const RationalNumerator& a, const RationalDenominator& b, double te,
-                     double tc) {
-    const double te2 = te * te;
-    const double tc2 = tc * tc;
-    const double te3 = te2 * te;
-    const double n =
-        a.a0 + a.a1 * te + a.a2 * tc + a.a3 * te2 + a.a4 * tc2 + a.a5 * te3 + a.a6 * (tc2 * tc);
-    const double d = 1 + b.b1 * te + b.b2 * tc + b.b3 * te2 + b.b4 * tc2 + b.b5 * te3;
-    return n / d;
-}
-
 double formulaValue(const PowerRow& row, double te, double tc) {
     switch (row.code->form) {
     case Curve:
-        return curveValue(row.curve, te, tc);
+        return betweenNodes(cubic(row.curve[0], te), cubic(row.curve[1], te),
+                            cubic(row.curve[2], te), tc);
     case En12900:
-        return en12900Value(*row.en12900, te, tc);
+        return en12900(*row.en12900, te, tc);
     case Polynomial:
         return polynomialValue(*row.polynomial, te, tc);
     case Rational:
-        return rationalValue(*row.numerator, *row.denominator, te, tc);
+        return rational(*row.numerator, *row.denominator, te, tc);
     }
     return 0;
 }
