@@ -1,0 +1,192 @@
+#include "cli/map_output.h"
+
+#include "cli/outcome_output.h"
+#include "common/number_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace rooftop::cli {
+
+namespace {
+
+// Characters on a terminal: UTF-8 continuation bytes take no room.
+std::size_t displayWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
+void pad(std::string& out, std::string_view text, std::size_t width, bool right) {
+    const std::size_t used = displayWidth(text);
+    const std::string fill(width > used ? width - used : 0, ' ');
+    out += right ? fill + std::string(text) : std::string(text) + fill;
+}
+
+constexpr std::size_t kHeaderWidth = 12;
+
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (static_cast<unsigned char>(ch) < 0x20) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", ch);
+            out += buffer;
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+std::string jsonNumber(double value) {
+    return shortestText(value, '.');
+}
+
+std::string_view variableName(MapVariable variable) {
+    return variable == MapVariable::OutdoorTemperature ? "outdoor-temp" : "flow";
+}
+
+void appendPointJson(std::string& out, const MapPoint& point, const MapTexts& texts) {
+    out += "{\"value\":" + jsonNumber(point.value) + ",\"status\":";
+    appendJsonString(out, pointStatusName(point.status));
+    out += ",\"note\":";
+    appendJsonString(out, pointNote(point, texts));
+    out += ",\"messages\":[";
+    for (std::size_t i = 0; i < point.outcome.messages.size(); ++i) {
+        const Message& m = point.outcome.messages[i];
+        out += i > 0 ? ",{\"icon\":" : "{\"icon\":";
+        appendJsonString(out, iconName(m.icon));
+        out += ",\"text\":";
+        appendJsonString(out, m.text);
+        out += '}';
+    }
+    out += ']';
+    const std::optional<ShownValues> shown = shownValues(point);
+    const std::pair<const char*, double ShownValues::*> numbers[] = {
+        {"capacity", &ShownValues::capacity},
+        {"absorbedPower", &ShownValues::absorbedPower},
+        {"cop", &ShownValues::cop},
+        {"supplyTemperature", &ShownValues::supplyTemperature},
+        {"supplyHumidity", &ShownValues::supplyHumidity},
+        {"outdoorLimit", &ShownValues::outdoorLimit},
+    };
+    for (const auto& [name, member] : numbers) {
+        out += ",\"";
+        out += name;
+        out += "\":" + (shown ? jsonNumber((*shown).*member) : std::string("null"));
+    }
+    out += '}';
+}
+
+} // namespace
+
+std::string mapText(const PerformanceMap& map, const MapTable& table, int languageCode) {
+    const MapTexts& texts = mapTexts(languageCode);
+    const char separator = map.request.decimalSeparator;
+    std::string out = mapSubject(map) + "\n" + mapConditions(map, languageCode) + "\n";
+
+    const MapPoint current = operatingPoint(map);
+    out.append(texts.operatingPoint).append(": ");
+    if (current.hasResult()) {
+        out += sweepText(current.value, separator) +
+               (map.variable == MapVariable::OutdoorTemperature ? " °C" : " m3/h");
+        out += ", " + current.outcome.result.Text7 + " kW, COP " + current.outcome.result.Text22;
+    } else {
+        out += "-";
+    }
+    out += "\n";
+    for (const Message& m : map.current.messages) {
+        out += std::string("  [") + iconName(m.icon) + "] " + m.text + "\n";
+    }
+    if (map.outdoorLimit) {
+        out.append(texts.limitLine)
+            .append(": ")
+            .append(roundedText(*map.outdoorLimit, 2, separator))
+            .append(" °C\n");
+    }
+    out += "\n";
+
+    // Header words wrapped into narrow columns; the notes run on at the end.
+    const std::size_t columns = table.header.size();
+    std::vector<std::size_t> widths(columns, 0);
+    std::vector<std::vector<std::string>> headerLines(columns);
+    std::size_t headerHeight = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+        const bool last = c + 1 == columns;
+        headerLines[c] = last ? std::vector<std::string>{table.header[c]}
+                              : wrapCaption(table.header[c], kHeaderWidth);
+        for (const std::string& line : headerLines[c]) {
+            widths[c] = std::max(widths[c], displayWidth(line));
+        }
+        for (const auto& row : table.rows) {
+            widths[c] = std::max(widths[c], displayWidth(row[c]));
+        }
+        headerHeight = std::max(headerHeight, headerLines[c].size());
+    }
+    for (std::size_t line = 0; line < headerHeight; ++line) {
+        std::string text = "  ";
+        for (std::size_t c = 0; c < columns; ++c) {
+            // Short headers sit on the bottom line, next to the numbers.
+            const std::size_t skip = headerHeight - headerLines[c].size();
+            const std::string cell = line >= skip ? headerLines[c][line - skip] : "";
+            const bool last = c + 1 == columns;
+            pad(text, cell, last ? 0 : widths[c], !last);
+            text += last ? "" : "  ";
+        }
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        out += text + "\n";
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        std::string text = table.currentRow == r ? "* " : "  ";
+        for (std::size_t c = 0; c < columns; ++c) {
+            const bool last = c + 1 == columns;
+            pad(text, table.rows[r][c], last ? 0 : widths[c], !last);
+            text += last ? "" : "  ";
+        }
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        out += text + "\n";
+    }
+    if (table.currentRow) {
+        out.append("* ").append(texts.operatingPoint).append("\n");
+    }
+    return out;
+}
+
+std::string mapJson(const PerformanceMap& map, const MapTable& table) {
+    const MapTexts& texts = mapTexts(1);
+    std::string out = "{\"model\":";
+    appendJsonString(out, map.request.model);
+    out += ",\"refrigerant\":";
+    appendJsonString(out, map.request.refrigerant);
+    out += ",\"mode\":";
+    appendJsonString(out, map.request.mode);
+    out += ",\"variable\":";
+    appendJsonString(out, variableName(map.variable));
+    out += ",\"operatingPoint\":";
+    appendPointJson(out, operatingPoint(map), texts);
+    out += ",\"outdoorLimit\":" + (map.outdoorLimit ? jsonNumber(*map.outdoorLimit) : "null");
+    out += ",\"columns\":[";
+    for (std::size_t i = 0; i < table.header.size(); ++i) {
+        out += i > 0 ? "," : "";
+        appendJsonString(out, table.header[i]);
+    }
+    out += "],\"points\":[";
+    for (std::size_t i = 0; i < map.points.size(); ++i) {
+        out += i > 0 ? "," : "";
+        appendPointJson(out, map.points[i], texts);
+    }
+    out += "]}\n";
+    return out;
+}
+
+} // namespace rooftop::cli

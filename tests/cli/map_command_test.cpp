@@ -1,0 +1,149 @@
+// rooftop-calc map run as a user runs it: the table, CSV and JSON of a map,
+// each point as the single calculation gives it, and the usage errors.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CalcRun {
+    int status = -1;
+    std::string out; // standard output and error together
+};
+
+CalcRun run(const std::string& arguments) {
+    const std::string command = std::string(ROOFTOP_CALC) + " " + arguments + " 2>&1";
+    CalcRun result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        result.out.append(buffer, n);
+    }
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// The text of "key":"..." in a JSON text.
+std::string shown(const std::string& json, const std::string& key) {
+    const std::string needle = "\"" + key + "\":\"";
+    const auto at = json.find(needle);
+    if (at == std::string::npos) {
+        return "<none>";
+    }
+    const auto begin = at + needle.size();
+    return json.substr(begin, json.find('"', begin) - begin);
+}
+
+const std::string kPoint = "--model 'Faroven 78' --outdoor-share 20 --distance 10";
+
+TEST(RooftopCalcMap, CsvRowsAreTheSingleCalculations) {
+    const CalcRun map = run("map --vary outdoor-temp " + kPoint + " --csv");
+    ASSERT_EQ(map.status, 0) << map.out;
+    const std::vector<std::string> rows = lines(map.out);
+    ASSERT_EQ(rows.size(), 27u) << map.out;
+    EXPECT_EQ(rows[0], "Outdoor air temperature (°C),Cooling capacity (kW),Compressor absorbed "
+                       "power (kW),COP,Supply air temperature (°C),Supply air humidity (%),Max "
+                       "outdoor air temperature (°C),Notes");
+    for (const int t : {20, 35, 42}) {
+        // The single calculation's boxes, as its JSON gives them.
+        const CalcRun single = run(kPoint + " --outdoor-temp " + std::to_string(t) + " --json");
+        ASSERT_EQ(single.status, 0) << single.out;
+        std::string expected = std::to_string(t);
+        for (const char* key : {"capacity", "absorbedPower", "cop", "supplyTemperature",
+                                "supplyHumidity", "outdoorLimit"}) {
+            expected += ',';
+            expected += shown(single.out, key);
+        }
+        EXPECT_EQ(rows[static_cast<std::size_t>(t - 19)], expected + ",") << single.out;
+    }
+    EXPECT_EQ(rows[26], "45,,,,,,,beyond the outdoor temperature limit");
+}
+
+TEST(RooftopCalcMap, TableMarksTheOperatingPoint) {
+    const CalcRun r = run("map --vary outdoor-temp " + kPoint + " --locale it");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::vector<std::string> out = lines(r.out);
+    EXPECT_EQ(out[0], "Faroven 78 - R407C - Raffreddamento");
+    EXPECT_EQ(out[2], "Operating point: 35 °C, 81,2 kW, COP 3,5");
+    EXPECT_EQ(out[3], "Outdoor temperature limit: 42,52 °C");
+    EXPECT_EQ(count(r.out, "\n*"), 2u) << r.out; // the row and the legend
+    EXPECT_NE(r.out.find("\n*          35      81,2"), std::string::npos) << r.out;
+    EXPECT_EQ(count(r.out, "beyond the outdoor temperature limit"), 3u);
+}
+
+TEST(RooftopCalcMap, JsonOverTheAirFlow) {
+    const CalcRun r = run("map --vary flow " + kPoint + " --mode heating --json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(
+        r.out.find(
+            R"("mode":"Riscaldamento","variable":"flow","operatingPoint":{"value":15800,"status":"ok")"),
+        std::string::npos)
+        << r.out;
+    EXPECT_EQ(count(r.out, R"("status":"ok")"), 12u) << "11 flows and the operating point";
+    EXPECT_NE(r.out.find(R"({"value":9480,"status":"ok")"), std::string::npos);
+    EXPECT_NE(r.out.find(R"({"value":17380,"status":"ok")"), std::string::npos);
+    EXPECT_EQ(r.out.find("null"), std::string::npos) << "every point has its numbers";
+}
+
+TEST(RooftopCalcMap, GapsInJsonHaveNoNumbers) {
+    const CalcRun r =
+        run("map --vary outdoor-temp --model 'Ustrane 78' --outdoor-share 100 --json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(
+        r.out.find(
+            R"({"value":20,"status":"stopped","note":"stopped: Temperatura aria di mandata troppo bassa","messages":[{"icon":"error","text":"Temperatura aria di mandata troppo bassa"}],"capacity":null)"),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(R"({"value":45,"status":"outdoor_limit")"), std::string::npos);
+}
+
+TEST(RooftopCalcMap, UsageAndRefusals) {
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"map " + kPoint, 2, "give --vary outdoor-temp or --vary flow"},
+        {"map --vary humidity " + kPoint, 2, "--vary takes outdoor-temp or flow"},
+        {"map --vary flow --json --csv " + kPoint, 2, "do not go together"},
+        {"map --vary flow --colour red " + kPoint, 2, "unknown option --colour"},
+        {"map --vary flow --series Faroven", 2, "give --model or --size"},
+        {"map --vary flow " + kPoint + " --refrigerant R410A", 1,
+         "Mappa prestazioni: gas refrigerante \"R410A\" non previsto."},
+        {"map --help", 0, "rooftop-calc map --vary outdoor-temp|flow"},
+    };
+    for (const Case& c : cases) {
+        const CalcRun r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.arguments << "\n" << r.out;
+    }
+}
+
+} // namespace
