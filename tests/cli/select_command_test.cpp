@@ -1,0 +1,136 @@
+// rooftop-calc select run as a user runs it: the ranking agrees with the core
+// selection, in each output form, and bad usage is refused.
+#include "calc_screen/load_selection.h"
+#include "cli/csv.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace rooftop::cli {
+namespace {
+
+struct CalcRun {
+    int status = -1;
+    std::string out; // standard output and error together
+};
+
+CalcRun run(const std::string& arguments) {
+    const std::string command = std::string(ROOFTOP_CALC) + " select " + arguments + " 2>&1";
+    CalcRun result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        result.out.append(buffer, n);
+    }
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+// The same selection asked of the core: Italian mode word, defaults of the mode.
+LoadSelectionRequest coreRequest(double load, const char* mode, char separator) {
+    LoadSelectionRequest r;
+    r.requiredCapacity = load;
+    r.conditions = selectionDefaults(mode, separator);
+    r.languageCode = 2;
+    r.decimalSeparator = separator;
+    return r;
+}
+
+TEST(SelectCommand, CsvRowsAreTheCoreSelectionInItsOrder) {
+    const CalcRun r = run("--load 60,5 --mode heating --series Corvalo --outdoor-temp -2 "
+                          "--flow 15000 --locale it_IT --csv");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::vector<CsvLine> lines = parseCsv(r.out, ';');
+    ASSERT_FALSE(lines.empty());
+    const CsvRow& header = lines.front().fields;
+    ASSERT_EQ(header[0], "rank");
+    ASSERT_EQ(header[4], "model");
+    ASSERT_EQ(header[8], "capacity");
+
+    LoadSelectionRequest q = coreRequest(60.5, "Riscaldamento", ',');
+    q.series = Series::Corvalo;
+    q.conditions.outdoorTemperature = "-2";
+    q.conditions.airFlow = "15000";
+    const LoadSelection s = selectByLoad(q);
+    ASSERT_EQ(lines.size(), 1 + s.ranked.size() + s.rejected.size());
+    for (std::size_t i = 0; i < s.ranked.size(); ++i) {
+        const CsvRow& row = lines[1 + i].fields;
+        EXPECT_EQ(row[0], std::to_string(i + 1));
+        EXPECT_EQ(row[1], "ok");
+        EXPECT_EQ(row[4], s.ranked[i].model);
+        EXPECT_EQ(row[6], refrigerantText(s.ranked[i].refrigerant));
+        EXPECT_EQ(row[8], s.ranked[i].performance->shown.Text7);
+        EXPECT_EQ(row[12], s.ranked[i].performance->shown.Text8);
+    }
+    // The windows of sizes 34 and 257 exclude 15000 m3/h.
+    const CsvRow& first = lines[1 + s.ranked.size()].fields;
+    EXPECT_EQ(first[1], "flow_outside_window");
+    EXPECT_EQ(first[2], "Air flow outside the model's range: 3900 - 7150 m3/h");
+    EXPECT_EQ(first[4], "Corvalo 34");
+}
+
+TEST(SelectCommand, JsonCarriesTheUnroundedFigures) {
+    const CalcRun r = run("--load 60 --sensible 50 --series Ustrane --refrigerant R22 --json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    LoadSelectionRequest q = coreRequest(60, "Raffreddamento", '.');
+    q.requiredSensible = 50;
+    q.series = Series::Ustrane;
+    q.refrigerant = Refrigerant::R22;
+    const LoadSelection s = selectByLoad(q);
+    const Candidate& best = s.ranked.front();
+    char expected[400];
+    std::snprintf(expected, sizeof expected,
+                  R"({"rank":1,"series":"Ustrane","model":"%s","size":%d,"refrigerant":"R22",)"
+                  R"("airFlow":%.17g,"capacity":%.17g,"margin":%.17g,"sensibleCapacity":%.17g,)",
+                  best.model.c_str(), best.size, best.airFlow, best.performance->capacity,
+                  best.margin, best.performance->sensibleCapacity);
+    EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+    EXPECT_EQ(r.out.rfind(R"({"status":"ok")", 0), 0u) << r.out;
+}
+
+TEST(SelectCommand, TableListsTheRankingAndTheReasons) {
+    const CalcRun r = run("--load 60 --series Faroven --refrigerant R407C --outdoor-temp 44");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("   1  Faroven 91    R407C"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Faroven 78    R407C  Outdoor temperature beyond the unit's limit"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Faroven 61    R407C  Capacity too small ("), std::string::npos) << r.out;
+}
+
+TEST(SelectCommand, ExitStatusTellsWhetherAnyModelMeetsTheLoad) {
+    EXPECT_EQ(run("--load 500 --series Faroven").status, 1);
+    EXPECT_EQ(run("--load 500 --series Faroven --json").status, 1);
+
+    struct Bad {
+        const char* arguments;
+        const char* says;
+    };
+    const Bad cases[] = {
+        {"--series Faroven", "give --load"},
+        {"--load many", "is not a number"},
+        {"--load 60 --refrigerant R410A", "unknown refrigerant"},
+        {"--load 60 --series Farovan", "unknown series"},
+        {"--load 60 --json --csv", "not both"},
+        {"--load 60 --series Bristane --outdoor-share 10", "no outdoor-air share"},
+        {"--load 60 --mode heating --sensible 20", "solo in raffreddamento"},
+        {"--load 60 --distance 0", "Distanza dalla macchina"},
+    };
+    for (const Bad& b : cases) {
+        const CalcRun r = run(b.arguments);
+        EXPECT_EQ(r.status, 2) << b.arguments;
+        EXPECT_NE(r.out.find(b.says), std::string::npos) << b.arguments << ": " << r.out;
+    }
+}
+
+} // namespace
+} // namespace rooftop::cli
