@@ -2,16 +2,32 @@
 // at: window_gallery OUTPUT_FOLDER [--only NAME] [--show]. With --show each
 // window also stays on the display for three seconds, for a screenshot of the
 // real window.
+#include "accessories/accessory_windows.h"
+#include "accessories/burner_window.h"
+#include "accessories/hot_water_coil_window.h"
+#include "app/options_screen.h"
 #include "app/program_state.h"
 #include "calc_screen/calculation_screen.h"
+#include "calc_screen/load_selection_window.h"
+#include "calc_screen/performance_map_window.h"
 #include "calc_screen/screen_navigator.h"
 #include "data/model_catalogue.h"
+#include "documents/about_box.h"
+#include "documents/data_sheet_window.h"
+#include "documents/flow_scheme_window.h"
+#include "documents/splash_window.h"
 #include "platform/message_presenter.h"
+#include "platform/page_output.h"
+#include "platform/system_info.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -38,6 +54,18 @@ class NowhereNavigator final : public ScreenNavigator {
     void openBurnerWindow(QWidget*) override {}
     void openHotWaterCoilWindow(QWidget*) override {}
     void exitProgram() override {}
+};
+
+class NowhereOptions final : public OptionsNavigator {
+  public:
+    void openSeries(Series) override {}
+    void openDocument(std::string_view) override {}
+    void exitProgram() override {}
+};
+
+class NoSystemInfo final : public SystemInfo {
+  public:
+    void start(QWidget*) override {}
 };
 
 const char* languageTag(int code) {
@@ -67,6 +95,146 @@ void save(QWidget* window, const Options& options, const QString& name) {
     window->grab().save(path);
     std::printf("%s\n", path.toUtf8().constData());
     window->hide();
+}
+
+// Leads a screen to the accessory windows and the data sheet.
+class DataSheetRunNavigator final : public ScreenNavigator {
+  public:
+    explicit DataSheetRunNavigator(AccessoryWindows& windows) : windows_(windows) {}
+    void backToOptions(QWidget*) override {}
+    void showFlowScheme(QWidget*, Series) override {}
+    void showAbout(QWidget*) override {}
+    void previewDataSheet(QWidget* screen) override { windows_.previewDataSheet(screen); }
+    void printDataSheet(QWidget*) override {}
+    void openBurnerWindow(QWidget* screen) override {
+        accessory = windows_.openBurnerWindow(screen);
+    }
+    void openHotWaterCoilWindow(QWidget* screen) override {
+        accessory = windows_.openHotWaterCoilWindow(screen);
+    }
+    void exitProgram() override {}
+
+    QPointer<QWidget> accessory;
+
+  private:
+    AccessoryWindows& windows_;
+};
+
+class NoPrinterOutput final : public PageOutput {
+  public:
+    bool hasPrinter() const override { return false; }
+    bool print(const Page&, QWidget*) override { return false; }
+    bool saveAsPdf(const Page&, const QString&, QWidget*) override { return false; }
+};
+
+// The data sheet of two whole runs, as PDF and as its preview window, and the
+// two accessory windows they pass through, in Italian and in English.
+void saveDataSheetExamples(const Options& options, MessagePresenter& messages) {
+    struct Run {
+        int language;
+        const char* mode;
+        const char* option; // Bruciatore or Batteria
+        const char* choice; // the fuel or the row button
+        const char* save;   // the accessory's save button
+        const char* name;
+        QLocale locale; // of a user of the language
+    };
+    const Run runs[] = {
+        {0, "Raffreddamento", "Bruciatore", "Metano", "Command2", "cooling_burner",
+         QLocale(QLocale::Italian, QLocale::Italy)},
+        {1, "Heating", "Batteria", "R3", "Indietro", "heating_coil",
+         QLocale(QLocale::English, QLocale::UnitedKingdom)},
+    };
+    const QLocale before;
+    for (const Run& run : runs) {
+        QLocale::setDefault(run.locale);
+        ProgramState state;
+        state.LanguageCode = run.language;
+        state.seriesInUse[0] = true;
+        NoPrinterOutput output;
+        AccessoryWindows windows(state, messages, output);
+        DataSheetRunNavigator navigator(windows);
+        CalculationScreen screen(Series::Faroven, state, messages, navigator);
+        auto* mode = screen.findChild<QComboBox*>("Combo3");
+        mode->setCurrentIndex(mode->findText(run.mode));
+        emit mode->activated(mode->currentIndex());
+        auto* model = screen.findChild<QComboBox*>("Combo1");
+        model->setCurrentIndex(model->findText("Faroven 78"));
+        emit model->activated(model->currentIndex());
+        screen.findChild<QLineEdit*>("Text4")->setText("20");
+        screen.findChild<QLineEdit*>("Text25")->setText("10");
+        screen.findChild<QRadioButton*>(run.option)->click();
+        QWidget* accessory = navigator.accessory;
+        accessory->findChild<QAbstractButton*>(run.choice)->click();
+        const QString tag = languageTag(run.language);
+        save(accessory, options, accessory->objectName().toLower() + "_" + tag);
+        accessory->findChild<QAbstractButton*>(run.save)->click();
+
+        DataSheetWindow* sheet = windows.previewDataSheet(&screen);
+        const QString name = QString("datasheet_%1_%2").arg(run.name, tag);
+        if (options.only.isEmpty() || options.only == name) {
+            const QString pdf = options.folder + "/" + name + ".pdf";
+            writePdf(sheet->printPage(), pdf);
+            std::printf("%s\n", pdf.toUtf8().constData());
+        }
+        save(sheet, options, "datasheet_preview_" + tag);
+        delete sheet;
+    }
+    QLocale::setDefault(before);
+}
+
+// The performance map of Faroven 78 opened from a screen with a result, in
+// cooling and in heating, with 20 % outdoor air heard from 10 m; and over the
+// air flow with the three refrigerants compared.
+void savePerformanceMaps(const Options& options, MessagePresenter& messages,
+                         ScreenNavigator& navigator) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    for (const char* name :
+         {"performance_map_cooling", "performance_map_heating", "performance_map_flow_compared"}) {
+        const bool heating = std::string_view(name) == "performance_map_heating";
+        ProgramState state;
+        CalculationScreen screen(Series::Faroven, state, messages, navigator);
+        auto* mode = screen.findChild<QComboBox*>("Combo3");
+        mode->setCurrentIndex(heating ? 1 : 0);
+        emit mode->activated(mode->currentIndex());
+        auto* model = screen.findChild<QComboBox*>("Combo1");
+        model->setCurrentIndex(model->findText("Faroven 78"));
+        emit model->activated(model->currentIndex());
+        screen.findChild<QLineEdit*>("Text4")->setText("20");
+        screen.findChild<QLineEdit*>("Text25")->setText("10");
+        screen.calculate();
+        if (PerformanceMapWindow* map = screen.openPerformanceMap()) {
+            if (std::string_view(name) == "performance_map_flow_compared") {
+                map->showVariable(MapVariable::AirFlow);
+                map->findChild<QCheckBox*>("Refrigeranti")->setChecked(true);
+            }
+            save(map, options, name);
+            delete map;
+        }
+    }
+    QLocale::setDefault(before);
+}
+
+// The selection by load with results: 60 kW of cooling, 45 kW of it sensible,
+// with 20 % outdoor air over every series and refrigerant, in Italian and in
+// English.
+void saveLoadSelections(const Options& options, MessagePresenter& messages) {
+    const QLocale before;
+    for (const int language : {0, 1}) {
+        QLocale::setDefault(language == 1 ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                          : QLocale(QLocale::Italian, QLocale::Italy));
+        ProgramState state;
+        state.LanguageCode = language;
+        LoadSelectionWindow window(state, messages,
+                                   [](Series) -> CalculationScreen* { return nullptr; });
+        window.findChild<QLineEdit*>("Carico")->setText("60");
+        window.findChild<QLineEdit*>("Carico_sensibile")->setText("45");
+        window.findChild<QLineEdit*>("Text4")->setText("20");
+        window.select();
+        save(&window, options, QString("load_selection_%1").arg(languageTag(language)));
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace
@@ -108,5 +276,36 @@ int main(int argc, char** argv) {
                           languageTag(language)));
         }
     }
+
+    // The options screen before a language is chosen, then after each choice.
+    const char* const languageButtons[] = {"",         "Inglese",  "Italiano", "Tedesco",
+                                           "Francese", "Spagnolo", "Russo"};
+    for (const int language : {0, 1, 2, 3, 4, 5, 6}) {
+        ProgramState state;
+        NowhereOptions nowhere;
+        OptionsScreen screen(state, messages, nowhere);
+        if (language != 0) {
+            screen.findChild<QToolButton*>(languageButtons[language])->click();
+        }
+        save(&screen, options,
+             QString("options_%1").arg(language == 0 ? "start" : languageTag(language)));
+    }
+
+    SplashWindow splash(ROOFTOP_VERSION);
+    save(&splash, options, "splash");
+    NoSystemInfo systemInfo;
+    AboutBox about(ROOFTOP_VERSION, systemInfo, nullptr);
+    save(&about, options, "about");
+    SystemInfoWindow facts(systemInfoRows(gatherSystemFacts()), nullptr);
+    save(&facts, options, "system_info");
+    for (std::size_t s = 0; s < kSeriesNames.size(); ++s) {
+        FlowSchemeWindow scheme(static_cast<Series>(s), nullptr);
+        scheme.setAttribute(Qt::WA_DeleteOnClose, false);
+        save(&scheme, options,
+             QString("flow_scheme_%1").arg(QString::fromUtf8(kSeriesNames[s].data()).toLower()));
+    }
+    saveDataSheetExamples(options, messages);
+    savePerformanceMaps(options, messages, navigator);
+    saveLoadSelections(options, messages);
     return 0;
 }

@@ -1,77 +1,107 @@
 #include "app/app_windows.h"
 
+#include "accessories/accessory_windows.h"
+#include "app/options_rules.h"
 #include "calc_screen/calculation_screen.h"
-#include "data/model_catalogue.h"
+#include "documents/about_box.h"
+#include "documents/capitolato_viewers.h"
+#include "documents/flow_scheme_window.h"
+#include "documents/splash_window.h"
+#include "platform/page_output.h"
+#include "platform/system_info.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace rooftop {
 
-// Stand-ins for the windows still to come: the options screen is a column of
-// series buttons, the other windows say they are not there yet.
-
 AppWindows::AppWindows(ProgramState& state, MessagePresenter& messages)
-    : state_(state), messages_(messages) {
-    options_ = new QWidget();
-    options_->setObjectName("Opzioni");
-    options_->setWindowTitle(QApplication::applicationDisplayName());
-    auto* column = new QVBoxLayout(options_);
-    for (std::size_t i = 0; i < kSeriesNames.size(); ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(kSeriesNames[i].data()), options_);
-        column->addWidget(button);
-        connect(button, &QPushButton::clicked, this,
-                [this, i] { openSeries(static_cast<Series>(i)); });
+    : state_(state), messages_(messages),
+      desktopSystemInfo_(std::make_unique<DesktopSystemInfo>(messages)),
+      systemInfo_(desktopSystemInfo_.get()), end_([] { QApplication::exit(0); }) {
+    options_ = new OptionsScreen(state_, messages_, *this);
+    keep(options_);
+    pageOutput_ = std::make_unique<DesktopPageOutput>(messages_);
+    capitolato_ = std::make_unique<CapitolatoViewers>(*pageOutput_, [this] { options_->show(); });
+    viewers_ = capitolato_.get();
+    accessories_ = std::make_unique<AccessoryWindows>(state_, messages_, *pageOutput_);
+}
+
+AppWindows::~AppWindows() {
+    for (const QPointer<QWidget>& window : windows_) {
+        delete window.data();
     }
 }
 
-QWidget* AppWindows::openSeries(Series series) {
-    state_.seriesInUse[static_cast<std::size_t>(series)] = true;
-    auto* screen = new CalculationScreen(series, state_, messages_, *this);
-    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+void AppWindows::keep(QWidget* window) {
+    windows_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    windows_.append(window);
+}
+
+void AppWindows::start() {
+    auto* splash = new SplashWindow(ROOFTOP_VERSION);
+    keep(splash);
+    connect(splash, &SplashWindow::dismissed, this, [this, splash] {
+        splash->deleteLater();
+        options_->adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            options_->move(screen->availableGeometry().center() - options_->rect().center());
+        }
+        options_->show();
+    });
+    splash->show();
+}
+
+QWidget* AppWindows::calculationScreen(Series series) const {
+    return latestScreens_[static_cast<std::size_t>(series)];
+}
+
+void AppWindows::openSeries(Series series) {
+    markSeriesOpened(state_.seriesInUse, series);
     options_->hide();
+    auto* screen = new CalculationScreen(series, state_, messages_, *this);
+    keep(screen);
+    latestScreens_[static_cast<std::size_t>(series)] = screen;
     screen->show();
-    return screen;
+}
+
+void AppWindows::openDocument(std::string_view window) {
+    options_->hide();
+    viewers_->show(window);
 }
 
 void AppWindows::backToOptions(QWidget* screen) {
-    for (std::size_t i = 1; i < state_.seriesInUse.size(); ++i) {
-        state_.seriesInUse[i] = false;
-    }
+    clearMarksOnBack(state_.seriesInUse);
     screen->hide();
     options_->show();
 }
 
-void AppWindows::showFlowScheme(QWidget*, Series) {
-    messages_.show({MessageIcon::Information, "Schema di flusso: in preparazione"}, nullptr);
+void AppWindows::showFlowScheme(QWidget* screen, Series series) {
+    auto* scheme = new FlowSchemeWindow(series, screen);
+    keep(scheme);
+    screen->hide();
+    scheme->show();
 }
 
 void AppWindows::showAbout(QWidget* screen) {
-    QMessageBox::about(screen, QApplication::applicationDisplayName(),
-                       QApplication::applicationDisplayName() + " " +
-                           QApplication::applicationVersion());
+    auto* about = new AboutBox(ROOFTOP_VERSION, *systemInfo_, screen);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();
 }
 
-void AppWindows::previewDataSheet(QWidget*) {
-    messages_.show({MessageIcon::Information, "Scheda tecnica: in preparazione"}, nullptr);
-}
+void AppWindows::previewDataSheet(QWidget* screen) { accessories_->previewDataSheet(screen); }
 
-void AppWindows::printDataSheet(QWidget*) {
-    messages_.show({MessageIcon::Information, "Stampa: in preparazione"}, nullptr);
-}
+void AppWindows::printDataSheet(QWidget* screen) { accessories_->printDataSheet(screen); }
 
-void AppWindows::openBurnerWindow(QWidget*) {
-    messages_.show({MessageIcon::Information, "Bruciatore: in preparazione"}, nullptr);
-}
+void AppWindows::openBurnerWindow(QWidget* screen) { accessories_->openBurnerWindow(screen); }
 
-void AppWindows::openHotWaterCoilWindow(QWidget*) {
-    messages_.show({MessageIcon::Information, "Batteria acqua calda: in preparazione"}, nullptr);
+void AppWindows::openHotWaterCoilWindow(QWidget* screen) {
+    accessories_->openHotWaterCoilWindow(screen);
 }
 
 void AppWindows::exitProgram() {
-    QApplication::exit(0);
+    end_();
 }
 
 } // namespace rooftop

@@ -122,4 +122,59 @@ CalculationScreenTexts italianCalculationScreenTexts(Series series);
 // unit labels are never part of it.
 std::optional<CalculationScreenTexts> calculationScreenTexts(Series series, int languageCode);
 
+// ---- selection by load ---------------------------------------------------
+
+// The texts of the selection-by-load window, its menu item on the options
+// screen, its reasons and its messages.
+enum class LoadSelectionText {
+    WindowTitle,
+    MenuItem,
+    SeriesList,
+    AllSeries,
+    AllRefrigerants,
+    RequiredCapacity,
+    RequiredSensible,
+    NominalFlow,
+    SelectButton,
+    OpenButton,
+    CloseButton,
+    SuitableModels,
+    ModelsLeftOut,
+    RankColumn,
+    ModelColumn,
+    RefrigerantColumn,
+    AirFlowColumn,
+    CapacityColumn,
+    MarginColumn,
+    SensibleColumn,
+    AbsorbedPowerColumn,
+    CopColumn,
+    SupplyTemperatureColumn,
+    SoundPressureColumn,
+    PriceColumn,
+    WeightColumn,
+    ReasonColumn,
+    FlowOutsideWindow,
+    NoOutdoorShare,
+    Stopped,
+    NotConverged,
+    OutdoorLimit,
+    TooSmall,
+    SensibleTooSmall,
+    NoModeClass,
+    CapacityMissing,
+    CapacityNotPositive,
+    SensibleNotPositive,
+    SensibleInHeating,
+    SensibleAboveTotal,
+    ConditionNotANumber,
+    NoModelChosen,
+};
+
+inline constexpr std::size_t kLoadSelectionTextCount = 42;
+
+// English with LanguageCode 1, Italian with any other code. The captions of the
+// design conditions are those of the calculation screens (captionText).
+std::string_view loadSelectionText(LoadSelectionText which, int languageCode);
+
 } // namespace rooftop

@@ -2,17 +2,18 @@
 #include "app/app_windows.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("rooftop");
     QApplication::setApplicationDisplayName("Selezione Rooftop");
     QApplication::setApplicationVersion(ROOFTOP_VERSION);
+    QApplication::setWindowIcon(QIcon(":/pictures/program_icon.svg"));
 
     rooftop::ProgramState state;
     rooftop::BoxMessagePresenter messages;
     rooftop::AppWindows windows(state, messages);
-    windows.optionsScreen()->show();
+    windows.start();
     return app.exec();
 }

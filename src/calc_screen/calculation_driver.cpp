@@ -221,6 +221,8 @@ void runBalance(ModeClass mode, Refrigerant refrigerant, Series series, const Se
             runHeatPumpBalance(heatPumpConstants(refrigerant, series == Series::Faroven), args);
         point.args = args;
     }
+    // The model text lives in this run's input; the point outlives it.
+    point.args.Modello = {};
     point.routineRan = true;
     point.status = balance.status;
     point.outerPasses = balance.outerPasses;
@@ -327,6 +329,14 @@ ReportData handOver(const ReportData& current, const CalculationRequest& request
 
 } // namespace
 
+double coolingLimitCap(Refrigerant refrigerant) {
+    return outdoorLimits(refrigerant).cap;
+}
+
+Message outdoorLimitMessage() {
+    return error("Temperatura esterna oltre i limiti");
+}
+
 ModeClass classifyMode(std::string_view modeText) {
     auto among = [&](const auto& words) {
         return std::find(std::begin(words), std::end(words), modeText) != std::end(words);
@@ -379,7 +389,7 @@ CalculationOutcome calcola(const CalculationRequest& request, const ReportData& 
     const OutdoorLimitRow& limits = outdoorLimits(*refrigerant);
     const std::optional<double> limit = outdoorLimit(mode, limits, args);
     if (limit && outdoorBeyondLimit(mode, *limit, args.T_aria_esterna)) {
-        outcome.messages.push_back(error("Temperatura esterna oltre i limiti"));
+        outcome.messages.push_back(outdoorLimitMessage());
         args.Resa_compressori = 0;
     }
     if (args.Resa_compressori == 0) {

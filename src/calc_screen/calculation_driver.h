@@ -2,6 +2,7 @@
 
 #include "calc_screen/report_data.h"
 #include "common/message.h"
+#include "data/model_catalogue.h"
 #include "thermo/balance_args.h"
 #include "thermo/balance_outcome.h"
 
@@ -94,6 +95,12 @@ struct CalculationOutcome {
 
     bool hasResult() const { return update == ResultUpdate::All; }
 };
+
+// The highest T_max of a refrigerant in cooling, degC.
+double coolingLimitCap(Refrigerant refrigerant);
+
+// What the Calculate command says of an outdoor temperature beyond the limit.
+Message outdoorLimitMessage();
 
 // The Calculate command. `current` is the record as it stands; the outcome
 // carries the new one when the run succeeds (the fields the command does not

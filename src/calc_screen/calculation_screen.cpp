@@ -4,6 +4,7 @@
 #include "app/program_state.h"
 #include "calc_screen/input_box_guard.h"
 #include "calc_screen/input_rules.h"
+#include "calc_screen/performance_map_window.h"
 #include "calc_screen/screen_commands.h"
 #include "calc_screen/screen_navigator.h"
 #include "data/model_catalogue.h"
@@ -273,6 +274,7 @@ void CalculationScreen::buildMenus() {
     addItem(options, "mnuCalcola", corvalo ? QKeySequence() : QKeySequence("Ctrl+N"));
     addItem(options, "mnuSchema_flusso",
             ustraneOrBristane ? QKeySequence("Ctrl+O") : QKeySequence());
+    addItem(options, "mnuMappa");
     addItem(options, "mnuIndietro", faroven ? QKeySequence("Ctrl+S") : QKeySequence());
     QMenu* exit = addMenu("mnuUscita");
     addItem(exit, "mnuFileExit");
@@ -297,6 +299,7 @@ void CalculationScreen::connectHandlers() {
     onClick("Command5", [this] { navigator_.showAbout(this); });
     onClick("Command6", [this] { navigator_.showFlowScheme(this, series_); });
     onMenu("mnuSchema_flusso", [this] { navigator_.showFlowScheme(this, series_); });
+    onMenu("mnuMappa", [this] { openPerformanceMap(); });
     // mnuFilePrintSetup does nothing.
 
     for (QRadioButton* option : {burner_, hotWater_, heatPump_}) {
@@ -509,6 +512,18 @@ void CalculationScreen::heatingOptionChosen(QRadioButton* option) {
     }
 }
 
+PerformanceMapWindow* CalculationScreen::openPerformanceMap() {
+    // The map starts from the result on screen, as the data sheet does.
+    if (const auto refusal = dataSheetRefusal(text(box("Text7")->text()))) {
+        messages_.show(*refusal, this);
+        return nullptr;
+    }
+    auto* window =
+        new PerformanceMapWindow(request(), state_.report, state_.LanguageCode, messages_, this);
+    window->show();
+    return window;
+}
+
 void CalculationScreen::previewDataSheet() {
     if (const auto refusal = dataSheetRefusal(text(box("Text7")->text()))) {
         messages_.show(*refusal, this);
@@ -523,6 +538,44 @@ void CalculationScreen::printDataSheet() {
         return;
     }
     navigator_.printDataSheet(this);
+}
+
+void CalculationScreen::enterAndCalculate(const CalculationRequest& entry) {
+    auto pick = [](QComboBox* list, const std::string& entryText) {
+        const int index = list->findText(text(entryText));
+        if (index >= 0) {
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+        }
+    };
+    // The mode first: choosing it empties the model and the inputs.
+    pick(mode_, entry.mode);
+    pick(refrigerant_, entry.refrigerant);
+    pick(model_, entry.model);
+    const std::pair<const char*, const std::string*> typed[] = {
+        {"Text1", &entry.returnTemperature},
+        {"Text2", &entry.returnHumidity},
+        {"Text3", &entry.airFlow},
+        {"Text4", &entry.outdoorShare},
+        {"Text5", &entry.outdoorTemperature},
+        {"Text6", &entry.outdoorHumidity},
+        {"Text25", &entry.distance},
+    };
+    for (const auto& [name, value] : typed) {
+        QLineEdit* b = box(name);
+        if (b == nullptr) {
+            continue;
+        }
+        // What the key filter lets through, as if typed over the box's text.
+        QString keys;
+        for (const char32_t key : text(*value).toUcs4()) {
+            if (keyAllowed(b, key)) {
+                keys += QString::fromUcs4(&key, 1);
+            }
+        }
+        b->setText(keys);
+    }
+    calculate();
 }
 
 } // namespace rooftop

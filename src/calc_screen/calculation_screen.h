@@ -21,6 +21,7 @@ struct CalculationScreenTexts;
 class MessagePresenter;
 class ScreenNavigator;
 class InputBoxGuard;
+class PerformanceMapWindow;
 
 // The working window of one series: inputs, the Calculate command and the
 // results. Every decision is the core's; this class forwards events to it and
@@ -35,6 +36,15 @@ class CalculationScreen : public QMainWindow {
 
     // The Calculate command, as Command1 and mnuCalcola run it.
     void calculate();
+
+    // A new performance-map window of the inputs shown, when they show a
+    // result; otherwise the refusal is shown and nothing opens.
+    PerformanceMapWindow* openPerformanceMap();
+
+    // Picks the mode, refrigerant and model of `entry` in the lists and types
+    // its conditions into the boxes, each through the handler a user's action
+    // runs, then runs the Calculate command.
+    void enterAndCalculate(const CalculationRequest& entry);
 
   private:
     void buildControls();

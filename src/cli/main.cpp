@@ -1,8 +1,10 @@
 // rooftop-calc: the Calculate command of a calculation screen, from the shell.
 #include "cli/batch.h"
 #include "cli/locale_separator.h"
+#include "cli/map_command.h"
 #include "cli/outcome_output.h"
 #include "cli/point_request.h"
+#include "cli/select_command.h"
 #include "data/model_catalogue.h"
 
 #include <unistd.h>
@@ -23,6 +25,8 @@ constexpr const char* kUsage = R"(usage:
   rooftop-calc [--series NAME] (--model TEXT | --size N) [conditions] [--json] [--locale NAME]
   rooftop-calc --input points.csv --output results.csv [--locale NAME]
   rooftop-calc catalogue
+  rooftop-calc map --vary outdoor-temp|flow ...   (see rooftop-calc map --help)
+  rooftop-calc select --load KW ...               (see rooftop-calc select --help)
 
 Computes what the Calculate command of the series' calculation screen computes.
 
@@ -129,6 +133,12 @@ int runBatchFiles(const std::string& inputPath, const std::string& outputPath, c
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "map") {
+        return runMapCommand(argc - 1, argv + 1);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "select") {
+        return cli::runSelectCommand(argc - 1, argv + 1);
+    }
     if (argc > 1 && std::string_view(argv[1]) == "catalogue") {
         return argc == 2 ? printCatalogue() : usageError("catalogue takes no options");
     }

@@ -145,6 +145,7 @@ TEST(CalculationScreen, ItalianDesignDiffersOnFaroven) {
         EXPECT_EQ(menuOf(texts, "mnuFilePrintSetup"), "I&mposta stampante...");
         EXPECT_EQ(menuOf(texts, "mnuFilePrint"), "&Stampa...");
         EXPECT_EQ(menuOf(texts, "mnuFileExit"), "Es&ci");
+        EXPECT_EQ(menuOf(texts, "mnuMappa"), "&Mappa prestazioni");
         EXPECT_EQ(menuOf(texts, "Command2"), "Ritorna pagina opzioni");
     }
 }
@@ -258,6 +259,7 @@ TEST(CalculationScreen, MenusAndTooltipsSpanishUsesEnglishButCorvaloPrintsInItal
         {"mnuOpzioni",          caption, "Options",                 "Optiune"},
         {"mnuCalcola",          caption, "Calculation",             "Opiratiile de calcul"},
         {"mnuSchema_flusso",    caption, "Flow chart",              "Schema flux"},
+        {"mnuMappa",            caption, "Performance map",         "Mappa prestazioni"},
         {"mnuIndietro",         caption, "Back",                    "Inurmã"},
         {"mnuUscita",           caption, "Exit",                    "Esire"},
         {"mnuFileExit",         caption, "FileExit",                "Esire"},
