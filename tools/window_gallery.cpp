@@ -60,6 +60,7 @@ class NowhereOptions final : public OptionsNavigator {
   public:
     void openSeries(Series) override {}
     void openDocument(std::string_view) override {}
+    void openLoadSelection() override {}
     void exitProgram() override {}
 };
 

@@ -3,6 +3,7 @@
 #include "accessories/accessory_windows.h"
 #include "app/options_rules.h"
 #include "calc_screen/calculation_screen.h"
+#include "calc_screen/load_selection_window.h"
 #include "documents/about_box.h"
 #include "documents/capitolato_viewers.h"
 #include "documents/flow_scheme_window.h"
@@ -71,6 +72,15 @@ void AppWindows::openDocument(std::string_view window) {
     viewers_->show(window);
 }
 
+void AppWindows::openLoadSelection() {
+    auto* selection = new LoadSelectionWindow(state_, messages_, [this](Series series) {
+        openSeries(series);
+        return static_cast<CalculationScreen*>(calculationScreen(series));
+    });
+    keep(selection);
+    selection->show();
+}
+
 void AppWindows::backToOptions(QWidget* screen) {
     clearMarksOnBack(state_.seriesInUse);
     screen->hide();
@@ -90,11 +100,17 @@ void AppWindows::showAbout(QWidget* screen) {
     about->show();
 }
 
-void AppWindows::previewDataSheet(QWidget* screen) { accessories_->previewDataSheet(screen); }
+void AppWindows::previewDataSheet(QWidget* screen) {
+    accessories_->previewDataSheet(screen);
+}
 
-void AppWindows::printDataSheet(QWidget* screen) { accessories_->printDataSheet(screen); }
+void AppWindows::printDataSheet(QWidget* screen) {
+    accessories_->printDataSheet(screen);
+}
 
-void AppWindows::openBurnerWindow(QWidget* screen) { accessories_->openBurnerWindow(screen); }
+void AppWindows::openBurnerWindow(QWidget* screen) {
+    accessories_->openBurnerWindow(screen);
+}
 
 void AppWindows::openHotWaterCoilWindow(QWidget* screen) {
     accessories_->openHotWaterCoilWindow(screen);

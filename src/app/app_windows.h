@@ -50,6 +50,7 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     // OptionsNavigator
     void openSeries(Series series) override;
     void openDocument(std::string_view window) override;
+    void openLoadSelection() override;
 
     // ScreenNavigator
     void backToOptions(QWidget* screen) override;

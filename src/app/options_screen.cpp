@@ -187,6 +187,10 @@ void OptionsScreen::buildMenus() {
         connect(action, &QAction::triggered, this,
                 [this, series] { navigator_.openSeries(series); });
     }
+    calculations->addSeparator();
+    QAction* selection = addItem(calculations, "mnuSelezione_carico", QKeySequence("Ctrl+L"));
+    selection->setText(text(loadSelectionText(LoadSelectionText::MenuItem, state_.LanguageCode)));
+    connect(selection, &QAction::triggered, this, [this] { navigator_.openLoadSelection(); });
 
     QMenu* exit = addMenu("mnuUscita");
     connect(addItem(exit, "mnuFileExit", QKeySequence("Ctrl+Q")), &QAction::triggered, this,
@@ -220,6 +224,8 @@ void OptionsScreen::lingua() {
     for (const ControlText& item : choice->texts) {
         applyText(item);
     }
+    findChild<QAction*>("mnuSelezione_carico")
+        ->setText(text(loadSelectionText(LoadSelectionText::MenuItem, state_.LanguageCode)));
 }
 
 void OptionsScreen::seriesButton(Series series) {

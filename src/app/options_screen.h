@@ -24,6 +24,8 @@ class OptionsNavigator {
     virtual void openSeries(Series series) = 0;
     // Hides the options screen and shows the supply document window of that name.
     virtual void openDocument(std::string_view window) = 0;
+    // The selection of units by required load.
+    virtual void openLoadSelection() = 0;
     virtual void exitProgram() = 0;
 };
 

@@ -297,6 +297,17 @@ class OptionsScreenTest : public QObject {
         }
     }
 
+    void selectionByLoadIsInTheCalculationMenu() {
+        Fixture f;
+        QCOMPARE(f.action("mnuSelezione_carico")->text(), QString("&Selezione per carico"));
+        f.click("Inglese");
+        QCOMPARE(f.action("mnuSelezione_carico")->text(), QString("&Selection by load"));
+        f.action("mnuSelezione_carico")->trigger();
+        QWidget* selection = visibleWindow("Selezione_carico");
+        QVERIFY(selection != nullptr);
+        selection->hide();
+    }
+
     void capitolatoOpensTheProgramsOwnDocuments() {
         ProgramState state;
         test::RecordingPresenter messages;
