@@ -4,7 +4,7 @@
 
 namespace rooftop {
 
-// The supply specification windows, reached from the options screen.
+// The supply list (capitolato) windows, reached from the options screen.
 class DocumentViewers {
   public:
     virtual ~DocumentViewers() = default;

@@ -68,10 +68,10 @@ void paintText(QPainter& painter, const SheetText& text) {
 } // namespace
 
 QFont sheetFont(SheetFont role) {
-    const FontSpec spec = sheetFontSpec(role);
-    QFont font = designedFont(qText(spec.family), FontKind::Sans, spec.pointSize, spec.bold);
+    const FontSpec design = sheetFontSpec(role);
+    QFont font = designedFont(qText(design.family), FontKind::Sans, design.pointSize, design.bold);
     // A pixel of the painter is a twip, whatever the device.
-    font.setPixelSize(static_cast<int>(std::lround(spec.pointSize * kTwipsPerPoint)));
+    font.setPixelSize(static_cast<int>(std::lround(design.pointSize * kTwipsPerPoint)));
     // Unhinted advances scale with the size, so the fit holds on every device.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

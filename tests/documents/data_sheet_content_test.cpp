@@ -161,10 +161,10 @@ TEST(DataSheetLayout, FontsOfTheFourRoles) {
                           {SheetFont::Heading, 12, true},
                           {SheetFont::Title, 14.25, true}};
     for (const Case& c : cases) {
-        const FontSpec spec = sheetFontSpec(c.font);
-        EXPECT_EQ(spec.family, "Verdana");
-        EXPECT_EQ(spec.pointSize, c.size);
-        EXPECT_EQ(spec.bold, c.bold);
+        const FontSpec font = sheetFontSpec(c.font);
+        EXPECT_EQ(font.family, "Verdana");
+        EXPECT_EQ(font.pointSize, c.size);
+        EXPECT_EQ(font.bold, c.bold);
     }
 }
 
