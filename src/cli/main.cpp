@@ -1,6 +1,6 @@
 // rooftop-calc: the Calculate command of a calculation screen, from the shell.
 #include "cli/batch.h"
-#include "cli/locale_separator.h"
+#include "cli/cli_options.h"
 #include "cli/map_command.h"
 #include "cli/outcome_output.h"
 #include "cli/point_request.h"
@@ -145,47 +145,35 @@ int main(int argc, char** argv) {
 
     cli::PointFields fields;
     bool json = false;
-    char separator = '.';
     std::string input, output;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg == "--json") {
+    cli::CommonOptions common;
+    const std::string bad = cli::readOptions(
+        argc, argv, {"--json"},
+        [&](std::string_view) {
             json = true;
-            continue;
-        }
-        if (!arg.starts_with("--")) {
-            return usageError("unexpected argument \"" + arg + "\"");
-        }
-        std::string value;
-        if (const auto eq = arg.find('='); eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg.resize(eq);
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            return usageError(arg + " needs a value");
-        }
-        const std::string name = arg.substr(2);
-        if (name == "locale") {
-            const auto found = cli::decimalSeparatorOf(value);
-            if (!found) {
-                return usageError("unknown locale \"" + value + "\"");
+            return std::string();
+        },
+        [&](const std::string& name, const std::string& value) {
+            if (name == "input") {
+                input = value;
+            } else if (name == "output") {
+                output = value;
+            } else if (cli::isPointField(name)) {
+                fields[name] = value;
+            } else {
+                return false;
             }
-            separator = *found;
-        } else if (name == "input") {
-            input = value;
-        } else if (name == "output") {
-            output = value;
-        } else if (cli::isPointField(name)) {
-            fields[name] = value;
-        } else {
-            return usageError("unknown option " + arg);
-        }
+            return true;
+        },
+        common);
+    if (!bad.empty()) {
+        return usageError(bad);
     }
+    if (common.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const char separator = common.separator;
 
     if (!input.empty() || !output.empty()) {
         if (input.empty() || output.empty()) {

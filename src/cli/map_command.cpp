@@ -2,12 +2,13 @@
 
 #include "calc_screen/performance_map.h"
 #include "calc_screen/performance_map_table.h"
-#include "cli/locale_separator.h"
+#include "cli/cli_options.h"
 #include "cli/map_output.h"
 #include "cli/point_request.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -49,45 +50,33 @@ int runMapCommand(int argc, char** argv) {
     cli::PointFields fields;
     bool json = false;
     bool csv = false;
-    char separator = '.';
     std::string vary;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kMapUsage, stdout);
-            return 0;
-        }
-        if (arg == "--json" || arg == "--csv") {
-            (arg == "--json" ? json : csv) = true;
-            continue;
-        }
-        if (!arg.starts_with("--")) {
-            return usageError("unexpected argument \"" + arg + "\"");
-        }
-        std::string value;
-        if (const auto eq = arg.find('='); eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg.resize(eq);
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            return usageError(arg + " needs a value");
-        }
-        const std::string name = arg.substr(2);
-        if (name == "vary") {
-            vary = value;
-        } else if (name == "locale") {
-            const auto found = cli::decimalSeparatorOf(value);
-            if (!found) {
-                return usageError("unknown locale \"" + value + "\"");
+    cli::CommonOptions common;
+    const std::string bad = cli::readOptions(
+        argc, argv, {"--json", "--csv"},
+        [&](std::string_view flag) {
+            (flag == "--json" ? json : csv) = true;
+            return std::string();
+        },
+        [&](const std::string& name, const std::string& value) {
+            if (name == "vary") {
+                vary = value;
+            } else if (cli::isPointField(name)) {
+                fields[name] = value;
+            } else {
+                return false;
             }
-            separator = *found;
-        } else if (cli::isPointField(name)) {
-            fields[name] = value;
-        } else {
-            return usageError("unknown option " + arg);
-        }
+            return true;
+        },
+        common);
+    if (!bad.empty()) {
+        return usageError(bad);
     }
+    if (common.help) {
+        std::fputs(kMapUsage, stdout);
+        return 0;
+    }
+    const char separator = common.separator;
     if (json && csv) {
         return usageError("--json and --csv do not go together");
     }

@@ -1,10 +1,10 @@
 #include "cli/map_output.h"
 
+#include "cli/json_writer.h"
 #include "cli/outcome_output.h"
 #include "common/number_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -27,46 +27,17 @@ void pad(std::string& out, std::string_view text, std::size_t width, bool right)
 
 constexpr std::size_t kHeaderWidth = 12;
 
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char ch : text) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", ch);
-            out += buffer;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
-}
-
-std::string jsonNumber(double value) {
-    return shortestText(value, '.');
-}
-
 std::string_view variableName(MapVariable variable) {
     return variable == MapVariable::OutdoorTemperature ? "outdoor-temp" : "flow";
 }
 
-void appendPointJson(std::string& out, const MapPoint& point, const MapTexts& texts) {
-    out += "{\"value\":" + jsonNumber(point.value) + ",\"status\":";
-    appendJsonString(out, pointStatusName(point.status));
-    out += ",\"note\":";
-    appendJsonString(out, pointNote(point, texts));
-    out += ",\"messages\":[";
-    for (std::size_t i = 0; i < point.outcome.messages.size(); ++i) {
-        const Message& m = point.outcome.messages[i];
-        out += i > 0 ? ",{\"icon\":" : "{\"icon\":";
-        appendJsonString(out, iconName(m.icon));
-        out += ",\"text\":";
-        appendJsonString(out, m.text);
-        out += '}';
-    }
-    out += ']';
+// Numbers as the table shows them, null where a point has no result.
+void writePoint(std::string& out, const MapPoint& point, const MapTexts& texts) {
+    JsonObject object(out, JsonNumbers::AsShown);
+    object.number("value", point.value);
+    object.text("status", pointStatusName(point.status));
+    object.text("note", pointNote(point, texts));
+    appendMessagesJson(object.key("messages"), point.outcome.messages);
     const std::optional<ShownValues> shown = shownValues(point);
     const std::pair<const char*, double ShownValues::*> numbers[] = {
         {"capacity", &ShownValues::capacity},
@@ -77,11 +48,12 @@ void appendPointJson(std::string& out, const MapPoint& point, const MapTexts& te
         {"outdoorLimit", &ShownValues::outdoorLimit},
     };
     for (const auto& [name, member] : numbers) {
-        out += ",\"";
-        out += name;
-        out += "\":" + (shown ? jsonNumber((*shown).*member) : std::string("null"));
+        if (shown) {
+            object.number(name, (*shown).*member);
+        } else {
+            object.null(name);
+        }
     }
-    out += '}';
 }
 
 } // namespace
@@ -164,28 +136,25 @@ std::string mapText(const PerformanceMap& map, const MapTable& table, int langua
 
 std::string mapJson(const PerformanceMap& map, const MapTable& table) {
     const MapTexts& texts = mapTexts(1);
-    std::string out = "{\"model\":";
-    appendJsonString(out, map.request.model);
-    out += ",\"refrigerant\":";
-    appendJsonString(out, map.request.refrigerant);
-    out += ",\"mode\":";
-    appendJsonString(out, map.request.mode);
-    out += ",\"variable\":";
-    appendJsonString(out, variableName(map.variable));
-    out += ",\"operatingPoint\":";
-    appendPointJson(out, operatingPoint(map), texts);
-    out += ",\"outdoorLimit\":" + (map.outdoorLimit ? jsonNumber(*map.outdoorLimit) : "null");
-    out += ",\"columns\":[";
-    for (std::size_t i = 0; i < table.header.size(); ++i) {
-        out += i > 0 ? "," : "";
-        appendJsonString(out, table.header[i]);
+    std::string out;
+    {
+        JsonObject object(out, JsonNumbers::AsShown);
+        object.text("model", map.request.model);
+        object.text("refrigerant", map.request.refrigerant);
+        object.text("mode", map.request.mode);
+        object.text("variable", variableName(map.variable));
+        writePoint(object.key("operatingPoint"), operatingPoint(map), texts);
+        if (map.outdoorLimit) {
+            object.number("outdoorLimit", *map.outdoorLimit);
+        } else {
+            object.null("outdoorLimit");
+        }
+        appendJsonArray(object.key("columns"), table.header.size(),
+                        [&](std::size_t i) { appendJsonString(out, table.header[i]); });
+        appendJsonArray(object.key("points"), map.points.size(),
+                        [&](std::size_t i) { writePoint(out, map.points[i], texts); });
     }
-    out += "],\"points\":[";
-    for (std::size_t i = 0; i < map.points.size(); ++i) {
-        out += i > 0 ? "," : "";
-        appendPointJson(out, map.points[i], texts);
-    }
-    out += "]}\n";
+    out += '\n';
     return out;
 }
 

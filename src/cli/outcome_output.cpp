@@ -1,80 +1,15 @@
 #include "cli/outcome_output.h"
 
+#include "cli/json_writer.h"
+
 #include <cstdio>
-#include <string_view>
 
 namespace rooftop::cli {
 
 namespace {
 
-void appendEscaped(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char ch : text) {
-        switch (ch) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(ch) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", ch);
-                out += buffer;
-            } else {
-                out += ch;
-            }
-        }
-    }
-    out += '"';
-}
-
-// JSON has no NaN or infinity; the driver never hands them out, but a number
-// that is not finite must not make the document unreadable.
-std::string jsonNumber(double value, int digits) {
-    if (value != value || value - value != 0) {
-        return "null";
-    }
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-    return buffer;
-}
-
-class ObjectWriter {
-  public:
-    explicit ObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
-    ~ObjectWriter() { out_ += '}'; }
-    ObjectWriter(const ObjectWriter&) = delete;
-    ObjectWriter& operator=(const ObjectWriter&) = delete;
-
-    std::string& key(std::string_view name) {
-        if (!first_) {
-            out_ += ',';
-        }
-        first_ = false;
-        appendEscaped(out_, name);
-        out_ += ':';
-        return out_;
-    }
-    void text(std::string_view name, std::string_view value) { appendEscaped(key(name), value); }
-    void number(std::string_view name, double value, int digits) {
-        key(name) += jsonNumber(value, digits);
-    }
-
-  private:
-    std::string& out_;
-    bool first_ = true;
-};
-
 void writePoint(std::string& out, const OperatingPoint& point) {
-    ObjectWriter object(out);
+    JsonObject object(out, JsonNumbers::Exact);
     const HeatPumpBalanceArgs& a = point.args;
     const std::pair<const char*, double> values[] = {
         {"e", a.e},
@@ -94,15 +29,16 @@ void writePoint(std::string& out, const OperatingPoint& point) {
         {"Pompaggio", a.Pompaggio},
     };
     for (const auto& [name, value] : values) {
-        object.number(name, value, 17);
+        object.number(name, value);
     }
-    object.number("outerPasses", point.outerPasses, 17);
-    object.number("bisectionSteps", point.bisectionSteps, 17);
+    object.number("outerPasses", point.outerPasses);
+    object.number("bisectionSteps", point.bisectionSteps);
 }
 
 // The fields the Calculate command writes.
 void writeReport(std::string& out, const ReportData& r) {
-    ObjectWriter object(out);
+    // Nine significant digits give a single-precision value back exactly.
+    JsonObject object(out, JsonNumbers::SinglePrecision);
     object.text("Tipo_calcolo", r.Tipo_calcolo);
     object.text("Modello", r.Modello);
     object.text("Refrigerante", r.Refrigerante);
@@ -135,9 +71,8 @@ void writeReport(std::string& out, const ReportData& r) {
         {"Peso", r.Peso},
         {"Prezzo", r.Prezzo},
     };
-    // Nine significant digits give a single-precision value back exactly.
     for (const auto& [name, value] : values) {
-        object.number(name, value, 9);
+        object.number(name, value);
     }
 }
 
@@ -155,6 +90,14 @@ const char* iconName(MessageIcon icon) {
         break;
     }
     return "none";
+}
+
+void appendMessagesJson(std::string& out, const Messages& messages) {
+    appendJsonArray(out, messages.size(), [&](std::size_t i) {
+        JsonObject message(out);
+        message.text("icon", iconName(messages[i].icon));
+        message.text("text", messages[i].text);
+    });
 }
 
 std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome) {
@@ -176,29 +119,19 @@ std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome) {
 std::string outcomeJson(const CalculationRequest&, const CalculationOutcome& outcome) {
     std::string out;
     {
-        ObjectWriter object(out);
+        JsonObject object(out);
         object.text("status", outcome.hasResult() ? "ok" : "no_result");
 
-        std::string& messages = object.key("messages");
-        messages += '[';
-        for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
-            if (i > 0) {
-                messages += ',';
-            }
-            ObjectWriter message(messages);
-            message.text("icon", iconName(outcome.messages[i].icon));
-            message.text("text", outcome.messages[i].text);
-        }
-        messages += ']';
+        appendMessagesJson(object.key("messages"), outcome.messages);
 
         {
-            ObjectWriter shown(object.key("shown"));
+            JsonObject shown(object.key("shown"));
             for (const ShownText& s : shownTexts(outcome)) {
                 shown.text(s.key, s.text);
             }
         }
         {
-            ObjectWriter captions(object.key("captions"));
+            JsonObject captions(object.key("captions"));
             if (outcome.Label7) {
                 captions.text("Label7", *outcome.Label7);
             }
@@ -213,7 +146,7 @@ std::string outcomeJson(const CalculationRequest&, const CalculationOutcome& out
         if (outcome.report) {
             writeReport(object.key("report"), *outcome.report);
         } else {
-            object.key("report") += "null";
+            object.null("report");
         }
     }
     out += '\n';

@@ -9,6 +9,9 @@ namespace rooftop::cli {
 // "error", "warning", "information" or "none".
 const char* iconName(MessageIcon icon);
 
+// The messages as a JSON array of {"icon", "text"} objects.
+void appendMessagesJson(std::string& out, const Messages& messages);
+
 // One JSON object: status, messages, shown, captions, point, report.
 std::string outcomeJson(const CalculationRequest& request, const CalculationOutcome& outcome);
 

@@ -1,7 +1,7 @@
 #include "cli/select_command.h"
 
 #include "calc_screen/load_selection.h"
-#include "cli/locale_separator.h"
+#include "cli/cli_options.h"
 #include "cli/point_request.h"
 #include "cli/selection_output.h"
 #include "common/number_text.h"
@@ -70,58 +70,41 @@ struct Arguments {
 
 // Empty on success, otherwise why the arguments cannot be used.
 std::string parseArguments(int argc, char** argv, Arguments& a, bool& help) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            help = true;
-            return {};
-        }
-        if (arg == "--json" || arg == "--csv") {
-            const Format format = arg == "--json" ? Format::Json : Format::Csv;
+    CommonOptions common;
+    const std::string bad = readOptions(
+        argc, argv, {"--json", "--csv"},
+        [&](std::string_view flag) -> std::string {
+            const Format format = flag == "--json" ? Format::Json : Format::Csv;
             if (a.format != Format::Table && a.format != format) {
                 return "give --json or --csv, not both";
             }
             a.format = format;
-            continue;
-        }
-        if (!arg.starts_with("--")) {
-            return "unexpected argument \"" + arg + "\"";
-        }
-        std::string value;
-        if (const auto eq = arg.find('='); eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg.resize(eq);
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            return arg + " needs a value";
-        }
-        const std::string name = arg.substr(2);
-        if (name == "load") {
-            a.load = value;
-        } else if (name == "sensible") {
-            a.sensible = value;
-        } else if (name == "series") {
-            a.series = value;
-        } else if (name == "refrigerant") {
-            a.refrigerant = value;
-        } else if (name == "mode") {
-            a.mode = value;
-        } else if (name == "flow") {
-            a.flow = value;
-        } else if (isConditionField(name)) {
-            a.conditions[name] = value;
-        } else if (name == "locale") {
-            const auto found = decimalSeparatorOf(value);
-            if (!found) {
-                return "unknown locale \"" + value + "\"";
+            return {};
+        },
+        [&](const std::string& name, const std::string& value) {
+            if (name == "load") {
+                a.load = value;
+            } else if (name == "sensible") {
+                a.sensible = value;
+            } else if (name == "series") {
+                a.series = value;
+            } else if (name == "refrigerant") {
+                a.refrigerant = value;
+            } else if (name == "mode") {
+                a.mode = value;
+            } else if (name == "flow") {
+                a.flow = value;
+            } else if (isConditionField(name)) {
+                a.conditions[name] = value;
+            } else {
+                return false;
             }
-            a.separator = *found;
-        } else {
-            return "unknown option " + arg;
-        }
-    }
-    return {};
+            return true;
+        },
+        common);
+    help = common.help;
+    a.separator = common.separator;
+    return bad;
 }
 
 // Empty on success. The conditions are those one model's calculation would be

@@ -2,10 +2,10 @@
 
 #include "app/language_texts.h"
 #include "cli/csv.h"
+#include "cli/json_writer.h"
 #include "cli/outcome_output.h"
 #include "common/number_text.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -17,66 +17,9 @@ std::string_view seriesWord(Series series) {
     return kSeriesNames[static_cast<std::size_t>(series)];
 }
 
-void appendJsonText(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char ch : text) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (static_cast<unsigned char>(ch) < 0x20) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", ch);
-            out += buffer;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
-}
-
-// Members of one JSON object, separated as they come.
-class JsonObject {
-  public:
-    explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
-    ~JsonObject() { out_ += '}'; }
-    JsonObject(const JsonObject&) = delete;
-    JsonObject& operator=(const JsonObject&) = delete;
-
-    std::string& key(std::string_view name) {
-        if (!first_) {
-            out_ += ',';
-        }
-        first_ = false;
-        appendJsonText(out_, name);
-        out_ += ':';
-        return out_;
-    }
-    void text(std::string_view name, std::string_view value) { appendJsonText(key(name), value); }
-    // Seventeen digits give the double back exactly.
-    void number(std::string_view name, double value) {
-        char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.17g", value);
-        key(name) += std::isfinite(value) ? buffer : "null";
-    }
-
-  private:
-    std::string& out_;
-    bool first_ = true;
-};
-
-template <class Each> void appendJsonArray(std::string& out, std::size_t count, Each&& each) {
-    out += '[';
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        each(i);
-    }
-    out += ']';
-}
-
+// Figures unrounded: seventeen digits give a double back exactly.
 void writeCandidate(std::string& out, const Candidate& c, int rank, char separator) {
-    JsonObject object(out);
+    JsonObject object(out, JsonNumbers::Exact);
     if (rank > 0) {
         object.number("rank", rank);
     }
@@ -113,11 +56,7 @@ void writeCandidate(std::string& out, const Candidate& c, int rank, char separat
             shown.text(s.key, s.text);
         }
     }
-    appendJsonArray(object.key("messages"), c.messages.size(), [&](std::size_t i) {
-        JsonObject message(out);
-        message.text("icon", iconName(c.messages[i].icon));
-        message.text("text", c.messages[i].text);
-    });
+    appendMessagesJson(object.key("messages"), c.messages);
 }
 
 bool isHeating(const LoadSelectionRequest& request) {
@@ -246,7 +185,7 @@ std::string selectionJson(const LoadSelectionRequest& request, const LoadSelecti
             object.text("refusal", selection.refusal->text);
         }
         {
-            JsonObject req(object.key("request"));
+            JsonObject req(object.key("request"), JsonNumbers::Exact);
             req.text("mode", request.conditions.mode);
             req.number("load", request.requiredCapacity);
             if (request.requiredSensible) {

@@ -1,36 +1,17 @@
 // rooftop-calc map run as a user runs it: the table, CSV and JSON of a map,
 // each point as the single calculation gives it, and the usage errors.
+#include "calc_run.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct CalcRun {
-    int status = -1;
-    std::string out; // standard output and error together
-};
-
-CalcRun run(const std::string& arguments) {
-    const std::string command = std::string(ROOFTOP_CALC) + " " + arguments + " 2>&1";
-    CalcRun result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        result.out.append(buffer, n);
-    }
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
+using rooftop::test::CalcRun;
+using rooftop::test::runCalc;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -63,7 +44,7 @@ std::string shown(const std::string& json, const std::string& key) {
 const std::string kPoint = "--model 'Faroven 78' --outdoor-share 20 --distance 10";
 
 TEST(RooftopCalcMap, CsvRowsAreTheSingleCalculations) {
-    const CalcRun map = run("map --vary outdoor-temp " + kPoint + " --csv");
+    const CalcRun map = runCalc("map --vary outdoor-temp " + kPoint + " --csv");
     ASSERT_EQ(map.status, 0) << map.out;
     const std::vector<std::string> rows = lines(map.out);
     ASSERT_EQ(rows.size(), 27u) << map.out;
@@ -72,7 +53,7 @@ TEST(RooftopCalcMap, CsvRowsAreTheSingleCalculations) {
                        "outdoor air temperature (°C),Notes");
     for (const int t : {20, 35, 42}) {
         // The single calculation's boxes, as its JSON gives them.
-        const CalcRun single = run(kPoint + " --outdoor-temp " + std::to_string(t) + " --json");
+        const CalcRun single = runCalc(kPoint + " --outdoor-temp " + std::to_string(t) + " --json");
         ASSERT_EQ(single.status, 0) << single.out;
         std::string expected = std::to_string(t);
         for (const char* key : {"capacity", "absorbedPower", "cop", "supplyTemperature",
@@ -86,7 +67,7 @@ TEST(RooftopCalcMap, CsvRowsAreTheSingleCalculations) {
 }
 
 TEST(RooftopCalcMap, TableMarksTheOperatingPoint) {
-    const CalcRun r = run("map --vary outdoor-temp " + kPoint + " --locale it");
+    const CalcRun r = runCalc("map --vary outdoor-temp " + kPoint + " --locale it");
     ASSERT_EQ(r.status, 0) << r.out;
     const std::vector<std::string> out = lines(r.out);
     EXPECT_EQ(out[0], "Faroven 78 - R407C - Raffreddamento");
@@ -98,7 +79,7 @@ TEST(RooftopCalcMap, TableMarksTheOperatingPoint) {
 }
 
 TEST(RooftopCalcMap, JsonOverTheAirFlow) {
-    const CalcRun r = run("map --vary flow " + kPoint + " --mode heating --json");
+    const CalcRun r = runCalc("map --vary flow " + kPoint + " --mode heating --json");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(
         r.out.find(
@@ -113,7 +94,7 @@ TEST(RooftopCalcMap, JsonOverTheAirFlow) {
 
 TEST(RooftopCalcMap, GapsInJsonHaveNoNumbers) {
     const CalcRun r =
-        run("map --vary outdoor-temp --model 'Ustrane 78' --outdoor-share 100 --json");
+        runCalc("map --vary outdoor-temp --model 'Ustrane 78' --outdoor-share 100 --json");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(
         r.out.find(
@@ -140,7 +121,7 @@ TEST(RooftopCalcMap, UsageAndRefusals) {
         {"map --help", 0, "rooftop-calc map --vary outdoor-temp|flow"},
     };
     for (const Case& c : cases) {
-        const CalcRun r = run(c.arguments);
+        const CalcRun r = runCalc(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.arguments << "\n" << r.out;
     }

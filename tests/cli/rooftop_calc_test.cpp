@@ -1,11 +1,10 @@
 // rooftop-calc run as a user runs it: reference points through --json, the
 // table, exit statuses and batch files.
+#include "calc_run.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,26 +13,8 @@
 
 namespace {
 
-struct CalcRun {
-    int status = -1;
-    std::string out; // standard output and error together
-};
-
-CalcRun run(const std::string& arguments) {
-    const std::string command = std::string(ROOFTOP_CALC) + " " + arguments + " 2>&1";
-    CalcRun result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        result.out.append(buffer, n);
-    }
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
+using rooftop::test::CalcRun;
+using rooftop::test::runCalc;
 
 // The number after "key": in a JSON text; NaN when absent.
 double jsonNumber(const std::string& json, const std::string& key) {
@@ -64,7 +45,7 @@ const std::string kWinter = "--mode heating --flow 15800 --outdoor-share 20 --ou
                             "--outdoor-rh 80 --distance 10 --json";
 
 TEST(RooftopCalc, CoolingReferencePoints) {
-    CalcRun r = run(kSummer);
+    CalcRun r = runCalc(kSummer);
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find(R"("status":"ok","messages":[])"), std::string::npos) << r.out;
     expectDigits(r.out, {{"T_ingresso", 27.8, 1},
@@ -77,14 +58,14 @@ TEST(RooftopCalc, CoolingReferencePoints) {
                          {"T_uscita_pompata", 14.9442, 4},
                          {"Pressione_sonora", 60.6, 1}});
 
-    r = run(kSummer + " --refrigerant R22");
+    r = runCalc(kSummer + " --refrigerant R22");
     expectDigits(r.out, {{"e", 6.8232, 4},
                          {"c", 51.6407, 4},
                          {"Resa_compressori", 77.6115, 4},
                          {"Assorbimento_comp", 21.9830, 4},
                          {"Resa_sensibile", 63.1588, 4}});
 
-    r = run(kSummer + " --refrigerant R134a");
+    r = runCalc(kSummer + " --refrigerant R134a");
     expectDigits(r.out, {{"e", 9.1918, 4},
                          {"c", 49.6971, 4},
                          {"Resa_compressori", 59.1998, 4},
@@ -93,7 +74,7 @@ TEST(RooftopCalc, CoolingReferencePoints) {
 }
 
 TEST(RooftopCalc, AirFlowLimits) {
-    CalcRun r = run("--model 'Faroven 78' --flow 9480 --outdoor-share 20 --distance 10 --json");
+    CalcRun r = runCalc("--model 'Faroven 78' --flow 9480 --outdoor-share 20 --distance 10 --json");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(
         r.out.find(
@@ -102,7 +83,7 @@ TEST(RooftopCalc, AirFlowLimits) {
         << r.out;
     expectDigits(r.out, {{"T_uscita", 11.26, 2}});
 
-    r = run("--model 'Faroven 78' --flow 9479 --outdoor-share 20 --distance 10 --json");
+    r = runCalc("--model 'Faroven 78' --flow 9479 --outdoor-share 20 --distance 10 --json");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(
         r.out.find(
@@ -111,13 +92,13 @@ TEST(RooftopCalc, AirFlowLimits) {
         << r.out;
     EXPECT_NE(r.out.find(R"("report":null)"), std::string::npos);
 
-    r = run("--model 'Faroven 78' --flow 17381 --outdoor-share 20 --distance 10 --json");
+    r = runCalc("--model 'Faroven 78' --flow 17381 --outdoor-share 20 --distance 10 --json");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("Portata aria troppo alta"), std::string::npos);
 }
 
 TEST(RooftopCalc, HeatPumpReferencePoints) {
-    CalcRun r = run("--model 'Faroven 78' " + kWinter);
+    CalcRun r = runCalc("--model 'Faroven 78' " + kWinter);
     ASSERT_EQ(r.status, 0) << r.out;
     expectDigits(r.out, {{"e", -5.9375, 4},
                          {"c", 44.3316, 4},
@@ -127,25 +108,25 @@ TEST(RooftopCalc, HeatPumpReferencePoints) {
                          {"T_uscita", 30.2257, 4}});
     EXPECT_NE(r.out.find(R"("Label44":"Pressione sonora a 10 m")"), std::string::npos);
 
-    r = run("--model 'Corvalo 78' " + kWinter);
+    r = runCalc("--model 'Corvalo 78' " + kWinter);
     expectDigits(r.out, {{"e", -5.9189, 4},
                          {"c", 44.3448, 4},
                          {"Resa_compressori", 51.5371, 4},
                          {"Assorbimento_comp", 19.5497, 4},
                          {"T_uscita", 30.2328, 4}});
-    r = run("--model 'Ustrane 78' --refrigerant R22 " + kWinter);
+    r = runCalc("--model 'Ustrane 78' --refrigerant R22 " + kWinter);
     expectDigits(
         r.out,
         {{"e", -5.9591, 4}, {"Resa_compressori", 51.7269, 4}, {"Assorbimento_comp", 18.6239, 4}});
-    r = run("--model 'Corvalo 78' --refrigerant R134a " + kWinter);
+    r = runCalc("--model 'Corvalo 78' --refrigerant R134a " + kWinter);
     expectDigits(
         r.out,
         {{"e", -3.4872, 4}, {"Resa_compressori", 40.0598, 4}, {"Assorbimento_comp", 11.3159, 4}});
 }
 
 TEST(RooftopCalc, TableInACommaLocale) {
-    const CalcRun r = run("--model 'Faroven 78' --flow 15800 --outdoor-share 20 --distance 10 "
-                          "--locale it_IT.UTF-8");
+    const CalcRun r = runCalc("--model 'Faroven 78' --flow 15800 --outdoor-share 20 --distance 10 "
+                              "--locale it_IT.UTF-8");
     EXPECT_EQ(r.status, 0);
     for (const char* line : {"Cooling capacity", "81,2 kW", "Max outdoor air temperature",
                              "Sound pressure at 10 m", "60,6 dB(A)"}) {
@@ -173,7 +154,7 @@ TEST(RooftopCalc, ExitStatuses) {
         {"--help", 0, "usage"},
     };
     for (const Case& c : cases) {
-        const CalcRun r = run(c.arguments);
+        const CalcRun r = runCalc(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.arguments << "\n" << r.out;
         EXPECT_EQ(r.out.find("nan"), std::string::npos) << c.arguments;
@@ -206,7 +187,7 @@ TEST_F(RooftopCalcBatch, WritesOneRowPerPoint) {
                                          "Faroven 78,R407C,15800,20,10\n"
                                          "Faroven 78,R22,9479,20,10\n"
                                          "Faroven 78\n";
-    const CalcRun r = run("--input " + path("points.csv") + " --output " + path("results.csv"));
+    const CalcRun r = runCalc("--input " + path("points.csv") + " --output " + path("results.csv"));
     EXPECT_EQ(r.status, 1) << "not every row has a result";
     EXPECT_NE(r.out.find("3 rows, 1 with a result"), std::string::npos) << r.out;
     const std::string results = read(path("results.csv"));
@@ -226,13 +207,13 @@ TEST_F(RooftopCalcBatch, WritesOneRowPerPoint) {
 }
 
 TEST_F(RooftopCalcBatch, UnreadableInputWritesNothing) {
-    CalcRun r = run("--input " + path("missing.csv") + " --output " + path("never.csv"));
+    CalcRun r = runCalc("--input " + path("missing.csv") + " --output " + path("never.csv"));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("cannot read"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path("never.csv")));
 
     std::ofstream(path("bad.csv")) << "model,colour\nFaroven 34,red\n";
-    r = run("--input " + path("bad.csv") + " --output " + path("never.csv"));
+    r = runCalc("--input " + path("bad.csv") + " --output " + path("never.csv"));
     EXPECT_EQ(r.status, 2);
     EXPECT_FALSE(std::filesystem::exists(path("never.csv")));
 }

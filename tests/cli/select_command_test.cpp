@@ -1,11 +1,10 @@
 // rooftop-calc select run as a user runs it: the ranking agrees with the core
 // selection, in each output form, and bad usage is refused.
+#include "calc_run.h"
 #include "calc_screen/load_selection.h"
 #include "cli/csv.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,25 +13,11 @@
 namespace rooftop::cli {
 namespace {
 
-struct CalcRun {
-    int status = -1;
-    std::string out; // standard output and error together
-};
+using test::CalcRun;
 
+// rooftop-calc select with these options.
 CalcRun run(const std::string& arguments) {
-    const std::string command = std::string(ROOFTOP_CALC) + " select " + arguments + " 2>&1";
-    CalcRun result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        result.out.append(buffer, n);
-    }
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
+    return test::runCalc("select " + arguments);
 }
 
 // The same selection asked of the core: Italian mode word, defaults of the mode.
