@@ -152,6 +152,21 @@ CondensingState condensingPasses(int count, double cStart, int& passesRun, Pass&
     return current;
 }
 
+template <class Args> void takeCondensed(Args& args, const CondensingState& state) {
+    args.Assorbimento_comp = state.Assorbimento_comp;
+    args.Resa_compressori = state.Resa_compressori;
+    args.c = state.c;
+}
+
+// errore_totale: the squared spread of the three capacities about their mean.
+inline double totalError(double condenser, double compressors, double coil) {
+    const double mean = ((condenser + compressors) + coil) / 3;
+    const double dCondenser = condenser - mean;
+    const double dCompressors = compressors - mean;
+    const double dCoil = coil - mean;
+    return ((dCondenser * dCondenser) + (dCompressors * dCompressors)) + (dCoil * dCoil);
+}
+
 // Steps shared by both loops before the iteration: catalogue values, sound
 // pressure, the air-flow and humidity checks and the mixing. Returns false
 // after a stop, with its message added.

@@ -100,18 +100,11 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
                           (state.Assorbimento_comp + state.Resa_compressori) / condenser;
                 return state;
             });
-        args.Assorbimento_comp = condensed.Assorbimento_comp;
-        args.Resa_compressori = condensed.Resa_compressori;
-        args.c = condensed.c;
+        balance::takeCondensed(args, condensed);
 
         args.Resa_condensante = condenser * (args.c - args.T_aria_esterna) - args.Assorbimento_comp;
-        const double mean =
-            ((args.Resa_condensante + args.Resa_compressori) + args.Resa_batteria) / 3;
-        const double dCondenser = args.Resa_condensante - mean;
-        const double dCompressors = args.Resa_compressori - mean;
-        const double dCoil = args.Resa_batteria - mean;
         args.errore_totale =
-            ((dCondenser * dCondenser) + (dCompressors * dCompressors)) + (dCoil * dCoil);
+            balance::totalError(args.Resa_condensante, args.Resa_compressori, args.Resa_batteria);
     }
 
     const std::optional<double> sensible = coil.sensible(args.e);
