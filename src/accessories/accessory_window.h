@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What the hot-water coil and burner windows have in common: their layout in
@@ -88,6 +90,43 @@ bool fitsSingle(double x);
 // box by `caption` and gives nothing.
 std::optional<double> readEntry(std::string_view text, std::string_view caption, char separator,
                                 Messages& messages);
+
+// The Italian caption of the row whose text box is `textBox`.
+constexpr std::string_view entryCaption(std::span<const AccessoryRow> rows,
+                                        std::string_view textBox) {
+    for (const AccessoryRow& row : rows) {
+        if (row.textBox == textBox) {
+            return row.italian;
+        }
+    }
+    return {};
+}
+
+// A box the save command stores, and the record field it goes to.
+template <class Boxes> struct SavedBox {
+    std::string Boxes::*box;
+    float ReportData::*field;
+    std::string_view caption;
+};
+
+// Reads every saved box into a copy of `current`; the first box that holds no
+// number refuses the save with its message.
+template <class Boxes>
+AccessorySaveOutcome storeBoxes(const Boxes& boxes, std::span<const SavedBox<Boxes>> saved,
+                                const ReportData& current, char separator) {
+    AccessorySaveOutcome outcome;
+    ReportData report = current;
+    for (const SavedBox<Boxes>& s : saved) {
+        const std::optional<double> value =
+            readEntry(boxes.*s.box, s.caption, separator, outcome.messages);
+        if (!value) {
+            return outcome;
+        }
+        report.*s.field = static_cast<float>(*value);
+    }
+    outcome.report = std::move(report);
+    return outcome;
+}
 
 // The refusal when a result would not be a number fit to show.
 Message resultOutOfRangeMessage();

@@ -3,7 +3,6 @@
 #include "common/number_text.h"
 #include "data/model_identity.h"
 
-#include <unordered_map>
 #include <utility>
 
 namespace rooftop {
@@ -47,51 +46,32 @@ constexpr FuelColumn kFuelColumns[] = {
 };
 
 const BurnerRow* burnerForSize(int size) {
-    static const auto index = [] {
-        std::unordered_map<int, const BurnerRow*> map;
-        for (const BurnerRow& row : kBurners) {
-            for (const int s : row.sizes) {
-                if (s != 0) {
-                    map.emplace(s, &row);
-                }
+    for (const BurnerRow& row : kBurners) {
+        for (const int s : row.sizes) {
+            if (s != 0 && s == size) {
+                return &row;
             }
         }
-        return map;
-    }();
-    const auto it = index.find(size);
-    return it == index.end() ? nullptr : it->second;
+    }
+    return nullptr;
 }
 
 const FuelColumn* fuelColumn(std::string_view fuel) {
-    static const auto index = [] {
-        std::unordered_map<std::string_view, const FuelColumn*> map;
-        for (const FuelColumn& column : kFuelColumns) {
-            map.emplace(column.gas_combustibile, &column);
+    for (const FuelColumn& column : kFuelColumns) {
+        if (column.gas_combustibile == fuel) {
+            return &column;
         }
-        return map;
-    }();
-    const auto it = index.find(fuel);
-    return it == index.end() ? nullptr : it->second;
+    }
+    return nullptr;
 }
 
 constexpr std::string_view entryCaption(std::string_view textBox) {
-    for (const AccessoryRow& row : kBurnerRows) {
-        if (row.textBox == textBox) {
-            return row.italian;
-        }
-    }
-    return {};
+    return rooftop::entryCaption(kBurnerRows, textBox);
 }
 
 // What the save stores, box by box.
-struct SavedBox {
-    std::string BurnerBoxes::*box;
-    float ReportData::*field;
-    std::string_view caption;
-};
-
 // clang-format off
-constexpr SavedBox kSavedBoxes[] = {
+constexpr SavedBox<BurnerBoxes> kSavedBoxes[] = {
     {&BurnerBoxes::Text2, &ReportData::Tin,             entryCaption("Text2")},
     {&BurnerBoxes::Text3, &ReportData::P_ter_min,       entryCaption("Text3")},
     {&BurnerBoxes::Text4, &ReportData::P_ter_max,       entryCaption("Text4")},
@@ -232,17 +212,7 @@ AccessorySaveOutcome saveBurner(const BurnerBoxes& boxes, const ReportData& curr
             error(languageCode == 1 ? "Select gas burner" : "Prima calcola"));
         return outcome;
     }
-    ReportData report = current;
-    for (const SavedBox& saved : kSavedBoxes) {
-        const std::optional<double> value =
-            readEntry(boxes.*saved.box, saved.caption, separator, outcome.messages);
-        if (!value) {
-            return outcome;
-        }
-        report.*saved.field = static_cast<float>(*value);
-    }
-    outcome.report = std::move(report);
-    return outcome;
+    return storeBoxes<BurnerBoxes>(boxes, kSavedBoxes, current, separator);
 }
 
 } // namespace rooftop

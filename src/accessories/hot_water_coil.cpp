@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
 #include <utility>
 
 namespace rooftop {
@@ -57,35 +56,18 @@ const NominalOutput* nominalOutput(int size) {
 }
 
 const RowFactor* rowFactor(std::string_view Ranghi) {
-    static const auto index = [] {
-        std::unordered_map<std::string_view, const RowFactor*> map;
-        for (const RowFactor& row : kRowFactors) {
-            map.emplace(row.Ranghi, &row);
-        }
-        return map;
-    }();
-    const auto it = index.find(Ranghi);
-    return it == index.end() ? nullptr : it->second;
+    const auto it = std::find_if(std::begin(kRowFactors), std::end(kRowFactors),
+                                 [&](const RowFactor& row) { return row.Ranghi == Ranghi; });
+    return it == std::end(kRowFactors) ? nullptr : &*it;
 }
 
 constexpr std::string_view entryCaption(std::string_view textBox) {
-    for (const AccessoryRow& row : kHotWaterCoilRows) {
-        if (row.textBox == textBox) {
-            return row.italian;
-        }
-    }
-    return {};
+    return rooftop::entryCaption(kHotWaterCoilRows, textBox);
 }
 
 // What the save stores, box by box.
-struct SavedBox {
-    std::string HotWaterCoilBoxes::*box;
-    float ReportData::*field;
-    std::string_view caption;
-};
-
 // clang-format off
-constexpr SavedBox kSavedBoxes[] = {
+constexpr SavedBox<HotWaterCoilBoxes> kSavedBoxes[] = {
     {&HotWaterCoilBoxes::Text2, &ReportData::Tin,                     entryCaption("Text2")},
     {&HotWaterCoilBoxes::Text3, &ReportData::TinH2O,                  entryCaption("Text3")},
     {&HotWaterCoilBoxes::Text4, &ReportData::ToutH2O,                 entryCaption("Text4")},
@@ -249,17 +231,7 @@ AccessorySaveOutcome saveHotWaterCoil(const HotWaterCoilBoxes& boxes, const Repo
             error(languageCode == 1 ? "Select rank" : "Scegliere numero di ranghi"));
         return outcome;
     }
-    ReportData report = current;
-    for (const SavedBox& saved : kSavedBoxes) {
-        const std::optional<double> value =
-            readEntry(boxes.*saved.box, saved.caption, separator, outcome.messages);
-        if (!value) {
-            return outcome;
-        }
-        report.*saved.field = static_cast<float>(*value);
-    }
-    outcome.report = std::move(report);
-    return outcome;
+    return storeBoxes<HotWaterCoilBoxes>(boxes, kSavedBoxes, current, separator);
 }
 
 } // namespace rooftop
