@@ -170,22 +170,8 @@ PrintPlacement printPlacement(const CapitolatoWindowData& window) {
 
 CapitolatoScroll capitolatoScroll(const CapitolatoWindowData& window, double innerHeight,
                                   int value) {
-    CapitolatoScroll scroll{};
-    scroll.bar = {kBarLeft, 0, kBarWidth, static_cast<int>(std::lround(innerHeight))};
-    scroll.smallStep = 500;
-    scroll.largeStep = 1000;
-    const double needed = window.container.height + kRoomBelowContainer;
-    if (needed > innerHeight) {
-        scroll.visible = true;
-        scroll.maximum = static_cast<int>(std::nearbyint(needed - innerHeight));
-        scroll.value = std::clamp(value, 0, scroll.maximum);
-    } else {
-        scroll.visible = false;
-        scroll.maximum = 0;
-        scroll.value = 0;
-    }
-    scroll.canvasTop = -scroll.value;
-    return scroll;
+    return pageScroll(kBarLeft, kBarWidth, window.container.height + kRoomBelowContainer,
+                      innerHeight, value);
 }
 
 } // namespace rooftop

@@ -89,15 +89,7 @@ struct PageMargins {
 inline constexpr PageMargins kDocumentMargins{720, 540, 720, 360};
 
 // VScroll1 beside the document and where the container stands.
-struct CapitolatoScroll {
-    TwipsRect bar; // left 11800, top 0, width 250, the inner height
-    bool visible;
-    int maximum;   // 0 when hidden
-    int value;     // kept within 0..maximum; 0 when hidden
-    int smallStep; // 500
-    int largeStep; // 1000
-    int canvasTop; // the container's top: minus the value
-};
+using CapitolatoScroll = PageScroll;
 
 // Run when a window is first shown and whenever its size changes, with the
 // inner height and the scroll value as it stands.

@@ -594,18 +594,15 @@ std::string sheetDateText(int year, int month, int day,
     return text;
 }
 
-SheetScroll sheetScroll(double innerHeight, int value) {
-    constexpr int kBarLeft = 11700;
-    constexpr int kBarWidth = 250;
-    constexpr int kRoomBelowPage = 1800;
-    SheetScroll scroll{};
-    scroll.bar = {kBarLeft, 0, kBarWidth, static_cast<int>(std::lround(innerHeight))};
+PageScroll pageScroll(int barLeft, int barWidth, double neededHeight, double innerHeight,
+                      int value) {
+    PageScroll scroll{};
+    scroll.bar = {barLeft, 0, barWidth, static_cast<int>(std::lround(innerHeight))};
     scroll.smallStep = 500;
     scroll.largeStep = 1000;
-    const double needed = kSheetPageHeight + kRoomBelowPage;
-    if (needed > innerHeight) {
+    if (neededHeight > innerHeight) {
         scroll.visible = true;
-        scroll.maximum = static_cast<int>(std::nearbyint(needed - innerHeight));
+        scroll.maximum = static_cast<int>(std::nearbyint(neededHeight - innerHeight));
         scroll.value = std::clamp(value, 0, scroll.maximum);
     } else {
         scroll.visible = false;
@@ -614,6 +611,13 @@ SheetScroll sheetScroll(double innerHeight, int value) {
     }
     scroll.canvasTop = -scroll.value;
     return scroll;
+}
+
+SheetScroll sheetScroll(double innerHeight, int value) {
+    constexpr int kBarLeft = 11700;
+    constexpr int kBarWidth = 250;
+    constexpr int kRoomBelowPage = 1800;
+    return pageScroll(kBarLeft, kBarWidth, kSheetPageHeight + kRoomBelowPage, innerHeight, value);
 }
 
 } // namespace rooftop

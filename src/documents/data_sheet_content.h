@@ -139,9 +139,9 @@ inline constexpr SheetButton kSheetPrintButton{"OKButton", "Stampa", {12000, 624
 inline constexpr SheetButton kSheetCancelButton{
     "CancelButton", "Annulla", {12000, 7080, 1215, 375}};
 
-// The vertical scroll bar VScroll1 beside the page and where the page stands.
-struct SheetScroll {
-    TwipsRect bar; // left 11700, top 0, width 250, the window's inner height
+// A vertical scroll bar VScroll1 beside a page and where the page stands.
+struct PageScroll {
+    TwipsRect bar; // at the given left, top 0, the window's inner height
     bool visible;
     int maximum;   // 0 when hidden
     int value;     // kept within 0..maximum; 0 when hidden
@@ -149,6 +149,13 @@ struct SheetScroll {
     int largeStep; // 1000
     int canvasTop; // the page's top: minus the value
 };
+
+// The bar for a page that needs `neededHeight` twips in a window whose inner
+// height is `innerHeight`, with the bar's value as it stands.
+PageScroll pageScroll(int barLeft, int barWidth, double neededHeight, double innerHeight,
+                      int value);
+
+using SheetScroll = PageScroll;
 
 // Run when the window is first shown and whenever its size changes, with the
 // window's inner height in twips and the scroll bar's value as it stands.
