@@ -1,10 +1,10 @@
 // Whole balance calculations over the catalogue at the conditions a model
 // choice fills in. Reports calculations per second and the formula
 // evaluations one calculation needs.
-#include "calc_screen/screen_defaults.h"
-#include "data/model_catalogue.h"
-#include "thermo/cooling_balance.h"
-#include "thermo/heat_pump_balance.h"
+#include "core/data/design_conditions.h"
+#include "core/data/model_catalogue.h"
+#include "core/thermo/cooling_balance.h"
+#include "core/thermo/heat_pump_balance.h"
 
 #include <benchmark/benchmark.h>
 

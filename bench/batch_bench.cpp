@@ -3,7 +3,7 @@
 #include "cli/batch.h"
 #include "cli/csv.h"
 #include "cli/point_request.h"
-#include "data/model_catalogue.h"
+#include "core/data/model_catalogue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Formula evaluations the balance loops repeat: compressor capacity and absorbed
 // power by form, and the coil correlations. "Resolved" keeps the table lookup out
 // of the measured loop, as the loops do; "ByCode" pays it on every call.
-#include "data/compressor_capacity.h"
-#include "data/compressor_power.h"
-#include "thermo/coil_model.h"
+#include "core/data/compressor_capacity.h"
+#include "core/data/compressor_power.h"
+#include "core/thermo/coil_model.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Selection by load over the whole catalogue: the four series' 56 models in
 // the three refrigerants, one Calculate command each, ranked. Reports the time
 // of one selection and the models it goes through per second.
-#include "calc_screen/load_selection.h"
+#include "core/calculation/load_selection.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // in every refrigerant, cooling over outdoor temperature at the conditions a
 // model choice fills in. One iteration is the whole catalogue; the window
 // needs one model's map before it paints.
-#include "calc_screen/performance_map.h"
-#include "calc_screen/screen_defaults.h"
-#include "common/number_text.h"
-#include "data/model_catalogue.h"
+#include "core/calculation/performance_map.h"
+#include "core/data/design_conditions.h"
+#include "core/common/number_text.h"
+#include "core/data/model_catalogue.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "cli/json_writer.h"
 
-#include "common/number_text.h"
+#include "core/common/number_text.h"
 
 #include <cmath>
 #include <cstdio>

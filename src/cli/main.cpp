@@ -5,7 +5,7 @@
 #include "cli/outcome_output.h"
 #include "cli/point_request.h"
 #include "cli/select_command.h"
-#include "data/model_catalogue.h"
+#include "core/data/model_catalogue.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #include "cli/map_command.h"
 
-#include "calc_screen/performance_map.h"
-#include "calc_screen/performance_map_table.h"
+#include "core/calculation/performance_map.h"
+#include "core/calculation/performance_map_table.h"
 #include "cli/cli_options.h"
 #include "cli/map_output.h"
 #include "cli/point_request.h"

@@ -2,7 +2,7 @@
 
 #include "cli/json_writer.h"
 #include "cli/outcome_output.h"
-#include "common/number_text.h"
+#include "core/common/number_text.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc_screen/performance_map.h"
-#include "calc_screen/performance_map_table.h"
+#include "core/calculation/performance_map.h"
+#include "core/calculation/performance_map_table.h"
 
 #include <string>
 

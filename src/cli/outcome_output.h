@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc_screen/calculation_driver.h"
+#include "core/calculation/calculation_driver.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "cli/point_request.h"
 
-#include "calc_screen/screen_defaults.h"
-#include "common/number_text.h"
-#include "data/model_catalogue.h"
+#include "core/data/design_conditions.h"
+#include "core/common/number_text.h"
+#include "core/data/model_catalogue.h"
 
 #include <array>
 #include <optional>

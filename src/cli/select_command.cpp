@@ -1,10 +1,10 @@
 #include "cli/select_command.h"
 
-#include "calc_screen/load_selection.h"
+#include "core/calculation/load_selection.h"
 #include "cli/cli_options.h"
 #include "cli/point_request.h"
 #include "cli/selection_output.h"
-#include "common/number_text.h"
+#include "core/common/number_text.h"
 
 #include <cstdio>
 #include <string>

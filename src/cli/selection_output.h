@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc_screen/load_selection.h"
+#include "core/calculation/load_selection.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The hot-water coil and burner windows driven by object name: the reference
 // cases, the refusals, and what the save leaves in the program's record.
-#include "accessories/accessory_windows.h"
-#include "accessories/burner_window.h"
-#include "accessories/hot_water_coil_window.h"
-#include "app/program_state.h"
+#include "ui/program/accessory_windows.h"
+#include "ui/accessories/burner_window.h"
+#include "ui/accessories/hot_water_coil_window.h"
+#include "ui/common/program_state.h"
 #include "fake_page_output.h"
 #include "recording_presenter.h"
 

@@ -1,10 +1,10 @@
 // The six supply document windows through their owner, as the options screen
 // reaches them: navigation, scroll range, printing and their lifecycle.
 // Set ROOFTOP_KEEP_PDFS to a folder to keep the printed pages there.
-#include "documents/capitolato.h"
-#include "documents/capitolato_viewers.h"
-#include "documents/capitolato_window.h"
-#include "platform/page_output.h"
+#include "core/documents/capitolato.h"
+#include "ui/documents/capitolato_viewers.h"
+#include "ui/documents/capitolato_window.h"
+#include "ui/platform/page_output.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/page_output.h"
+#include "ui/platform/page_output.h"
 
 #include <QRect>
 #include <QString>

@@ -1,8 +1,8 @@
 // The selection-by-load window driven by object name: a selection, the chosen
 // model opened in a new calculation screen, sorting and the input guards.
-#include "app/program_state.h"
-#include "calc_screen/calculation_screen.h"
-#include "calc_screen/load_selection_window.h"
+#include "ui/common/program_state.h"
+#include "ui/calculation/calculation_screen.h"
+#include "ui/calculation/load_selection_window.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
 

@@ -1,9 +1,9 @@
 // The performance map opened from a calculation screen with a result: the
 // table and chart it shows, the choice of the swept input, the comparison of
 // refrigerants and the two exports.
-#include "app/program_state.h"
-#include "calc_screen/calculation_screen.h"
-#include "calc_screen/performance_map_window.h"
+#include "ui/common/program_state.h"
+#include "ui/calculation/calculation_screen.h"
+#include "ui/calculation/performance_map_window.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc_screen/screen_navigator.h"
+#include "ui/common/screen_navigator.h"
 
 #include <string>
 #include <vector>

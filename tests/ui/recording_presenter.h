@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/message_presenter.h"
+#include "ui/platform/message_presenter.h"
 
 #include <QtTest/qtestcase.h>
 

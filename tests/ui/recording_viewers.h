@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/document_viewers.h"
-#include "platform/system_info.h"
+#include "ui/common/document_viewers.h"
+#include "ui/platform/system_info.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/calculation/report_data.h"
+#include "core/common/message.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// What the hot-water coil and burner windows have in common: their layout in
+// twips, their captions by control name, reading what the user typed and the
+// answer of the save command.
+
+namespace rooftop {
+
+// A text a window writes into its control of that object name.
+struct ControlText {
+    std::string_view control;
+    std::string_view text;
+
+    friend bool operator==(const ControlText&, const ControlText&) = default;
+};
+
+// Geometry of an accessory window, in twips.
+struct AccessoryWindowLayout {
+    int width;
+    int height;
+    int textBoxLeft;
+    int textBoxWidth;
+    int textBoxHeight;
+    int unitLeft;    // 0: the window has no unit captions
+    int optionsLeft; // the option buttons stand one below the other from here
+    int optionsTop;
+    int commandLeft; // the save button
+    int commandTop;
+};
+
+// One row of the window, top to bottom: caption, text box and unit caption.
+struct AccessoryRow {
+    int top;
+    std::string_view captionControl;
+    std::string_view italian;
+    std::string_view english;
+    std::string_view textBox;
+    std::string_view unit; // empty: none
+    bool editable;
+};
+
+// An option button and the code it computes with.
+struct AccessoryOption {
+    std::string_view control;
+    std::string_view code;
+    std::string_view italian;
+    std::string_view english;
+};
+
+struct AccessoryCommand {
+    std::string_view control;
+    std::string_view italian;
+    std::string_view english;
+};
+
+// Every caption of a window in one language, in the order of its tables; the
+// window's own title comes first.
+std::vector<ControlText> accessoryCaptions(ControlText title, std::span<const AccessoryRow> rows,
+                                           std::span<const AccessoryOption> options,
+                                           const AccessoryCommand& command, bool english);
+
+// The save command. With a report, the window stores it and hides; without,
+// it shows the messages and stays as it is.
+struct AccessorySaveOutcome {
+    Messages messages;
+    std::optional<ReportData> report;
+
+    bool saved() const { return report.has_value(); }
+};
+
+// kW/K carried by `airFlow` m3/h of air: flow x 1.2 / 3600 x 1.02, in this order.
+double airHeatCapacityFlow(double airFlow);
+
+// Finite and within single precision: fit to be written for people and kept
+// in the record.
+bool fitsSingle(double x);
+
+// The number in an entry box. When the text is no number (an empty box
+// included) or too large for the record, appends an Italian message naming the
+// box by `caption` and gives nothing.
+std::optional<double> readEntry(std::string_view text, std::string_view caption, char separator,
+                                Messages& messages);
+
+// The Italian caption of the row whose text box is `textBox`.
+constexpr std::string_view entryCaption(std::span<const AccessoryRow> rows,
+                                        std::string_view textBox) {
+    for (const AccessoryRow& row : rows) {
+        if (row.textBox == textBox) {
+            return row.italian;
+        }
+    }
+    return {};
+}
+
+// A box the save command stores, and the record field it goes to.
+template <class Boxes> struct SavedBox {
+    std::string Boxes::*box;
+    float ReportData::*field;
+    std::string_view caption;
+};
+
+// Reads every saved box into a copy of `current`; the first box that holds no
+// number refuses the save with its message.
+template <class Boxes>
+AccessorySaveOutcome storeBoxes(const Boxes& boxes, std::span<const SavedBox<Boxes>> saved,
+                                const ReportData& current, char separator) {
+    AccessorySaveOutcome outcome;
+    ReportData report = current;
+    for (const SavedBox<Boxes>& s : saved) {
+        const std::optional<double> value =
+            readEntry(boxes.*s.box, s.caption, separator, outcome.messages);
+        if (!value) {
+            return outcome;
+        }
+        report.*s.field = static_cast<float>(*value);
+    }
+    outcome.report = std::move(report);
+    return outcome;
+}
+
+// The refusal when a result would not be a number fit to show.
+Message resultOutOfRangeMessage();
+
+} // namespace rooftop

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/calculation/calculation_driver.h"
+#include "core/calculation/input_rules.h"
+#include "core/common/message.h"
+#include "core/data/model_catalogue.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Selection by required load: the Calculate command run for every model of the
+// chosen series and refrigerants, and the models that meet the load ranked.
+
+namespace rooftop {
+
+// The design conditions as texts typed into the boxes of a calculation screen.
+// Each model's calculation gets them as they stand, so a listed figure is what
+// that model's screen shows for the same texts.
+struct SelectionConditions {
+    std::string mode;               // an entry of a mode list (Combo3)
+    std::string returnTemperature;  // Text1
+    std::string returnHumidity;     // Text2
+    std::string airFlow;            // Text3; empty: each model's nominal flow
+    std::string outdoorShare;       // Text4; ignored when only Bristane is chosen
+    std::string outdoorTemperature; // Text5
+    std::string outdoorHumidity;    // Text6
+    std::string distance;           // Text25
+};
+
+// What a model choice fills in for the mode, with the air flow left to each
+// model; empty texts for a mode text of neither class.
+SelectionConditions selectionDefaults(std::string_view mode, char decimalSeparator);
+
+struct LoadSelectionRequest {
+    // kW, compared with the capacity as the capacity box shows it: the total
+    // cooling capacity, or the heating capacity with the compressor power.
+    double requiredCapacity = 0;
+    std::optional<double> requiredSensible; // kW, cooling only
+    std::optional<Series> series;           // nullopt: the four series
+    std::optional<Refrigerant> refrigerant; // nullopt: the three refrigerants
+    SelectionConditions conditions;
+    int languageCode = 0;
+    char decimalSeparator = ','; // of the condition texts
+};
+
+enum class Rejection {
+    FlowOutsideWindow, // skipped: the fixed flow is outside the model's accepted window
+    NoOutdoorShare,    // skipped: the Bristane screen mixes in no outdoor air
+    Stopped,           // the balance routine stopped at one of its checks
+    NotConverged,      // no operating point
+    OutdoorLimit,      // the outdoor temperature is beyond the unit's limit
+    TooSmall,          // the capacity is below the load
+    SensibleTooSmall,  // the total is met, the sensible capacity is not
+};
+
+// What the model's calculation found, unrounded, and the boxes as its screen
+// writes them.
+struct UnitPerformance {
+    double capacity = 0;          // kW, as Text7 before rounding
+    double sensibleCapacity = 0;  // kW, cooling: the part the supply-air temperature shows
+    double absorbedPower = 0;     // kW
+    double cop = 0;               // as Text22 before rounding
+    double supplyTemperature = 0; // degC
+    double soundPressure = 0;     // dB(A) at the distance
+    SelectionResult shown;
+};
+
+struct Candidate {
+    Series series = Series::Faroven;
+    int size = 0;
+    std::string model;
+    Refrigerant refrigerant = Refrigerant::R407C;
+    double nominalAirFlow = 0;                  // m3/h
+    double airFlow = 0;                         // m3/h, the flow the model is calculated with
+    double price = 0;                           // euro
+    double weight = 0;                          // kg
+    std::optional<UnitPerformance> performance; // none without a result
+    double margin = 0;                          // % of the required capacity, with a performance
+    std::optional<double> sensibleMargin;       // % of the required sensible capacity
+    std::optional<Rejection> rejection;         // none for a ranked model
+    Messages messages;                          // what the model's calculation screen shows
+};
+
+struct LoadSelection {
+    std::optional<Message> refusal;  // a request that cannot be calculated: nothing ran
+    std::vector<Candidate> ranked;   // smallest size first, then smallest margin
+    std::vector<Candidate> rejected; // in catalogue order: series, size, refrigerant
+};
+
+LoadSelection selectByLoad(const LoadSelectionRequest& request);
+
+// The Calculate command's request for one model under the selection's
+// conditions: what its screen holds once the model is chosen and the
+// conditions are typed in.
+CalculationRequest calculationRequestFor(const LoadSelectionRequest& request, Series series,
+                                         std::string_view model, Refrigerant refrigerant);
+
+// Why a model was left out, for people: the reason, then the routine's message
+// or the accepted flow window where there is one.
+std::string rejectionText(const Candidate& candidate, int languageCode, char decimalSeparator);
+
+// ---- the selection window's boxes ------------------------------------------
+
+// The leave check of a condition box: the value must pass the check of every
+// calculation screen the selection may open (each chosen series with each
+// chosen refrigerant, in that order; the first refusal answers). The air flow
+// is judged per model by the selection, so there only a number or nothing
+// passes.
+LeaveVerdict conditionLeaveCheck(InputBox box, std::string_view text, std::string_view mode,
+                                 std::optional<Series> series,
+                                 std::optional<Refrigerant> refrigerant, char decimalSeparator);
+
+// The required capacities: digits and a decimal separator, as the return-air
+// temperature takes them.
+bool loadKeyAccepted(char32_t key, char localeDecimalSeparator);
+
+// An empty sensible box means no sensible requirement; the total is required.
+LeaveVerdict loadLeaveCheck(bool sensible, std::string_view text, int languageCode,
+                            char decimalSeparator);
+
+} // namespace rooftop

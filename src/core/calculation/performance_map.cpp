@@ -1,0 +1,216 @@
+#include "core/calculation/performance_map.h"
+
+#include "core/common/number_text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace rooftop {
+
+namespace {
+
+// Outdoor temperatures in heating, degC; cooling starts at 20 too and ends at
+// the refrigerant's cap.
+constexpr int kOutdoorLowest = 20;
+constexpr int kHeatingOutdoorLowest = -5;
+constexpr int kHeatingOutdoorHighest = 20;
+
+// Air flow as hundredths of the nominal flow: 0.60 to 1.10, 0.05 apart. In
+// whole hundredths the nominal flows, whole hundreds of m3/h, give whole flows
+// with no rounding, and the ends fall on the routine's own flow bounds.
+constexpr int kFlowLowestPercent = 60;
+constexpr int kFlowHighestPercent = 110;
+constexpr int kFlowStepPercent = 5;
+
+MapRefusal refusal(std::string text) {
+    return {{MessageIcon::Error, std::move(text)}};
+}
+
+using RequestBox = std::string CalculationRequest::*;
+
+RequestBox sweptBox(MapVariable variable) {
+    return variable == MapVariable::OutdoorTemperature ? &CalculationRequest::outdoorTemperature
+                                                       : &CalculationRequest::airFlow;
+}
+
+} // namespace
+
+std::optional<ShownValues> shownValues(const MapPoint& point) {
+    if (!point.outcome.hasResult()) {
+        return std::nullopt;
+    }
+    const char separator = point.request.decimalSeparator;
+    const SelectionResult& r = point.outcome.result;
+    ShownValues shown;
+    const std::pair<const std::string*, double*> boxes[] = {
+        {&r.Text7, &shown.capacity},
+        {&r.Text8, &shown.absorbedPower},
+        {&r.Text22, &shown.cop},
+        {&r.Text9, &shown.supplyTemperature},
+        {&r.Text10, &shown.supplyHumidity},
+        {&r.Text21, &shown.outdoorLimit},
+    };
+    for (const auto& [text, value] : boxes) {
+        *value = parseNumber(*text, separator).value_or(0);
+    }
+    return shown;
+}
+
+MapPoint operatingPoint(const PerformanceMap& map) {
+    MapPoint point;
+    point.request = map.request;
+    point.outcome = map.current;
+    point.status = pointStatus(map.current);
+    const char separator = map.request.decimalSeparator;
+    point.value = parseNumber(map.request.*sweptBox(map.variable), separator).value_or(0);
+    return point;
+}
+
+std::optional<CurveValues> curveValues(const MapPoint& point) {
+    if (!point.outcome.hasResult()) {
+        return std::nullopt;
+    }
+    // The screen's capacity: in heating the compressors' power is delivered too.
+    const HeatPumpBalanceArgs& a = point.outcome.point.args;
+    CurveValues values;
+    values.capacity = a.Resa_compressori / a.Pompaggio;
+    if (point.outcome.point.mode == ModeClass::Heating) {
+        values.capacity = values.capacity + a.Assorbimento_comp;
+    }
+    values.cop = values.capacity / a.Assorbimento_comp;
+    return values;
+}
+
+PointStatus pointStatus(const CalculationOutcome& outcome) {
+    if (outcome.hasResult()) {
+        return PointStatus::Result;
+    }
+    if (!outcome.point.routineRan) {
+        return PointStatus::Refused;
+    }
+    // A stopped routine meets the limit check as well; the stop is the cause.
+    switch (outcome.point.status) {
+    case BalanceStatus::Stopped:
+        return PointStatus::Stopped;
+    case BalanceStatus::NotConverged:
+        return PointStatus::NotConverged;
+    case BalanceStatus::Converged:
+        break;
+    }
+    const Message limit = outdoorLimitMessage();
+    const bool beyondLimit = std::find(outcome.messages.begin(), outcome.messages.end(), limit) !=
+                             outcome.messages.end();
+    // Otherwise the driver found values it cannot show, and says so as it says
+    // of a balance that failed.
+    return beyondLimit ? PointStatus::OutdoorLimit : PointStatus::NotConverged;
+}
+
+std::string_view pointStatusName(PointStatus status) {
+    switch (status) {
+    case PointStatus::Result:
+        return "ok";
+    case PointStatus::OutdoorLimit:
+        return "outdoor_limit";
+    case PointStatus::NotConverged:
+        return "not_converged";
+    case PointStatus::Stopped:
+        return "stopped";
+    case PointStatus::Refused:
+        break;
+    }
+    return "refused";
+}
+
+std::string sweepText(double value, char decimalSeparator) {
+    return shortestText(value, decimalSeparator);
+}
+
+std::variant<std::vector<double>, MapRefusal> sweepValues(const CalculationRequest& request,
+                                                          MapVariable variable) {
+    const ModeClass mode = classifyMode(request.mode);
+    if (mode == ModeClass::Neither) {
+        return refusal("Mappa prestazioni: tipo di calcolo \"" + request.mode +
+                       "\" non riconosciuto.");
+    }
+    const std::optional<Refrigerant> refrigerant = refrigerantFromText(request.refrigerant);
+    if (!refrigerant) {
+        return refusal("Mappa prestazioni: gas refrigerante \"" + request.refrigerant +
+                       "\" non previsto.");
+    }
+    std::vector<double> values;
+    if (variable == MapVariable::OutdoorTemperature) {
+        const int lowest = mode == ModeClass::Cooling ? kOutdoorLowest : kHeatingOutdoorLowest;
+        const int highest = mode == ModeClass::Cooling
+                                ? static_cast<int>(coolingLimitCap(*refrigerant))
+                                : kHeatingOutdoorHighest;
+        for (int t = lowest; t <= highest; ++t) {
+            values.push_back(t);
+        }
+        return values;
+    }
+    ModelRecord record;
+    if (!lookupModel(request.model, *refrigerant, record)) {
+        return refusal("Mappa prestazioni: modello \"" + request.model +
+                       "\" non presente nel catalogo.");
+    }
+    for (int percent = kFlowLowestPercent; percent <= kFlowHighestPercent;
+         percent += kFlowStepPercent) {
+        values.push_back(record.nominalAirFlow * percent / 100);
+    }
+    return values;
+}
+
+std::variant<PerformanceMap, MapRefusal> computePerformanceMap(const CalculationRequest& request,
+                                                               MapVariable variable,
+                                                               const ReportData& report) {
+    auto values = sweepValues(request, variable);
+    if (auto* refused = std::get_if<MapRefusal>(&values)) {
+        return std::move(*refused);
+    }
+    PerformanceMap map;
+    map.variable = variable;
+    map.mode = classifyMode(request.mode);
+    map.refrigerant = *refrigerantFromText(request.refrigerant);
+    map.request = request;
+    map.current = calcola(request, report);
+    const char separator = request.decimalSeparator;
+    const RequestBox box = sweptBox(variable);
+    if (map.current.hasResult()) {
+        map.currentValue = parseNumber(request.*box, separator);
+        const ReportData& written = *map.current.report;
+        map.outdoorLimit = map.mode == ModeClass::Cooling ? written.T_max : written.T_min;
+    }
+
+    const std::vector<double>& sweep = std::get<std::vector<double>>(values);
+    map.points.reserve(sweep.size());
+    for (const double value : sweep) {
+        MapPoint& point = map.points.emplace_back();
+        point.request = request;
+        point.request.*box = sweepText(value, separator);
+        point.value = parseNumber(point.request.*box, separator).value_or(value);
+        // The same texts give the same outcome: the screen's own point is not
+        // computed twice.
+        point.outcome =
+            point.request.*box == request.*box ? map.current : calcola(point.request, report);
+        point.status = pointStatus(point.outcome);
+    }
+    return map;
+}
+
+std::variant<std::vector<PerformanceMap>, MapRefusal>
+computeRefrigerantMaps(const CalculationRequest& request, MapVariable variable,
+                       const ReportData& report) {
+    std::vector<PerformanceMap> maps;
+    for (const Refrigerant refrigerant : kRefrigerants) {
+        CalculationRequest each = request;
+        each.refrigerant = std::string(refrigerantText(refrigerant));
+        auto map = computePerformanceMap(each, variable, report);
+        if (auto* refused = std::get_if<MapRefusal>(&map)) {
+            return std::move(*refused);
+        }
+        maps.push_back(std::move(std::get<PerformanceMap>(map)));
+    }
+    return maps;
+}
+
+} // namespace rooftop

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/calculation/calculation_driver.h"
+#include "core/calculation/report_data.h"
+#include "core/common/message.h"
+#include "core/data/model_catalogue.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The unit's performance over one input, the others held as the screen shows
+// them. Every point is the Calculate command itself run at those inputs, so
+// the map can never tell another story than the screen.
+
+namespace rooftop {
+
+enum class MapVariable { OutdoorTemperature, AirFlow };
+
+// What became of one point of the map.
+enum class PointStatus {
+    Result,
+    OutdoorLimit, // beyond T_max in cooling, below T_min in heating
+    NotConverged, // the balance found no operating point
+    Stopped,      // an operating check of the routine (air flow, humidity, coil inlet)
+    Refused,      // no routine ran: the inputs were refused before it
+};
+
+// The numbers the screen shows at a point, as rounded there; only with a
+// result.
+struct ShownValues {
+    double capacity = 0;          // Text7, kW
+    double absorbedPower = 0;     // Text8, kW
+    double cop = 0;               // Text22
+    double supplyTemperature = 0; // Text9, degC
+    double supplyHumidity = 0;    // Text10, %
+    double outdoorLimit = 0;      // Text21, degC
+};
+
+struct MapPoint {
+    double value = 0;           // the swept input as the driver read it: degC or m3/h
+    CalculationRequest request; // the screen's inputs with the swept box rewritten
+    CalculationOutcome outcome; // what the Calculate command gives for `request`
+    PointStatus status = PointStatus::Refused;
+
+    bool hasResult() const { return status == PointStatus::Result; }
+};
+
+struct PerformanceMap {
+    MapVariable variable = MapVariable::OutdoorTemperature;
+    ModeClass mode = ModeClass::Cooling;
+    Refrigerant refrigerant = Refrigerant::R407C;
+    CalculationRequest request; // the inputs held
+    // The Calculate command at `request` itself: the current operating point.
+    CalculationOutcome current;
+    std::optional<double> currentValue; // its swept input, when it has a result
+    // T_max (cooling) or T_min (heating) as the Calculate command leaves it in
+    // ReportData for `request`; none without a result there.
+    std::optional<double> outdoorLimit;
+    std::vector<MapPoint> points; // in rising order of the swept input
+};
+
+// Why no map can be drawn for a request: a message for the user.
+struct MapRefusal {
+    Message message;
+};
+
+// The values the swept input takes: outdoor temperature from 20 degC up to the
+// refrigerant's T_max cap in cooling, from -5 to 20 degC in heating, 1 K
+// apart; air flow from 0.6 to 1.1 of the model's nominal flow, 0.05 apart.
+std::variant<std::vector<double>, MapRefusal> sweepValues(const CalculationRequest& request,
+                                                          MapVariable variable);
+
+// The map of `request` over `variable`. `report` is the record as it stands,
+// as the Calculate command is given it.
+std::variant<PerformanceMap, MapRefusal> computePerformanceMap(const CalculationRequest& request,
+                                                               MapVariable variable,
+                                                               const ReportData& report = {});
+
+// The same map for each of the three refrigerants, in kRefrigerants order;
+// the request's own refrigerant text is replaced.
+std::variant<std::vector<PerformanceMap>, MapRefusal>
+computeRefrigerantMaps(const CalculationRequest& request, MapVariable variable,
+                       const ReportData& report = {});
+
+// The operating point as a point of the map: the Calculate command at the
+// request as it stands, its swept input read from the request's box.
+MapPoint operatingPoint(const PerformanceMap& map);
+
+// The numbers of a point as its result boxes show them; none without a result.
+std::optional<ShownValues> shownValues(const MapPoint& point);
+
+// Capacity and COP of a point before the screen rounds them, for curves that
+// do not step at every tenth; none without a result.
+struct CurveValues {
+    double capacity = 0; // kW, as Text7 before rounding
+    double cop = 0;      // as Text22 before rounding
+};
+std::optional<CurveValues> curveValues(const MapPoint& point);
+
+// How a single Calculate outcome ended.
+PointStatus pointStatus(const CalculationOutcome& outcome);
+
+// "ok", "outdoor_limit", "not_converged", "stopped", "refused": for files.
+std::string_view pointStatusName(PointStatus status);
+
+// The text the swept box gets for a value.
+std::string sweepText(double value, char decimalSeparator);
+
+} // namespace rooftop

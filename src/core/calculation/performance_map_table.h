@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/calculation/performance_map.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The performance map as people read it: the same table in the window, in
+// its CSV and PDF exports and in rooftop-calc.
+
+namespace rooftop {
+
+// The captions of the map window and its table. The map knows Italian and
+// English; the languages whose calculation-screen menus are English (codes 1,
+// 3, 4, 5) read English, the others (0, 2, 6) Italian.
+struct MapTexts {
+    std::string_view title;
+    std::string_view variable; // the choice of the swept input
+    std::string_view outdoorTemperature;
+    std::string_view airFlow;
+    std::string_view coolingCapacity;
+    std::string_view heatingCapacity;
+    std::string_view absorbedPower;
+    std::string_view cop;
+    std::string_view supplyTemperature;
+    std::string_view supplyHumidity;
+    std::string_view maxOutdoorTemperature;
+    std::string_view minOutdoorTemperature;
+    std::string_view notes;
+    // Why a point has no result.
+    std::string_view beyondLimit;
+    std::string_view notConverged;
+    std::string_view stopped;
+    std::string_view refused;
+    std::string_view noResult;
+    // Chart and window.
+    std::string_view operatingPoint;
+    std::string_view limitLine;
+    std::string_view compareRefrigerants;
+    std::string_view exportCsv;
+    std::string_view exportPdf;
+    std::string_view close;
+    // Conditions line.
+    std::string_view returnAir;
+    std::string_view flow;
+    std::string_view outdoorShare;
+    std::string_view outdoor;
+    std::string_view relativeHumidity;
+    std::string_view distance;
+};
+
+const MapTexts& mapTexts(int languageCode);
+
+enum class MapColumn {
+    Variable,
+    Capacity,
+    AbsorbedPower,
+    Cop,
+    SupplyTemperature,
+    SupplyHumidity,
+    OutdoorLimit,
+    Notes,
+};
+inline constexpr std::size_t kMapColumnCount = 8;
+
+struct MapTable {
+    std::vector<std::string> header;            // caption and unit of each MapColumn
+    std::vector<std::vector<std::string>> rows; // one per point, texts as the screen shows them
+    std::optional<std::size_t> currentRow;      // the point at the screen's own inputs
+};
+
+// Numbers in the request's decimal separator; the columns of a point without
+// result are empty but for the swept input and the note saying why.
+MapTable mapTable(const PerformanceMap& map, int languageCode);
+
+// Why a point has no result, with the routine's own message where it has one;
+// for a point with a result, its warnings.
+std::string pointNote(const MapPoint& point, const MapTexts& texts);
+
+// A caption broken between words into lines of at most `width` characters
+// (a longer word keeps its own line), for narrow columns.
+std::vector<std::string> wrapCaption(std::string_view caption, std::size_t width);
+
+// The header and the rows, ';' between fields where the decimal separator is
+// the comma and ',' otherwise; fields quoted where they need it.
+std::string mapCsv(const MapTable& table, char decimalSeparator);
+
+// "Faroven 78 - R407C - Raffreddamento": what the map is of.
+std::string mapSubject(const PerformanceMap& map);
+
+// The held conditions as the user typed them, on one line.
+std::string mapConditions(const PerformanceMap& map, int languageCode);
+
+// The message of an export that could not be written.
+Message fileNotWrittenMessage(const std::string& path);
+
+// A file name for the exports, without extension: "Faroven_78_R407C_Raffreddamento_outdoor-temp".
+std::string mapFileStem(const PerformanceMap& map);
+
+} // namespace rooftop

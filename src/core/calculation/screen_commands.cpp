@@ -1,0 +1,45 @@
+#include "core/calculation/screen_commands.h"
+
+namespace rooftop {
+
+Message selectUnitSizeMessage(int languageCode) {
+    return {MessageIcon::Error,
+            languageCode == 1 ? "Select unit size" : "Selezionare la taglia macchina"};
+}
+
+HeatingOptionStep chooseHeatingOption(HeatingOption option, const std::string& modelText,
+                                      int languageCode) {
+    HeatingOptionStep step;
+    if (modelText.empty()) {
+        step.refusal = selectUnitSizeMessage(languageCode);
+        step.focusHeatPump = option != HeatingOption::HeatPump;
+        return step;
+    }
+    switch (option) {
+    case HeatingOption::Burner:
+        step.modeListEnabled = false;
+        step.calculate = true;
+        step.Opzione_riscaldamento = "bruc";
+        step.openWindow = true;
+        break;
+    case HeatingOption::HotWaterCoil:
+        step.modeListEnabled = false;
+        step.calculate = true;
+        step.Opzione_riscaldamento = "btr";
+        step.openWindow = true;
+        break;
+    case HeatingOption::HeatPump:
+        step.Opzione_riscaldamento = "pompa";
+        break;
+    }
+    return step;
+}
+
+std::optional<Message> dataSheetRefusal(const std::string& capacityText) {
+    if (capacityText.empty()) {
+        return Message{MessageIcon::Error, "Prima calcola valori"};
+    }
+    return std::nullopt;
+}
+
+} // namespace rooftop

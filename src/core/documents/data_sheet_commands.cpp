@@ -1,0 +1,43 @@
+#include "core/documents/data_sheet_commands.h"
+
+namespace rooftop {
+
+namespace {
+
+bool english(int languageCode) {
+    return languageCode == 1;
+}
+
+// Characters that Windows, macOS or Linux refuse in a file name.
+bool unfitForFileName(char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string_view sheetPdfButtonCaption(int languageCode) {
+    return english(languageCode) ? "Save PDF" : kSheetPdfButton.caption;
+}
+
+Message noPrinterMessage(int languageCode) {
+    return {MessageIcon::Information,
+            english(languageCode)
+                ? "No printer is installed: the data sheet can be saved as a PDF file."
+                : "Nessuna stampante installata: la scheda tecnica si può salvare in un file "
+                  "PDF."};
+}
+
+std::string sheetPdfFileName(const ReportData& report, int languageCode) {
+    std::string name = english(languageCode) ? "Data sheet" : "Scheda tecnica";
+    if (!report.Modello.empty()) {
+        name += ' ';
+        for (const char c : report.Modello) {
+            name += unfitForFileName(c) ? '_' : c;
+        }
+    }
+    name += ".pdf";
+    return name;
+}
+
+} // namespace rooftop

@@ -1,0 +1,391 @@
+#include "core/texts/language_texts.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace rooftop {
+
+namespace {
+
+constexpr std::optional<std::string_view> kUnchanged;
+
+struct OptionsRow {
+    std::string_view control;
+    TextProperty property;
+    // By LanguageCode 1 to 6: English, Italian, German, French, Spanish, Romanian.
+    std::array<std::optional<std::string_view>, 6> texts;
+};
+
+constexpr auto kCaption = TextProperty::Caption;
+constexpr auto kToolTip = TextProperty::ToolTip;
+
+// clang-format off
+constexpr OptionsRow kOptionsTexts[] = {
+    {"Label1",        kCaption, {"Supply list", "Capitolato fornitura", "Lieferungsvertrag", "Note de forniture", "Alegacion de suministro", "Furnitura"}},
+    {"Label2",        kCaption, {"Exit",        "Uscita dal programma", "Ausgang",           "Sortie",            "Salida",                  "Esire"}},
+    {"Capitolato",    kToolTip, {"Supply list", kUnchanged,             "Lieferungsvertrag", "Note de forniture", "Alegacion de suministro", "Furnitura"}},
+    {"Command1",      kToolTip, {"Exit",        kUnchanged,             "Ausgang",           "Sortie",            "Salida",                  "Esire"}},
+    {"mnuScelta",     kCaption, {"Date",        "Dati",                 "Date",              "Date",              "Date",                    "Element"}},
+    {"mnuCapitolato", kCaption, {"Supply list", "Capitolato",           "Supply list",       "Supply list",       "Alegacion de suministro", "Furnitura"}},
+    {"mnuCalcola",    kCaption, {"Calculation", "Calcoli",              "Calculation",       "Calculation",       "Calculation",             "Calcul"}},
+    {"mnuFileExit",   kCaption, {"Exit",        "Uscita",               "Exit",              "Exit",              "Exit",                    "Esire"}},
+    {"mnuUscita",     kCaption, {"Exit",        "Esci",                 "Exit",              "Exit",              "Exit",                    "Esire"}},
+};
+// clang-format on
+
+// The calculation screens know four caption languages: German and French users
+// read the English captions there.
+enum class CaptionLanguage { Italian, English, Spanish, Romanian };
+
+std::optional<CaptionLanguage> captionLanguage(int languageCode) {
+    switch (languageCode) {
+    case kEnglish:
+    case kGerman:
+    case kFrench:
+        return CaptionLanguage::English;
+    case kSpanish:
+        return CaptionLanguage::Spanish;
+    case kRomanian:
+        return CaptionLanguage::Romanian;
+    default:
+        return std::nullopt; // the screen's own Italian texts
+    }
+}
+
+struct CaptionRow {
+    CaptionRole role;
+    std::string_view italian;  // as on the Faroven screen
+    std::string_view english;  // 1, 3, 4
+    std::string_view spanish;  // 5
+    std::string_view romanian; // 6
+};
+
+// clang-format off
+constexpr CaptionRow kCaptions[] = {
+    {CaptionRole::ReturnTemperature,  "Temperatura aria ricircolo",    "Temperature inside the room",      "Temperatura del aire interior",        "Temperatura inauntru camerii"},
+    {CaptionRole::ReturnHumidity,     "Umidità aria ricircolo",        "Moisture inside the room",         "Humedad del aire interior",            "Umiditatea inauntru camerii"},
+    {CaptionRole::AirFlow,            "Portata aria totale",           "Total air flow",                   "Flujo de aire total",                  "Aerul total transmis"},
+    {CaptionRole::OutdoorShare,       "Percentuale aria esterna",      "Percentage of external air",       "Porcentaje de aire exterior",          "Procente aeruluii extern"},
+    {CaptionRole::OutdoorTemperature, "Temperatura aria esterna",      "External air temperature",         "Temperatura del aire exterior",        "Temperatura aeruluii extern"},
+    {CaptionRole::OutdoorHumidity,    "Umidità aria esterna",          "External air moisture",            "Humedad del aire exterior",            "Umiditatea aeruluii extern"},
+    {CaptionRole::Distance,           "Distanza dalla macchina",       "Noise level distance",             "Dist. del manantial de ruido",         "Distanta zgomotului al sursei"},
+    {CaptionRole::Capacity,           "Resa",                          "Cooling capacity",                 "Capacidad de enfriamiento",            "Puterea recelei"},
+    {CaptionRole::AbsorbedPower,      "Potenza assorbita compressori", "Compressor power absorpion",       "Capacidad de absorcion del compresor", "Puterea ce absoarbe de la comprimare"},
+    {CaptionRole::Cop,                "COP compressori",               "COP compressors",                  "COP compresores",                      "COP de la comprimare"},
+    {CaptionRole::SupplyTemperature,  "Temperatura aria di mandata",   "Temperature of supplied air flow", "Temperatura del aire provisto",        "Temperatura transmis al aeruluii"},
+    {CaptionRole::SupplyHumidity,     "Umidità aria di mandata",       "Moisture of supplied air flow",    "Humedad del aire provisto",            "Umiditatea transmis al aeruluii"},
+    {CaptionRole::OutdoorLimit,       "Max temperatura aria esterna",  "Max external air temperature",     "Max temperatura del aire exterior",    "Max la temperatura externã"},
+    {CaptionRole::SoundPower,         "Potenza sonora",                "Noise level sound power",          "Potencia sonora",                      "Puterea sunetului"},
+    {CaptionRole::SoundPressure,      "Pressione sonora",              "Noise level sound level",          "Presion sonora",                       "Presiunea sunetului"},
+    {CaptionRole::ModeList,           "Tipo di calcolo",               "Way of calculation",               "Manera de calculo",                    "Modul de calculare"},
+    {CaptionRole::ModelList,          "Taglia macchina",               "Unit size",                        "Talla de la maquina",                  "Marimea taliei al aparatului"},
+    {CaptionRole::RefrigerantList,    "Gas refrigerante",              "Refrigerant",                      "Gas refrigerante",                     "Gaz congelator"},
+    {CaptionRole::HotWaterCoilOption, "Batteria acqua calda",          "Heat coil",                        "Intercambiador a agua caliente",       "Bateria la apa calde"},
+    {CaptionRole::BurnerOption,       "Bruciatore",                    "Gas burner",                       "Quemador",                             "Arzãtor"},
+    {CaptionRole::HeatPumpOption,     "Pompa di calore",               "Heat pump",                        "Bomba de calor",                       "Pompa de calorie"},
+};
+// clang-format on
+
+static_assert(std::size(kCaptions) == kCaptionRoleCount);
+
+constexpr bool captionsInRoleOrder() {
+    for (std::size_t i = 0; i < std::size(kCaptions); ++i) {
+        if (static_cast<std::size_t>(kCaptions[i].role) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(captionsInRoleOrder(), "kCaptions is indexed by role");
+
+struct ItalianVariant {
+    CaptionRole role;
+    std::string_view text;
+};
+
+// The Corvalo, Ustrane and Bristane screens, where they differ from Faroven.
+// clang-format off
+constexpr ItalianVariant kOtherScreensItalian[] = {
+    {CaptionRole::Capacity,      "Resa frigorifera"},
+    {CaptionRole::SoundPressure, "Pressione sonora "}, // trailing blank as designed
+};
+// clang-format on
+
+struct CaptionControl {
+    CaptionRole role;
+    std::string_view control;
+};
+
+// The same on the four screens.
+// clang-format off
+constexpr CaptionControl kCaptionControls[] = {
+    {CaptionRole::ModeList,           "Label23"},
+    {CaptionRole::ModelList,          "Label11"},
+    {CaptionRole::HotWaterCoilOption, "Batteria"},
+    {CaptionRole::BurnerOption,       "Bruciatore"},
+    {CaptionRole::HeatPumpOption,     "Pompa"},
+    {CaptionRole::Capacity,           "Label7"},
+    {CaptionRole::AbsorbedPower,      "Label8"},
+    {CaptionRole::Cop,                "Label52"},
+    {CaptionRole::SupplyTemperature,  "Label9"},
+    {CaptionRole::SupplyHumidity,     "Label10"},
+    {CaptionRole::OutdoorLimit,       "Label33"},
+    {CaptionRole::SoundPower,         "Label45"},
+    {CaptionRole::SoundPressure,      "Label44"},
+};
+// clang-format on
+
+struct ModeEntries {
+    std::string_view cooling;
+    std::string_view heating;
+};
+
+// clang-format off
+constexpr ModeEntries kItalianModes  {"Raffreddamento", "Riscaldamento"};
+constexpr ModeEntries kEnglishModes  {"Cooling",        "Heating"};
+constexpr ModeEntries kSpanishModes  {"Enfriamiento",   "Calefaccion"};
+constexpr ModeEntries kRomanianModes {"Incãlzirea",     "Recirea"};
+// clang-format on
+
+struct MenuRow {
+    std::string_view control;
+    TextProperty property;
+    std::string_view italian;  // as on the Faroven screen
+    std::string_view english;  // 1, 3, 4, 5
+    std::string_view romanian; // 6
+};
+
+// clang-format off
+constexpr MenuRow kMenus[] = {
+    {"mnuFile",             kCaption, "&File",                        "File",                    "File"},
+    {"mnuFilePrintSetup",   kCaption, "I&mposta stampante...",        "File Print SetUp",        "File Print SetUp"},
+    {"mnuFilePrintPreview", kCaption, "A&nteprima di stampa",         "File Print Preview",      "Prima de stampare"},
+    {"mnuFilePrint",        kCaption, "&Stampa...",                   "FilePrint",               "Stampa"},
+    {"mnuOpzioni",          kCaption, "&Opzioni",                     "Options",                 "Optiune"},
+    {"mnuCalcola",          kCaption, "&Calcola",                     "Calculation",             "Opiratiile de calcul"},
+    {"mnuSchema_flusso",    kCaption, "&Schema di flusso",            "Flow chart",              "Schema flux"},
+    // The performance map has no Romanian words of its own.
+    {"mnuMappa",            kCaption, "&Mappa prestazioni",           "Performance map",         "Mappa prestazioni"},
+    {"mnuIndietro",         kCaption, "Indietro",                     "Back",                    "Inurmã"},
+    {"mnuUscita",           kCaption, "&Uscita",                      "Exit",                    "Esire"},
+    {"mnuFileExit",         kCaption, "Es&ci",                        "FileExit",                "Esire"},
+    {"Command1",            kToolTip, "Calcola resa macchina",        "Calculate unit capacity", "Puterea recelei"},
+    {"Command2",            kToolTip, "Ritorna pagina opzioni",       "Back",                    "Inurmã"},
+    {"Command3",            kToolTip, "Anteprima di stampa dei dati", "Print preview",           "Prima de stampare"},
+    {"Command4",            kToolTip, "Uscita dal programma",         "File exit",               "Esire"},
+    {"Command5",            kToolTip, "Informazioni",                 "Information",             "Informatiile"},
+    {"Command6",            kToolTip, "Schema di flusso",             "Show flow chart",         "Schema flux"},
+};
+// clang-format on
+
+// The other three screens carry an access key on the back item.
+constexpr std::string_view kOtherScreensBackItem = "&Indietro";
+// The Corvalo screen keeps an Italian print item under the Spanish texts.
+constexpr std::string_view kCorvaloSpanishPrintItem = "Stampa";
+
+std::string_view italianCaption(Series series, CaptionRole role) {
+    if (series != Series::Faroven) {
+        for (const ItalianVariant& variant : kOtherScreensItalian) {
+            if (variant.role == role) {
+                return variant.text;
+            }
+        }
+    }
+    return kCaptions[static_cast<std::size_t>(role)].italian;
+}
+
+std::string_view caption(Series series, CaptionRole role, std::optional<CaptionLanguage> language) {
+    const CaptionRow& row = kCaptions[static_cast<std::size_t>(role)];
+    switch (language.value_or(CaptionLanguage::Italian)) {
+    case CaptionLanguage::Italian:
+        break;
+    case CaptionLanguage::English:
+        return row.english;
+    case CaptionLanguage::Spanish:
+        return row.spanish;
+    case CaptionLanguage::Romanian:
+        return row.romanian;
+    }
+    return italianCaption(series, role);
+}
+
+ModeEntries modeEntries(std::optional<CaptionLanguage> language) {
+    switch (language.value_or(CaptionLanguage::Italian)) {
+    case CaptionLanguage::Italian:
+        break;
+    case CaptionLanguage::English:
+        return kEnglishModes;
+    case CaptionLanguage::Spanish:
+        return kSpanishModes;
+    case CaptionLanguage::Romanian:
+        return kRomanianModes;
+    }
+    return kItalianModes;
+}
+
+// The menus and tooltips know three languages: Spanish users get the English ones.
+std::string_view menuText(Series series, const MenuRow& row, int languageCode) {
+    switch (captionLanguage(languageCode).value_or(CaptionLanguage::Italian)) {
+    case CaptionLanguage::Italian:
+        break;
+    case CaptionLanguage::English:
+    case CaptionLanguage::Spanish:
+        if (series == Series::Corvalo && languageCode == kSpanish &&
+            row.control == "mnuFilePrint") {
+            return kCorvaloSpanishPrintItem;
+        }
+        return row.english;
+    case CaptionLanguage::Romanian:
+        return row.romanian;
+    }
+    if (series != Series::Faroven && row.control == "mnuIndietro") {
+        return kOtherScreensBackItem;
+    }
+    return row.italian;
+}
+
+CalculationScreenTexts screenTexts(Series series, int languageCode) {
+    const std::optional<CaptionLanguage> language = captionLanguage(languageCode);
+    CalculationScreenTexts texts;
+    for (const CaptionRow& row : kCaptions) {
+        if (screenHasCaption(series, row.role)) {
+            texts.captions.push_back(
+                {row.role, captionControl(series, row.role), caption(series, row.role, language)});
+        }
+    }
+    const ModeEntries modes = modeEntries(language);
+    texts.modeEntries = {modes.cooling, modes.heating};
+    for (const MenuRow& row : kMenus) {
+        texts.menusAndToolTips.push_back(
+            {row.control, row.property, menuText(series, row, languageCode)});
+    }
+    return texts;
+}
+
+} // namespace
+
+std::optional<int> chosenLanguage(const std::array<bool, 6>& selected) {
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        if (selected[i]) {
+            return kLanguageButtons[i].languageCode;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<ControlText> optionsScreenAssignments(int languageCode) {
+    std::vector<ControlText> assignments;
+    if (languageCode < kEnglish || languageCode > kRomanian) {
+        return assignments;
+    }
+    for (const OptionsRow& row : kOptionsTexts) {
+        if (const auto text = row.texts[static_cast<std::size_t>(languageCode - 1)]) {
+            assignments.push_back({row.control, row.property, *text});
+        }
+    }
+    return assignments;
+}
+
+std::optional<std::string_view> captionControl(Series /*series*/, CaptionRole role) {
+    const auto found = std::find_if(std::begin(kCaptionControls), std::end(kCaptionControls),
+                                    [&](const CaptionControl& row) { return row.role == role; });
+    if (found == std::end(kCaptionControls)) {
+        return std::nullopt;
+    }
+    return found->control;
+}
+
+bool screenHasCaption(Series series, CaptionRole role) {
+    return !(series == Series::Bristane && role == CaptionRole::OutdoorShare);
+}
+
+std::string_view captionText(Series series, CaptionRole role, int languageCode) {
+    return caption(series, role, captionLanguage(languageCode));
+}
+
+CalculationScreenTexts italianCalculationScreenTexts(Series series) {
+    return screenTexts(series, kItalian);
+}
+
+std::optional<CalculationScreenTexts> calculationScreenTexts(Series series, int languageCode) {
+    if (!captionLanguage(languageCode)) {
+        return std::nullopt;
+    }
+    return screenTexts(series, languageCode);
+}
+
+namespace {
+
+struct LoadSelectionRow {
+    LoadSelectionText which;
+    std::string_view italian;
+    std::string_view english; // 1
+};
+
+// clang-format off
+constexpr LoadSelectionRow kLoadSelectionTexts[] = {
+    {LoadSelectionText::WindowTitle,             "Selezione per carico",                                    "Selection by load"},
+    {LoadSelectionText::MenuItem,                "&Selezione per carico",                                   "&Selection by load"},
+    {LoadSelectionText::SeriesList,              "Serie",                                                   "Series"},
+    {LoadSelectionText::AllSeries,               "Tutte le serie",                                          "All series"},
+    {LoadSelectionText::AllRefrigerants,         "Tutti i refrigeranti",                                    "All refrigerants"},
+    {LoadSelectionText::RequiredCapacity,        "Resa richiesta",                                          "Required capacity"},
+    {LoadSelectionText::RequiredSensible,        "Resa sensibile richiesta",                                "Required sensible capacity"},
+    {LoadSelectionText::NominalFlow,             "nominale di ogni modello",                                "each model's nominal flow"},
+    {LoadSelectionText::SelectButton,            "Seleziona",                                               "Select"},
+    {LoadSelectionText::OpenButton,              "Apri nel calcolo",                                        "Open in calculation"},
+    {LoadSelectionText::CloseButton,             "Chiudi",                                                  "Close"},
+    {LoadSelectionText::SuitableModels,          "Modelli adatti",                                          "Suitable models"},
+    {LoadSelectionText::ModelsLeftOut,           "Modelli esclusi",                                         "Models left out"},
+    {LoadSelectionText::RankColumn,              "N.",                                                      "No."},
+    {LoadSelectionText::ModelColumn,             "Modello",                                                 "Model"},
+    {LoadSelectionText::RefrigerantColumn,       "Refrigerante",                                            "Refrigerant"},
+    {LoadSelectionText::AirFlowColumn,           "Portata m3/h",                                            "Air flow m3/h"},
+    {LoadSelectionText::CapacityColumn,          "Resa kW",                                                 "Capacity kW"},
+    {LoadSelectionText::MarginColumn,            "Margine %",                                               "Margin %"},
+    {LoadSelectionText::SensibleColumn,          "Resa sensibile kW",                                       "Sensible kW"},
+    {LoadSelectionText::AbsorbedPowerColumn,     "Potenza assorbita kW",                                    "Absorbed power kW"},
+    {LoadSelectionText::CopColumn,               "COP",                                                     "COP"},
+    {LoadSelectionText::SupplyTemperatureColumn, "T mandata °C",                                            "Supply air °C"},
+    {LoadSelectionText::SoundPressureColumn,     "Pressione sonora dB(A)",                                  "Sound pressure dB(A)"},
+    {LoadSelectionText::PriceColumn,             "Prezzo €",                                                "Price €"},
+    {LoadSelectionText::WeightColumn,            "Peso kg",                                                 "Weight kg"},
+    {LoadSelectionText::ReasonColumn,            "Motivo",                                                  "Reason"},
+    {LoadSelectionText::FlowOutsideWindow,       "Portata fuori dai limiti del modello",                    "Air flow outside the model's range"},
+    {LoadSelectionText::NoOutdoorShare,          "Serie senza aria esterna",                                "Series without outdoor air"},
+    {LoadSelectionText::Stopped,                 "Calcolo interrotto",                                      "Calculation stopped"},
+    {LoadSelectionText::NotConverged,            "Calcolo non convergente",                                 "Calculation not converged"},
+    {LoadSelectionText::OutdoorLimit,            "Temperatura esterna oltre i limiti",                      "Outdoor temperature beyond the unit's limit"},
+    {LoadSelectionText::TooSmall,                "Resa insufficiente",                                      "Capacity too small"},
+    {LoadSelectionText::SensibleTooSmall,        "Resa sensibile insufficiente",                            "Sensible capacity too small"},
+    {LoadSelectionText::NoModeClass,             "Scegliere raffreddamento o riscaldamento",                "Choose cooling or heating"},
+    {LoadSelectionText::CapacityMissing,         "Inserire la resa richiesta",                              "Enter the required capacity"},
+    {LoadSelectionText::CapacityNotPositive,     "La resa richiesta deve essere maggiore di 0 kW",          "The required capacity must be above 0 kW"},
+    {LoadSelectionText::SensibleNotPositive,     "La resa sensibile richiesta deve essere maggiore di 0 kW", "The required sensible capacity must be above 0 kW"},
+    {LoadSelectionText::SensibleInHeating,       "La resa sensibile si richiede solo in raffreddamento",    "A sensible capacity is required in cooling only"},
+    {LoadSelectionText::SensibleAboveTotal,      "La resa sensibile richiesta supera la resa totale",       "The required sensible capacity exceeds the total"},
+    {LoadSelectionText::ConditionNotANumber,     "Dato non valido",                                         "Value not valid"},
+    {LoadSelectionText::NoModelChosen,           "Scegliere un modello nella tabella",                      "Choose a model in the table"},
+};
+// clang-format on
+
+static_assert(std::size(kLoadSelectionTexts) == kLoadSelectionTextCount);
+
+constexpr bool loadSelectionTextsInOrder() {
+    for (std::size_t i = 0; i < std::size(kLoadSelectionTexts); ++i) {
+        if (static_cast<std::size_t>(kLoadSelectionTexts[i].which) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(loadSelectionTextsInOrder(), "kLoadSelectionTexts is indexed by text");
+
+} // namespace
+
+std::string_view loadSelectionText(LoadSelectionText which, int languageCode) {
+    const LoadSelectionRow& row = kLoadSelectionTexts[static_cast<std::size_t>(which)];
+    return languageCode == kEnglish ? row.english : row.italian;
+}
+
+} // namespace rooftop

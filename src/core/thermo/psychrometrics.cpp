@@ -1,0 +1,66 @@
+#include "core/thermo/psychrometrics.h"
+
+#include <cmath>
+
+namespace rooftop {
+
+namespace {
+constexpr double kAbsoluteOffset = 273.16;
+constexpr double kSteamPoint = 373.16;
+constexpr double kStandardPressure = 760.0;
+constexpr double kLn10 = 2.30258509299405;
+constexpr double kMolarMassRatio = 0.622;
+constexpr double kPressureForRatio = 760.2;
+constexpr double kPressureForHumidity = 760.7;
+constexpr double kAirDensity = 1.2;
+constexpr double kLatentHeat = 2490.0;
+constexpr double kAirHeatCapacity = 1.224;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kSupplyHumidityCeiling = 99.8;
+constexpr double kSupplyHumidityNearSaturation = 99.82;
+} // namespace
+
+double saturationPressure(double t) {
+    const double temperature = t + kAbsoluteOffset;
+    const double r = kSteamPoint / temperature;
+    const double a = -7.90298 * (r - 1);
+    const double b = 5.02808 * (std::log(r) / kLn10);
+    const double c = -1.3816e-7 * (std::pow(10.0, 11.344 * (1 - 1 / r)) - 1);
+    const double d = 8.1328e-3 * (std::pow(10.0, -3.49149 * (r - 1)) - 1);
+    const double s = ((a + b) + c) + d;
+    return kStandardPressure * std::pow(10.0, s);
+}
+
+double humidityRatio(double t, double rh) {
+    const double pv = rh * saturationPressure(t) / 100;
+    return kMolarMassRatio * pv / (kPressureForRatio - pv);
+}
+
+double relativeHumidity(double t, double x) {
+    return x * kPressureForHumidity / (saturationPressure(t) * (x + kMolarMassRatio)) * 100;
+}
+
+double supplyRelativeHumidity(double t, double x) {
+    const double rh = relativeHumidity(t, x);
+    return rh > kSupplyHumidityCeiling ? kSupplyHumidityNearSaturation : rh;
+}
+
+MixedAir mixAirStreams(double totalFlow, double outdoorSharePercent, double returnTemperature,
+                       double returnHumidity, double outdoorTemperature, double outdoorHumidity) {
+    const double outdoorFlow = totalFlow * outdoorSharePercent / 100;
+    const double returnFlow = totalFlow - outdoorFlow;
+    return {
+        (returnTemperature * returnFlow + outdoorTemperature * outdoorFlow) / totalFlow,
+        (returnHumidity * returnFlow + outdoorHumidity * outdoorFlow) / totalFlow,
+    };
+}
+
+double humidityRatioAfterCoil(double inletRatio, double latentCapacity, double flow) {
+    return inletRatio - latentCapacity * kSecondsPerHour / (flow * kAirDensity * kLatentHeat);
+}
+
+double airTemperatureChange(double heat, double flow) {
+    return heat * kSecondsPerHour / (kAirHeatCapacity * flow);
+}
+
+} // namespace rooftop

@@ -1,0 +1,70 @@
+#include "core/thermo/unit_compressors.h"
+
+#include "core/data/compressor_capacity.h"
+#include "core/data/compressor_power.h"
+
+#include <algorithm>
+
+namespace rooftop {
+
+UnitCompressors::UnitCompressors(const ModelRecord& record) {
+    const std::array<std::string_view, 4> codes{record.compressor1Code, record.compressor2Code,
+                                                record.compressor3Code, record.compressor4Code};
+    const std::array<double, 4> fitted{record.compressor1Fitted, record.compressor2Fitted,
+                                       record.compressor3Fitted, record.compressor4Fitted};
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        Slot& slot = slots_[i];
+        slot.fitted = fitted[i] == 1;
+        if (!slot.fitted) {
+            continue;
+        }
+        slot.code = codes[i];
+        slot.capacity = findCapacityRow(slot.code);
+        slot.power = findPowerRow(slot.code);
+        slot.sameAsPrevious = i > 0 && slots_[i - 1].fitted && slots_[i - 1].code == slot.code;
+    }
+}
+
+double UnitCompressors::capacity(double e, double c) const {
+    double sum = 0;
+    double value = 0;
+    for (const Slot& slot : slots_) {
+        if (!slot.fitted) {
+            value = 0;
+        } else if (!slot.sameAsPrevious) {
+            value = correctedCapacity(slot.capacity, e, c);
+        }
+        sum += value;
+    }
+    return sum;
+}
+
+double UnitCompressors::absorbedPower(double e, double c) const {
+    double sum = 0;
+    double value = 0;
+    for (const Slot& slot : slots_) {
+        if (!slot.fitted || slot.power == nullptr) {
+            value = 0;
+        } else if (!slot.sameAsPrevious) {
+            value = rooftop::absorbedPower(*slot.power, e, c);
+        }
+        sum += value;
+    }
+    return sum;
+}
+
+void UnitCompressors::reportMissingCodes(Messages& messages) const {
+    std::array<std::string_view, 4> reported{};
+    std::size_t count = 0;
+    for (const Slot& slot : slots_) {
+        if (!slot.fitted || slot.power != nullptr ||
+            std::find(reported.begin(), reported.begin() + count, slot.code) !=
+                reported.begin() + count) {
+            continue;
+        }
+        reported[count++] = slot.code;
+        messages.push_back(missingCompressorMessage(slot.code));
+    }
+}
+
+} // namespace rooftop

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/accessories/accessory_form_window.h"
+#include "core/accessories/burner.h"
+
+namespace rooftop {
+
+// Form6: the burner that fits the unit last calculated, for the chosen fuel.
+class BurnerWindow final : public AccessoryForm {
+    Q_OBJECT
+  public:
+    BurnerWindow(ProgramState& state, MessagePresenter& messages, QWidget* parent = nullptr);
+
+  private:
+    void activated() override;
+    void optionClicked(std::string_view fuel) override;
+    void saveClicked() override;
+
+    BurnerBoxes readBoxes() const;
+    void writeBoxes(const BurnerBoxes& boxes);
+};
+
+} // namespace rooftop

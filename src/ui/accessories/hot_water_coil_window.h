@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/accessories/accessory_form_window.h"
+#include "core/accessories/hot_water_coil.h"
+
+namespace rooftop {
+
+// Form5: sizes the hot-water coil of the unit last calculated.
+class HotWaterCoilWindow final : public AccessoryForm {
+    Q_OBJECT
+  public:
+    HotWaterCoilWindow(ProgramState& state, MessagePresenter& messages, QWidget* parent = nullptr);
+
+  private:
+    void activated() override;
+    void optionClicked(std::string_view Ranghi) override;
+    void saveClicked() override;
+
+    HotWaterCoilBoxes readBoxes() const;
+    void writeBoxes(const HotWaterCoilBoxes& boxes);
+};
+
+} // namespace rooftop

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/calculation/calculation_driver.h"
+#include "core/calculation/input_rules.h"
+
+#include <QMainWindow>
+
+#include <map>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+class QAction;
+
+namespace rooftop {
+
+struct ProgramState;
+struct CalculationScreenTexts;
+class MessagePresenter;
+class ScreenNavigator;
+class InputBoxGuard;
+class PerformanceMapWindow;
+
+// The working window of one series: inputs, the Calculate command and the
+// results. Every decision is the core's; this class forwards events to it and
+// shows its answers.
+class CalculationScreen : public QMainWindow {
+    Q_OBJECT
+  public:
+    CalculationScreen(Series series, ProgramState& state, MessagePresenter& messages,
+                      ScreenNavigator& navigator, QWidget* parent = nullptr);
+
+    Series series() const { return series_; }
+
+    // The Calculate command, as Command1 and mnuCalcola run it.
+    void calculate();
+
+    // A new performance-map window of the inputs shown, when they show a
+    // result; otherwise the refusal is shown and nothing opens.
+    PerformanceMapWindow* openPerformanceMap();
+
+    // Picks the mode, refrigerant and model of `entry` in the lists and types
+    // its conditions into the boxes, each through the handler a user's action
+    // runs, then runs the Calculate command.
+    void enterAndCalculate(const CalculationRequest& entry);
+
+  private:
+    void buildControls();
+    void buildMenus();
+    void connectHandlers();
+    void applyLanguageTexts();
+    void applyTexts(const CalculationScreenTexts& texts);
+
+    QLineEdit* box(const char* name) const;
+    void setBoxText(const char* name, const std::string& text);
+    CalculationRequest request() const;
+
+    void heatingOptionChosen(QRadioButton* option);
+    void previewDataSheet();
+    void printDataSheet();
+    void emptyResults(const std::vector<std::string>& names);
+    void applyEdits(const ScreenEdits& edits);
+
+    bool keyAllowed(QLineEdit* box, char32_t key) const;
+    bool leaveAllowed(QLineEdit* box);
+    void inputChanged(QLineEdit* box);
+    void modelChosen();
+    void refrigerantChosen();
+    void modeChosen();
+
+    Series series_;
+    ProgramState& state_;
+    MessagePresenter& messages_;
+    ScreenNavigator& navigator_;
+    InputBoxGuard* guard_ = nullptr;
+
+    QComboBox* mode_ = nullptr;               // Combo3
+    QComboBox* model_ = nullptr;              // Combo1
+    QComboBox* refrigerant_ = nullptr;        // Combo2
+    QRadioButton* burner_ = nullptr;          // Bruciatore
+    QRadioButton* hotWater_ = nullptr;        // Batteria
+    QRadioButton* heatPump_ = nullptr;        // Pompa
+    std::map<std::string, QLineEdit*> boxes_; // inputs and results, by object name
+    std::map<std::string, QLabel*> labels_;   // captions, by object name
+    std::map<std::string, QToolButton*> buttons_;
+    std::map<std::string, QAction*> actions_; // menus and their items, by object name
+};
+
+} // namespace rooftop

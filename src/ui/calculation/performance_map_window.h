@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/calculation/performance_map.h"
+#include "core/calculation/performance_map_table.h"
+#include "core/calculation/report_data.h"
+#include "ui/platform/page_output.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPainter;
+class QTableWidget;
+
+namespace rooftop {
+
+class MessagePresenter;
+
+// Where the CSV export goes. Window tests replace it, as a file dialog would
+// block them.
+class CsvFileChooser {
+  public:
+    virtual ~CsvFileChooser() = default;
+    // The path to write to; empty when the user cancels.
+    virtual QString chooseCsvPath(QWidget* parent, const QString& suggestedName) = 0;
+};
+
+class DesktopCsvFileChooser final : public CsvFileChooser {
+  public:
+    QString chooseCsvPath(QWidget* parent, const QString& suggestedName) override;
+};
+
+// The performance map of a calculation screen's inputs: a chart of capacity
+// and COP over the swept input and the table of every point, with CSV and PDF
+// exports. The map is computed before the window first paints.
+class PerformanceMapWindow : public QWidget {
+    Q_OBJECT
+  public:
+    PerformanceMapWindow(const CalculationRequest& request, const ReportData& report,
+                         int languageCode, MessagePresenter& messages, QWidget* parent = nullptr);
+    ~PerformanceMapWindow() override;
+
+    // The desktop's dialogs by default; window tests pass recorders.
+    void setOutputs(PageOutput& pdf, CsvFileChooser& csv);
+
+    const PerformanceMap& map() const { return map_; }
+    // The chart over the table on an A4 page, for the PDF.
+    Page page() const;
+
+    void showVariable(MapVariable variable);
+    void exportCsv();
+    void exportPdf();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildControls();
+    void scrollToOperatingPoint();
+    void compareRefrigerants(bool on);
+    void fillTable();
+    void drawChart();
+    // The chart of the map, drawn anew: for the window and for the page.
+    QChart* buildChart() const;
+    void paintPage(QPainter& painter) const;
+
+    CalculationRequest request_;
+    ReportData report_;
+    int languageCode_;
+    const MapTexts& texts_;
+    MessagePresenter& messages_;
+    std::unique_ptr<PageOutput> desktopPdf_;
+    std::unique_ptr<CsvFileChooser> desktopCsv_;
+    PageOutput* pdf_ = nullptr;
+    CsvFileChooser* csv_ = nullptr;
+
+    PerformanceMap map_;
+    MapTable table_;
+    std::vector<PerformanceMap> otherRefrigerants_; // while the comparison is on
+
+    QLabel* subject_ = nullptr;
+    QLabel* conditions_ = nullptr;
+    QComboBox* variable_ = nullptr;
+    QCheckBox* compare_ = nullptr;
+    QChart* chart_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    QTableWidget* tableWidget_ = nullptr;
+};
+
+} // namespace rooftop

@@ -1,0 +1,135 @@
+#include "ui/documents/data_sheet_painter.h"
+
+#include "ui/platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <utility>
+
+namespace rooftop {
+
+namespace {
+
+constexpr int kTwipsPerPoint = 20;
+// A screen pixel of the design, 1/96 inch: the width of the page's rules.
+constexpr double kRuleWidth = 15;
+// Room kept at the right of a text so that rounding on a device never lets it
+// touch what follows.
+constexpr double kTextSlack = 15;
+
+QString qText(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QRectF rectOf(const TwipsRect& r) {
+    return QRectF(r.left, r.top, r.width, r.height);
+}
+
+void paintPicture(QPainter& painter, const SheetPicture& picture) {
+    const QString resource = sheetPictureResource(picture.picture);
+    if (resource.isEmpty()) {
+        return;
+    }
+    QSvgRenderer renderer(resource);
+    if (!renderer.isValid()) {
+        return;
+    }
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    renderer.render(&painter, rectOf(picture.box));
+}
+
+void paintText(QPainter& painter, const SheetText& text) {
+    if (text.text.empty()) {
+        return;
+    }
+    const QString s = QString::fromStdString(text.text);
+    const QRectF box = rectOf(text.box);
+    const bool centred = text.align == SheetAlign::Centre;
+    if (text.wrap) {
+        painter.setFont(sheetFont(text.font));
+        painter.drawText(
+            box, Qt::AlignTop | Qt::TextWordWrap | (centred ? Qt::AlignHCenter : Qt::AlignLeft), s);
+        return;
+    }
+    // On the baseline of its role's font, made smaller or not, so a caption
+    // keeps the line of its value.
+    const QFont font = fittedSheetFont(text);
+    const QFontMetricsF metrics(font);
+    const double baseline = box.top() + QFontMetricsF(sheetFont(text.font)).ascent();
+    const double left =
+        centred ? box.left() + (box.width() - metrics.horizontalAdvance(s)) / 2 : box.left();
+    painter.setFont(font);
+    painter.drawText(QPointF(left, baseline), s);
+}
+
+} // namespace
+
+QFont sheetFont(SheetFont role) {
+    const FontSpec design = sheetFontSpec(role);
+    QFont font = designedFont(qText(design.family), FontKind::Sans, design.pointSize, design.bold);
+    // A pixel of the painter is a twip, whatever the device.
+    font.setPixelSize(static_cast<int>(std::lround(design.pointSize * kTwipsPerPoint)));
+    // Unhinted advances scale with the size, so the fit holds on every device.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont fittedSheetFont(const SheetText& text) {
+    QFont font = sheetFont(text.font);
+    if (text.wrap) {
+        return font;
+    }
+    const QString s = QString::fromStdString(text.text);
+    const double room = text.box.width - kTextSlack;
+    const double advance = QFontMetricsF(font).horizontalAdvance(s);
+    if (advance <= room) {
+        return font;
+    }
+    int size = static_cast<int>(std::floor(font.pixelSize() * room / advance));
+    for (; size > 1; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(s) <= room) {
+            break;
+        }
+    }
+    return font;
+}
+
+QString sheetPictureResource(std::string_view key) {
+    if (key.empty()) {
+        return {};
+    }
+    if (key == "logo") {
+        return QStringLiteral(":/pictures/logo.svg");
+    }
+    return QStringLiteral(":/pictures/datasheet_%1.svg").arg(qText(key).toLower());
+}
+
+void paintDataSheet(QPainter& painter, const DataSheetPage& page) {
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.fillRect(QRectF(0, 0, kSheetPageWidth, kSheetPageHeight), Qt::white);
+    for (const SheetPicture& picture : page.pictures) {
+        paintPicture(painter, picture);
+    }
+    painter.setPen(QPen(Qt::black, kRuleWidth, Qt::SolidLine, Qt::SquareCap));
+    for (const SheetLine& line : page.lines) {
+        painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
+    }
+    painter.setPen(Qt::black);
+    for (const SheetText& text : page.texts) {
+        paintText(painter, text);
+    }
+    painter.restore();
+}
+
+Page dataSheetPrintPage(DataSheetPage page) {
+    return {QSizeF(kSheetPageWidth, kSheetPageHeight),
+            [page = std::move(page)](QPainter& painter) { paintDataSheet(painter, page); }};
+}
+
+} // namespace rooftop

@@ -1,0 +1,89 @@
+#include "ui/platform/page_output.h"
+
+#include "ui/platform/message_presenter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace rooftop {
+
+void paintPage(const Page& page, QPainter& painter, const QRectF& target) {
+    const double scale = std::min(target.width() / page.sizeTwips.width(),
+                                  target.height() / page.sizeTwips.height());
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(QPointF(0, 0), page.sizeTwips));
+    page.paint(painter);
+    painter.restore();
+}
+
+namespace {
+
+QPageSize pageSizeOf(const Page& page) {
+    return QPageSize(QSizeF(page.sizeTwips.width() / 1440.0, page.sizeTwips.height() / 1440.0),
+                     QPageSize::Inch, QString(), QPageSize::ExactMatch);
+}
+
+} // namespace
+
+bool writePdf(const Page& page, const QString& path) {
+    QPdfWriter writer(path);
+    writer.setPageSize(pageSizeOf(page));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(1440);
+    writer.setCreator(QStringLiteral("Selezione Rooftop"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    paintPage(page, painter, QRectF(QPointF(0, 0), page.sizeTwips));
+    return painter.end();
+}
+
+bool DesktopPageOutput::hasPrinter() const {
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+bool DesktopPageOutput::print(const Page& page, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, parent);
+    // One page, on paper.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        messages_.show({MessageIcon::Error, "Stampa non riuscita: stampante non disponibile"},
+                       parent);
+        return false;
+    }
+    paintPage(page, painter, printer.pageLayout().paintRectPixels(printer.resolution()));
+    return painter.end();
+}
+
+bool DesktopPageOutput::saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) {
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QString(), QDir::home().filePath(suggestedName), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (!writePdf(page, path)) {
+        messages_.show({MessageIcon::Error, "Impossibile scrivere il file " + path.toStdString()},
+                       parent);
+        return false;
+    }
+    return true;
+}
+
+} // namespace rooftop

@@ -1,0 +1,123 @@
+#include "ui/program/app_windows.h"
+
+#include "ui/program/accessory_windows.h"
+#include "core/program/options_rules.h"
+#include "ui/calculation/calculation_screen.h"
+#include "ui/calculation/load_selection_window.h"
+#include "ui/program/about_box.h"
+#include "ui/documents/capitolato_viewers.h"
+#include "ui/program/flow_scheme_window.h"
+#include "ui/program/splash_window.h"
+#include "ui/platform/page_output.h"
+#include "ui/platform/system_info.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace rooftop {
+
+AppWindows::AppWindows(ProgramState& state, MessagePresenter& messages)
+    : state_(state), messages_(messages),
+      desktopSystemInfo_(std::make_unique<DesktopSystemInfo>(messages)),
+      systemInfo_(desktopSystemInfo_.get()), end_([] { QApplication::exit(0); }) {
+    options_ = new OptionsScreen(state_, messages_, *this);
+    keep(options_);
+    pageOutput_ = std::make_unique<DesktopPageOutput>(messages_);
+    capitolato_ = std::make_unique<CapitolatoViewers>(*pageOutput_, [this] { options_->show(); });
+    viewers_ = capitolato_.get();
+    accessories_ = std::make_unique<AccessoryWindows>(state_, messages_, *pageOutput_);
+}
+
+AppWindows::~AppWindows() {
+    for (const QPointer<QWidget>& window : windows_) {
+        delete window.data();
+    }
+}
+
+void AppWindows::keep(QWidget* window) {
+    windows_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    windows_.append(window);
+}
+
+void AppWindows::start() {
+    auto* splash = new SplashWindow(ROOFTOP_VERSION);
+    keep(splash);
+    connect(splash, &SplashWindow::dismissed, this, [this, splash] {
+        splash->deleteLater();
+        options_->adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            options_->move(screen->availableGeometry().center() - options_->rect().center());
+        }
+        options_->show();
+    });
+    splash->show();
+}
+
+QWidget* AppWindows::calculationScreen(Series series) const {
+    return latestScreens_[static_cast<std::size_t>(series)];
+}
+
+void AppWindows::openSeries(Series series) {
+    markSeriesOpened(state_.seriesInUse, series);
+    options_->hide();
+    auto* screen = new CalculationScreen(series, state_, messages_, *this);
+    keep(screen);
+    latestScreens_[static_cast<std::size_t>(series)] = screen;
+    screen->show();
+}
+
+void AppWindows::openDocument(std::string_view window) {
+    options_->hide();
+    viewers_->show(window);
+}
+
+void AppWindows::openLoadSelection() {
+    auto* selection = new LoadSelectionWindow(state_, messages_, [this](Series series) {
+        openSeries(series);
+        return static_cast<CalculationScreen*>(calculationScreen(series));
+    });
+    keep(selection);
+    selection->show();
+}
+
+void AppWindows::backToOptions(QWidget* screen) {
+    clearMarksOnBack(state_.seriesInUse);
+    screen->hide();
+    options_->show();
+}
+
+void AppWindows::showFlowScheme(QWidget* screen, Series series) {
+    auto* scheme = new FlowSchemeWindow(series, screen);
+    keep(scheme);
+    screen->hide();
+    scheme->show();
+}
+
+void AppWindows::showAbout(QWidget* screen) {
+    auto* about = new AboutBox(ROOFTOP_VERSION, *systemInfo_, screen);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();
+}
+
+void AppWindows::previewDataSheet(QWidget* screen) {
+    accessories_->previewDataSheet(screen);
+}
+
+void AppWindows::printDataSheet(QWidget* screen) {
+    accessories_->printDataSheet(screen);
+}
+
+void AppWindows::openBurnerWindow(QWidget* screen) {
+    accessories_->openBurnerWindow(screen);
+}
+
+void AppWindows::openHotWaterCoilWindow(QWidget* screen) {
+    accessories_->openHotWaterCoilWindow(screen);
+}
+
+void AppWindows::exitProgram() {
+    end_();
+}
+
+} // namespace rooftop

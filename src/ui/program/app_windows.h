@@ -1,0 +1,85 @@
+#pragma once
+
+#include "ui/common/document_viewers.h"
+#include "ui/program/options_screen.h"
+#include "ui/common/program_state.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/platform/message_presenter.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace rooftop {
+
+class SystemInfo;
+class PageOutput;
+class AccessoryWindows;
+class CapitolatoViewers;
+
+// Owns the program's windows and leads from one to the other.
+class AppWindows final : public QObject, public ScreenNavigator, public OptionsNavigator {
+    Q_OBJECT
+  public:
+    AppWindows(ProgramState& state, MessagePresenter& messages);
+    ~AppWindows() override;
+
+    // The start procedure: the splash, blocking, then the options screen once
+    // the splash is dismissed.
+    void start();
+
+    // The options screen; it lives for the whole run.
+    OptionsScreen* optionsScreen() const { return options_; }
+    // The calculation screen of `series` most recently opened, or null.
+    QWidget* calculationScreen(Series series) const;
+
+    // The supply document windows; by default the program's own.
+    void setDocumentViewers(DocumentViewers& viewers) { viewers_ = &viewers; }
+    // The about box's System Info step; by default the desktop's.
+    void setSystemInfo(SystemInfo& systemInfo) { systemInfo_ = &systemInfo; }
+    // What ending the program does; by default it leaves the event loop, after
+    // which every window closes with this object.
+    void setProgramEnd(std::function<void()> end) { end_ = std::move(end); }
+
+    // OptionsNavigator
+    void openSeries(Series series) override;
+    void openDocument(std::string_view window) override;
+    void openLoadSelection() override;
+
+    // ScreenNavigator
+    void backToOptions(QWidget* screen) override;
+    void showFlowScheme(QWidget* screen, Series series) override;
+    void showAbout(QWidget* screen) override;
+    void previewDataSheet(QWidget* screen) override;
+    void printDataSheet(QWidget* screen) override;
+    void openBurnerWindow(QWidget* screen) override;
+    void openHotWaterCoilWindow(QWidget* screen) override;
+
+    // Both: the exit commands and the options screen's close box.
+    void exitProgram() override;
+
+  private:
+    // Top-level windows go with this object when the program ends.
+    void keep(QWidget* window);
+
+    ProgramState& state_;
+    MessagePresenter& messages_;
+    OptionsScreen* options_ = nullptr;
+    std::unique_ptr<PageOutput> pageOutput_;
+    std::unique_ptr<CapitolatoViewers> capitolato_;
+    DocumentViewers* viewers_ = nullptr;
+    std::unique_ptr<AccessoryWindows> accessories_;
+    std::unique_ptr<SystemInfo> desktopSystemInfo_;
+    SystemInfo* systemInfo_ = nullptr;
+    std::function<void()> end_;
+    std::array<QPointer<QWidget>, 4> latestScreens_{};
+    QList<QPointer<QWidget>> windows_;
+};
+
+} // namespace rooftop

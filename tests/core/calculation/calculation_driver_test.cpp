@@ -1,0 +1,800 @@
+#include "core/calculation/calculation_driver.h"
+
+#include "core/common/number_text.h"
+#include "core/data/model_catalogue.h"
+#include "core/thermo/psychrometrics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rooftop {
+namespace {
+
+const Message kLimitMessage{MessageIcon::Error, "Temperatura esterna oltre i limiti"};
+
+CalculationRequest coolingReference(char sep = ',') {
+    CalculationRequest q;
+    q.series = Series::Faroven;
+    q.model = "Faroven 78";
+    q.refrigerant = "R407C";
+    q.mode = "Raffreddamento";
+    q.returnTemperature = "26";
+    q.returnHumidity = "50";
+    q.airFlow = "15800";
+    q.outdoorShare = "20";
+    q.outdoorTemperature = "35";
+    q.outdoorHumidity = "50";
+    q.distance = "10";
+    q.languageCode = 2;
+    q.decimalSeparator = sep;
+    return q;
+}
+
+CalculationRequest heatingReference(char sep = ',') {
+    CalculationRequest q = coolingReference(sep);
+    q.mode = "Riscaldamento";
+    q.returnTemperature = "20";
+    q.outdoorTemperature = "5";
+    q.outdoorHumidity = "80";
+    return q;
+}
+
+// A record as an earlier run and the accessory windows could have left it.
+ReportData earlierRecord() {
+    ReportData r;
+    r.Tipo_calcolo = "Riscaldamento";
+    r.Modello = "Ustrane 34";
+    r.Refrigerante = "R22";
+    r.Resa_compressori = 12.5f;
+    r.T_max = 41;
+    r.T_min = -3;
+    r.Opzione_riscaldamento = "btr";
+    r.Tin = 14;
+    r.Portata_acqua = 2.5f;
+    r.Tipo_bruciatore = "B1";
+    r.Tout_max = 40;
+    return r;
+}
+
+std::vector<const std::string*> resultTexts(const SelectionResult& r) {
+    return {&r.Text7, &r.Text8, &r.Text22, &r.Text9, &r.Text10, &r.Text21, &r.Text23, &r.Text24};
+}
+
+// What any run must satisfy: a result is whole and every number on it reads
+// back as a finite number; a run without result shows and stores nothing.
+void expectSane(const CalculationOutcome& o, const CalculationRequest& q, const std::string& what) {
+    SCOPED_TRACE(what);
+    if (o.update == ResultUpdate::All) {
+        for (const std::string* text : resultTexts(o.result)) {
+            const std::optional<double> value = parseNumber(*text, q.decimalSeparator);
+            ASSERT_TRUE(value.has_value()) << '"' << *text << '"';
+            EXPECT_TRUE(std::isfinite(*value)) << *text;
+        }
+        ASSERT_TRUE(o.report.has_value());
+        const ReportData& r = *o.report;
+        // clang-format off
+        const float written[] = {
+            r.T_ricircolo,       r.Umidita_ricircolo, r.Portata_totale,   r.Percentuale_esterna,
+            r.T_esterna,         r.Umidita_esterna,   r.distanza,         r.Resa_compressori,
+            r.Assorbimento_comp, r.T_uscita_pompata,  r.Pompaggio,        r.Umidita_uscita,
+            r.T_max,             r.T_min,             r.Pressione_sonora, r.Resa_sensibile,
+            r.COP,               r.Potenza_sonora,    r.Potenza_sonora1,  r.Potenza_max,
+            r.Corrente_max,      r.Corrente_spunto,   r.Lunghezza,        r.Larghezza,
+            r.Altezza,           r.Peso,              r.Prezzo,
+        };
+        // clang-format on
+        for (const float v : written) {
+            EXPECT_TRUE(std::isfinite(v));
+        }
+        if (o.Label44) {
+            const std::string prefix = "Pressione sonora a ";
+            const std::string& label = *o.Label44;
+            ASSERT_GT(label.size(), prefix.size() + 2);
+            const std::string number =
+                label.substr(prefix.size(), label.size() - prefix.size() - 2);
+            EXPECT_TRUE(parseNumber(number, q.decimalSeparator).has_value()) << label;
+        }
+    } else {
+        EXPECT_FALSE(o.report.has_value());
+        for (const std::string* text : resultTexts(o.result)) {
+            EXPECT_TRUE(text->empty()) << *text;
+        }
+        EXPECT_FALSE(o.Label7 || o.Label33 || o.Label44);
+    }
+    for (const Message& m : o.messages) {
+        EXPECT_FALSE(m.text.empty());
+    }
+}
+
+std::string withPoint(std::string text) {
+    for (char& ch : text) {
+        if (ch == ',') {
+            ch = '.';
+        }
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------- completeness
+
+TEST(CalculationDriver, EmptyBoxOrModelIsRefusedInItalianUnlessEnglish) {
+    using Clear = std::function<void(CalculationRequest&)>;
+    const std::pair<const char*, Clear> fields[] = {
+        {"Text1", [](CalculationRequest& q) { q.returnTemperature.clear(); }},
+        {"Text2", [](CalculationRequest& q) { q.returnHumidity.clear(); }},
+        {"Text3", [](CalculationRequest& q) { q.airFlow.clear(); }},
+        {"Text4", [](CalculationRequest& q) { q.outdoorShare.clear(); }},
+        {"Text5", [](CalculationRequest& q) { q.outdoorTemperature.clear(); }},
+        {"Text6", [](CalculationRequest& q) { q.outdoorHumidity.clear(); }},
+        {"Text25", [](CalculationRequest& q) { q.distance.clear(); }},
+        {"Combo1", [](CalculationRequest& q) { q.model.clear(); }},
+    };
+    const std::pair<int, const char*> languages[] = {
+        {0, "Selezionare la taglia macchina"}, {1, "Select unit size"},
+        {2, "Selezionare la taglia macchina"}, {3, "Selezionare la taglia macchina"},
+        {6, "Selezionare la taglia macchina"},
+    };
+    for (const auto& [name, clear] : fields) {
+        for (const auto& [language, text] : languages) {
+            CalculationRequest q = coolingReference();
+            q.languageCode = language;
+            clear(q);
+            const CalculationOutcome o = calcola(q, earlierRecord());
+            SCOPED_TRACE(std::string(name) + " language " + std::to_string(language));
+            EXPECT_EQ(o.messages, (Messages{{MessageIcon::Error, text}}));
+            EXPECT_EQ(o.update, ResultUpdate::None);
+            EXPECT_FALSE(o.point.routineRan);
+            EXPECT_FALSE(o.report.has_value());
+        }
+    }
+}
+
+TEST(CalculationDriver, ModeAndRefrigerantListsAreNotCheckedForCompleteness) {
+    CalculationRequest q = coolingReference();
+    q.mode.clear();
+    q.refrigerant.clear();
+    const CalculationOutcome o = calcola(q, earlierRecord());
+    EXPECT_TRUE(o.messages.empty());
+    EXPECT_EQ(o.update, ResultUpdate::EmptyLimited);
+}
+
+TEST(CalculationDriver, BristaneHasNoOutdoorShareAndMixesNoOutdoorAir) {
+    for (const char* share : {"", "20", "abc"}) {
+        CalculationRequest q = coolingReference();
+        q.series = Series::Bristane;
+        q.model = "Bristane 78";
+        q.outdoorShare = share;
+        const CalculationOutcome o = calcola(q, earlierRecord());
+        SCOPED_TRACE(share);
+        EXPECT_TRUE(o.messages.empty());
+        ASSERT_TRUE(o.hasResult());
+        EXPECT_EQ(o.point.args.Percentuale_esterna, 0);
+        EXPECT_EQ(o.point.args.T_ingresso, 26) << "return air only";
+        EXPECT_EQ(o.report->Percentuale_esterna, 0);
+    }
+    // The other screens do need the share.
+    CalculationRequest q = coolingReference();
+    q.outdoorShare.clear();
+    EXPECT_EQ(calcola(q, earlierRecord()).update, ResultUpdate::None);
+}
+
+// ------------------------------------------------------------- classification
+
+TEST(CalculationDriver, ModeWordsOfEveryLanguageAreClassifiedExactly) {
+    const std::pair<const char*, ModeClass> cases[] = {
+        {"Raffreddamento", ModeClass::Cooling},
+        {"Cooling", ModeClass::Cooling},
+        {"Enfriamiento", ModeClass::Cooling},
+        {"Incãlzirea", ModeClass::Cooling}, // Romanian list, first entry
+        {"Riscaldamento", ModeClass::Heating},
+        {"Heating", ModeClass::Heating},
+        {"Calefaccion", ModeClass::Heating},
+        {"Recirea", ModeClass::Heating},
+        {"raffreddamento", ModeClass::Neither},
+        {"Cooling ", ModeClass::Neither},
+        {"Incalzirea", ModeClass::Neither},
+        {"Calefacción", ModeClass::Neither},
+        {"Kühlung", ModeClass::Neither},
+        {"", ModeClass::Neither},
+    };
+    for (const auto& [word, mode] : cases) {
+        EXPECT_EQ(classifyMode(word), mode) << word;
+    }
+}
+
+TEST(CalculationDriver, ModeWordChoosesTheRoutineAndTheCaptions) {
+    struct Case {
+        const char* word;
+        ModeClass mode;
+        const char* label7; // nullptr: captions left as they are
+        const char* label33;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Raffreddamento", ModeClass::Cooling, "Resa Frigorifera",          "Max temperatura aria esterna"},
+        {"Cooling",        ModeClass::Cooling, "Cooling capacity",          "Max temperature external air"},
+        {"Enfriamiento",   ModeClass::Cooling, "Capacidad de enfriamiento", "Max temperatura del aire exterior"},
+        {"Incãlzirea",     ModeClass::Cooling, nullptr,                     nullptr},
+        {"Riscaldamento",  ModeClass::Heating, "Resa Termica",              "Min temperatura aria esterna"},
+        {"Heating",        ModeClass::Heating, "Heat capacity",             "Mix temperature external air"},
+        {"Calefaccion",    ModeClass::Heating, "Capacidad de enfriamiento calefaccion", "Min temperatura del aire exterior"},
+        {"Recirea",        ModeClass::Heating, nullptr,                     nullptr},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        CalculationRequest q =
+            c.mode == ModeClass::Cooling ? coolingReference() : heatingReference();
+        q.mode = c.word;
+        const CalculationOutcome o = calcola(q, earlierRecord());
+        SCOPED_TRACE(c.word);
+        ASSERT_TRUE(o.hasResult());
+        EXPECT_EQ(o.point.mode, c.mode);
+        EXPECT_TRUE(o.point.routineRan);
+        // Only the heat-pump routine reads the outdoor-coil coefficient; only
+        // the cooling routine writes a sensible capacity.
+        if (c.mode == ModeClass::Cooling) {
+            EXPECT_EQ(o.point.args.Beta_pompa_evap, 0);
+            EXPECT_GT(o.point.args.Resa_sensibile, 0);
+            EXPECT_FALSE(o.Label44.has_value());
+        } else {
+            EXPECT_EQ(o.point.args.Beta_pompa_evap, 2.36);
+            EXPECT_EQ(o.point.args.Resa_sensibile, 0);
+            EXPECT_EQ(o.Label44, "Pressione sonora a 10 m");
+        }
+        if (c.label7) {
+            EXPECT_EQ(o.Label7, c.label7);
+            EXPECT_EQ(o.Label33, c.label33);
+        } else {
+            EXPECT_FALSE(o.Label7.has_value());
+            EXPECT_FALSE(o.Label33.has_value());
+        }
+        EXPECT_EQ(o.report->Tipo_calcolo, c.word);
+    }
+}
+
+TEST(CalculationDriver, UnknownModeOrRefrigerantRunsNothingAndSaysNothing) {
+    struct Case {
+        const char* mode;
+        const char* refrigerant;
+        const char* returnTemperature;
+    };
+    const Case cases[] = {
+        {"Kühlung", "R407C", "26"},
+        {"", "R407C", "26"},
+        // Nothing is read for a mode of neither class.
+        {"Xyz", "R407C", "2,,6"},
+        {"Raffreddamento", "R410A", "26"},
+        {"Riscaldamento", "r22", "20"},
+        {"Raffreddamento", "", "26"},
+    };
+    for (const Case& c : cases) {
+        CalculationRequest q = coolingReference();
+        q.mode = c.mode;
+        q.refrigerant = c.refrigerant;
+        q.returnTemperature = c.returnTemperature;
+        const CalculationOutcome o = calcola(q, earlierRecord());
+        SCOPED_TRACE(std::string(c.mode) + " / " + c.refrigerant);
+        EXPECT_TRUE(o.messages.empty());
+        EXPECT_EQ(o.update, ResultUpdate::EmptyLimited);
+        EXPECT_FALSE(o.point.routineRan);
+        EXPECT_FALSE(o.report.has_value());
+        EXPECT_FALSE(o.Label7 || o.Label33 || o.Label44);
+    }
+}
+
+// ------------------------------------------------------- reference operating points
+
+TEST(CalculationDriver, CoolingReferencePoint) {
+    const CalculationOutcome o = calcola(coolingReference(), earlierRecord());
+    ASSERT_TRUE(o.hasResult());
+    EXPECT_TRUE(o.messages.empty());
+    EXPECT_EQ(o.point.status, BalanceStatus::Converged);
+    EXPECT_GT(o.point.outerPasses, 0);
+    const HeatPumpBalanceArgs& a = o.point.args;
+    EXPECT_NEAR(a.Resa_compressori, 76.2882, 5e-5);
+    EXPECT_NEAR(a.Assorbimento_comp, 23.3199, 5e-5);
+
+    const SelectionResult& r = o.result;
+    EXPECT_EQ(r.Text7, roundedText(76.2882 / 0.94, 1, ',')); // "81,2"
+    EXPECT_EQ(r.Text7, "81,2");
+    EXPECT_EQ(r.Text8, "23,3");
+    EXPECT_EQ(r.Text22, "3,5"); // 81.157 / 23.32 = 3.48
+    EXPECT_EQ(r.Text9, "14,9");
+    EXPECT_EQ(r.Text21, "42"); // 60 - 99.608 / 5.7 = 42.52
+    EXPECT_EQ(r.Text23, "88,6");
+    EXPECT_EQ(r.Text24, "60,6");
+    // Judged at the coil-outlet temperature with the latent load taken off.
+    const double xOut =
+        humidityRatioAfterCoil(humidityRatio(27.8, 50), a.Resa_batteria - a.Resa_sensibile, 15800);
+    EXPECT_EQ(r.Text10, roundedText(supplyRelativeHumidity(a.T_uscita, xOut), 1, ','));
+    EXPECT_NE(r.Text10, roundedText(supplyRelativeHumidity(a.T_uscita_pompata, xOut), 1, ','));
+
+    const ReportData& d = *o.report;
+    EXPECT_EQ(d.Tipo_calcolo, "Raffreddamento");
+    EXPECT_EQ(d.Modello, "Faroven 78");
+    EXPECT_EQ(d.Refrigerante, "R407C");
+    EXPECT_EQ(d.T_ricircolo, 26.0f);
+    EXPECT_EQ(d.Umidita_ricircolo, 50.0f);
+    EXPECT_EQ(d.Portata_totale, 15800.0f);
+    EXPECT_EQ(d.Percentuale_esterna, 20.0f);
+    EXPECT_EQ(d.T_esterna, 35.0f);
+    EXPECT_EQ(d.Umidita_esterna, 50.0f);
+    EXPECT_EQ(d.distanza, 10.0f);
+    EXPECT_EQ(d.Resa_compressori, static_cast<float>(a.Resa_compressori)) << "not divided";
+    EXPECT_EQ(d.Assorbimento_comp, static_cast<float>(a.Assorbimento_comp));
+    EXPECT_EQ(d.T_uscita_pompata, static_cast<float>(a.T_uscita_pompata));
+    EXPECT_EQ(d.Pompaggio, 0.94f);
+    EXPECT_EQ(d.Umidita_uscita, static_cast<float>(supplyRelativeHumidity(a.T_uscita, xOut)));
+    EXPECT_EQ(d.T_max, static_cast<float>(60 - (a.Resa_compressori + a.Assorbimento_comp) / 5.7))
+        << "not truncated";
+    EXPECT_NEAR(d.T_max, 42.5249, 1e-3);
+    EXPECT_EQ(d.T_min, 0.0f);
+    EXPECT_EQ(d.Pressione_sonora, static_cast<float>(a.Pressione_sonora));
+    EXPECT_EQ(d.Resa_sensibile, static_cast<float>(a.Resa_sensibile));
+    EXPECT_EQ(d.COP, static_cast<float>((a.Resa_compressori / 0.94) / a.Assorbimento_comp));
+    EXPECT_EQ(d.Potenza_sonora, 88.6f);
+    EXPECT_EQ(d.Potenza_sonora1, 87.9f);
+    EXPECT_EQ(d.Prezzo, 26830.0f);
+    EXPECT_EQ(d.Lunghezza, 5800.0f);
+    EXPECT_EQ(d.Potenza_max, static_cast<float>(a.Potenza_max));
+    EXPECT_EQ(d.Corrente_max, static_cast<float>(a.Corrente_max));
+    EXPECT_EQ(d.Corrente_spunto, static_cast<float>(a.Corrente_spunto));
+    EXPECT_EQ(d.Larghezza, static_cast<float>(a.Larghezza));
+    EXPECT_EQ(d.Altezza, static_cast<float>(a.Altezza));
+    EXPECT_EQ(d.Peso, static_cast<float>(a.Peso));
+
+    // Fields of the accessory windows stay as they were.
+    const ReportData before = earlierRecord();
+    EXPECT_EQ(d.Opzione_riscaldamento, before.Opzione_riscaldamento);
+    EXPECT_EQ(d.Tin, before.Tin);
+    EXPECT_EQ(d.Portata_acqua, before.Portata_acqua);
+    EXPECT_EQ(d.Tipo_bruciatore, before.Tipo_bruciatore);
+    EXPECT_EQ(d.Tout_max, before.Tout_max);
+}
+
+TEST(CalculationDriver, HeatingReferencePointOnTheFarovenScreen) {
+    const CalculationOutcome o = calcola(heatingReference(), earlierRecord());
+    ASSERT_TRUE(o.hasResult());
+    EXPECT_TRUE(o.messages.empty());
+    const HeatPumpBalanceArgs& a = o.point.args;
+    EXPECT_NEAR(a.e, -5.9375, 5e-5);
+    EXPECT_NEAR(a.Resa_compressori, 51.5044, 5e-5);
+    EXPECT_NEAR(a.Assorbimento_comp, 19.5439, 5e-5);
+
+    const SelectionResult& r = o.result;
+    // The screen adds the compressor power to the capacity, and so does its COP.
+    EXPECT_EQ(r.Text7, roundedText(51.5044 / 0.94 + 19.5439, 1, ',')); // 74.34
+    EXPECT_EQ(r.Text7, "74,3");
+    EXPECT_EQ(r.Text8, "19,5");
+    EXPECT_EQ(r.Text22, "3,8"); // 74.34 / 19.54 = 3.80
+    EXPECT_EQ(r.Text9, "30,2");
+    // 51.5 / (2 x 2.36) - 20 = -9.09, floored at -5.
+    EXPECT_EQ(r.Text21, "-5");
+    EXPECT_EQ(r.Text23, "88,6");
+    EXPECT_EQ(r.Text24, "60,6");
+    // The coil-inlet humidity ratio unchanged (17 degC, 56 % after mixing).
+    EXPECT_EQ(r.Text10,
+              roundedText(supplyRelativeHumidity(a.T_uscita, humidityRatio(17, 56)), 1, ','));
+
+    const ReportData& d = *o.report;
+    // The record keeps capacity over power, unlike the screen.
+    EXPECT_EQ(d.COP, static_cast<float>((a.Resa_compressori / 0.94) / a.Assorbimento_comp));
+    EXPECT_NEAR(d.COP, 2.8035, 1e-3);
+    EXPECT_EQ(d.T_min, -5.0f);
+    EXPECT_EQ(d.T_max, 0.0f);
+    EXPECT_EQ(d.Resa_sensibile, 0.0f);
+    EXPECT_EQ(d.Tipo_calcolo, "Riscaldamento");
+    EXPECT_EQ(o.Label44, "Pressione sonora a 10 m");
+}
+
+TEST(CalculationDriver, OnlyTheFarovenScreenIteratesR407CHeatingWithItsOwnConstants) {
+    struct Case {
+        Series series;
+        const char* refrigerant;
+        double e;
+    };
+    const Case cases[] = {
+        {Series::Faroven, "R407C", -5.9375},
+        {Series::Corvalo, "R407C", -5.9189},
+        {Series::Ustrane, "R407C", -5.9189},
+        {Series::Bristane, "R407C", -5.9189},
+        // Size 78 with SM160-R22, as on every screen but Corvalo.
+        {Series::Faroven, "R22", -5.9591},
+    };
+    for (const Case& c : cases) {
+        CalculationRequest q = heatingReference();
+        q.series = c.series;
+        q.refrigerant = c.refrigerant;
+        if (c.series == Series::Bristane) {
+            q.outdoorShare.clear();
+        }
+        const CalculationOutcome o = calcola(q, ReportData{});
+        SCOPED_TRACE(static_cast<int>(c.series));
+        ASSERT_EQ(o.point.status, BalanceStatus::Converged);
+        if (c.series != Series::Bristane) {
+            EXPECT_NEAR(o.point.args.e, c.e, 5e-5);
+        } else {
+            // Without outdoor air the point moves; the constants still are the common ones.
+            EXPECT_GT(o.point.args.e, -30);
+        }
+    }
+}
+
+// ------------------------------------------------------------ outdoor limit
+
+TEST(CalculationDriver, CoolingLimitIsHeldToItsWholePart) {
+    // At 42 degC outdoors T_max is about 42.46; at 42.3 it is still about
+    // 42.46, yet 42.3 is beyond its whole part.
+    struct Case {
+        const char* outdoor;
+        bool accepted;
+    };
+    for (const Case c : {Case{"42", true}, Case{"42,3", false}, Case{"42,5", false}}) {
+        CalculationRequest q = coolingReference();
+        q.outdoorTemperature = c.outdoor;
+        const CalculationOutcome o = calcola(q, earlierRecord());
+        SCOPED_TRACE(c.outdoor);
+        const HeatPumpBalanceArgs& a = o.point.args;
+        const double tMax = 60 - (a.Resa_compressori + a.Assorbimento_comp) / a.Beta;
+        ASSERT_GT(tMax, 42.3);
+        ASSERT_LT(tMax, 43);
+        if (c.accepted) {
+            ASSERT_TRUE(o.hasResult());
+            EXPECT_EQ(o.result.Text21, "42");
+            EXPECT_EQ(o.report->T_max, static_cast<float>(tMax));
+        } else {
+            EXPECT_EQ(o.messages, Messages{kLimitMessage});
+            EXPECT_EQ(o.update, ResultUpdate::EmptyLimited);
+            EXPECT_FALSE(o.report.has_value());
+            // The routine did find a point; the driver set it aside.
+            EXPECT_EQ(o.point.status, BalanceStatus::Converged);
+        }
+    }
+}
+
+TEST(CalculationDriver, R134aAtFiftyOneDegreesIsAlwaysRefused) {
+    for (const char* model : {"Faroven 34", "Faroven 78", "Faroven 257"}) {
+        for (const char* flowShare : {"0,6", "1", "1,1"}) {
+            CalculationRequest q = coolingReference();
+            q.model = model;
+            q.refrigerant = "R134a";
+            q.outdoorTemperature = "51";
+            ModelRecord record;
+            ASSERT_TRUE(lookupModel(model, Refrigerant::R134a, record));
+            q.airFlow = shortestText(record.nominalAirFlow * *parseNumber(flowShare, ','), ',');
+            const CalculationOutcome o = calcola(q, earlierRecord());
+            SCOPED_TRACE(std::string(model) + " flow " + q.airFlow);
+            ASSERT_FALSE(o.messages.empty());
+            // Whatever the routine said comes first.
+            EXPECT_EQ(o.messages.back(), kLimitMessage);
+            EXPECT_EQ(o.update, ResultUpdate::EmptyLimited);
+            EXPECT_FALSE(o.report.has_value());
+        }
+    }
+}
+
+TEST(CalculationDriver, HeatingLimitFloorAndTruncationTowardZero) {
+    struct Case {
+        const char* model;
+        const char* refrigerant;
+        const char* returnTemperature;
+        const char* flow;
+        const char* share;
+        const char* outdoor;
+        const char* text21; // nullptr: refused
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Faroven 78", "R407C", "20",  "15800", "20", "-5",   "-5"},    // the floor passes
+        {"Faroven 78", "R407C", "20",  "15800", "20", "-5,5", nullptr}, // below the floor
+        {"Corvalo 78", "R134a", "20",  "15800", "20", "15",   "-3"},    // T_min -3.94
+        {"Corvalo 78", "R407C", "20",  "15800", "20", "20",   "-4"},    // T_min -4.84
+        // Cold return air lowers the condensing temperature enough to lift
+        // T_min above the floor at a low outdoor temperature.
+        {"Corvalo 52", "R134a", "-15", "9600",  "0",  "-4",   "-4"},    // T_min -4.22
+        {"Corvalo 52", "R134a", "-15", "9600",  "0",  "-4,1", nullptr}, // T_min -4.25
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        CalculationRequest q = heatingReference();
+        q.series = Series::Corvalo;
+        q.model = c.model;
+        q.refrigerant = c.refrigerant;
+        q.returnTemperature = c.returnTemperature;
+        q.airFlow = c.flow;
+        q.outdoorShare = c.share;
+        q.outdoorTemperature = c.outdoor;
+        const CalculationOutcome o = calcola(q, earlierRecord());
+        SCOPED_TRACE(std::string(c.model) + " " + c.refrigerant + " at " + c.outdoor);
+        const HeatPumpBalanceArgs& a = o.point.args;
+        const double tMin = a.Resa_compressori / (2 * a.Beta_pompa_evap) +
+                            (std::string(c.refrigerant) == "R134a" ? -15 : -20);
+        if (c.text21) {
+            ASSERT_TRUE(o.hasResult());
+            EXPECT_EQ(o.result.Text21, c.text21);
+            EXPECT_EQ(o.report->T_min, static_cast<float>(std::max(tMin, -5.0)))
+                << "stored without truncation";
+            EXPECT_EQ(o.report->T_max, 0.0f);
+        } else {
+            EXPECT_EQ(o.messages, Messages{kLimitMessage});
+            EXPECT_EQ(o.update, ResultUpdate::EmptyLimited);
+            EXPECT_EQ(o.point.status, BalanceStatus::Converged);
+        }
+    }
+    // The last refusal is the whole part's doing: the outdoor air is warmer
+    // than T_min itself.
+    CalculationRequest q = heatingReference();
+    q.series = Series::Corvalo;
+    q.model = "Corvalo 52";
+    q.refrigerant = "R134a";
+    q.returnTemperature = "-15";
+    q.airFlow = "9600";
+    q.outdoorShare = "0";
+    q.outdoorTemperature = "-4,1";
+    const HeatPumpBalanceArgs a = calcola(q, earlierRecord()).point.args;
+    EXPECT_LT(a.Resa_compressori / (2 * a.Beta_pompa_evap) - 15, -4.1);
+}
+
+TEST(CalculationDriver, RoutineMessagesComeBeforeTheDriversAndWarningsKeepTheResult) {
+    // A low flow of humid air: the supply air nearly saturates.
+    CalculationRequest q = coolingReference();
+    q.refrigerant = "R22";
+    q.returnTemperature = "22";
+    q.returnHumidity = "60";
+    q.airFlow = "9480";
+    q.outdoorShare = "0";
+    const Message warning{MessageIcon::Warning,
+                          "ATTENZIONE!!! Temperatura aria mandata troppo bassa"};
+
+    const CalculationOutcome kept = calcola(q, earlierRecord());
+    ASSERT_TRUE(kept.hasResult());
+    EXPECT_EQ(kept.messages, Messages{warning});
+    EXPECT_EQ(kept.result.Text10, "99,8");
+    EXPECT_EQ(kept.report->Umidita_uscita, 99.82f);
+    EXPECT_EQ(kept.result.Text21, "44");
+    EXPECT_GT(kept.report->T_max, 44.5f) << "stored without truncation";
+
+    // Warmer outdoor air lowers the capacity: the limit reaches its cap.
+    q.outdoorTemperature = "43";
+    const CalculationOutcome capped = calcola(q, earlierRecord());
+    ASSERT_TRUE(capped.hasResult());
+    const HeatPumpBalanceArgs& a = capped.point.args;
+    EXPECT_GT(60 - (a.Resa_compressori + a.Assorbimento_comp) / a.Beta, 45);
+    EXPECT_EQ(capped.result.Text21, "45");
+    EXPECT_EQ(capped.report->T_max, 45.0f);
+
+    q.outdoorTemperature = "45,5";
+    const CalculationOutcome refused = calcola(q, earlierRecord());
+    EXPECT_EQ(refused.messages, (Messages{warning, kLimitMessage}));
+    EXPECT_EQ(refused.update, ResultUpdate::EmptyLimited);
+}
+
+// ------------------------------------------------------------- the record
+
+TEST(CalculationDriver, RunWithoutResultLeavesTheRecordAsTheLastSuccessLeftIt) {
+    const CalculationOutcome success = calcola(heatingReference(), earlierRecord());
+    ASSERT_TRUE(success.report.has_value());
+    const ReportData record = *success.report;
+
+    using Spoil = std::function<void(CalculationRequest&)>;
+    const std::pair<const char*, Spoil> failures[] = {
+        {"limit", [](CalculationRequest& q) { q.outdoorTemperature = "-6"; }},
+        {"routine stop", [](CalculationRequest& q) { q.returnHumidity = "30"; }},
+        {"model missing", [](CalculationRequest& q) { q.model = "Faroven 79"; }},
+        {"unknown mode", [](CalculationRequest& q) { q.mode = "Freddo"; }},
+        {"no number", [](CalculationRequest& q) { q.airFlow = "15.800"; }},
+        {"empty box", [](CalculationRequest& q) { q.distance.clear(); }},
+    };
+    for (const auto& [what, spoil] : failures) {
+        CalculationRequest q = heatingReference();
+        spoil(q);
+        const CalculationOutcome o = calcola(q, record);
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(o.hasResult());
+        EXPECT_FALSE(o.report.has_value());
+        EXPECT_FALSE(o.Label7 || o.Label33 || o.Label44);
+    }
+}
+
+TEST(CalculationDriver, CommaAndPointLocalesGiveTheSameNumbers) {
+    for (CalculationRequest comma : {coolingReference(','), heatingReference(',')}) {
+        comma.returnTemperature = comma.mode == "Raffreddamento" ? "26,5" : "19,5";
+        comma.outdoorTemperature = comma.mode == "Raffreddamento" ? "34,5" : "4,5";
+        comma.distance = "12,5";
+        CalculationRequest point = comma;
+        point.decimalSeparator = '.';
+        point.returnTemperature = withPoint(comma.returnTemperature);
+        point.outdoorTemperature = withPoint(comma.outdoorTemperature);
+        point.distance = withPoint(comma.distance);
+
+        const CalculationOutcome a = calcola(comma, earlierRecord());
+        const CalculationOutcome b = calcola(point, earlierRecord());
+        SCOPED_TRACE(comma.mode);
+        ASSERT_TRUE(a.hasResult());
+        ASSERT_TRUE(b.hasResult());
+        EXPECT_EQ(a.report, b.report);
+        for (auto [ta, tb] : {std::pair{&a.result.Text7, &b.result.Text7},
+                              {&a.result.Text8, &b.result.Text8},
+                              {&a.result.Text22, &b.result.Text22},
+                              {&a.result.Text9, &b.result.Text9},
+                              {&a.result.Text10, &b.result.Text10},
+                              {&a.result.Text21, &b.result.Text21},
+                              {&a.result.Text23, &b.result.Text23},
+                              {&a.result.Text24, &b.result.Text24}}) {
+            EXPECT_EQ(withPoint(*ta), *tb);
+        }
+        EXPECT_EQ(a.report->distanza, 12.5f);
+        if (comma.mode == "Riscaldamento") {
+            EXPECT_EQ(a.Label44, "Pressione sonora a 12,5 m");
+            EXPECT_EQ(b.Label44, "Pressione sonora a 12.5 m");
+        }
+        // The comma is a decimal separator in a point locale too.
+        EXPECT_EQ(calcola(comma, earlierRecord()).report, [&] {
+            CalculationRequest mixed = comma;
+            mixed.decimalSeparator = '.';
+            return calcola(mixed, earlierRecord()).report;
+        }());
+    }
+}
+
+// ------------------------------------------------------------- refused values
+
+TEST(CalculationDriver, BoxWithoutANumberIsRefusedNamingItsCaption) {
+    struct Case {
+        std::string CalculationRequest::*box;
+        const char* caption;
+    };
+    const Case boxes[] = {
+        {&CalculationRequest::returnTemperature, "Temperatura aria ricircolo"},
+        {&CalculationRequest::returnHumidity, "Umidità aria ricircolo"},
+        {&CalculationRequest::airFlow, "Portata aria totale"},
+        {&CalculationRequest::outdoorShare, "Percentuale aria esterna"},
+        {&CalculationRequest::outdoorTemperature, "Temperatura aria esterna"},
+        {&CalculationRequest::outdoorHumidity, "Umidità aria esterna"},
+        {&CalculationRequest::distance, "Distanza dalla macchina"},
+    };
+    for (const char* text : {"2,,6", "-", "1-5", "abc", " 5", "1.5"}) {
+        for (const Case& c : boxes) {
+            for (CalculationRequest q : {coolingReference(), heatingReference()}) {
+                q.*c.box = text;
+                const CalculationOutcome o = calcola(q, earlierRecord());
+                SCOPED_TRACE(std::string(c.caption) + " = \"" + text + "\"");
+                ASSERT_EQ(o.messages.size(), 1u);
+                EXPECT_EQ(o.messages[0].icon, MessageIcon::Error);
+                EXPECT_NE(o.messages[0].text.find(std::string("\"") + c.caption + "\""),
+                          std::string::npos)
+                    << o.messages[0].text;
+                EXPECT_EQ(o.update, ResultUpdate::None);
+                EXPECT_FALSE(o.point.routineRan);
+            }
+        }
+    }
+    // One message, for the first box in screen order.
+    CalculationRequest q = coolingReference();
+    q.outdoorHumidity = "x";
+    q.returnHumidity = "y";
+    const CalculationOutcome o = calcola(q, earlierRecord());
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_NE(o.messages[0].text.find("Umidità aria ricircolo"), std::string::npos);
+}
+
+TEST(CalculationDriver, ValuesTheFormulasCannotTakeAreRefusedOrLeftToTheRoutine) {
+    struct Case {
+        const char* what;
+        std::string CalculationRequest::*box;
+        const char* text;
+        const char* model;
+        ResultUpdate update;
+        const char* message; // exact text, or the caption the driver's message names
+        bool routineRuns;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"distance 0",        &CalculationRequest::distance,       "0",   "Faroven 78", ResultUpdate::None, "Distanza dalla macchina", false},
+        {"distance -1",       &CalculationRequest::distance,       "-1",  "Faroven 78", ResultUpdate::None, "Distanza dalla macchina", false},
+        {"share 150",         &CalculationRequest::outdoorShare,   "150", "Faroven 78", ResultUpdate::None, "Percentuale aria esterna", false},
+        {"share -1",          &CalculationRequest::outdoorShare,   "-1",  "Faroven 78", ResultUpdate::None, "Percentuale aria esterna", false},
+        {"flow 0, no model",  &CalculationRequest::airFlow,        "0",   "Faroven 79", ResultUpdate::None, "Portata aria totale", false},
+        {"flow -5, no model", &CalculationRequest::airFlow,        "-5",  "Faroven 79", ResultUpdate::None, "Portata aria totale", false},
+        {"flow 0",            &CalculationRequest::airFlow,        "0",   "Faroven 78", ResultUpdate::EmptyLimited, "Portata aria troppo bassa", true},
+        {"flow -5",           &CalculationRequest::airFlow,        "-5",  "Faroven 78", ResultUpdate::EmptyLimited, "Portata aria troppo bassa", true},
+        {"humidity 0",        &CalculationRequest::returnHumidity, "0",   "Faroven 78", ResultUpdate::EmptyLimited, "Umidità troppo bassa contattare azienda", true},
+        {"no model",          &CalculationRequest::airFlow,        "15800", "Faroven 79", ResultUpdate::EmptyLimited, "Portata aria troppo alta", true},
+        {"share 100",         &CalculationRequest::outdoorShare,   "100", "Faroven 78", ResultUpdate::All, nullptr, true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (CalculationRequest q : {coolingReference(), heatingReference()}) {
+            q.*c.box = c.text;
+            q.model = c.model;
+            const CalculationOutcome o = calcola(q, earlierRecord());
+            SCOPED_TRACE(std::string(c.what) + " in " + q.mode);
+            EXPECT_EQ(o.update, c.update);
+            EXPECT_EQ(o.point.routineRan, c.routineRuns);
+            expectSane(o, q, c.what);
+            if (c.update == ResultUpdate::All) {
+                continue;
+            }
+            ASSERT_EQ(o.messages.size(), 1u) << "no limit message after a missing model";
+            EXPECT_EQ(o.messages[0].icon, MessageIcon::Error);
+            if (c.routineRuns) {
+                EXPECT_EQ(o.messages[0].text, c.message);
+            } else {
+                EXPECT_NE(o.messages[0].text.find(c.message), std::string::npos)
+                    << o.messages[0].text;
+            }
+        }
+    }
+}
+
+TEST(CalculationDriver, NumbersBeyondSinglePrecisionEndWithoutResult) {
+    // The routine converges, but the record could not hold these values.
+    using Set = std::function<void(CalculationRequest&)>;
+    const std::pair<const char*, Set> cases[] = {
+        {"distance", [](CalculationRequest& q) { q.distance = "1" + std::string(60, '0'); }},
+        {"outdoor humidity",
+         [](CalculationRequest& q) {
+             q.outdoorShare = "0";
+             q.outdoorHumidity = "1" + std::string(60, '0');
+         }},
+    };
+    for (const auto& [what, set] : cases) {
+        for (CalculationRequest q : {coolingReference(), heatingReference()}) {
+            set(q);
+            const CalculationOutcome o = calcola(q, earlierRecord());
+            SCOPED_TRACE(std::string(what) + " in " + q.mode);
+            EXPECT_EQ(o.point.status, BalanceStatus::Converged);
+            EXPECT_EQ(o.messages, Messages{notConvergedMessage()});
+            EXPECT_EQ(o.update, ResultUpdate::EmptyLimited);
+            expectSane(o, q, what);
+        }
+    }
+}
+
+TEST(CalculationDriver, OddBoxTextsNeverShowAnythingButNumbers) {
+    // clang-format off
+    const char* const oddTexts[] = {
+        "0", "-0", ",", "-,5", "0,0000001", "-1", "-20", "-21", "-273,16", "-300", "21",
+        "40", "99,9", "100", "101", "1000", "99999999999999999999", "-99999999999999999999",
+        "1" "00000000000000000000000000000000000000000", "1,2,3", "nan", "inf",
+    };
+    // clang-format on
+    using Box = std::string CalculationRequest::*;
+    const Box boxes[] = {
+        &CalculationRequest::returnTemperature,
+        &CalculationRequest::returnHumidity,
+        &CalculationRequest::airFlow,
+        &CalculationRequest::outdoorShare,
+        &CalculationRequest::outdoorTemperature,
+        &CalculationRequest::outdoorHumidity,
+        &CalculationRequest::distance,
+    };
+    const char* const modes[] = {"Raffreddamento", "Riscaldamento", "Incãlzirea", "Recirea",
+                                 "Neither"};
+    const char* const refrigerants[] = {"R407C", "R22", "R134a", "R410A"};
+    for (const char* mode : modes) {
+        for (const char* refrigerant : refrigerants) {
+            for (const Box box : boxes) {
+                for (const char* text : oddTexts) {
+                    CalculationRequest q = classifyMode(mode) == ModeClass::Heating
+                                               ? heatingReference()
+                                               : coolingReference();
+                    q.mode = mode;
+                    q.refrigerant = refrigerant;
+                    q.*box = text;
+                    const CalculationOutcome o = calcola(q, earlierRecord());
+                    expectSane(o, q, std::string(mode) + " " + refrigerant + " \"" + text + "\"");
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace rooftop
