@@ -17,11 +17,11 @@
 namespace rooftop {
 
 // A text a window writes into its control of that object name.
-struct ControlText {
+struct AccessoryCaption {
     std::string_view control;
     std::string_view text;
 
-    friend bool operator==(const ControlText&, const ControlText&) = default;
+    friend bool operator==(const AccessoryCaption&, const AccessoryCaption&) = default;
 };
 
 // Geometry of an accessory window, in twips.
@@ -65,7 +65,7 @@ struct AccessoryCommand {
 
 // Every caption of a window in one language, in the order of its tables; the
 // window's own title comes first.
-std::vector<ControlText> accessoryCaptions(ControlText title, std::span<const AccessoryRow> rows,
+std::vector<AccessoryCaption> accessoryCaptions(AccessoryCaption title, std::span<const AccessoryRow> rows,
                                            std::span<const AccessoryOption> options,
                                            const AccessoryCommand& command, bool english);
 

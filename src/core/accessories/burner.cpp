@@ -108,7 +108,7 @@ void emptyResults(BurnerBoxes& boxes) {
 
 } // namespace
 
-std::vector<ControlText> burnerCaptions(int languageCode) {
+std::vector<AccessoryCaption> burnerCaptions(int languageCode) {
     return accessoryCaptions(kBurnerTitle, kBurnerRows, kFuelButtons, kBurnerSave,
                              languageCode == 1);
 }

@@ -16,7 +16,7 @@
 
 namespace rooftop {
 
-inline constexpr ControlText kBurnerTitle{"Form6", "Bruciatore"};
+inline constexpr AccessoryCaption kBurnerTitle{"Form6", "Bruciatore"};
 
 // clang-format off
 inline constexpr AccessoryWindowLayout kBurnerLayout{
@@ -53,7 +53,7 @@ inline constexpr AccessoryCommand kBurnerSave{"Command2", "Salva i dati e torna 
 
 // The window's captions: English for language code 1 only. Its title is the
 // same in every language.
-std::vector<ControlText> burnerCaptions(int languageCode);
+std::vector<AccessoryCaption> burnerCaptions(int languageCode);
 
 // The argument list of Dati_tecnici, in its order.
 struct DatiTecniciArgs {

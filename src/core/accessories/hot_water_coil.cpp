@@ -168,7 +168,7 @@ std::optional<HotWaterCoilResult> hotWaterCoilResult(const HotWaterCoilBoxes& bo
 
 } // namespace
 
-std::vector<ControlText> hotWaterCoilCaptions(int languageCode) {
+std::vector<AccessoryCaption> hotWaterCoilCaptions(int languageCode) {
     const bool english = languageCode == 1 || languageCode == 3;
     return accessoryCaptions(kHotWaterCoilTitle, kHotWaterCoilRows, kHotWaterCoilRowButtons,
                              kHotWaterCoilSave, english);

@@ -15,7 +15,7 @@
 
 namespace rooftop {
 
-inline constexpr ControlText kHotWaterCoilTitle{"Form5", "Batteria acqua calda"};
+inline constexpr AccessoryCaption kHotWaterCoilTitle{"Form5", "Batteria acqua calda"};
 
 // clang-format off
 inline constexpr AccessoryWindowLayout kHotWaterCoilLayout{
@@ -52,7 +52,7 @@ inline constexpr AccessoryCommand kHotWaterCoilSave{"Indietro", "Salva i dati e 
 
 // The window's captions: English for language codes 1 and 3, Italian for any
 // other. Its title is the same in every language.
-std::vector<ControlText> hotWaterCoilCaptions(int languageCode);
+std::vector<AccessoryCaption> hotWaterCoilCaptions(int languageCode);
 
 // Heat output (kW) of the coil with `Ranghi` rows ("2R", "3R", "4R") in the unit
 // `Modello`, air entering at `Tin` degC and water at `TinH2O` degC. Nothing for

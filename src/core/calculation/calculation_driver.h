@@ -3,6 +3,7 @@
 #include "core/calculation/report_data.h"
 #include "core/common/message.h"
 #include "core/data/model_catalogue.h"
+#include "core/data/series.h"
 #include "core/thermo/balance_args.h"
 #include "core/thermo/balance_outcome.h"
 
@@ -12,8 +13,6 @@
 #include <string_view>
 
 namespace rooftop {
-
-enum class Series { Faroven, Corvalo, Ustrane, Bristane };
 
 enum class ModeClass { Cooling, Heating, Neither };
 

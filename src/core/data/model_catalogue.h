@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/series.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -16,8 +18,6 @@ inline constexpr std::array<Refrigerant, 3> kRefrigerants{Refrigerant::R407C, Re
 std::optional<Refrigerant> refrigerantFromText(std::string_view text);
 std::string_view refrigerantText(Refrigerant refrigerant);
 
-inline constexpr std::array<std::string_view, 4> kSeriesNames{"Faroven", "Corvalo", "Ustrane",
-                                                              "Bristane"};
 inline constexpr std::array<int, 14> kSizes{34, 40, 52, 61, 78, 91, 105, 120, 137, 153, 181, 217,
                                             239, 257};
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/texts/language_texts.h"
-#include "core/calculation/calculation_driver.h"
+#include "core/data/series.h"
 #include "core/common/message.h"
 
 #include <array>

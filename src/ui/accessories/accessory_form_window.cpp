@@ -41,7 +41,7 @@ QRect twipsRect(int left, int top, int width, int height) {
 
 } // namespace
 
-AccessoryForm::AccessoryForm(const Design& design, ProgramState& state, MessagePresenter& messages,
+AccessoryFormWindow::AccessoryFormWindow(const Design& design, ProgramState& state, MessagePresenter& messages,
                              QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -53,7 +53,7 @@ AccessoryForm::AccessoryForm(const Design& design, ProgramState& state, MessageP
     build(design);
 }
 
-void AccessoryForm::build(const Design& design) {
+void AccessoryFormWindow::build(const Design& design) {
     const AccessoryWindowLayout& l = design.layout;
     const QFont captionFont = designedFont("Verdana", FontKind::Sans, 9);
     QPalette white = palette();
@@ -109,11 +109,11 @@ void AccessoryForm::build(const Design& design) {
     connect(command, &QPushButton::clicked, this, [this] { saveClicked(); });
 }
 
-QLineEdit* AccessoryForm::box(std::string_view name) const {
+QLineEdit* AccessoryFormWindow::box(std::string_view name) const {
     return findChild<QLineEdit*>(qText(name), Qt::FindDirectChildrenOnly);
 }
 
-void AccessoryForm::setBoxText(std::string_view name, const std::string& text) {
+void AccessoryFormWindow::setBoxText(std::string_view name, const std::string& text) {
     QLineEdit* edit = box(name);
     const QString value = QString::fromStdString(text);
     if (edit->text() != value) {
@@ -121,12 +121,12 @@ void AccessoryForm::setBoxText(std::string_view name, const std::string& text) {
     }
 }
 
-std::string AccessoryForm::boxText(std::string_view name) const {
+std::string AccessoryFormWindow::boxText(std::string_view name) const {
     return box(name)->text().toStdString();
 }
 
-void AccessoryForm::applyCaptions(const std::vector<ControlText>& captions) {
-    for (const ControlText& caption : captions) {
+void AccessoryFormWindow::applyCaptions(const std::vector<AccessoryCaption>& captions) {
+    for (const AccessoryCaption& caption : captions) {
         const QString name = qText(caption.control);
         const QString text = qText(caption.text);
         if (name == objectName()) {
@@ -139,11 +139,11 @@ void AccessoryForm::applyCaptions(const std::vector<ControlText>& captions) {
     }
 }
 
-void AccessoryForm::showMessages(const Messages& messages) {
+void AccessoryFormWindow::showMessages(const Messages& messages) {
     messages_.showAll(messages, this);
 }
 
-void AccessoryForm::finishSave(const AccessorySaveOutcome& outcome) {
+void AccessoryFormWindow::finishSave(const AccessorySaveOutcome& outcome) {
     showMessages(outcome.messages);
     if (!outcome.report) {
         return;
@@ -154,7 +154,7 @@ void AccessoryForm::finishSave(const AccessorySaveOutcome& outcome) {
     deleteLater();
 }
 
-void AccessoryForm::changeEvent(QEvent* event) {
+void AccessoryFormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) {
         return;
@@ -173,7 +173,7 @@ void AccessoryForm::changeEvent(QEvent* event) {
     activated();
 }
 
-void AccessoryForm::paintEvent(QPaintEvent*) {
+void AccessoryFormWindow::paintEvent(QPaintEvent*) {
     // The window's background picture: a dark sky over the roof.
     QPainter painter(this);
     QLinearGradient sky(0, 0, 0, height());

@@ -19,11 +19,11 @@ class MessagePresenter;
 // twips from the core's tables, white captions on a dark picture, the
 // activation that puts the defaults back, and the save that stores the record
 // and hides the window. Modeless; each opening makes a new window.
-class AccessoryForm : public QWidget {
+class AccessoryFormWindow : public QWidget {
     Q_OBJECT
   public:
     struct Design {
-        ControlText title;
+        AccessoryCaption title;
         const AccessoryWindowLayout& layout;
         std::span<const AccessoryRow> rows;
         std::span<const AccessoryOption> options;
@@ -31,7 +31,7 @@ class AccessoryForm : public QWidget {
     };
 
   protected:
-    AccessoryForm(const Design& design, ProgramState& state, MessagePresenter& messages,
+    AccessoryFormWindow(const Design& design, ProgramState& state, MessagePresenter& messages,
                   QWidget* parent);
 
     QLineEdit* box(std::string_view name) const;
@@ -40,7 +40,7 @@ class AccessoryForm : public QWidget {
     void setBoxText(std::string_view name, const std::string& text);
     std::string boxText(std::string_view name) const;
 
-    void applyCaptions(const std::vector<ControlText>& captions);
+    void applyCaptions(const std::vector<AccessoryCaption>& captions);
     void showMessages(const Messages& messages);
     // Stores the record and hides the window, or shows why not.
     void finishSave(const AccessorySaveOutcome& outcome);

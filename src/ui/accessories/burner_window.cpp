@@ -21,7 +21,7 @@ constexpr BoxField kBoxes[] = {
 } // namespace
 
 BurnerWindow::BurnerWindow(ProgramState& state, MessagePresenter& messages, QWidget* parent)
-    : AccessoryForm({kBurnerTitle, kBurnerLayout, kBurnerRows, kFuelButtons, kBurnerSave}, state,
+    : AccessoryFormWindow({kBurnerTitle, kBurnerLayout, kBurnerRows, kFuelButtons, kBurnerSave}, state,
                     messages, parent) {
     activated();
 }

@@ -6,7 +6,7 @@
 namespace rooftop {
 
 // Form6: the burner that fits the unit last calculated, for the chosen fuel.
-class BurnerWindow final : public AccessoryForm {
+class BurnerWindow final : public AccessoryFormWindow {
     Q_OBJECT
   public:
     BurnerWindow(ProgramState& state, MessagePresenter& messages, QWidget* parent = nullptr);

@@ -26,7 +26,7 @@ constexpr BoxField kBoxes[] = {
 
 HotWaterCoilWindow::HotWaterCoilWindow(ProgramState& state, MessagePresenter& messages,
                                        QWidget* parent)
-    : AccessoryForm({kHotWaterCoilTitle, kHotWaterCoilLayout, kHotWaterCoilRows,
+    : AccessoryFormWindow({kHotWaterCoilTitle, kHotWaterCoilLayout, kHotWaterCoilRows,
                      kHotWaterCoilRowButtons, kHotWaterCoilSave},
                     state, messages, parent) {
     connect(box("Text3"), &QLineEdit::textChanged, this, [this] {

@@ -6,7 +6,7 @@
 namespace rooftop {
 
 // Form5: sizes the hot-water coil of the unit last calculated.
-class HotWaterCoilWindow final : public AccessoryForm {
+class HotWaterCoilWindow final : public AccessoryFormWindow {
     Q_OBJECT
   public:
     HotWaterCoilWindow(ProgramState& state, MessagePresenter& messages, QWidget* parent = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calculation/calculation_driver.h"
+#include "core/data/series.h"
 
 #include <QPointer>
 #include <QWidget>

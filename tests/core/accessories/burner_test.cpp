@@ -28,8 +28,8 @@ BurnerBoxes openedWindow(const ReportData& report, char sep = ',') {
     return boxes;
 }
 
-std::string_view captionOf(const std::vector<ControlText>& captions, std::string_view control) {
-    for (const ControlText& c : captions) {
+std::string_view captionOf(const std::vector<AccessoryCaption>& captions, std::string_view control) {
+    for (const AccessoryCaption& c : captions) {
         if (c.control == control) {
             return c.text;
         }
@@ -277,7 +277,7 @@ TEST(BurnerSave, RefusesABoxThatHoldsNoNumber) {
 TEST(BurnerCaptions, EnglishForCode1Only) {
     for (const int code : {0, 1, 2, 3, 4, 5, 6}) {
         const bool english = code == 1;
-        const std::vector<ControlText> captions = burnerCaptions(code);
+        const std::vector<AccessoryCaption> captions = burnerCaptions(code);
         EXPECT_EQ(captionOf(captions, "Form6"), "Bruciatore");
         EXPECT_EQ(captionOf(captions, "Label1"), english ? "Total air flow" : "Porta d'aria totale")
             << code;

@@ -35,8 +35,8 @@ HotWaterCoilBoxes openedWindow(const ReportData& report, char sep = ',') {
 }
 
 // What the window would show for one field: a caption lookup by control.
-std::string_view captionOf(const std::vector<ControlText>& captions, std::string_view control) {
-    for (const ControlText& c : captions) {
+std::string_view captionOf(const std::vector<AccessoryCaption>& captions, std::string_view control) {
+    for (const AccessoryCaption& c : captions) {
         if (c.control == control) {
             return c.text;
         }
@@ -372,7 +372,7 @@ TEST(HotWaterCoilSave, RefusesABoxThatHoldsNoNumberAndStoresNothing) {
 TEST(HotWaterCoilCaptions, EnglishForCodes1And3ItalianOtherwise) {
     for (const int code : {0, 1, 2, 3, 4, 5, 6}) {
         const bool english = code == 1 || code == 3;
-        const std::vector<ControlText> captions = hotWaterCoilCaptions(code);
+        const std::vector<AccessoryCaption> captions = hotWaterCoilCaptions(code);
         EXPECT_EQ(captionOf(captions, "Form5"), "Batteria acqua calda") << code;
         EXPECT_EQ(captionOf(captions, "Label1"),
                   english ? "Total air flow" : "Porta d'aria totale");

@@ -1,3 +1,4 @@
+#include "core/calculation/calculation_driver.h"
 #include "core/texts/language_texts.h"
 
 #include <gtest/gtest.h>
