@@ -119,18 +119,22 @@ TEST(LoadSelection, MarginIsTheShareOfTheLoadAboveIt) {
 
     // The load equal to the capacity is met with no margin; the next double up
     // is not; half of it leaves a margin of 100 %.
+    // Each selection is kept: the candidates found point into it.
     one.requiredCapacity = capacity;
-    const Candidate* exact = find(selectByLoad(one).ranked, "Ustrane 78", Refrigerant::R22);
+    const LoadSelection atCapacity = selectByLoad(one);
+    const Candidate* exact = find(atCapacity.ranked, "Ustrane 78", Refrigerant::R22);
     ASSERT_NE(exact, nullptr);
     EXPECT_EQ(exact->margin, 0);
 
     one.requiredCapacity = std::nextafter(capacity, 1e9);
-    const Candidate* over = find(selectByLoad(one).rejected, "Ustrane 78", Refrigerant::R22);
+    const LoadSelection aboveCapacity = selectByLoad(one);
+    const Candidate* over = find(aboveCapacity.rejected, "Ustrane 78", Refrigerant::R22);
     ASSERT_NE(over, nullptr);
     EXPECT_EQ(over->rejection, Rejection::TooSmall);
 
     one.requiredCapacity = capacity / 2;
-    const Candidate* half = find(selectByLoad(one).ranked, "Ustrane 78", Refrigerant::R22);
+    const LoadSelection halfCapacity = selectByLoad(one);
+    const Candidate* half = find(halfCapacity.ranked, "Ustrane 78", Refrigerant::R22);
     ASSERT_NE(half, nullptr);
     EXPECT_DOUBLE_EQ(half->margin, 100);
 }
