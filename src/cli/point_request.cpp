@@ -123,7 +123,7 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
     ModelRecord record;
     lookupModel(model, Refrigerant::R407C, record);
     request.airFlow = text("flow", record.nominalAirFlow);
-    if (request.series == Series::Bristane) {
+    if (!hasOutdoorShare(request.series)) {
         if (!field(fields, "outdoor-share").empty()) {
             return RequestError{"the Bristane screen has no outdoor-air share"};
         }

@@ -13,17 +13,13 @@ namespace rooftop::cli {
 
 namespace {
 
-std::string_view seriesWord(Series series) {
-    return kSeriesNames[static_cast<std::size_t>(series)];
-}
-
 // Figures unrounded: seventeen digits give a double back exactly.
 void writeCandidate(std::string& out, const Candidate& c, int rank, char separator) {
     JsonObject object(out, JsonNumbers::Exact);
     if (rank > 0) {
         object.number("rank", rank);
     }
-    object.text("series", seriesWord(c.series));
+    object.text("series", seriesName(c.series));
     object.text("model", c.model);
     object.number("size", c.size);
     object.text("refrigerant", refrigerantText(c.refrigerant));
@@ -94,7 +90,7 @@ RowFigures rowFigures(const Candidate& c, char separator) {
 }
 
 std::string scopeText(const LoadSelectionRequest& request) {
-    std::string out = request.series ? std::string(seriesWord(*request.series)) : "all series";
+    std::string out = request.series ? std::string(seriesName(*request.series)) : "all series";
     out += ", ";
     out += request.refrigerant ? std::string(refrigerantText(*request.refrigerant))
                                : "all refrigerants";
@@ -191,7 +187,7 @@ std::string selectionJson(const LoadSelectionRequest& request, const LoadSelecti
             if (request.requiredSensible) {
                 req.number("sensible", *request.requiredSensible);
             }
-            req.text("series", request.series ? seriesWord(*request.series) : "all");
+            req.text("series", request.series ? seriesName(*request.series) : "all");
             req.text("refrigerant",
                      request.refrigerant ? refrigerantText(*request.refrigerant) : "all");
             const SelectionConditions& c = request.conditions;
@@ -228,7 +224,7 @@ std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelectio
         appendCsvRow(out,
                      {rank > 0 ? std::to_string(rank) : std::string(),
                       m.rejection ? rejectionKey(*m.rejection) : "ok",
-                      rejectionText(m, kEnglish, sep), std::string(seriesWord(m.series)), m.model,
+                      rejectionText(m, kEnglish, sep), std::string(seriesName(m.series)), m.model,
                       std::to_string(m.size), std::string(refrigerantText(m.refrigerant)),
                       shortestText(m.airFlow, sep), f.capacity, f.margin, f.sensible,
                       f.sensibleMargin, f.power, f.cop, f.supply, f.soundPressure,

@@ -11,10 +11,6 @@ namespace rooftop {
 
 namespace {
 
-constexpr double kAirDensity = 1.2;       // kg/m3
-constexpr double kSecondsPerHour = 3600;  // s/h
-constexpr double kAirSpecificHeat = 1.02; // kJ/(kg K)
-
 Message error(std::string text) {
     return {MessageIcon::Error, std::move(text)};
 }
@@ -40,10 +36,6 @@ std::vector<AccessoryCaption> accessoryCaptions(AccessoryCaption title, std::spa
     }
     captions.push_back({command.control, english ? command.english : command.italian});
     return captions;
-}
-
-double airHeatCapacityFlow(double airFlow) {
-    return airFlow * kAirDensity / kSecondsPerHour * kAirSpecificHeat;
 }
 
 bool fitsSingle(double x) {

@@ -78,9 +78,6 @@ struct AccessorySaveOutcome {
     bool saved() const { return report.has_value(); }
 };
 
-// kW/K carried by `airFlow` m3/h of air: flow x 1.2 / 3600 x 1.02, in this order.
-double airHeatCapacityFlow(double airFlow);
-
 // Finite and within single precision: fit to be written for people and kept
 // in the record.
 bool fitsSingle(double x);

@@ -2,6 +2,7 @@
 
 #include "core/common/number_text.h"
 #include "core/data/model_identity.h"
+#include "core/thermo/psychrometrics.h"
 
 #include <utility>
 

@@ -86,9 +86,8 @@ constexpr NumberBox kNumberBoxes[] = {
 };
 // clang-format on
 
-// The Bristane screen has no outdoor-share box and always mixes in no outdoor air.
 bool hasBox(const CalculationRequest& request, const NumberBox& box) {
-    return !(box.outdoorShare && request.series == Series::Bristane);
+    return !box.outdoorShare || hasOutdoorShare(request.series);
 }
 
 Message error(std::string text) {

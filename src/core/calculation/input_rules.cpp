@@ -240,7 +240,7 @@ std::optional<InputBox> inputBoxFromName(std::string_view name) {
 }
 
 bool hasInputBox(Series series, InputBox box) {
-    return !(series == Series::Bristane && box == InputBox::Text4);
+    return box != InputBox::Text4 || hasOutdoorShare(series);
 }
 
 // The filter is the same on the four screens.

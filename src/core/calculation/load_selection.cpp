@@ -30,12 +30,10 @@ std::vector<Refrigerant> chosenRefrigerants(std::optional<Refrigerant> refrigera
     return {kRefrigerants.begin(), kRefrigerants.end()};
 }
 
-std::string_view seriesWord(Series series) {
-    return kSeriesNames[static_cast<std::size_t>(series)];
-}
-
-bool onlyBristane(std::optional<Series> series) {
-    return series == Series::Bristane;
+// A choice of one series without the box leaves the share out; all series
+// together keep it for the others.
+bool takesOutdoorShare(std::optional<Series> series) {
+    return !series || hasOutdoorShare(*series);
 }
 
 // The selection's own texts know English and Italian; the condition captions
@@ -66,7 +64,7 @@ bool fieldRequired(const LoadSelectionRequest& request, const ConditionField& fi
         return !(request.conditions.*field.text).empty();
     }
     if (field.caption == CaptionRole::OutdoorShare) {
-        return !onlyBristane(request.series);
+        return takesOutdoorShare(request.series);
     }
     return true;
 }
@@ -265,14 +263,14 @@ LoadSelection selectByLoad(const LoadSelectionRequest& request) {
     const double fixedFlow =
         flowFixed ? parseNumber(request.conditions.airFlow, separator).value_or(0) : 0;
     const double outdoorShare =
-        onlyBristane(request.series)
-            ? 0
-            : parseNumber(request.conditions.outdoorShare, separator).value_or(0);
+        takesOutdoorShare(request.series)
+            ? parseNumber(request.conditions.outdoorShare, separator).value_or(0)
+            : 0;
 
     std::vector<Candidate> met;
     for (const Series series : chosenSeries(request.series)) {
         for (const int size : kSizes) {
-            const std::string model = modelText(seriesWord(series), size);
+            const std::string model = modelText(seriesName(series), size);
             for (const Refrigerant refrigerant : chosenRefrigerants(request.refrigerant)) {
                 Candidate c;
                 c.series = series;

@@ -220,7 +220,7 @@ std::string mapConditions(const PerformanceMap& map, int languageCode) {
     if (map.variable != MapVariable::AirFlow) {
         add({gap, t.flow, " ", q.airFlow, " m3/h"});
     }
-    if (q.series != Series::Bristane) {
+    if (hasOutdoorShare(q.series)) {
         add({gap, t.outdoorShare, " ", q.outdoorShare, " %"});
     }
     add({gap, t.outdoor, " "});
@@ -229,10 +229,6 @@ std::string mapConditions(const PerformanceMap& map, int languageCode) {
     }
     add({t.relativeHumidity, " ", q.outdoorHumidity, " %", gap, t.distance, " ", q.distance, " m"});
     return line;
-}
-
-Message fileNotWrittenMessage(const std::string& path) {
-    return {MessageIcon::Error, "Impossibile scrivere il file " + path};
 }
 
 std::string mapFileStem(const PerformanceMap& map) {

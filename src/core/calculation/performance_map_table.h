@@ -94,9 +94,6 @@ std::string mapSubject(const PerformanceMap& map);
 // The held conditions as the user typed them, on one line.
 std::string mapConditions(const PerformanceMap& map, int languageCode);
 
-// The message of an export that could not be written.
-Message fileNotWrittenMessage(const std::string& path);
-
 // A file name for the exports, without extension: "Faroven_78_R407C_Raffreddamento_outdoor-temp".
 std::string mapFileStem(const PerformanceMap& map);
 

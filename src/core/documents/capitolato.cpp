@@ -1,5 +1,7 @@
 #include "core/documents/capitolato.h"
 
+#include "core/common/twips.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>

@@ -58,11 +58,6 @@ std::string_view buttonCaption(const CapitolatoButton& button, bool hasPrinter);
 // The name offered for the PDF of a window's print.
 std::string_view pdfFileName(const CapitolatoWindowData& window);
 
-// Outer sizes include a fixed single border of 60 on each side and a caption
-// bar of 345; the desktop draws its own frame around the inner area.
-inline constexpr int kWindowFrameWidth = 2 * 60;
-inline constexpr int kWindowFrameHeight = 2 * 60 + 345;
-
 // The inner area at the window's own size. The button column (12240 + 1250)
 // runs past all six outer widths, so the inner width grows to hold it whole,
 // with as much room on its right as it has from the scroll bar on its left.

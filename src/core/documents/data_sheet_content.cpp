@@ -1,6 +1,7 @@
 #include "core/documents/data_sheet_content.h"
 
 #include "core/common/number_text.h"
+#include "core/common/twips.h"
 #include "core/data/model_identity.h"
 
 #include <algorithm>
@@ -238,8 +239,8 @@ constexpr SheetLine kLines[] = {
 // clang-format on
 
 constexpr TwipsRect kLogoBox{240, 360, 2550, 630};
-constexpr int kSeriesPictureWidth = kSeriesPictureWidthPixels * kTwipsPerPicturePixel;
-constexpr int kSeriesPictureHeight = kSeriesPictureHeightPixels * kTwipsPerPicturePixel;
+constexpr int kSeriesPictureWidth = kSeriesPictureWidthPixels * kTwipsPerPixel;
+constexpr int kSeriesPictureHeight = kSeriesPictureHeightPixels * kTwipsPerPixel;
 constexpr TwipsRect kSeriesPictureBox{240, 7560, kSeriesPictureWidth, kSeriesPictureHeight};
 
 // Builds a map from the key of each row to the row, once per table.

@@ -86,10 +86,9 @@ struct DataSheetPage {
     SheetPicture& picture(std::string_view control);
 };
 
-// The series pictures are 354 x 268 pixels, placed at 15 twips a pixel.
+// The series pictures are 354 x 268 pixels, placed at the screen's twips a pixel.
 inline constexpr int kSeriesPictureWidthPixels = 354;
 inline constexpr int kSeriesPictureHeightPixels = 268;
-inline constexpr int kTwipsPerPicturePixel = 15;
 
 // A new window's page: the Italian design-time captions, the rules, empty
 // values and no series picture.

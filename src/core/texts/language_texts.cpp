@@ -296,7 +296,7 @@ std::optional<std::string_view> captionControl(Series /*series*/, CaptionRole ro
 }
 
 bool screenHasCaption(Series series, CaptionRole role) {
-    return !(series == Series::Bristane && role == CaptionRole::OutdoorShare);
+    return role != CaptionRole::OutdoorShare || hasOutdoorShare(series);
 }
 
 std::string_view captionText(Series series, CaptionRole role, int languageCode) {

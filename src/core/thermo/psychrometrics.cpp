@@ -1,5 +1,7 @@
 #include "core/thermo/psychrometrics.h"
 
+#include "core/thermo/air_constants.h"
+
 #include <cmath>
 
 namespace rooftop {
@@ -12,10 +14,6 @@ constexpr double kLn10 = 2.30258509299405;
 constexpr double kMolarMassRatio = 0.622;
 constexpr double kPressureForRatio = 760.2;
 constexpr double kPressureForHumidity = 760.7;
-constexpr double kAirDensity = 1.2;
-constexpr double kLatentHeat = 2490.0;
-constexpr double kAirHeatCapacity = 1.224;
-constexpr double kSecondsPerHour = 3600.0;
 constexpr double kSupplyHumidityCeiling = 99.8;
 constexpr double kSupplyHumidityNearSaturation = 99.82;
 } // namespace
@@ -61,6 +59,10 @@ double humidityRatioAfterCoil(double inletRatio, double latentCapacity, double f
 
 double airTemperatureChange(double heat, double flow) {
     return heat * kSecondsPerHour / (kAirHeatCapacity * flow);
+}
+
+double airHeatCapacityFlow(double airFlow) {
+    return airFlow * kAirDensity / kSecondsPerHour * kAirSpecificHeat;
 }
 
 } // namespace rooftop

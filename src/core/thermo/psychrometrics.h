@@ -32,4 +32,7 @@ double humidityRatioAfterCoil(double inletRatio, double latentCapacity, double f
 // Temperature change (K) of a stream of `flow` m3/h taking or giving `heat` kW.
 double airTemperatureChange(double heat, double flow);
 
+// kW/K carried by `airFlow` m3/h of air: flow x 1.2 / 3600 x 1.02, in this order.
+double airHeatCapacityFlow(double airFlow);
+
 } // namespace rooftop

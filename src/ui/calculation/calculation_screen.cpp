@@ -37,7 +37,7 @@ std::string text(const QString& s) {
 }
 
 const char* seriesWord(Series series) {
-    return kSeriesNames[static_cast<std::size_t>(series)].data();
+    return seriesName(series).data();
 }
 
 struct BoxRow {
@@ -191,7 +191,7 @@ void CalculationScreen::buildControls() {
         int row = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const BoxRow& r = rows[i];
-            if (series_ == Series::Bristane && std::string_view(r.box) == "Text4") {
+            if (r.role == CaptionRole::OutdoorShare && !hasOutdoorShare(series_)) {
                 continue;
             }
             auto* edit = new QLineEdit(frame);

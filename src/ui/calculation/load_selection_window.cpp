@@ -358,8 +358,8 @@ void LoadSelectionWindow::modeChosen() {
 }
 
 void LoadSelectionWindow::scopeChosen() {
-    // The Bristane screen has no outdoor-air share.
-    box("Text4")->setEnabled(chosenSeries() != Series::Bristane);
+    const std::optional<Series> series = chosenSeries();
+    box("Text4")->setEnabled(!series || hasOutdoorShare(*series));
     emptyResults();
 }
 

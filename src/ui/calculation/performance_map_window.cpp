@@ -1,6 +1,8 @@
 #include "ui/calculation/performance_map_window.h"
 
 #include "core/common/number_text.h"
+#include "core/common/twips.h"
+#include "core/texts/output_messages.h"
 #include "ui/platform/message_presenter.h"
 
 #include <QCheckBox>
@@ -48,7 +50,6 @@ const QColor kOtherRefrigerantColours[] = {QColor(0x70, 0x48, 0xe8), QColor(0xae
 constexpr double kPageWidth = 11906;
 constexpr double kPageHeight = 16838;
 constexpr double kMargin = 720;
-constexpr double kTwipsPerPoint = 20;
 
 std::size_t column(MapColumn c) {
     return static_cast<std::size_t>(c);

@@ -1,5 +1,7 @@
 #include "ui/documents/capitolato_page.h"
 
+#include "core/common/twips.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPainter>
@@ -9,7 +11,8 @@ namespace rooftop {
 
 namespace {
 
-constexpr double kTwipsPerLayoutPixel = 15.0; // the layout works at 96 dots per inch
+// The layout works at the screen's resolution.
+constexpr double kTwipsPerLayoutPixel = kTwipsPerPixel;
 constexpr int kDotsPerMeterAt96Dpi = 3780;
 
 QString documentText(const QString& resource) {

@@ -19,13 +19,7 @@
 
 namespace rooftop {
 
-static_assert(kWindowFrameWidth == 2 * kBorderTwips &&
-                  kWindowFrameHeight == 2 * kBorderTwips + kCaptionTwips,
-              "the document windows share the frame of the other windows");
-
 namespace {
-
-constexpr double kTwipsPerPixel = 1440.0 / 96.0;
 
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

@@ -1,5 +1,6 @@
 #include "ui/documents/data_sheet_painter.h"
 
+#include "core/common/twips.h"
 #include "ui/platform/fonts.h"
 
 #include <QFontMetricsF>
@@ -13,7 +14,6 @@ namespace rooftop {
 
 namespace {
 
-constexpr int kTwipsPerPoint = 20;
 // A screen pixel of the design, 1/96 inch: the width of the page's rules.
 constexpr double kRuleWidth = 15;
 // Room kept at the right of a text so that rounding on a device never lets it

@@ -24,7 +24,6 @@ namespace rooftop {
 namespace {
 
 // The inverse of twipsToPixels.
-constexpr double kTwipsPerPixel = 1440.0 / 96.0;
 
 QString qText(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

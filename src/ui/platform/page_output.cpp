@@ -1,5 +1,7 @@
 #include "ui/platform/page_output.h"
 
+#include "core/common/twips.h"
+#include "core/texts/output_messages.h"
 #include "ui/platform/message_presenter.h"
 
 #include <QDir>
@@ -28,8 +30,9 @@ void paintPage(const Page& page, QPainter& painter, const QRectF& target) {
 namespace {
 
 QPageSize pageSizeOf(const Page& page) {
-    return QPageSize(QSizeF(page.sizeTwips.width() / 1440.0, page.sizeTwips.height() / 1440.0),
-                     QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    return QPageSize(
+        QSizeF(page.sizeTwips.width() / kTwipsPerInch, page.sizeTwips.height() / kTwipsPerInch),
+        QPageSize::Inch, QString(), QPageSize::ExactMatch);
 }
 
 } // namespace
@@ -38,7 +41,7 @@ bool writePdf(const Page& page, const QString& path) {
     QPdfWriter writer(path);
     writer.setPageSize(pageSizeOf(page));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(1440);
+    writer.setResolution(kTwipsPerInch);
     writer.setCreator(QStringLiteral("Selezione Rooftop"));
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -64,8 +67,7 @@ bool DesktopPageOutput::print(const Page& page, QWidget* parent) {
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        messages_.show({MessageIcon::Error, "Stampa non riuscita: stampante non disponibile"},
-                       parent);
+        messages_.show(printFailedMessage(), parent);
         return false;
     }
     paintPage(page, painter, printer.pageLayout().paintRectPixels(printer.resolution()));
@@ -79,8 +81,7 @@ bool DesktopPageOutput::saveAsPdf(const Page& page, const QString& suggestedName
         return false;
     }
     if (!writePdf(page, path)) {
-        messages_.show({MessageIcon::Error, "Impossibile scrivere il file " + path.toStdString()},
-                       parent);
+        messages_.show(fileNotWrittenMessage(path.toStdString()), parent);
         return false;
     }
     return true;

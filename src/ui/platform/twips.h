@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/common/twips.h"
+
 #include <cmath>
 
 namespace rooftop {
 
-// Sizes are kept in twips (1/1440 inch) as the windows were drawn; the screen
-// works in pixels at 96 per inch.
 inline int twipsToPixels(double twips) {
-    return static_cast<int>(std::lround(twips * 96.0 / 1440.0));
+    return static_cast<int>(
+        std::lround(twips * static_cast<double>(kPixelsPerInch) / kTwipsPerInch));
 }
 
 } // namespace rooftop

@@ -7,15 +7,11 @@
 
 namespace rooftop {
 
-// Window sizes are given as outer sizes in twips, caption bar and fixed single
-// border included, while the controls are placed in the client area. The
-// desktop draws its own frame, so the client area is what we size.
-inline constexpr double kBorderTwips = 60;   // each side
-inline constexpr double kCaptionTwips = 345; // caption bar
-
+// Controls are placed in the client area, and the desktop draws its own frame,
+// so the client area is what we size.
 inline QSize clientPixels(double outerWidthTwips, double outerHeightTwips) {
-    return {twipsToPixels(outerWidthTwips - 2 * kBorderTwips),
-            twipsToPixels(outerHeightTwips - 2 * kBorderTwips - kCaptionTwips)};
+    return {twipsToPixels(outerWidthTwips - kWindowFrameWidth),
+            twipsToPixels(outerHeightTwips - kWindowFrameHeight)};
 }
 
 // A size as it stands: a control, or a window without caption bar or border.
