@@ -3,8 +3,8 @@
 // model choice fills in. One iteration is the whole catalogue; the window
 // needs one model's map before it paints.
 #include "core/calculation/performance_map.h"
-#include "core/data/design_conditions.h"
 #include "core/common/number_text.h"
+#include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
 
 #include <benchmark/benchmark.h>

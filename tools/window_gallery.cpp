@@ -2,23 +2,23 @@
 // at: window_gallery OUTPUT_FOLDER [--only NAME] [--show]. With --show each
 // window also stays on the display for three seconds, for a screenshot of the
 // real window.
-#include "ui/program/accessory_windows.h"
+#include "core/data/model_catalogue.h"
 #include "ui/accessories/burner_window.h"
 #include "ui/accessories/hot_water_coil_window.h"
-#include "ui/program/options_screen.h"
-#include "ui/common/program_state.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/load_selection_window.h"
 #include "ui/calculation/performance_map_window.h"
+#include "ui/common/program_state.h"
 #include "ui/common/screen_navigator.h"
-#include "core/data/model_catalogue.h"
-#include "ui/program/about_box.h"
 #include "ui/documents/data_sheet_window.h"
-#include "ui/program/flow_scheme_window.h"
-#include "ui/program/splash_window.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/page_output.h"
 #include "ui/platform/system_info.h"
+#include "ui/program/about_box.h"
+#include "ui/program/accessory_windows.h"
+#include "ui/program/flow_scheme_window.h"
+#include "ui/program/options_screen.h"
+#include "ui/program/splash_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

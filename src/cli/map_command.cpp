@@ -1,10 +1,10 @@
 #include "cli/map_command.h"
 
-#include "core/calculation/performance_map.h"
-#include "core/calculation/performance_map_table.h"
 #include "cli/cli_options.h"
 #include "cli/map_output.h"
 #include "cli/point_request.h"
+#include "core/calculation/performance_map.h"
+#include "core/calculation/performance_map_table.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 #include "cli/point_request.h"
 
-#include "core/data/design_conditions.h"
 #include "core/common/number_text.h"
+#include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
 
 #include <array>

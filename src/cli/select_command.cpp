@@ -1,9 +1,9 @@
 #include "cli/select_command.h"
 
-#include "core/calculation/load_selection.h"
 #include "cli/cli_options.h"
 #include "cli/point_request.h"
 #include "cli/selection_output.h"
+#include "core/calculation/load_selection.h"
 #include "core/common/number_text.h"
 
 #include <cstdio>

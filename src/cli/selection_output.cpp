@@ -1,10 +1,10 @@
 #include "cli/selection_output.h"
 
-#include "core/texts/language_texts.h"
 #include "cli/csv.h"
 #include "cli/json_writer.h"
 #include "cli/outcome_output.h"
 #include "core/common/number_text.h"
+#include "core/texts/language_texts.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,8 +1,8 @@
 // rooftop-calc select run as a user runs it: the ranking agrees with the core
 // selection, in each output form, and bad usage is refused.
 #include "calc_run.h"
-#include "core/calculation/load_selection.h"
 #include "cli/csv.h"
+#include "core/calculation/load_selection.h"
 
 #include <gtest/gtest.h>
 

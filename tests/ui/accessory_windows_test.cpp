@@ -1,11 +1,11 @@
 // The hot-water coil and burner windows driven by object name: the reference
 // cases, the refusals, and what the save leaves in the program's record.
-#include "ui/program/accessory_windows.h"
+#include "fake_page_output.h"
+#include "recording_presenter.h"
 #include "ui/accessories/burner_window.h"
 #include "ui/accessories/hot_water_coil_window.h"
 #include "ui/common/program_state.h"
-#include "fake_page_output.h"
-#include "recording_presenter.h"
+#include "ui/program/accessory_windows.h"
 
 #include <QApplication>
 #include <QDialog>

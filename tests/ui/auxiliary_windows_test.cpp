@@ -1,13 +1,13 @@
 // The splash, the about box and the flow-scheme windows: their sizes and
 // controls, and the way back from a flow scheme to its calculation screen.
-#include "ui/program/app_windows.h"
-#include "ui/common/program_state.h"
-#include "ui/program/about_box.h"
-#include "ui/program/splash_window.h"
-#include "ui/platform/system_info.h"
-#include "ui/platform/twips.h"
 #include "recording_presenter.h"
 #include "recording_viewers.h"
+#include "ui/common/program_state.h"
+#include "ui/platform/system_info.h"
+#include "ui/platform/twips.h"
+#include "ui/program/about_box.h"
+#include "ui/program/app_windows.h"
+#include "ui/program/splash_window.h"
 
 #include <QAction>
 #include <QApplication>

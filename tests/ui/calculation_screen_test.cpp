@@ -1,9 +1,9 @@
 // The calculation screen driven by object name: a typical request on each
 // series, the leave checks as a user meets them, and the commands.
-#include "ui/common/program_state.h"
-#include "ui/calculation/calculation_screen.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
+#include "ui/calculation/calculation_screen.h"
+#include "ui/common/program_state.h"
 
 #include <QAction>
 #include <QComboBox>

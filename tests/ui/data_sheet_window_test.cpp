@@ -1,16 +1,16 @@
 // The data sheet window: preview, scroll range, print and PDF through a fake
 // desktop, and the sheet of whole runs read back from the PDF it writes.
-#include "ui/program/accessory_windows.h"
+#include "fake_page_output.h"
+#include "recording_presenter.h"
 #include "ui/accessories/burner_window.h"
 #include "ui/accessories/hot_water_coil_window.h"
-#include "ui/common/program_state.h"
 #include "ui/calculation/calculation_screen.h"
+#include "ui/common/program_state.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/documents/data_sheet_painter.h"
 #include "ui/documents/data_sheet_window.h"
-#include "fake_page_output.h"
 #include "ui/platform/window_frame.h"
-#include "recording_presenter.h"
+#include "ui/program/accessory_windows.h"
 
 #include <QComboBox>
 #include <QDate>

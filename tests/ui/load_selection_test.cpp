@@ -1,10 +1,10 @@
 // The selection-by-load window driven by object name: a selection, the chosen
 // model opened in a new calculation screen, sorting and the input guards.
-#include "ui/common/program_state.h"
-#include "ui/calculation/calculation_screen.h"
-#include "ui/calculation/load_selection_window.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
+#include "ui/calculation/calculation_screen.h"
+#include "ui/calculation/load_selection_window.h"
+#include "ui/common/program_state.h"
 
 #include <QComboBox>
 #include <QGroupBox>

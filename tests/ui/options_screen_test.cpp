@@ -1,9 +1,9 @@
 // The start of the program and the options screen driven by object name: the
 // splash, the series and language buttons, the supply documents and the end.
-#include "ui/program/app_windows.h"
-#include "ui/common/program_state.h"
 #include "recording_presenter.h"
 #include "recording_viewers.h"
+#include "ui/common/program_state.h"
+#include "ui/program/app_windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The performance map opened from a calculation screen with a result: the
 // table and chart it shows, the choice of the swept input, the comparison of
 // refrigerants and the two exports.
-#include "ui/common/program_state.h"
-#include "ui/calculation/calculation_screen.h"
-#include "ui/calculation/performance_map_window.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
+#include "ui/calculation/calculation_screen.h"
+#include "ui/calculation/performance_map_window.h"
+#include "ui/common/program_state.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -24,9 +24,10 @@ std::string quoted(std::string_view caption) {
 
 } // namespace
 
-std::vector<AccessoryCaption> accessoryCaptions(AccessoryCaption title, std::span<const AccessoryRow> rows,
-                                           std::span<const AccessoryOption> options,
-                                           const AccessoryCommand& command, bool english) {
+std::vector<AccessoryCaption> accessoryCaptions(AccessoryCaption title,
+                                                std::span<const AccessoryRow> rows,
+                                                std::span<const AccessoryOption> options,
+                                                const AccessoryCommand& command, bool english) {
     std::vector<AccessoryCaption> captions{title};
     for (const AccessoryRow& row : rows) {
         captions.push_back({row.captionControl, english ? row.english : row.italian});

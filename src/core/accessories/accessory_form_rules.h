@@ -65,9 +65,10 @@ struct AccessoryCommand {
 
 // Every caption of a window in one language, in the order of its tables; the
 // window's own title comes first.
-std::vector<AccessoryCaption> accessoryCaptions(AccessoryCaption title, std::span<const AccessoryRow> rows,
-                                           std::span<const AccessoryOption> options,
-                                           const AccessoryCommand& command, bool english);
+std::vector<AccessoryCaption> accessoryCaptions(AccessoryCaption title,
+                                                std::span<const AccessoryRow> rows,
+                                                std::span<const AccessoryOption> options,
+                                                const AccessoryCommand& command, bool english);
 
 // The save command. With a report, the window stores it and hides; without,
 // it shows the messages and stays as it is.

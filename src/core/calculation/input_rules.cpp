@@ -1,7 +1,7 @@
 #include "core/calculation/input_rules.h"
 
-#include "core/data/design_conditions.h"
 #include "core/common/number_text.h"
+#include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "core/calculation/load_selection.h"
 
-#include "core/texts/language_texts.h"
-#include "core/data/design_conditions.h"
 #include "core/common/number_text.h"
+#include "core/data/design_conditions.h"
+#include "core/texts/language_texts.h"
 #include "core/thermo/balance_iteration.h"
 
 #include <algorithm>

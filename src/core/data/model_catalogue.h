@@ -18,8 +18,8 @@ inline constexpr std::array<Refrigerant, 3> kRefrigerants{Refrigerant::R407C, Re
 std::optional<Refrigerant> refrigerantFromText(std::string_view text);
 std::string_view refrigerantText(Refrigerant refrigerant);
 
-inline constexpr std::array<int, 14> kSizes{34, 40, 52, 61, 78, 91, 105, 120, 137, 153, 181, 217,
-                                            239, 257};
+inline constexpr std::array<int, 14> kSizes{34,  40,  52,  61,  78,  91,  105,
+                                            120, 137, 153, 181, 217, 239, 257};
 
 // "Faroven 34": the series word, one blank, the size.
 std::string modelText(std::string_view series, int size);
@@ -35,16 +35,16 @@ struct ModelRecord {
     double compressor3Fitted = 0;
     double compressor4Fitted = 0;
     std::string_view coilCode;
-    double nominalAirFlow = 0;               // m3/h
-    double condenserCoefficient = 0;         // kW/K
+    double nominalAirFlow = 0;                // m3/h
+    double condenserCoefficient = 0;          // kW/K
     double heatPumpEvaporatorCoefficient = 0; // kW/K
-    double heatPumpCondenserCoefficient = 0; // kW/K
-    double soundPower = 0;                   // dB(A)
-    double soundPowerAlt = 0;                // dB(A)
-    double price = 0;                        // euro
-    double maxAbsorbedPower = 0;             // kW
-    double maxCurrent = 0;                   // A
-    double startingCurrent = 0;              // A
+    double heatPumpCondenserCoefficient = 0;  // kW/K
+    double soundPower = 0;                    // dB(A)
+    double soundPowerAlt = 0;                 // dB(A)
+    double price = 0;                         // euro
+    double maxAbsorbedPower = 0;              // kW
+    double maxCurrent = 0;                    // A
+    double startingCurrent = 0;               // A
     double lengthMm = 0;
     double widthMm = 0;
     double heightMm = 0;

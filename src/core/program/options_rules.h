@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/texts/language_texts.h"
-#include "core/data/series.h"
 #include "core/common/message.h"
+#include "core/data/series.h"
+#include "core/texts/language_texts.h"
 
 #include <array>
 #include <optional>

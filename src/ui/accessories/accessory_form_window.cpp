@@ -41,8 +41,8 @@ QRect twipsRect(int left, int top, int width, int height) {
 
 } // namespace
 
-AccessoryFormWindow::AccessoryFormWindow(const Design& design, ProgramState& state, MessagePresenter& messages,
-                             QWidget* parent)
+AccessoryFormWindow::AccessoryFormWindow(const Design& design, ProgramState& state,
+                                         MessagePresenter& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       state_(state), messages_(messages) {

@@ -32,7 +32,7 @@ class AccessoryFormWindow : public QWidget {
 
   protected:
     AccessoryFormWindow(const Design& design, ProgramState& state, MessagePresenter& messages,
-                  QWidget* parent);
+                        QWidget* parent);
 
     QLineEdit* box(std::string_view name) const;
     // Writes a box only when its text changes, so its change handler runs as

@@ -21,8 +21,8 @@ constexpr BoxField kBoxes[] = {
 } // namespace
 
 BurnerWindow::BurnerWindow(ProgramState& state, MessagePresenter& messages, QWidget* parent)
-    : AccessoryFormWindow({kBurnerTitle, kBurnerLayout, kBurnerRows, kFuelButtons, kBurnerSave}, state,
-                    messages, parent) {
+    : AccessoryFormWindow({kBurnerTitle, kBurnerLayout, kBurnerRows, kFuelButtons, kBurnerSave},
+                          state, messages, parent) {
     activated();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/accessories/accessory_form_window.h"
 #include "core/accessories/burner.h"
+#include "ui/accessories/accessory_form_window.h"
 
 namespace rooftop {
 

@@ -27,8 +27,8 @@ constexpr BoxField kBoxes[] = {
 HotWaterCoilWindow::HotWaterCoilWindow(ProgramState& state, MessagePresenter& messages,
                                        QWidget* parent)
     : AccessoryFormWindow({kHotWaterCoilTitle, kHotWaterCoilLayout, kHotWaterCoilRows,
-                     kHotWaterCoilRowButtons, kHotWaterCoilSave},
-                    state, messages, parent) {
+                           kHotWaterCoilRowButtons, kHotWaterCoilSave},
+                          state, messages, parent) {
     connect(box("Text3"), &QLineEdit::textChanged, this, [this] {
         HotWaterCoilBoxes b = readBoxes();
         inletWaterChanged(b, decimalSeparator());

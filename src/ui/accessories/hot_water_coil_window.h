@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/accessories/accessory_form_window.h"
 #include "core/accessories/hot_water_coil.h"
+#include "ui/accessories/accessory_form_window.h"
 
 namespace rooftop {
 

@@ -1,13 +1,13 @@
 #include "ui/calculation/calculation_screen.h"
 
-#include "core/texts/language_texts.h"
-#include "ui/common/program_state.h"
-#include "ui/calculation/input_box_guard.h"
 #include "core/calculation/input_rules.h"
-#include "ui/calculation/performance_map_window.h"
 #include "core/calculation/screen_commands.h"
-#include "ui/common/screen_navigator.h"
 #include "core/data/model_catalogue.h"
+#include "core/texts/language_texts.h"
+#include "ui/calculation/input_box_guard.h"
+#include "ui/calculation/performance_map_window.h"
+#include "ui/common/program_state.h"
+#include "ui/common/screen_navigator.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
 

@@ -1,10 +1,10 @@
 #include "ui/calculation/load_selection_window.h"
 
+#include "core/common/number_text.h"
 #include "core/texts/language_texts.h"
-#include "ui/common/program_state.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/input_box_guard.h"
-#include "core/common/number_text.h"
+#include "ui/common/program_state.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
 

@@ -1,7 +1,7 @@
 #include "ui/documents/data_sheet_window.h"
 
-#include "ui/common/program_state.h"
 #include "core/documents/data_sheet_commands.h"
+#include "ui/common/program_state.h"
 #include "ui/documents/data_sheet_painter.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"

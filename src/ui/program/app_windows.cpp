@@ -1,15 +1,15 @@
 #include "ui/program/app_windows.h"
 
-#include "ui/program/accessory_windows.h"
 #include "core/program/options_rules.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/load_selection_window.h"
-#include "ui/program/about_box.h"
 #include "ui/documents/capitolato_viewers.h"
-#include "ui/program/flow_scheme_window.h"
-#include "ui/program/splash_window.h"
 #include "ui/platform/page_output.h"
 #include "ui/platform/system_info.h"
+#include "ui/program/about_box.h"
+#include "ui/program/accessory_windows.h"
+#include "ui/program/flow_scheme_window.h"
+#include "ui/program/splash_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>

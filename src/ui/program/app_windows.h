@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ui/common/document_viewers.h"
-#include "ui/program/options_screen.h"
 #include "ui/common/program_state.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/program/options_screen.h"
 
 #include <QList>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "ui/program/options_screen.h"
 
-#include "core/texts/language_texts.h"
-#include "core/program/options_rules.h"
-#include "ui/common/program_state.h"
 #include "core/data/model_catalogue.h"
+#include "core/program/options_rules.h"
+#include "core/texts/language_texts.h"
+#include "ui/common/program_state.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/svg_picture.h"
 

@@ -28,7 +28,8 @@ BurnerBoxes openedWindow(const ReportData& report, char sep = ',') {
     return boxes;
 }
 
-std::string_view captionOf(const std::vector<AccessoryCaption>& captions, std::string_view control) {
+std::string_view captionOf(const std::vector<AccessoryCaption>& captions,
+                           std::string_view control) {
     for (const AccessoryCaption& c : captions) {
         if (c.control == control) {
             return c.text;

@@ -35,7 +35,8 @@ HotWaterCoilBoxes openedWindow(const ReportData& report, char sep = ',') {
 }
 
 // What the window would show for one field: a caption lookup by control.
-std::string_view captionOf(const std::vector<AccessoryCaption>& captions, std::string_view control) {
+std::string_view captionOf(const std::vector<AccessoryCaption>& captions,
+                           std::string_view control) {
     for (const AccessoryCaption& c : captions) {
         if (c.control == control) {
             return c.text;

@@ -1,7 +1,7 @@
 #include "core/calculation/load_selection.h"
 
-#include "core/texts/language_texts.h"
 #include "core/common/number_text.h"
+#include "core/texts/language_texts.h"
 #include "core/thermo/psychrometrics.h"
 
 #include <gtest/gtest.h>

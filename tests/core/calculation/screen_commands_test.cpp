@@ -34,8 +34,8 @@ TEST(HeatingOption, WithoutAModelOnlyTheMessage) {
             const HeatingOptionStep step = chooseHeatingOption(option, "", language);
             ASSERT_TRUE(step.refusal);
             EXPECT_EQ(step.refusal->icon, MessageIcon::Error);
-            EXPECT_EQ(step.refusal->text, language == 1 ? "Select unit size"
-                                                        : "Selezionare la taglia macchina");
+            EXPECT_EQ(step.refusal->text,
+                      language == 1 ? "Select unit size" : "Selezionare la taglia macchina");
             EXPECT_EQ(step.focusHeatPump, option != HeatingOption::HeatPump);
             EXPECT_FALSE(step.calculate);
             EXPECT_FALSE(step.openWindow);
