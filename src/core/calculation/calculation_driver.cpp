@@ -332,6 +332,10 @@ double coolingLimitCap(Refrigerant refrigerant) {
     return outdoorLimits(refrigerant).cap;
 }
 
+std::vector<std::string> limitedResultBoxes() {
+    return {"Text7", "Text8", "Text9", "Text10", "Text21"};
+}
+
 Message outdoorLimitMessage() {
     return error("Temperatura esterna oltre i limiti");
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rooftop {
 
@@ -66,9 +67,12 @@ struct SelectionResult {
 // Which boxes the run leaves as they are.
 enum class ResultUpdate {
     None,         // refused before computing: nothing on screen changes
-    EmptyLimited, // Text7, Text8, Text9, Text10 and Text21 emptied; the rest kept
+    EmptyLimited, // limitedResultBoxes() emptied; the rest kept
     All,          // every box written
 };
+
+// The boxes a run without result empties: Text7, Text8, Text9, Text10, Text21.
+std::vector<std::string> limitedResultBoxes();
 
 // Everything the routine computed, for tools that show more than the screen.
 struct OperatingPoint {

@@ -86,7 +86,7 @@ std::optional<Message> refusalOf(const LoadSelectionRequest& request) {
         return error(text(LoadSelectionText::CapacityNotPositive));
     }
     if (request.requiredSensible) {
-        if (mode != ModeClass::Cooling) {
+        if (!asksSensibleLoad(request.conditions.mode)) {
             return error(text(LoadSelectionText::SensibleInHeating));
         }
         if (!(*request.requiredSensible > 0) || !std::isfinite(*request.requiredSensible)) {
@@ -363,6 +363,10 @@ LeaveVerdict conditionLeaveCheck(InputBox box, std::string_view text, std::strin
 
 bool loadKeyAccepted(char32_t key, char localeDecimalSeparator) {
     return keyAccepted(Series::Faroven, InputBox::Text1, key, localeDecimalSeparator);
+}
+
+bool asksSensibleLoad(std::string_view mode) {
+    return classifyMode(mode) == ModeClass::Cooling;
 }
 
 LeaveVerdict loadLeaveCheck(bool sensible, std::string_view text, int languageCode,

@@ -116,6 +116,9 @@ LeaveVerdict conditionLeaveCheck(InputBox box, std::string_view text, std::strin
 // temperature takes them.
 bool loadKeyAccepted(char32_t key, char localeDecimalSeparator);
 
+// The sensible load is asked for, and shown, in cooling only.
+bool asksSensibleLoad(std::string_view mode);
+
 // An empty sensible box means no sensible requirement; the total is required.
 LeaveVerdict loadLeaveCheck(bool sensible, std::string_view text, int languageCode,
                             char decimalSeparator);

@@ -81,6 +81,10 @@ std::optional<CurveValues> curveValues(const MapPoint& point) {
     return values;
 }
 
+double outdoorLimitOf(const ReportData& record, ModeClass mode) {
+    return mode == ModeClass::Cooling ? record.T_max : record.T_min;
+}
+
 PointStatus pointStatus(const CalculationOutcome& outcome) {
     if (outcome.hasResult()) {
         return PointStatus::Result;
@@ -178,7 +182,7 @@ std::variant<PerformanceMap, MapRefusal> computePerformanceMap(const Calculation
     if (map.current.hasResult()) {
         map.currentValue = parseNumber(request.*box, separator);
         const ReportData& written = *map.current.report;
-        map.outdoorLimit = map.mode == ModeClass::Cooling ? written.T_max : written.T_min;
+        map.outdoorLimit = outdoorLimitOf(written, map.mode);
     }
 
     const std::vector<double>& sweep = std::get<std::vector<double>>(values);

@@ -100,6 +100,10 @@ struct CurveValues {
 };
 std::optional<CurveValues> curveValues(const MapPoint& point);
 
+// The outdoor-temperature limit a record holds for the mode: T_max in
+// cooling, T_min in heating.
+double outdoorLimitOf(const ReportData& record, ModeClass mode);
+
 // How a single Calculate outcome ended.
 PointStatus pointStatus(const CalculationOutcome& outcome);
 

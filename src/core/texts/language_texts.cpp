@@ -388,4 +388,8 @@ std::string_view loadSelectionText(LoadSelectionText which, int languageCode) {
     return languageCode == kEnglish ? row.english : row.italian;
 }
 
+std::string_view loadSelectionCaption(CaptionRole role, int languageCode) {
+    return captionText(Series::Faroven, role, languageCode == kEnglish ? kEnglish : kItalian);
+}
+
 } // namespace rooftop

@@ -177,4 +177,8 @@ inline constexpr std::size_t kLoadSelectionTextCount = 42;
 // design conditions are those of the calculation screens (captionText).
 std::string_view loadSelectionText(LoadSelectionText which, int languageCode);
 
+// The captions of the design conditions in the selection-by-load window: those
+// of the calculation screens, in the window's own language.
+std::string_view loadSelectionCaption(CaptionRole role, int languageCode);
+
 } // namespace rooftop

@@ -395,7 +395,7 @@ void CalculationScreen::calculate() {
         return;
     }
     if (outcome.update == ResultUpdate::EmptyLimited) {
-        emptyResults({"Text7", "Text8", "Text9", "Text10", "Text21"});
+        emptyResults(limitedResultBoxes());
         return;
     }
     const SelectionResult& r = outcome.result;

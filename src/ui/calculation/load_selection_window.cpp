@@ -185,11 +185,7 @@ QLineEdit* LoadSelectionWindow::box(const char* name) const {
 void LoadSelectionWindow::buildControls() {
     const int language = state_.LanguageCode;
     auto t = [&](LoadSelectionText which) { return qtext(loadSelectionText(which, language)); };
-    // The condition captions follow the window's language, not the screens'.
-    const int captionLanguage = language == kEnglish ? kEnglish : kItalian;
-    auto caption = [&](CaptionRole role) {
-        return qtext(captionText(Series::Faroven, role, captionLanguage));
-    };
+    auto caption = [&](CaptionRole role) { return qtext(loadSelectionCaption(role, language)); };
     auto makeBox = [&](const char* name, QWidget* parent) {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(name);
@@ -349,11 +345,11 @@ void LoadSelectionWindow::modeChosen() {
     for (const auto& [name, value] : defaults) {
         box(name)->setText(QString::fromStdString(*value));
     }
-    const bool cooling = classifyMode(modeText()) == ModeClass::Cooling;
-    if (!cooling) {
+    const bool sensible = asksSensibleLoad(modeText());
+    if (!sensible) {
         box(kSensibleBox)->clear();
     }
-    box(kSensibleBox)->setEnabled(cooling);
+    box(kSensibleBox)->setEnabled(sensible);
     emptyResults();
 }
 
@@ -474,8 +470,7 @@ void LoadSelectionWindow::fillRanking() {
         set(PriceCol, shortestText(c.price, sep), c.price);
         set(WeightCol, shortestText(c.weight, sep), c.weight);
     }
-    ranking_->setColumnHidden(SensibleCol,
-                              classifyMode(shownRequest_.conditions.mode) != ModeClass::Cooling);
+    ranking_->setColumnHidden(SensibleCol, !asksSensibleLoad(shownRequest_.conditions.mode));
     ranking_->setSortingEnabled(true);
     ranking_->sortByColumn(RankCol, Qt::AscendingOrder);
     ranking_->resizeColumnsToContents();

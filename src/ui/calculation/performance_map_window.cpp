@@ -445,8 +445,7 @@ QChart* PerformanceMapWindow::buildChart() const {
         Span limitSpan;
         for (const MapPoint& point : map_.points) {
             if (point.hasResult()) {
-                const ReportData& r = *point.outcome.report;
-                const double value = cooling ? r.T_max : r.T_min;
+                const double value = outdoorLimitOf(*point.outcome.report, map_.mode);
                 limit->append(point.value, value);
                 limitSpan.add(value);
             }
