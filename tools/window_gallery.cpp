@@ -211,6 +211,11 @@ void savePerformanceMaps(const Options& options, MessagePresenter& messages,
                 map->findChild<QCheckBox*>("Refrigeranti")->setChecked(true);
             }
             save(map, options, name);
+            if (options.only.isEmpty() || options.only == name) {
+                const QString pdf = options.folder + "/" + name + ".pdf";
+                writePdf(map->page(), pdf);
+                std::printf("%s\n", pdf.toUtf8().constData());
+            }
             delete map;
         }
     }

@@ -11,6 +11,10 @@ inline constexpr int kPixelsPerInch = 96;
 inline constexpr int kTwipsPerPixel = kTwipsPerInch / kPixelsPerInch;
 inline constexpr int kTwipsPerPoint = kTwipsPerInch / 72;
 
+// A4 portrait.
+inline constexpr int kA4WidthTwips = 11906;
+inline constexpr int kA4HeightTwips = 16838;
+
 // Outer window sizes include a fixed single border on each side and a caption
 // bar; the desktop draws its own frame around the inner area.
 inline constexpr int kWindowBorderTwips = 60;

@@ -16,12 +16,12 @@ class QChartView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPainter;
 class QTableWidget;
 
 namespace rooftop {
 
 class MessagePresenter;
+struct MapView;
 
 // Where the CSV export goes. Window tests replace it, as a file dialog would
 // block them.
@@ -67,9 +67,7 @@ class PerformanceMapWindow : public QWidget {
     void compareRefrigerants(bool on);
     void fillTable();
     void drawChart();
-    // The chart of the map, drawn anew: for the window and for the page.
-    QChart* buildChart() const;
-    void paintPage(QPainter& painter) const;
+    MapView view() const;
 
     CalculationRequest request_;
     ReportData report_;

@@ -1,6 +1,5 @@
 #include "ui/documents/data_sheet_painter.h"
 
-#include "core/common/twips.h"
 #include "ui/platform/fonts.h"
 
 #include <QFontMetricsF>
@@ -69,9 +68,7 @@ void paintText(QPainter& painter, const SheetText& text) {
 
 QFont sheetFont(SheetFont role) {
     const FontSpec design = sheetFontSpec(role);
-    QFont font = designedFont(qText(design.family), FontKind::Sans, design.pointSize, design.bold);
-    // A pixel of the painter is a twip, whatever the device.
-    font.setPixelSize(static_cast<int>(std::lround(design.pointSize * kTwipsPerPoint)));
+    QFont font = pageFont(qText(design.family), FontKind::Sans, design.pointSize, design.bold);
     // Unhinted advances scale with the size, so the fit holds on every device.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

@@ -1,7 +1,11 @@
 #include "ui/platform/fonts.h"
 
+#include "core/common/twips.h"
+
 #include <QFontDatabase>
 #include <QStringList>
+
+#include <cmath>
 
 namespace rooftop {
 
@@ -36,6 +40,12 @@ QFont designedFont(const QString& family, FontKind kind, double pointSize, bool 
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);
+    return font;
+}
+
+QFont pageFont(const QString& family, FontKind kind, double pointSize, bool bold) {
+    QFont font = designedFont(family, kind, pointSize, bold);
+    font.setPixelSize(static_cast<int>(std::lround(pointSize * kTwipsPerPoint)));
     return font;
 }
 

@@ -13,4 +13,8 @@ enum class FontKind { Sans, Serif };
 QFont designedFont(const QString& family, FontKind kind, double pointSize, bool bold = false,
                    bool italic = false);
 
+// designedFont for a painter whose unit is the twip: the size is set in
+// pixels of the painter, so a page keeps its lettering on every device.
+QFont pageFont(const QString& family, FontKind kind, double pointSize, bool bold = false);
+
 } // namespace rooftop
