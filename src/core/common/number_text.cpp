@@ -83,6 +83,20 @@ std::string roundedText(double x, int decimals, char separator) {
     return shortestText(roundHalfEven(x, decimals), separator);
 }
 
+std::string exactText(double x, char separator) {
+    if (x == 0) {
+        return "0";
+    }
+    // Without a precision, to_chars gives the shortest text that round-trips.
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+    std::string text(buffer, written.ptr);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text[point] = separator;
+    }
+    return text;
+}
+
 std::string numberTextN(float x, char separator) {
     return significantText(static_cast<double>(x), kSinglePrecisionDigits, separator);
 }

@@ -20,6 +20,10 @@ std::string shortestText(double x, char separator);
 // shortestText of roundHalfEven(x, decimals).
 std::string roundedText(double x, int decimals, char separator);
 
+// The shortest fixed-point text that parseNumber reads back as exactly x:
+// what a saved number is typed back as. Finite x only.
+std::string exactText(double x, char separator);
+
 // N: seven significant digits of a single-precision value, trailing zeros and
 // separator dropped.
 std::string numberTextN(float x, char separator);

@@ -224,5 +224,23 @@ TEST(NumberText, ParsedTextsWriteBackAsTyped) {
     }
 }
 
+TEST(NumberText, ExactTextReadsBackAsTheSameDouble) {
+    // Typed values keep their text; values of more digits than a person types
+    // still read back bit for bit.
+    const double values[] = {26,   -5,    0.1,  15800, 99.82,    1.0 / 3,
+                             1e-7, 1e300, -0.0, 2.5e6, 35.00001, 0.30000000000000004};
+    for (const char separator : kSeparators) {
+        EXPECT_EQ(exactText(26, separator), "26");
+        EXPECT_EQ(exactText(-7.5, separator), withSeparator("-7.5", separator));
+        for (const double x : values) {
+            const std::string text = exactText(x, separator);
+            EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
+            const auto back = parseNumber(text, separator);
+            ASSERT_TRUE(back) << text;
+            EXPECT_EQ(*back, x) << text;
+        }
+    }
+}
+
 } // namespace
 } // namespace rooftop

@@ -1,0 +1,464 @@
+#include "core/documents/project.h"
+
+#include "core/common/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+namespace rooftop {
+
+namespace {
+
+// clang-format off
+constexpr std::array<PointField, 27> kPointFieldTable{{
+    {"Potenza_max",       &HeatPumpBalanceArgs::Potenza_max},
+    {"Corrente_max",      &HeatPumpBalanceArgs::Corrente_max},
+    {"Corrente_spunto",   &HeatPumpBalanceArgs::Corrente_spunto},
+    {"Lunghezza",         &HeatPumpBalanceArgs::Lunghezza},
+    {"Larghezza",         &HeatPumpBalanceArgs::Larghezza},
+    {"Altezza",           &HeatPumpBalanceArgs::Altezza},
+    {"Peso",              &HeatPumpBalanceArgs::Peso},
+    {"Potenza_sonora",    &HeatPumpBalanceArgs::Potenza_sonora},
+    {"Potenza_sonora1",   &HeatPumpBalanceArgs::Potenza_sonora1},
+    {"Prezzo",            &HeatPumpBalanceArgs::Prezzo},
+    {"T_uscita_pompata",  &HeatPumpBalanceArgs::T_uscita_pompata},
+    {"Pompaggio",         &HeatPumpBalanceArgs::Pompaggio},
+    {"Beta",              &HeatPumpBalanceArgs::Beta},
+    {"Beta_pompa_evap",   &HeatPumpBalanceArgs::Beta_pompa_evap},
+    {"Beta_pompa_cond",   &HeatPumpBalanceArgs::Beta_pompa_cond},
+    {"Resa_sensibile",    &HeatPumpBalanceArgs::Resa_sensibile},
+    {"e",                 &HeatPumpBalanceArgs::e},
+    {"c",                 &HeatPumpBalanceArgs::c},
+    {"T_ingresso",        &HeatPumpBalanceArgs::T_ingresso},
+    {"Umidita_ingresso",  &HeatPumpBalanceArgs::Umidita_ingresso},
+    {"Resa_compressori",  &HeatPumpBalanceArgs::Resa_compressori},
+    {"Assorbimento_comp", &HeatPumpBalanceArgs::Assorbimento_comp},
+    {"T_uscita",          &HeatPumpBalanceArgs::T_uscita},
+    {"Resa_batteria",     &HeatPumpBalanceArgs::Resa_batteria},
+    {"Resa_condensante",  &HeatPumpBalanceArgs::Resa_condensante},
+    {"errore_totale",     &HeatPumpBalanceArgs::errore_totale},
+    {"Pressione_sonora",  &HeatPumpBalanceArgs::Pressione_sonora},
+}};
+// clang-format on
+
+// Units are computed, and their differences written, with '.' as files write
+// numbers.
+constexpr char kPlain = '.';
+
+std::string plain(double x) {
+    return shortestText(x, kPlain);
+}
+
+// The prefix of a tag and the number it ends in, if it ends in one.
+struct TagParts {
+    std::string prefix;
+    std::optional<long long> number;
+};
+
+TagParts splitTag(std::string_view tag) {
+    std::size_t digitsAt = tag.size();
+    while (digitsAt > 0 && tag[digitsAt - 1] >= '0' && tag[digitsAt - 1] <= '9') {
+        --digitsAt;
+    }
+    TagParts parts{std::string(tag.substr(0, digitsAt)), std::nullopt};
+    const std::string_view digits = tag.substr(digitsAt);
+    long long number = 0;
+    if (!digits.empty() && digits.size() <= 12) {
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        parts.number = number;
+    }
+    return parts;
+}
+
+bool hasTag(const Project& project, std::string_view tag) {
+    return project.unit(tag) != nullptr;
+}
+
+// The next free tag of `prefix`, above every number it already has.
+std::string nextTag(const Project& project, const std::string& prefix) {
+    long long highest = 0;
+    for (const ProjectUnit& unit : project.units) {
+        const TagParts parts = splitTag(unit.tag);
+        if (parts.prefix == prefix && parts.number) {
+            highest = std::max(highest, *parts.number);
+        }
+    }
+    std::string tag = prefix + std::to_string(highest + 1);
+    // A tag too long to keep falls back to the plain series.
+    if (tag.size() > kMaxTagLength) {
+        return nextTag(project, "RTU-");
+    }
+    return tag;
+}
+
+bool isBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
+
+} // namespace
+
+const std::array<PointField, 27> kPointFields = kPointFieldTable;
+
+namespace {
+
+bool samePointOutput(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
+bool operator==(const UnitPoint& a, const UnitPoint& b) {
+    return std::equal(a.outputs.begin(), a.outputs.end(), b.outputs.begin(), samePointOutput) &&
+           a.outerPasses == b.outerPasses && a.bisectionSteps == b.bisectionSteps;
+}
+
+const ProjectUnit* Project::unit(std::string_view tag) const {
+    const auto found = std::find_if(units.begin(), units.end(),
+                                    [&](const ProjectUnit& u) { return u.tag == tag; });
+    return found == units.end() ? nullptr : &*found;
+}
+
+BurnerData burnerData(const ReportData& r) {
+    return {r.Tipo_bruciatore, r.gas_combustibile, r.Tin,      r.P_ter_min, r.P_ter_max,
+            r.consumo_gas_min, r.consumo_gas_max,  r.Tout_min, r.Tout_max};
+}
+
+HotWaterCoilData hotWaterCoilData(const ReportData& r) {
+    return {r.Tin,
+            r.TinH2O,
+            r.ToutH2O,
+            r.Resa_batteria_acqua,
+            r.T_uscita_batteria,
+            r.Umidita_uscita_batteria,
+            r.Portata_acqua};
+}
+
+std::array<std::string, 7> conditionTexts(const UnitConditions& c, char separator) {
+    return {exactText(c.T_ricircolo, separator),    exactText(c.Umidita_ricircolo, separator),
+            exactText(c.Portata_totale, separator), exactText(c.Percentuale_esterna, separator),
+            exactText(c.T_aria_esterna, separator), exactText(c.Umidita_esterna, separator),
+            exactText(c.distanza, separator)};
+}
+
+CalculationRequest unitRequest(const ProjectUnit& unit, char separator) {
+    CalculationRequest r;
+    r.series = unit.series;
+    r.model = unit.model;
+    r.refrigerant = unit.refrigerant;
+    r.mode = unit.mode;
+    const std::array<std::string, 7> texts = conditionTexts(unit.conditions, separator);
+    r.returnTemperature = texts[0];
+    r.returnHumidity = texts[1];
+    r.airFlow = texts[2];
+    r.outdoorShare = hasOutdoorShare(unit.series) ? texts[3] : std::string();
+    r.outdoorTemperature = texts[4];
+    r.outdoorHumidity = texts[5];
+    r.distance = texts[6];
+    // The saved messages are the screen's own, whatever the language.
+    r.languageCode = 0;
+    r.decimalSeparator = separator;
+    return r;
+}
+
+std::optional<UnitConditions> conditionsOf(const CalculationRequest& request) {
+    const char sep = request.decimalSeparator;
+    const std::pair<const std::string*, double UnitConditions::*> boxes[] = {
+        {&request.returnTemperature, &UnitConditions::T_ricircolo},
+        {&request.returnHumidity, &UnitConditions::Umidita_ricircolo},
+        {&request.airFlow, &UnitConditions::Portata_totale},
+        {&request.outdoorShare, &UnitConditions::Percentuale_esterna},
+        {&request.outdoorTemperature, &UnitConditions::T_aria_esterna},
+        {&request.outdoorHumidity, &UnitConditions::Umidita_esterna},
+        {&request.distance, &UnitConditions::distanza},
+    };
+    UnitConditions conditions;
+    for (const auto& [text, field] : boxes) {
+        if (field == &UnitConditions::Percentuale_esterna && !hasOutdoorShare(request.series)) {
+            continue;
+        }
+        const std::optional<double> value = parseNumber(*text, sep);
+        if (!value) {
+            return std::nullopt;
+        }
+        conditions.*field = *value;
+    }
+    return conditions;
+}
+
+namespace {
+
+// The record a unit's calculation starts from: what it keeps of its own.
+ReportData unitRecord(const ProjectUnit& unit, const std::string& client) {
+    ReportData r;
+    r.Opzione_riscaldamento = unit.heatingOption;
+    r.Cliente = client;
+    if (unit.burner) {
+        const BurnerData& b = *unit.burner;
+        r.Tipo_bruciatore = b.Tipo_bruciatore;
+        r.gas_combustibile = b.gas_combustibile;
+        r.Tin = b.Tin;
+        r.P_ter_min = b.P_ter_min;
+        r.P_ter_max = b.P_ter_max;
+        r.consumo_gas_min = b.consumo_gas_min;
+        r.consumo_gas_max = b.consumo_gas_max;
+        r.Tout_min = b.Tout_min;
+        r.Tout_max = b.Tout_max;
+    }
+    if (unit.hotWaterCoil) {
+        const HotWaterCoilData& h = *unit.hotWaterCoil;
+        r.Tin = h.Tin;
+        r.TinH2O = h.TinH2O;
+        r.ToutH2O = h.ToutH2O;
+        r.Resa_batteria_acqua = h.Resa_batteria_acqua;
+        r.T_uscita_batteria = h.T_uscita_batteria;
+        r.Umidita_uscita_batteria = h.Umidita_uscita_batteria;
+        r.Portata_acqua = h.Portata_acqua;
+    }
+    return r;
+}
+
+} // namespace
+
+CalculationOutcome calculateUnit(const ProjectUnit& unit) {
+    return calcola(unitRequest(unit, kPlain), ReportData{});
+}
+
+UnitResults unitResults(const CalculationOutcome& outcome) {
+    UnitResults results;
+    results.hasResult = outcome.hasResult();
+    results.messages = outcome.messages;
+    for (std::size_t i = 0; i < kPointFields.size(); ++i) {
+        // An infinity is no number either: files have neither.
+        const double value = outcome.point.args.*kPointFields[i].value;
+        results.point.outputs[i] =
+            std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
+    }
+    results.point.outerPasses = outcome.point.outerPasses;
+    results.point.bisectionSteps = outcome.point.bisectionSteps;
+    if (!results.hasResult) {
+        return results;
+    }
+    const SelectionResult& r = outcome.result;
+    const std::pair<const std::string*, double ShownResults::*> boxes[] = {
+        {&r.Text7, &ShownResults::capacity},
+        {&r.Text8, &ShownResults::absorbedPower},
+        {&r.Text22, &ShownResults::cop},
+        {&r.Text9, &ShownResults::supplyTemperature},
+        {&r.Text10, &ShownResults::supplyHumidity},
+        {&r.Text21, &ShownResults::outdoorLimit},
+        {&r.Text23, &ShownResults::soundPower},
+        {&r.Text24, &ShownResults::soundPressure},
+    };
+    for (const auto& [text, field] : boxes) {
+        // The boxes are written with the request's '.', so they read back.
+        results.shown.*field = parseNumber(*text, kPlain).value_or(0);
+    }
+    return results;
+}
+
+std::optional<ReportData> unitReport(const ProjectUnit& unit, const std::string& client) {
+    CalculationOutcome outcome = calcola(unitRequest(unit, kPlain), unitRecord(unit, client));
+    if (!outcome.report) {
+        return std::nullopt;
+    }
+    return std::move(*outcome.report);
+}
+
+std::array<bool, 4> unitSeriesMarks(const ProjectUnit& unit) {
+    std::array<bool, 4> marks{};
+    marks[static_cast<std::size_t>(unit.series)] = true;
+    return marks;
+}
+
+UnitReview reviewResults(const UnitResults& saved, const UnitResults& now) {
+    UnitReview review;
+    if (!now.hasResult) {
+        review.state = UnitState::NoResult;
+    }
+    if (saved.hasResult != now.hasResult) {
+        review.differences.push_back(
+            {"result", saved.hasResult ? "ok" : "none", now.hasResult ? "ok" : "none"});
+    }
+    for (const ShownField& field : kShownFields) {
+        const double a = saved.shown.*field.value;
+        const double b = now.shown.*field.value;
+        if (a != b && saved.hasResult && now.hasResult) {
+            review.differences.push_back({field.key, plain(a), plain(b)});
+        }
+    }
+    for (std::size_t i = 0; i < kPointFields.size(); ++i) {
+        const double a = saved.point.outputs[i];
+        const double b = now.point.outputs[i];
+        if (!samePointOutput(a, b)) {
+            review.differences.push_back(
+                {kPointFields[i].key, exactText(a, kPlain), exactText(b, kPlain)});
+        }
+    }
+    if (saved.point.outerPasses != now.point.outerPasses) {
+        review.differences.push_back({"outerPasses", std::to_string(saved.point.outerPasses),
+                                      std::to_string(now.point.outerPasses)});
+    }
+    if (saved.point.bisectionSteps != now.point.bisectionSteps) {
+        review.differences.push_back({"bisectionSteps", std::to_string(saved.point.bisectionSteps),
+                                      std::to_string(now.point.bisectionSteps)});
+    }
+    if (saved.messages != now.messages) {
+        const auto joined = [](const Messages& messages) {
+            std::string text;
+            for (const Message& m : messages) {
+                text += (text.empty() ? "" : " / ") + m.text;
+            }
+            return text;
+        };
+        review.differences.push_back({"messages", joined(saved.messages), joined(now.messages)});
+    }
+    if (review.state == UnitState::Unchanged && !review.differences.empty()) {
+        review.state = UnitState::Changed;
+    }
+    return review;
+}
+
+std::vector<UnitReview> recomputeProject(Project& project) {
+    std::vector<UnitReview> reviews;
+    reviews.reserve(project.units.size());
+    for (ProjectUnit& unit : project.units) {
+        UnitResults now = unitResults(calculateUnit(unit));
+        reviews.push_back(reviewResults(unit.results, now));
+        unit.results = std::move(now);
+    }
+    return reviews;
+}
+
+std::string trimmedTag(std::string_view tag) {
+    while (!tag.empty() && isBlank(tag.front())) {
+        tag.remove_prefix(1);
+    }
+    while (!tag.empty() && isBlank(tag.back())) {
+        tag.remove_suffix(1);
+    }
+    return std::string(tag);
+}
+
+std::optional<TagProblem> tagProblem(std::string_view trimmed) {
+    if (trimmed.empty()) {
+        return TagProblem::Empty;
+    }
+    if (trimmed.size() > kMaxTagLength) {
+        return TagProblem::TooLong;
+    }
+    if (std::any_of(trimmed.begin(), trimmed.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; })) {
+        return TagProblem::ControlCharacter;
+    }
+    return std::nullopt;
+}
+
+std::string suggestTag(const Project& project) {
+    if (project.units.empty()) {
+        return "RTU-1";
+    }
+    const TagParts last = splitTag(project.units.back().tag);
+    return nextTag(project, last.number ? last.prefix : "RTU-");
+}
+
+std::size_t placeUnit(Project& project, ProjectUnit unit) {
+    for (std::size_t i = 0; i < project.units.size(); ++i) {
+        if (project.units[i].tag == unit.tag) {
+            project.units[i] = std::move(unit);
+            return i;
+        }
+    }
+    project.units.push_back(std::move(unit));
+    return project.units.size() - 1;
+}
+
+std::size_t duplicateUnit(Project& project, std::size_t index) {
+    ProjectUnit copy = project.units.at(index);
+    const TagParts parts = splitTag(copy.tag);
+    copy.tag = nextTag(project, parts.number ? parts.prefix : copy.tag + "-");
+    if (hasTag(project, copy.tag)) {
+        copy.tag = nextTag(project, "RTU-");
+    }
+    project.units.insert(project.units.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+                         std::move(copy));
+    return index + 1;
+}
+
+void removeUnit(Project& project, std::size_t index) {
+    if (index < project.units.size()) {
+        project.units.erase(project.units.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+bool moveUnit(Project& project, std::size_t index, int step) {
+    const auto target = static_cast<long long>(index) + step;
+    if (index >= project.units.size() || target < 0 ||
+        target >= static_cast<long long>(project.units.size())) {
+        return false;
+    }
+    std::swap(project.units[index], project.units[static_cast<std::size_t>(target)]);
+    return true;
+}
+
+std::string isoTimestamp(long long secondsSinceEpoch) {
+    using namespace std::chrono;
+    const sys_seconds t{seconds{secondsSinceEpoch}};
+    const sys_days day = floor<days>(t);
+    const year_month_day date{day};
+    const hh_mm_ss time{t - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+bool isIsoTimestamp(std::string_view text) {
+    // YYYY-MM-DDThh:mm:ssZ
+    constexpr std::string_view pattern = "dddd-dd-ddTdd:dd:ddZ";
+    if (text.size() != pattern.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == 'd' ? !digit : text[i] != pattern[i]) {
+            return false;
+        }
+    }
+    const auto number = [&](std::size_t at, std::size_t length) {
+        int value = 0;
+        std::from_chars(text.data() + at, text.data() + at + length, value);
+        return value;
+    };
+    using namespace std::chrono;
+    const year_month_day date{year{number(0, 4)}, month{static_cast<unsigned>(number(5, 2))},
+                              day{static_cast<unsigned>(number(8, 2))}};
+    return date.ok() && number(11, 2) < 24 && number(14, 2) < 60 && number(17, 2) < 60;
+}
+
+std::string_view programVersionText() {
+    return ROOFTOP_VERSION;
+}
+
+Project newProject(const std::string& now) {
+    Project project;
+    project.info.created = now;
+    project.info.modified = now;
+    project.info.programVersion = std::string(programVersionText());
+    return project;
+}
+
+void stampProject(Project& project, const std::string& now) {
+    project.info.modified = now;
+    project.info.programVersion = std::string(programVersionText());
+}
+
+} // namespace rooftop

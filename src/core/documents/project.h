@@ -1,0 +1,276 @@
+#pragma once
+
+#include "core/calculation/calculation_driver.h"
+#include "core/calculation/report_data.h"
+#include "core/common/message.h"
+#include "core/data/series.h"
+#include "core/thermo/balance_args.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A client's job: the project's own fields and its units in order, each unit
+// holding what it takes to redo its selection exactly and what that selection
+// gave.
+
+namespace rooftop {
+
+// The seven design conditions as the boxes held them.
+struct UnitConditions {
+    double T_ricircolo = 0;
+    double Umidita_ricircolo = 0;
+    double Portata_totale = 0;
+    double Percentuale_esterna = 0; // 0 on the Bristane
+    double T_aria_esterna = 0;
+    double Umidita_esterna = 0;
+    double distanza = 0;
+
+    friend bool operator==(const UnitConditions&, const UnitConditions&) = default;
+};
+
+// What the burner window saved (single precision, as the record keeps it).
+struct BurnerData {
+    std::string Tipo_bruciatore;
+    std::string gas_combustibile;
+    float Tin = 0;
+    float P_ter_min = 0;
+    float P_ter_max = 0;
+    float consumo_gas_min = 0;
+    float consumo_gas_max = 0;
+    float Tout_min = 0;
+    float Tout_max = 0;
+
+    friend bool operator==(const BurnerData&, const BurnerData&) = default;
+};
+
+// What the hot-water coil window saved.
+struct HotWaterCoilData {
+    float Tin = 0;
+    float TinH2O = 0;
+    float ToutH2O = 0;
+    float Resa_batteria_acqua = 0;
+    float T_uscita_batteria = 0;
+    float Umidita_uscita_batteria = 0;
+    float Portata_acqua = 0;
+
+    friend bool operator==(const HotWaterCoilData&, const HotWaterCoilData&) = default;
+};
+
+// The accessory fields of the record, as the windows wrote them.
+BurnerData burnerData(const ReportData& report);
+HotWaterCoilData hotWaterCoilData(const ReportData& report);
+
+// The eight result boxes as numbers: the rounded values the screen shows.
+struct ShownResults {
+    double capacity = 0;          // Text7
+    double absorbedPower = 0;     // Text8
+    double cop = 0;               // Text22
+    double supplyTemperature = 0; // Text9
+    double supplyHumidity = 0;    // Text10
+    double outdoorLimit = 0;      // Text21
+    double soundPower = 0;        // Text23
+    double soundPressure = 0;     // Text24
+
+    friend bool operator==(const ShownResults&, const ShownResults&) = default;
+};
+
+struct ShownField {
+    std::string_view key; // in files and tables
+    double ShownResults::*value;
+};
+
+// In the order of the screen's result column.
+// clang-format off
+inline constexpr std::array<ShownField, 8> kShownFields{{
+    {"capacity",          &ShownResults::capacity},
+    {"absorbedPower",     &ShownResults::absorbedPower},
+    {"cop",               &ShownResults::cop},
+    {"supplyTemperature", &ShownResults::supplyTemperature},
+    {"supplyHumidity",    &ShownResults::supplyHumidity},
+    {"outdoorLimit",      &ShownResults::outdoorLimit},
+    {"soundPower",        &ShownResults::soundPower},
+    {"soundPressure",     &ShownResults::soundPressure},
+}};
+// clang-format on
+
+// The balance routine's outputs and how long it iterated: a change in the
+// catalogue or the engine shows here even where the rounded boxes hide it.
+struct UnitPoint {
+    std::array<double, 27> outputs{}; // in kPointFields order; NaN where no number came out
+    int outerPasses = 0;
+    int bisectionSteps = 0;
+
+    // Outputs that are no number are equal to each other.
+    friend bool operator==(const UnitPoint& a, const UnitPoint& b);
+};
+
+struct PointField {
+    std::string_view key;
+    double HeatPumpBalanceArgs::*value;
+};
+
+extern const std::array<PointField, 27> kPointFields;
+
+// What a unit's selection gave when it was last computed.
+struct UnitResults {
+    bool hasResult = false;
+    ShownResults shown; // all 0 without a result
+    UnitPoint point;
+    Messages messages; // as the Calculate command showed them
+
+    friend bool operator==(const UnitResults&, const UnitResults&) = default;
+};
+
+// Opzione_riscaldamento: "bruc", "btr", "pompa", or empty when no option was
+// chosen.
+inline constexpr std::array<std::string_view, 4> kHeatingOptions{"", "bruc", "btr", "pompa"};
+
+struct ProjectUnit {
+    std::string tag; // unique in the project
+    int quantity = 1;
+    Series series = Series::Faroven;
+    std::string mode; // a mode word of cooling or heating
+    std::string refrigerant;
+    std::string model;
+    std::string heatingOption;
+    UnitConditions conditions;
+    std::optional<BurnerData> burner;             // with "bruc" only
+    std::optional<HotWaterCoilData> hotWaterCoil; // with "btr" only
+    UnitResults results;
+
+    friend bool operator==(const ProjectUnit&, const ProjectUnit&) = default;
+};
+
+struct ProjectInfo {
+    std::string name;
+    std::string client;
+    std::string reference; // site or reference
+    std::string notes;
+    std::string created;        // "2024-05-01T10:15:00Z"
+    std::string modified;       // the same form
+    std::string programVersion; // of the program that saved it
+
+    friend bool operator==(const ProjectInfo&, const ProjectInfo&) = default;
+};
+
+struct Project {
+    ProjectInfo info;
+    std::vector<ProjectUnit> units;
+
+    const ProjectUnit* unit(std::string_view tag) const;
+
+    friend bool operator==(const Project&, const Project&) = default;
+};
+
+// Limits a project keeps to; a file beyond them is refused.
+inline constexpr std::size_t kMaxUnits = 1000;
+inline constexpr int kMaxQuantity = 9999;
+inline constexpr std::size_t kMaxTagLength = 40;
+inline constexpr std::size_t kMaxFieldLength = 200; // name, client, reference
+inline constexpr std::size_t kMaxNotesLength = 20000;
+
+// ---- one unit's selection -------------------------------------------------
+
+// The Calculate command's request for the unit: its lists and its conditions
+// typed back exactly, with `separator` as the decimal separator.
+CalculationRequest unitRequest(const ProjectUnit& unit, char separator);
+
+// The box texts of the unit's conditions, in the order Text1, Text2, Text3,
+// Text4, Text5, Text6, Text25.
+std::array<std::string, 7> conditionTexts(const UnitConditions& conditions, char separator);
+
+// The Calculate command on the unit with today's engine and catalogue.
+CalculationOutcome calculateUnit(const ProjectUnit& unit);
+
+// What the outcome gives a unit.
+UnitResults unitResults(const CalculationOutcome& outcome);
+
+// The conditions of a calculation screen's request; nullopt when a box holds
+// no number.
+std::optional<UnitConditions> conditionsOf(const CalculationRequest& request);
+
+// The record the data sheet prints for the unit: its calculation, its heating
+// option and accessory data, and the client. nullopt when it has no result.
+std::optional<ReportData> unitReport(const ProjectUnit& unit, const std::string& client);
+
+// The series-in-use marks the data sheet reads for the unit: its own series.
+std::array<bool, 4> unitSeriesMarks(const ProjectUnit& unit);
+
+// ---- what reading a project found ---------------------------------------
+
+enum class UnitState {
+    Unchanged, // today's results are the saved ones
+    Changed,   // the catalogue or the engine changed them
+    NoResult,  // the unit no longer computes
+};
+
+// One figure that differs between the saved results and today's.
+struct ResultDifference {
+    std::string_view key; // a kShownFields or kPointFields key, or "messages"
+    std::string saved;
+    std::string now;
+
+    friend bool operator==(const ResultDifference&, const ResultDifference&) = default;
+};
+
+struct UnitReview {
+    UnitState state = UnitState::Unchanged;
+    std::vector<ResultDifference> differences;
+};
+
+// Compares saved and recomputed results; numbers are written with '.'.
+UnitReview reviewResults(const UnitResults& saved, const UnitResults& now);
+
+// Recomputes every unit, keeps today's results in it and says how each
+// compares with what was saved. The units themselves stay as they are.
+std::vector<UnitReview> recomputeProject(Project& project);
+
+// ---- editing -------------------------------------------------------------
+
+// The tag offered for a new unit: the number after the last tag's prefix
+// raised past every tag of that prefix ("RTU-3" after "RTU-1", "RTU-2"),
+// "RTU-1" in an empty project.
+std::string suggestTag(const Project& project);
+
+// Blanks around a tag do not count.
+std::string trimmedTag(std::string_view tag);
+
+enum class TagProblem { Empty, TooLong, ControlCharacter };
+std::optional<TagProblem> tagProblem(std::string_view trimmed);
+
+// Adds the unit at the end, or replaces the unit of the same tag in its place.
+// Returns its index.
+std::size_t placeUnit(Project& project, ProjectUnit unit);
+
+// A copy of the unit at `index` with the next free tag, placed after it.
+// Returns the copy's index.
+std::size_t duplicateUnit(Project& project, std::size_t index);
+
+void removeUnit(Project& project, std::size_t index);
+
+// Swaps the unit with its neighbour; false at either end.
+bool moveUnit(Project& project, std::size_t index, int step);
+
+// ---- dates ---------------------------------------------------------------
+
+// "2024-05-01T10:15:00Z" of a count of seconds since 1970-01-01 UTC.
+std::string isoTimestamp(long long secondsSinceEpoch);
+
+// Whether `text` is such a timestamp of a real date and time.
+bool isIsoTimestamp(std::string_view text);
+
+// A new project: its dates at `now`, the program's version.
+Project newProject(const std::string& now);
+
+// The project as it is saved at `now`: the modified date and the program's
+// version.
+void stampProject(Project& project, const std::string& now);
+
+// The program's version, as the build names it.
+std::string_view programVersionText();
+
+} // namespace rooftop

@@ -1,0 +1,585 @@
+#include "core/documents/project_file.h"
+
+#include "core/calculation/calculation_driver.h"
+#include "core/data/model_catalogue.h"
+#include "core/data/model_identity.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <utility>
+
+namespace rooftop {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t kMaxMessages = 50;
+constexpr std::size_t kMaxMessageLength = 2000;
+
+// clang-format off
+constexpr std::pair<MessageIcon, std::string_view> kIconNames[] = {
+    {MessageIcon::None,        "none"},
+    {MessageIcon::Information, "information"},
+    {MessageIcon::Warning,     "warning"},
+    {MessageIcon::Error,       "error"},
+};
+// clang-format on
+
+using ConditionField = std::pair<std::string_view, double UnitConditions::*>;
+constexpr ConditionField kConditionFields[] = {
+    {"T_ricircolo", &UnitConditions::T_ricircolo},
+    {"Umidita_ricircolo", &UnitConditions::Umidita_ricircolo},
+    {"Portata_totale", &UnitConditions::Portata_totale},
+    {"Percentuale_esterna", &UnitConditions::Percentuale_esterna},
+    {"T_aria_esterna", &UnitConditions::T_aria_esterna},
+    {"Umidita_esterna", &UnitConditions::Umidita_esterna},
+    {"distanza", &UnitConditions::distanza},
+};
+
+using BurnerText = std::pair<std::string_view, std::string BurnerData::*>;
+constexpr BurnerText kBurnerTexts[] = {
+    {"Tipo_bruciatore", &BurnerData::Tipo_bruciatore},
+    {"gas_combustibile", &BurnerData::gas_combustibile},
+};
+using BurnerNumber = std::pair<std::string_view, float BurnerData::*>;
+constexpr BurnerNumber kBurnerNumbers[] = {
+    {"Tin", &BurnerData::Tin},
+    {"P_ter_min", &BurnerData::P_ter_min},
+    {"P_ter_max", &BurnerData::P_ter_max},
+    {"consumo_gas_min", &BurnerData::consumo_gas_min},
+    {"consumo_gas_max", &BurnerData::consumo_gas_max},
+    {"Tout_min", &BurnerData::Tout_min},
+    {"Tout_max", &BurnerData::Tout_max},
+};
+using CoilNumber = std::pair<std::string_view, float HotWaterCoilData::*>;
+constexpr CoilNumber kCoilNumbers[] = {
+    {"Tin", &HotWaterCoilData::Tin},
+    {"TinH2O", &HotWaterCoilData::TinH2O},
+    {"ToutH2O", &HotWaterCoilData::ToutH2O},
+    {"Resa_batteria_acqua", &HotWaterCoilData::Resa_batteria_acqua},
+    {"T_uscita_batteria", &HotWaterCoilData::T_uscita_batteria},
+    {"Umidita_uscita_batteria", &HotWaterCoilData::Umidita_uscita_batteria},
+    {"Portata_acqua", &HotWaterCoilData::Portata_acqua},
+};
+
+// ---- writing --------------------------------------------------------------
+
+// A single-precision value as the shortest decimal that reads back as the
+// same float, so 24.7f is saved as 24.7 rather than 24.700000762939453.
+Json floatNumber(float value) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double shortest = 0;
+    std::from_chars(buffer, written.ptr, shortest);
+    return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+}
+
+Json messagesJson(const Messages& messages) {
+    Json array = Json::array();
+    for (const Message& m : messages) {
+        const auto icon = std::find_if(std::begin(kIconNames), std::end(kIconNames),
+                                       [&](const auto& row) { return row.first == m.icon; });
+        array.push_back({{"icon", icon->second}, {"text", m.text}});
+    }
+    return array;
+}
+
+Json resultsJson(const UnitResults& results) {
+    Json shown = Json::object();
+    for (const ShownField& field : kShownFields) {
+        shown[std::string(field.key)] = results.shown.*field.value;
+    }
+    Json point = Json::object();
+    for (std::size_t i = 0; i < kPointFields.size(); ++i) {
+        // Conditions far outside the catalogue can leave a routine output that
+        // is no number; JSON has none, so it is saved as null.
+        const double value = results.point.outputs[i];
+        point[std::string(kPointFields[i].key)] =
+            std::isfinite(value) ? Json(value) : Json(nullptr);
+    }
+    point["outerPasses"] = results.point.outerPasses;
+    point["bisectionSteps"] = results.point.bisectionSteps;
+    Json json = Json::object();
+    json["status"] = results.hasResult ? "ok" : "no_result";
+    json["shown"] = results.hasResult ? shown : Json(nullptr);
+    json["point"] = point;
+    json["messages"] = messagesJson(results.messages);
+    return json;
+}
+
+Json unitJson(const ProjectUnit& unit) {
+    Json json = Json::object();
+    json["tag"] = unit.tag;
+    json["quantity"] = unit.quantity;
+    json["series"] = std::string(seriesName(unit.series));
+    json["mode"] = unit.mode;
+    json["refrigerant"] = unit.refrigerant;
+    json["model"] = unit.model;
+    json["heatingOption"] = unit.heatingOption;
+    Json conditions = Json::object();
+    for (const auto& [key, field] : kConditionFields) {
+        conditions[std::string(key)] = unit.conditions.*field;
+    }
+    json["conditions"] = conditions;
+    if (unit.burner) {
+        Json burner = Json::object();
+        for (const auto& [key, field] : kBurnerTexts) {
+            burner[std::string(key)] = (*unit.burner).*field;
+        }
+        for (const auto& [key, field] : kBurnerNumbers) {
+            burner[std::string(key)] = floatNumber((*unit.burner).*field);
+        }
+        json["burner"] = burner;
+    }
+    if (unit.hotWaterCoil) {
+        Json coil = Json::object();
+        for (const auto& [key, field] : kCoilNumbers) {
+            coil[std::string(key)] = floatNumber((*unit.hotWaterCoil).*field);
+        }
+        json["hotWaterCoil"] = coil;
+    }
+    json["results"] = resultsJson(unit.results);
+    return json;
+}
+
+// ---- reading --------------------------------------------------------------
+
+// Thrown inside the reader only; openProjectFile turns it into its answer.
+struct Refusal {
+    ProjectFileError error;
+};
+
+[[noreturn]] void refuse(ProjectProblem problem, std::string where, std::string detail = {}) {
+    throw Refusal{{problem, std::move(where), 0, 0, std::move(detail)}};
+}
+
+std::string member(const std::string& where, std::string_view key) {
+    return where.empty() ? std::string(key) : where + "." + std::string(key);
+}
+
+std::string element(const std::string& where, std::size_t index) {
+    return where + "[" + std::to_string(index) + "]";
+}
+
+const Json& require(const Json& object, const std::string& where, std::string_view key) {
+    const auto found = object.find(key);
+    if (found == object.end()) {
+        refuse(ProjectProblem::Missing, member(where, key));
+    }
+    return *found;
+}
+
+const Json& requireObject(const Json& object, const std::string& where, std::string_view key) {
+    const Json& value = require(object, where, key);
+    if (!value.is_object()) {
+        refuse(ProjectProblem::WrongType, member(where, key), "object");
+    }
+    return value;
+}
+
+std::string readText(const Json& object, const std::string& where, std::string_view key,
+                     std::size_t maxLength, bool multiline = false) {
+    const Json& value = require(object, where, key);
+    if (!value.is_string()) {
+        refuse(ProjectProblem::WrongType, member(where, key), "string");
+    }
+    std::string text = value.get<std::string>();
+    if (text.size() > maxLength) {
+        refuse(ProjectProblem::TooLong, member(where, key), std::to_string(maxLength));
+    }
+    const auto control = [&](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool allowed = multiline && (ch == '\n' || ch == '\t' || ch == '\r');
+        return (c < 0x20 || c == 0x7f) && !allowed;
+    };
+    if (std::any_of(text.begin(), text.end(), control)) {
+        refuse(ProjectProblem::BadValue, member(where, key), "control character");
+    }
+    return text;
+}
+
+double readNumber(const Json& object, const std::string& where, std::string_view key) {
+    const Json& value = require(object, where, key);
+    if (!value.is_number()) {
+        refuse(ProjectProblem::WrongType, member(where, key), "number");
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) {
+        refuse(ProjectProblem::BadValue, member(where, key), "not finite");
+    }
+    return number;
+}
+
+float readFloat(const Json& object, const std::string& where, std::string_view key) {
+    const double number = readNumber(object, where, key);
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+        refuse(ProjectProblem::BadValue, member(where, key), "beyond single precision");
+    }
+    return static_cast<float>(number);
+}
+
+long long readInteger(const Json& object, const std::string& where, std::string_view key,
+                      long long low, long long high) {
+    const Json& value = require(object, where, key);
+    if (!value.is_number_integer()) {
+        refuse(ProjectProblem::WrongType, member(where, key), "integer");
+    }
+    const bool fits =
+        value.is_number_unsigned()
+            ? value.get<unsigned long long>() <= static_cast<unsigned long long>(high) &&
+                  static_cast<long long>(value.get<unsigned long long>()) >= low
+            : value.get<long long>() >= low && value.get<long long>() <= high;
+    if (!fits) {
+        refuse(ProjectProblem::BadValue, member(where, key),
+               "outside " + std::to_string(low) + ".." + std::to_string(high));
+    }
+    return value.get<long long>();
+}
+
+std::string readTimestamp(const Json& object, const std::string& where, std::string_view key) {
+    std::string text = readText(object, where, key, 32);
+    if (!isIsoTimestamp(text)) {
+        refuse(ProjectProblem::BadValue, member(where, key), text);
+    }
+    return text;
+}
+
+ProjectInfo readInfo(const Json& root) {
+    const std::string where = "project";
+    const Json& json = requireObject(root, "", where);
+    ProjectInfo info;
+    info.name = readText(json, where, "name", kMaxFieldLength);
+    info.client = readText(json, where, "client", kMaxFieldLength);
+    info.reference = readText(json, where, "reference", kMaxFieldLength);
+    info.notes = readText(json, where, "notes", kMaxNotesLength, true);
+    info.created = readTimestamp(json, where, "created");
+    info.modified = readTimestamp(json, where, "modified");
+    info.programVersion = readText(root, "", "program", 40);
+    return info;
+}
+
+Messages readMessages(const Json& object, const std::string& where) {
+    const std::string at = member(where, "messages");
+    const Json& json = require(object, where, "messages");
+    if (!json.is_array()) {
+        refuse(ProjectProblem::WrongType, at, "array");
+    }
+    if (json.size() > kMaxMessages) {
+        refuse(ProjectProblem::TooMany, at, std::to_string(kMaxMessages));
+    }
+    Messages messages;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const std::string each = element(at, i);
+        if (!json[i].is_object()) {
+            refuse(ProjectProblem::WrongType, each, "object");
+        }
+        const std::string icon = readText(json[i], each, "icon", 20);
+        const auto found = std::find_if(std::begin(kIconNames), std::end(kIconNames),
+                                        [&](const auto& row) { return row.second == icon; });
+        if (found == std::end(kIconNames)) {
+            refuse(ProjectProblem::BadValue, member(each, "icon"), icon);
+        }
+        messages.push_back(
+            {found->first, readText(json[i], each, "text", kMaxMessageLength, true)});
+    }
+    return messages;
+}
+
+UnitResults readResults(const Json& unitJson, const std::string& unitWhere) {
+    const std::string where = member(unitWhere, "results");
+    const Json& json = requireObject(unitJson, unitWhere, "results");
+    UnitResults results;
+    const std::string status = readText(json, where, "status", 20);
+    if (status != "ok" && status != "no_result") {
+        refuse(ProjectProblem::BadValue, member(where, "status"), status);
+    }
+    results.hasResult = status == "ok";
+    const Json& shown = require(json, where, "shown");
+    if (results.hasResult) {
+        if (!shown.is_object()) {
+            refuse(ProjectProblem::WrongType, member(where, "shown"), "object");
+        }
+        for (const ShownField& field : kShownFields) {
+            results.shown.*field.value = readNumber(shown, member(where, "shown"), field.key);
+        }
+    } else if (!shown.is_null()) {
+        refuse(ProjectProblem::WrongType, member(where, "shown"), "null");
+    }
+    const std::string pointWhere = member(where, "point");
+    const Json& point = requireObject(json, where, "point");
+    for (std::size_t i = 0; i < kPointFields.size(); ++i) {
+        const std::string_view key = kPointFields[i].key;
+        results.point.outputs[i] = require(point, pointWhere, key).is_null()
+                                       ? std::numeric_limits<double>::quiet_NaN()
+                                       : readNumber(point, pointWhere, key);
+    }
+    constexpr long long kMaxCount = 1000000;
+    results.point.outerPasses =
+        static_cast<int>(readInteger(point, pointWhere, "outerPasses", 0, kMaxCount));
+    results.point.bisectionSteps =
+        static_cast<int>(readInteger(point, pointWhere, "bisectionSteps", 0, kMaxCount));
+    results.messages = readMessages(json, where);
+    return results;
+}
+
+Series readSeries(const Json& json, const std::string& where) {
+    const std::string text = readText(json, where, "series", 20);
+    const auto found = std::find(kSeriesNames.begin(), kSeriesNames.end(), text);
+    if (found == kSeriesNames.end()) {
+        refuse(ProjectProblem::BadValue, member(where, "series"), text);
+    }
+    return static_cast<Series>(found - kSeriesNames.begin());
+}
+
+ProjectUnit readUnit(const Json& json, const std::string& where) {
+    if (!json.is_object()) {
+        refuse(ProjectProblem::WrongType, where, "object");
+    }
+    ProjectUnit unit;
+    unit.tag = readText(json, where, "tag", kMaxTagLength);
+    if (trimmedTag(unit.tag) != unit.tag || tagProblem(unit.tag)) {
+        refuse(ProjectProblem::BadValue, member(where, "tag"), unit.tag);
+    }
+    unit.quantity = static_cast<int>(readInteger(json, where, "quantity", 1, kMaxQuantity));
+    unit.series = readSeries(json, where);
+    unit.mode = readText(json, where, "mode", 40);
+    if (classifyMode(unit.mode) == ModeClass::Neither) {
+        refuse(ProjectProblem::BadValue, member(where, "mode"), unit.mode);
+    }
+    unit.refrigerant = readText(json, where, "refrigerant", 20);
+    if (!refrigerantFromText(unit.refrigerant)) {
+        refuse(ProjectProblem::BadValue, member(where, "refrigerant"), unit.refrigerant);
+    }
+    unit.model = readText(json, where, "model", 40);
+    if (!identifyModel(unit.model)) {
+        refuse(ProjectProblem::UnknownModel, member(where, "model"), unit.model);
+    }
+    unit.heatingOption = readText(json, where, "heatingOption", 10);
+    if (std::find(kHeatingOptions.begin(), kHeatingOptions.end(), unit.heatingOption) ==
+        kHeatingOptions.end()) {
+        refuse(ProjectProblem::BadValue, member(where, "heatingOption"), unit.heatingOption);
+    }
+
+    const std::string conditionsWhere = member(where, "conditions");
+    const Json& conditions = requireObject(json, where, "conditions");
+    for (const auto& [key, field] : kConditionFields) {
+        unit.conditions.*field = readNumber(conditions, conditionsWhere, key);
+    }
+    if (!hasOutdoorShare(unit.series) && unit.conditions.Percentuale_esterna != 0) {
+        refuse(ProjectProblem::BadValue, member(conditionsWhere, "Percentuale_esterna"),
+               "the Bristane takes no outdoor air");
+    }
+
+    // The accessory saved belongs to the heating option chosen.
+    const auto accessory = [&](std::string_view key, std::string_view option) -> const Json* {
+        const auto found = json.find(key);
+        if (found == json.end() || found->is_null()) {
+            return nullptr;
+        }
+        if (unit.heatingOption != option) {
+            refuse(ProjectProblem::BadValue, member(where, key),
+                   "heating option \"" + unit.heatingOption + "\"");
+        }
+        if (!found->is_object()) {
+            refuse(ProjectProblem::WrongType, member(where, key), "object");
+        }
+        return &*found;
+    };
+    if (const Json* burner = accessory("burner", "bruc")) {
+        const std::string at = member(where, "burner");
+        BurnerData data;
+        for (const auto& [key, field] : kBurnerTexts) {
+            data.*field = readText(*burner, at, key, 20);
+        }
+        for (const auto& [key, field] : kBurnerNumbers) {
+            data.*field = readFloat(*burner, at, key);
+        }
+        unit.burner = std::move(data);
+    }
+    if (const Json* coil = accessory("hotWaterCoil", "btr")) {
+        const std::string at = member(where, "hotWaterCoil");
+        HotWaterCoilData data;
+        for (const auto& [key, field] : kCoilNumbers) {
+            data.*field = readFloat(*coil, at, key);
+        }
+        unit.hotWaterCoil = data;
+    }
+    unit.results = readResults(json, where);
+    return unit;
+}
+
+Project readProject(const Json& root) {
+    if (!root.is_object()) {
+        refuse(ProjectProblem::NotAProject, "", "");
+    }
+    const auto format = root.find("format");
+    if (format == root.end() || !format->is_string() ||
+        format->get<std::string>() != kProjectFormatName) {
+        refuse(ProjectProblem::NotAProject, "format");
+    }
+    const long long version =
+        readInteger(root, "", "version", 1, std::numeric_limits<long long>::max());
+    if (version > kProjectFormatVersion) {
+        refuse(ProjectProblem::NewerVersion, "version", std::to_string(version));
+    }
+    Project project;
+    project.info = readInfo(root);
+    const Json& units = require(root, "", "units");
+    if (!units.is_array()) {
+        refuse(ProjectProblem::WrongType, "units", "array");
+    }
+    if (units.size() > kMaxUnits) {
+        refuse(ProjectProblem::TooMany, "units", std::to_string(kMaxUnits));
+    }
+    std::set<std::string> tags;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        ProjectUnit unit = readUnit(units[i], element("units", i));
+        if (!tags.insert(unit.tag).second) {
+            refuse(ProjectProblem::DuplicateTag, member(element("units", i), "tag"), unit.tag);
+        }
+        project.units.push_back(std::move(unit));
+    }
+    return project;
+}
+
+// The line and column, from 1, of a byte offset.
+std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view bytes, std::size_t offset) {
+    offset = std::min(offset, bytes.size());
+    const std::string_view before = bytes.substr(0, offset);
+    const auto line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column =
+        lineStart == std::string_view::npos ? offset : offset - lineStart - 1;
+    return {line + 1, column + 1};
+}
+
+ProjectFileError textError(ProjectProblem problem, std::string_view bytes, std::size_t offset,
+                           std::string detail) {
+    const auto [line, column] = lineAndColumn(bytes, offset);
+    return {problem, "", line, column, std::move(detail)};
+}
+
+// The parser builds its tree by recursion; a file that nests deeper than a
+// project ever does is refused before it gets there.
+std::optional<std::size_t> tooDeepAt(std::string_view bytes) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char ch = bytes[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (ch == '\\') {
+                escaped = true;
+            } else if (ch == '"') {
+                inString = false;
+            }
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '{' || ch == '[') {
+            if (++depth > kMaxProjectNesting) {
+                return i;
+            }
+        } else if (ch == '}' || ch == ']') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+// What the parser found, without its own prefix and without the bytes it
+// last read, which need not be text.
+std::string parserFinding(std::string_view what) {
+    if (const std::size_t id = what.find("] ");
+        !what.empty() && what[0] == '[' && id != std::string_view::npos) {
+        what.remove_prefix(id + 2);
+    }
+    const std::size_t dash = what.find(" - ");
+    if (dash != std::string_view::npos) {
+        what.remove_prefix(dash + 3);
+    } else if (const std::size_t colon = what.rfind(": "); colon != std::string_view::npos) {
+        what.remove_prefix(colon + 2);
+    }
+    return std::string(what.substr(0, what.find("; last read")));
+}
+
+} // namespace
+
+std::string writeProjectFile(const Project& project) {
+    Json root = Json::object();
+    root["format"] = kProjectFormatName;
+    root["version"] = kProjectFormatVersion;
+    root["program"] = project.info.programVersion;
+    Json info = Json::object();
+    info["name"] = project.info.name;
+    info["client"] = project.info.client;
+    info["reference"] = project.info.reference;
+    info["notes"] = project.info.notes;
+    info["created"] = project.info.created;
+    info["modified"] = project.info.modified;
+    root["project"] = info;
+    Json units = Json::array();
+    for (const ProjectUnit& unit : project.units) {
+        units.push_back(unitJson(unit));
+    }
+    root["units"] = units;
+    // Texts come from the windows as UTF-8; should one not be, it is saved
+    // with replacement characters rather than not at all.
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+ProjectReading readProjectFile(std::string_view bytes) {
+    if (bytes.empty()) {
+        return {std::nullopt, ProjectFileError{ProjectProblem::Empty, "", 0, 0, ""}};
+    }
+    if (bytes.size() > kMaxProjectFileBytes) {
+        return {std::nullopt,
+                ProjectFileError{ProjectProblem::TooLarge, "", 0, 0, std::to_string(bytes.size())}};
+    }
+    if (const auto at = tooDeepAt(bytes)) {
+        return {std::nullopt,
+                textError(ProjectProblem::TooDeep, bytes, *at, std::to_string(kMaxProjectNesting))};
+    }
+    Json root;
+    try {
+        root = Json::parse(bytes.begin(), bytes.end());
+    } catch (const Json::parse_error& e) {
+        // The parser's offset is one past the byte it stopped at.
+        const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
+        const std::string_view what = e.what();
+        const bool ended = e.byte >= bytes.size();
+        return {std::nullopt, textError(ended ? ProjectProblem::Truncated : ProjectProblem::NotJson,
+                                        bytes, at, ended ? "" : parserFinding(what))};
+    } catch (const Json::exception& e) {
+        return {std::nullopt,
+                ProjectFileError{ProjectProblem::NotJson, "", 0, 0, parserFinding(e.what())}};
+    }
+    try {
+        return {readProject(root), std::nullopt};
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.error};
+    } catch (const Json::exception& e) {
+        return {std::nullopt,
+                ProjectFileError{ProjectProblem::BadValue, "", 0, 0, parserFinding(e.what())}};
+    }
+}
+
+OpenedProject openProjectFile(std::string_view bytes) {
+    ProjectReading reading = readProjectFile(bytes);
+    OpenedProject opened;
+    opened.error = std::move(reading.error);
+    if (reading.project) {
+        opened.reviews = recomputeProject(*reading.project);
+        opened.project = std::move(reading.project);
+    }
+    return opened;
+}
+
+} // namespace rooftop

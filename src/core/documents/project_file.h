@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/documents/project.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A project as one UTF-8 JSON file (.rooftop). Reading is reading untrusted
+// input: anything that is not a well-formed project of a version this program
+// knows is refused with what is wrong and where, and nothing in a file names
+// another file.
+
+namespace rooftop {
+
+inline constexpr std::string_view kProjectFormatName = "rooftop-project";
+inline constexpr int kProjectFormatVersion = 1;
+inline constexpr std::string_view kProjectFileSuffix = ".rooftop";
+
+// Larger files are refused before they are read.
+inline constexpr std::size_t kMaxProjectFileBytes = 8 * 1024 * 1024;
+// Objects and arrays nest this deep in a project; deeper is no project.
+inline constexpr int kMaxProjectNesting = 8;
+
+enum class ProjectProblem {
+    Empty,        // no bytes at all
+    TooLarge,     // detail: the size in bytes
+    NotJson,      // detail: what the parser found
+    Truncated,    // the text ends inside the document
+    TooDeep,      // nesting beyond kMaxProjectNesting
+    NotAProject,  // no or another format name
+    NewerVersion, // detail: the file's version
+    Missing,      // a member the format requires
+    WrongType,    // detail: the type the format wants
+    BadValue,     // detail: the value, or why it cannot be
+    UnknownModel, // detail: the model text
+    DuplicateTag, // detail: the tag
+    TooMany,      // detail: the limit
+    TooLong,      // detail: the limit
+};
+
+struct ProjectFileError {
+    ProjectProblem problem = ProjectProblem::NotJson;
+    std::string path;     // "units[2].conditions.T_ricircolo"; empty for the whole file
+    std::size_t line = 0; // where the text stops being JSON; 0 when it is JSON
+    std::size_t column = 0;
+    std::string detail;
+
+    friend bool operator==(const ProjectFileError&, const ProjectFileError&) = default;
+};
+
+struct ProjectReading {
+    std::optional<Project> project; // set when the file is a project
+    std::optional<ProjectFileError> error;
+};
+
+// The file's bytes as a project, its results as the file saved them.
+ProjectReading readProjectFile(std::string_view bytes);
+
+// The project's bytes: pretty-printed UTF-8 JSON ending in a newline.
+std::string writeProjectFile(const Project& project);
+
+// Reading, then recomputing every unit with today's engine: what opening a
+// project does.
+struct OpenedProject {
+    std::optional<Project> project;
+    std::vector<UnitReview> reviews; // one a unit, in order
+    std::optional<ProjectFileError> error;
+};
+
+OpenedProject openProjectFile(std::string_view bytes);
+
+} // namespace rooftop

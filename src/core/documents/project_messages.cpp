@@ -1,0 +1,183 @@
+#include "core/documents/project_messages.h"
+
+#include "core/documents/project_schedule.h"
+#include "core/texts/project_texts.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace rooftop {
+
+namespace {
+
+using T = ProjectText;
+
+// The units a message lists one by one; the rest are counted.
+constexpr std::size_t kListedUnits = 12;
+// The differences a unit's line shows.
+constexpr std::size_t kListedDifferences = 4;
+
+std::string text(T which, int languageCode) {
+    return std::string(projectText(which, languageCode));
+}
+
+constexpr T kProblemTexts[] = {
+    T::ProblemEmpty,     T::ProblemTooLarge,    T::ProblemNotJson,      T::ProblemTruncated,
+    T::ProblemTooDeep,   T::ProblemNotAProject, T::ProblemNewerVersion, T::ProblemMissing,
+    T::ProblemWrongType, T::ProblemBadValue,    T::ProblemUnknownModel, T::ProblemDuplicateTag,
+    T::ProblemTooMany,   T::ProblemTooLong,
+};
+static_assert(std::size(kProblemTexts) == static_cast<std::size_t>(ProjectProblem::TooLong) + 1);
+
+std::string withSeparator(std::string number, char separator) {
+    std::replace(number.begin(), number.end(), '.', separator);
+    return number;
+}
+
+// The name of a difference as the user reads it: a column of the schedule
+// for the shown figures, the routine's own name for the rest.
+std::string differenceName(std::string_view key, int languageCode) {
+    for (const ScheduleColumnInfo& column : kScheduleColumns) {
+        if (column.key == key) {
+            return text(column.heading, languageCode);
+        }
+    }
+    if (key == "messages") {
+        return text(T::MessagesWord, languageCode);
+    }
+    if (key == "result") {
+        return text(T::ResultWord, languageCode);
+    }
+    return std::string(key);
+}
+
+std::string differencesText(const UnitReview& review, int languageCode, char separator) {
+    std::string out;
+    const std::size_t shown = std::min(review.differences.size(), kListedDifferences);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const ResultDifference& d = review.differences[i];
+        const bool numbers = d.key != "messages" && d.key != "result";
+        out += (i == 0 ? "" : "; ") + differenceName(d.key, languageCode) + " " +
+               (numbers ? withSeparator(d.saved, separator) : d.saved) + " → " +
+               (numbers ? withSeparator(d.now, separator) : d.now);
+    }
+    if (review.differences.size() > shown) {
+        out += "; …";
+    }
+    return out;
+}
+
+std::string messagesText(const Messages& messages) {
+    std::string out;
+    for (const Message& m : messages) {
+        out += (out.empty() ? "" : " / ") + m.text;
+    }
+    return out;
+}
+
+} // namespace
+
+Message projectFileMessage(const ProjectFileError& error, std::string_view fileName,
+                           int languageCode) {
+    const std::string_view problem =
+        projectText(kProblemTexts[static_cast<std::size_t>(error.problem)], languageCode);
+    std::string what;
+    switch (error.problem) {
+    case ProjectProblem::TooLarge:
+        what = withArguments(problem, {error.detail, std::to_string(kMaxProjectFileBytes)});
+        break;
+    case ProjectProblem::NewerVersion:
+        what = withArguments(problem, {error.detail, std::to_string(kProjectFormatVersion)});
+        break;
+    default:
+        what = withArguments(problem, {error.detail});
+        break;
+    }
+    std::string where;
+    if (error.line > 0) {
+        where = withArguments(projectText(T::WhereText, languageCode),
+                              {std::to_string(error.line), std::to_string(error.column)});
+    } else if (!error.path.empty()) {
+        where = withArguments(projectText(T::WhereMember, languageCode), {error.path});
+    }
+    return {MessageIcon::Error,
+            withArguments(projectText(T::FileRefused, languageCode), {fileName, what, where})};
+}
+
+std::optional<Message> reviewMessage(const Project& project, const std::vector<UnitReview>& reviews,
+                                     int languageCode, char separator) {
+    std::vector<std::string> lines;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < reviews.size() && i < project.units.size(); ++i) {
+        const UnitReview& review = reviews[i];
+        if (review.state == UnitState::Unchanged) {
+            continue;
+        }
+        ++differing;
+        if (lines.size() == kListedUnits) {
+            continue;
+        }
+        const ProjectUnit& unit = project.units[i];
+        lines.push_back(
+            review.state == UnitState::NoResult
+                ? withArguments(projectText(T::UnitNoResultLine, languageCode),
+                                {unit.tag, messagesText(unit.results.messages)})
+                : withArguments(projectText(T::UnitChangedLine, languageCode),
+                                {unit.tag, differencesText(review, languageCode, separator)}));
+    }
+    if (differing == 0) {
+        return std::nullopt;
+    }
+    std::string out =
+        withArguments(projectText(T::UnitsDiffer, languageCode), {std::to_string(differing)});
+    for (const std::string& line : lines) {
+        out += '\n';
+        out += line;
+    }
+    if (differing > lines.size()) {
+        out += '\n';
+        out += withArguments(projectText(T::MoreUnits, languageCode),
+                             {std::to_string(differing - lines.size())});
+    }
+    return Message{MessageIcon::Warning, out};
+}
+
+Message tagMessage(TagProblem problem, int languageCode) {
+    switch (problem) {
+    case TagProblem::Empty:
+        return {MessageIcon::Error, text(T::TagEmpty, languageCode)};
+    case TagProblem::TooLong:
+        return {MessageIcon::Error, withArguments(projectText(T::TagTooLong, languageCode),
+                                                  {std::to_string(kMaxTagLength)})};
+    case TagProblem::ControlCharacter:
+        break;
+    }
+    return {MessageIcon::Error, text(T::TagControlCharacter, languageCode)};
+}
+
+Message fileNotReadableMessage(std::string_view fileName, std::string_view reason,
+                               int languageCode) {
+    return {MessageIcon::Error,
+            withArguments(projectText(T::FileNotReadable, languageCode), {fileName, reason})};
+}
+
+Message fileNotSavedMessage(std::string_view fileName, std::string_view reason, int languageCode) {
+    return {MessageIcon::Error,
+            withArguments(projectText(T::FileNotSaved, languageCode), {fileName, reason})};
+}
+
+std::optional<Message> unitsWithoutSheetMessage(const Project& project, int languageCode) {
+    std::string tags;
+    for (const ProjectUnit& unit : project.units) {
+        if (!unit.results.hasResult) {
+            tags += (tags.empty() ? "" : ", ") + unit.tag;
+        }
+    }
+    if (tags.empty()) {
+        return std::nullopt;
+    }
+    return Message{MessageIcon::Warning,
+                   withArguments(projectText(T::UnitsWithoutSheet, languageCode), {tags})};
+}
+
+} // namespace rooftop

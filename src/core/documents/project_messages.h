@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/common/message.h"
+#include "core/documents/project.h"
+#include "core/documents/project_file.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the program tells the user about project files and their units.
+
+namespace rooftop {
+
+// A file that is not a project it can open: what is wrong and where.
+Message projectFileMessage(const ProjectFileError& error, std::string_view fileName,
+                           int languageCode);
+
+// The units whose results are no longer the saved ones, after opening a
+// project; nullopt when every unit gives its saved results.
+std::optional<Message> reviewMessage(const Project& project, const std::vector<UnitReview>& reviews,
+                                     int languageCode, char separator);
+
+Message tagMessage(TagProblem problem, int languageCode);
+
+// A file the operating system would not read or write, with its reason.
+Message fileNotReadableMessage(std::string_view fileName, std::string_view reason,
+                               int languageCode);
+Message fileNotSavedMessage(std::string_view fileName, std::string_view reason, int languageCode);
+
+// The units of a submittal that have no result and so no data sheet page;
+// nullopt when every unit has one.
+std::optional<Message> unitsWithoutSheetMessage(const Project& project, int languageCode);
+
+} // namespace rooftop

@@ -1,0 +1,85 @@
+#include "core/documents/project_schedule.h"
+
+#include "core/common/number_text.h"
+
+namespace rooftop {
+
+using C = ScheduleColumn;
+using T = ProjectText;
+
+// clang-format off
+const std::array<ScheduleColumnInfo, kScheduleColumnCount> kScheduleColumns{{
+    {C::Tag,               "tag",               T::TagColumn,               false},
+    {C::Quantity,          "quantity",          T::QuantityColumn,          true},
+    {C::Model,             "model",             T::ModelColumn,             false},
+    {C::Refrigerant,       "refrigerant",       T::RefrigerantColumn,       false},
+    {C::Mode,              "mode",              T::ModeColumn,              false},
+    {C::Capacity,          "capacity",          T::CapacityColumn,          true},
+    {C::AbsorbedPower,     "absorbedPower",     T::AbsorbedPowerColumn,     true},
+    {C::Cop,               "cop",               T::CopColumn,               true},
+    {C::SupplyTemperature, "supplyTemperature", T::SupplyTemperatureColumn, true},
+    {C::SoundPressure,     "soundPressure",     T::SoundPressureColumn,     true},
+    {C::State,             "state",             T::StateColumn,             false},
+}};
+// clang-format on
+
+std::string_view scheduleModeText(std::string_view modeWord, int languageCode) {
+    switch (classifyMode(modeWord)) {
+    case ModeClass::Cooling:
+        return projectText(T::CoolingMode, languageCode);
+    case ModeClass::Heating:
+        return projectText(T::HeatingMode, languageCode);
+    case ModeClass::Neither:
+        break;
+    }
+    return modeWord;
+}
+
+ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCode,
+                        char separator) {
+    ScheduleRow row;
+    const auto at = [&](ScheduleColumn column) -> std::string& {
+        return row[static_cast<std::size_t>(column)];
+    };
+    at(C::Tag) = unit.tag;
+    at(C::Quantity) = std::to_string(unit.quantity);
+    at(C::Model) = unit.model;
+    at(C::Refrigerant) = unit.refrigerant;
+    at(C::Mode) = std::string(scheduleModeText(unit.mode, languageCode));
+    if (unit.results.hasResult) {
+        const ShownResults& shown = unit.results.shown;
+        at(C::Capacity) = shortestText(shown.capacity, separator);
+        at(C::AbsorbedPower) = shortestText(shown.absorbedPower, separator);
+        at(C::Cop) = shortestText(shown.cop, separator);
+        at(C::SupplyTemperature) = shortestText(shown.supplyTemperature, separator);
+        at(C::SoundPressure) = shortestText(shown.soundPressure, separator);
+    }
+    if (!unit.results.hasResult || state == UnitState::NoResult) {
+        at(C::State) = projectText(T::StateNoResult, languageCode);
+    } else if (state == UnitState::Changed) {
+        at(C::State) = projectText(T::StateChanged, languageCode);
+    }
+    return row;
+}
+
+std::vector<ScheduleRow> projectSchedule(const Project& project,
+                                         const std::vector<UnitReview>& reviews, int languageCode,
+                                         char separator) {
+    std::vector<ScheduleRow> rows;
+    rows.reserve(project.units.size());
+    for (std::size_t i = 0; i < project.units.size(); ++i) {
+        const UnitState state = i < reviews.size() ? reviews[i].state : UnitState::Unchanged;
+        rows.push_back(scheduleRow(project.units[i], state, languageCode, separator));
+    }
+    return rows;
+}
+
+long long machineCount(const Project& project) {
+    long long count = 0;
+    for (const ProjectUnit& unit : project.units) {
+        count += unit.quantity;
+    }
+    return count;
+}
+
+} // namespace rooftop

@@ -1,0 +1,246 @@
+#include "core/documents/project_file.h"
+
+#include "core/documents/project_messages.h"
+#include "project_samples.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <regex>
+#include <string>
+
+namespace rooftop {
+namespace {
+
+std::string sampleFile() {
+    return writeProjectFile(samples::sampleProject());
+}
+
+using Json = nlohmann::ordered_json;
+
+// The sample file with a change made to its tree.
+template <class Change> std::string changed(Change change) {
+    Json json = Json::parse(sampleFile());
+    change(json);
+    return json.dump(2);
+}
+
+// The sample file with the first `from` replaced by `to`.
+std::string edited(const std::string& from, const std::string& to) {
+    std::string text = sampleFile();
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+TEST(ProjectFile, RoundTripKeepsEveryField) {
+    const Project project = samples::sampleProject();
+    const ProjectReading read = readProjectFile(writeProjectFile(project));
+    ASSERT_FALSE(read.error) << read.error->path << " " << read.error->detail;
+    ASSERT_TRUE(read.project);
+    EXPECT_EQ(read.project->info, project.info);
+    ASSERT_EQ(read.project->units.size(), project.units.size());
+    for (std::size_t i = 0; i < project.units.size(); ++i) {
+        EXPECT_EQ(read.project->units[i], project.units[i]) << project.units[i].tag;
+    }
+    // Written again, byte for byte the same.
+    EXPECT_EQ(writeProjectFile(*read.project), writeProjectFile(project));
+}
+
+TEST(ProjectFile, NumbersAreJsonNumbersAndTextsUtf8) {
+    const std::string text = sampleFile();
+    EXPECT_NE(text.find("\"format\": \"rooftop-project\""), std::string::npos);
+    EXPECT_NE(text.find("\"version\": 1,"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(text, std::regex("\"T_ricircolo\": 26(\\.0)?,")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("\"quantity\": 2,")));
+    // Single-precision values are written as typed, not as their binary expansion.
+    EXPECT_NE(text.find("\"Tout_max\": 37.2"), std::string::npos);
+    EXPECT_NE(text.find("tetto est"), std::string::npos);
+    EXPECT_NE(text.find("— tetto"), std::string::npos); // UTF-8 as it is, not escaped
+    EXPECT_EQ(text.back(), '\n');
+}
+
+struct Refused {
+    const char* name;
+    std::string bytes;
+    ProjectProblem problem;
+    std::string path; // or "line N" for errors in the text
+};
+
+std::vector<Refused> refusals() {
+    const std::string valid = sampleFile();
+    std::string manyUnits =
+        R"({"format":"rooftop-project","version":1,"program":"0.1.0",)"
+        R"("project":{"name":"","client":"","reference":"","notes":"",)"
+        R"("created":"2024-05-01T10:15:00Z","modified":"2024-05-01T10:15:00Z"},)"
+        R"("units":[)";
+    for (std::size_t i = 0; i <= kMaxUnits; ++i) {
+        manyUnits += i == 0 ? "{}" : ",{}";
+    }
+    manyUnits += "]}";
+    return {
+        {"empty", "", ProjectProblem::Empty, ""},
+        {"text", "Progetto Rossi\n", ProjectProblem::NotJson, "line 1"},
+        {"truncated", valid.substr(0, valid.size() / 2), ProjectProblem::Truncated, "line"},
+        {"cut before the last brace", valid.substr(0, valid.rfind('}')), ProjectProblem::Truncated,
+         "line"},
+        {"other JSON", "[1, 2, 3]", ProjectProblem::NotAProject, ""},
+        {"other format", edited("rooftop-project", "rooftop-map"), ProjectProblem::NotAProject,
+         "format"},
+        {"newer", edited("\"version\": 1", "\"version\": 2"), ProjectProblem::NewerVersion,
+         "version"},
+        {"version text", edited("\"version\": 1", "\"version\": \"1\""), ProjectProblem::WrongType,
+         "version"},
+        {"no client", edited("\"client\": \"Rossi Impianti S.r.l.\",", ""), ProjectProblem::Missing,
+         "project.client"},
+        {"quantity text", edited("\"quantity\": 2", "\"quantity\": \"2\""),
+         ProjectProblem::WrongType, "units[0].quantity"},
+        {"quantity 0", edited("\"quantity\": 2", "\"quantity\": 0"), ProjectProblem::BadValue,
+         "units[0].quantity"},
+        {"quantity huge", edited("\"quantity\": 2", "\"quantity\": 18446744073709551615"),
+         ProjectProblem::BadValue, "units[0].quantity"},
+        {"unknown model", edited("\"Corvalo 120\"", "\"Corvalo 999\""),
+         ProjectProblem::UnknownModel, "units[1].model"},
+        {"unknown refrigerant", edited("\"R134a\"", "\"R410A\""), ProjectProblem::BadValue,
+         "units[2].refrigerant"},
+        {"mode of no class", edited("\"Heating\"", "\"Heat\""), ProjectProblem::BadValue,
+         "units[1].mode"},
+        {"repeated tag", edited("\"RTU-2\"", "\"RTU-1\""), ProjectProblem::DuplicateTag,
+         "units[1].tag"},
+        {"tag with a line break", edited("\"RTU-2\"", "\"RTU\\n2\""), ProjectProblem::BadValue,
+         "units[1].tag"},
+        {"condition text", edited("\"T_ricircolo\": 26.0", "\"T_ricircolo\": \"26\""),
+         ProjectProblem::WrongType, "units[0].conditions.T_ricircolo"},
+        {"condition overflow", edited("\"T_ricircolo\": 26.0", "\"T_ricircolo\": 1e400"),
+         ProjectProblem::NotJson, ""},
+        {"condition NaN", edited("\"T_ricircolo\": 26.0", "\"T_ricircolo\": NaN"),
+         ProjectProblem::NotJson, "line"},
+        {"burner with the heat pump",
+         edited("\"heatingOption\": \"bruc\"", "\"heatingOption\": \"pompa\""),
+         ProjectProblem::BadValue, "units[0].burner"},
+        {"accessory beyond single precision", edited("\"Tout_max\": 37.2", "\"Tout_max\": 1e39"),
+         ProjectProblem::BadValue, "units[0].burner.Tout_max"},
+        {"share on the Bristane",
+         changed([](Json& j) { j["units"][2]["conditions"]["Percentuale_esterna"] = 5; }),
+         ProjectProblem::BadValue, "units[2].conditions.Percentuale_esterna"},
+        {"unit not an object", changed([](Json& j) { j["units"][1] = 7; }),
+         ProjectProblem::WrongType, "units[1]"},
+        {"no results", changed([](Json& j) { j["units"][0].erase("results"); }),
+         ProjectProblem::Missing, "units[0].results"},
+        {"shown without result",
+         changed([](Json& j) { j["units"][3]["results"]["shown"] = Json::object(); }),
+         ProjectProblem::WrongType, "units[3].results.shown"},
+        {"message icon",
+         changed([](Json& j) { j["units"][3]["results"]["messages"][0]["icon"] = "bomb"; }),
+         ProjectProblem::BadValue, "units[3].results.messages[0].icon"},
+        {"point incomplete", changed([](Json& j) { j["units"][0]["results"]["point"].erase("c"); }),
+         ProjectProblem::Missing, "units[0].results.point.c"},
+        {"bad date", edited("2024-05-01T10:15:00Z", "1 maggio 2024"), ProjectProblem::BadValue,
+         "project.created"},
+        {"not UTF-8", edited("Rossi Impianti", "Rossi \xff\xfe Impianti"), ProjectProblem::NotJson,
+         "line"},
+        {"too long", edited("\"Rossi Impianti S.r.l.\"", "\"" + std::string(300, 'R') + "\""),
+         ProjectProblem::TooLong, "project.client"},
+        {"too many units", manyUnits, ProjectProblem::TooMany, "units"},
+        {"too deep", std::string(100, '[') + std::string(100, ']'), ProjectProblem::TooDeep,
+         "line 1"},
+        {"too large", std::string(kMaxProjectFileBytes + 1, ' '), ProjectProblem::TooLarge, ""},
+        {"units not a list", changed([](Json& j) {
+             j["units"] = {{"a", 1}};
+         }),
+         ProjectProblem::WrongType, "units"},
+        {"condition null",
+         changed([](Json& j) { j["units"][0]["conditions"]["distanza"] = nullptr; }),
+         ProjectProblem::WrongType, "units[0].conditions.distanza"},
+    };
+}
+
+TEST(ProjectFile, BadFilesAreRefusedWithWhatAndWhere) {
+    for (const Refused& c : refusals()) {
+        const ProjectReading read = readProjectFile(c.bytes);
+        EXPECT_FALSE(read.project) << c.name;
+        ASSERT_TRUE(read.error) << c.name;
+        EXPECT_EQ(read.error->problem, c.problem) << c.name << ": " << read.error->detail;
+        const Message message = projectFileMessage(*read.error, "lavoro.rooftop", 1);
+        EXPECT_EQ(message.icon, MessageIcon::Error);
+        EXPECT_EQ(message.text.rfind("lavoro.rooftop is not a readable project: ", 0), 0u)
+            << message.text;
+        if (c.path.rfind("line", 0) == 0) {
+            EXPECT_GT(read.error->line, 0u) << c.name;
+            EXPECT_NE(message.text.find("(" + c.path), std::string::npos) << message.text;
+        } else {
+            EXPECT_EQ(read.error->path, c.path) << c.name;
+            if (!c.path.empty()) {
+                EXPECT_NE(message.text.find("(at " + c.path + ")"), std::string::npos)
+                    << message.text;
+            }
+        }
+    }
+}
+
+TEST(ProjectFile, RefusalMessagesSayWhatIsWrongInTheUsersLanguage) {
+    const std::string truncated = sampleFile().substr(0, 200);
+    const ProjectFileError cut = *readProjectFile(truncated).error;
+    EXPECT_EQ(
+        projectFileMessage(cut, "a.rooftop", 2)
+            .text.rfind(
+                "a.rooftop non è un progetto leggibile: il file è troncato: finisce prima del "
+                "progetto (riga ",
+                0),
+        0u);
+    const ProjectFileError newer =
+        *readProjectFile(edited("\"version\": 1", "\"version\": 7")).error;
+    EXPECT_EQ(projectFileMessage(newer, "a.rooftop", 1).text,
+              "a.rooftop is not a readable project: saved by a newer version of the program "
+              "(format 7; this program reads format 1) (at version). Nothing was opened.");
+    const ProjectFileError model =
+        *readProjectFile(edited("\"Corvalo 120\"", "\"Corvalo 999\"")).error;
+    EXPECT_EQ(projectFileMessage(model, "a.rooftop", 2).text,
+              "a.rooftop non è un progetto leggibile: modello sconosciuto \"Corvalo 999\" (in "
+              "units[1].model). Nulla è stato aperto.");
+    const ProjectFileError text = *readProjectFile("{\"format\": x}").error;
+    EXPECT_EQ(projectFileMessage(text, "a.rooftop", 1).text,
+              "a.rooftop is not a readable project: the text is not valid JSON: invalid literal "
+              "(line 1, column 12). Nothing was opened.");
+}
+
+TEST(ProjectFile, OpeningRecomputesAndKeepsUnitsThatNoLongerMatch) {
+    // A file whose first unit was saved with other figures, as by an older
+    // catalogue, and whose second saved a result the engine no longer finds.
+    Project saved = samples::sampleProject();
+    saved.units[0].results.shown.capacity = 99.9;
+    saved.units[3].results = saved.units[0].results;
+    const OpenedProject opened = openProjectFile(writeProjectFile(saved));
+    ASSERT_TRUE(opened.project);
+    ASSERT_EQ(opened.reviews.size(), 4u);
+    EXPECT_EQ(opened.reviews[0].state, UnitState::Changed);
+    EXPECT_EQ(opened.reviews[1].state, UnitState::Unchanged);
+    EXPECT_EQ(opened.reviews[3].state, UnitState::NoResult);
+    EXPECT_EQ(opened.project->units[3].tag, "Tetto ovest 1");
+    EXPECT_FALSE(opened.project->units[3].results.hasResult);
+    EXPECT_EQ(opened.project->units[0].results, samples::sampleProject().units[0].results);
+
+    const auto message = reviewMessage(*opened.project, opened.reviews, 2, ',');
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->icon, MessageIcon::Warning);
+    EXPECT_NE(message->text.find("2 unità"), std::string::npos) << message->text;
+    EXPECT_NE(message->text.find("RTU-1: risultati cambiati (Resa kW 99,9 → "), std::string::npos)
+        << message->text;
+    EXPECT_NE(message->text.find("\nTetto ovest 1: nessun risultato ("), std::string::npos)
+        << message->text;
+    EXPECT_NE(message->text.find("Temperatura esterna oltre i limiti)"), std::string::npos);
+    EXPECT_FALSE(reviewMessage(*opened.project, {}, 2, ','));
+}
+
+TEST(ProjectFile, UnknownMembersAreIgnored) {
+    const ProjectReading read =
+        readProjectFile(edited("\"units\": [", "\"comment\": {\"by\": \"hand\"},\n  \"units\": ["));
+    ASSERT_TRUE(read.project);
+    EXPECT_EQ(read.project->units.size(), 4u);
+}
+
+} // namespace
+} // namespace rooftop

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/documents/project.h"
+
+#include <string>
+
+// Small projects for the tests: units as screens would give them, computed
+// with the engine of the build.
+
+namespace rooftop::samples {
+
+inline CalculationRequest farovenCooling(char sep = '.') {
+    CalculationRequest q;
+    q.series = Series::Faroven;
+    q.model = "Faroven 78";
+    q.refrigerant = "R407C";
+    q.mode = "Raffreddamento";
+    q.returnTemperature = "26";
+    q.returnHumidity = "50";
+    q.airFlow = "15800";
+    q.outdoorShare = "20";
+    q.outdoorTemperature = "35";
+    q.outdoorHumidity = "50";
+    q.distance = "10";
+    q.decimalSeparator = sep;
+    return q;
+}
+
+inline ProjectUnit unitOf(const CalculationRequest& request, std::string tag,
+                          std::string heatingOption = "") {
+    ProjectUnit unit;
+    unit.tag = std::move(tag);
+    unit.series = request.series;
+    unit.model = request.model;
+    unit.refrigerant = request.refrigerant;
+    unit.mode = request.mode;
+    unit.heatingOption = std::move(heatingOption);
+    unit.conditions = *conditionsOf(request);
+    unit.results = unitResults(calculateUnit(unit));
+    return unit;
+}
+
+inline BurnerData burnerBsd2() {
+    return {"BSD2", "Metano", 20, 35, 91, 3.5f, 9.1f, 26.6f, 37.2f};
+}
+
+inline HotWaterCoilData coil3Rows() {
+    return {20, 70, 50, 63.4f, 34.3f, 21.6f, 3.2f};
+}
+
+// Four units: a Faroven with a burner, a Corvalo heat pump with a coil, a
+// Bristane, and a unit that gives no result; notes on two lines.
+inline Project sampleProject() {
+    Project p = newProject("2024-05-01T10:15:00Z");
+    p.info.name = "Centro commerciale Le Vele";
+    p.info.client = "Rossi Impianti S.r.l.";
+    p.info.reference = "Via Roma 1, Cagliari — tetto est";
+    p.info.notes = "Offerta 2024/117\nRevisione B";
+
+    ProjectUnit rtu1 = unitOf(farovenCooling(), "RTU-1", "bruc");
+    rtu1.quantity = 2;
+    rtu1.burner = burnerBsd2();
+    p.units.push_back(rtu1);
+
+    CalculationRequest heating = farovenCooling();
+    heating.series = Series::Corvalo;
+    heating.model = "Corvalo 120";
+    heating.refrigerant = "R22";
+    heating.mode = "Heating";
+    heating.returnTemperature = "20";
+    heating.airFlow = "25000";
+    heating.outdoorShare = "0";
+    heating.outdoorTemperature = "0";
+    heating.distance = "15";
+    ProjectUnit rtu2 = unitOf(heating, "RTU-2", "btr");
+    rtu2.hotWaterCoil = coil3Rows();
+    p.units.push_back(rtu2);
+
+    CalculationRequest bristane = farovenCooling();
+    bristane.series = Series::Bristane;
+    bristane.model = "Bristane 34";
+    bristane.refrigerant = "R134a";
+    bristane.airFlow = "6500";
+    bristane.outdoorShare = "";
+    bristane.returnTemperature = "26.5";
+    p.units.push_back(unitOf(bristane, "RTU-3", "pompa"));
+
+    CalculationRequest tooHot = farovenCooling();
+    tooHot.refrigerant = "R134a";
+    tooHot.outdoorTemperature = "51";
+    p.units.push_back(unitOf(tooHot, "Tetto ovest 1"));
+    return p;
+}
+
+} // namespace rooftop::samples

@@ -1,0 +1,259 @@
+#include "core/documents/project.h"
+
+#include "core/common/number_text.h"
+#include "core/documents/project_schedule.h"
+#include "project_samples.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rooftop {
+namespace {
+
+using samples::farovenCooling;
+using samples::unitOf;
+
+// The boxes as the screen writes them.
+std::vector<std::string> boxes(const SelectionResult& r) {
+    return {r.Text7, r.Text8, r.Text22, r.Text9, r.Text10, r.Text21, r.Text23, r.Text24};
+}
+
+std::vector<std::string> boxes(const ShownResults& shown, char sep) {
+    std::vector<std::string> texts;
+    for (const ShownField& field : kShownFields) {
+        texts.push_back(shortestText(shown.*field.value, sep));
+    }
+    return texts;
+}
+
+TEST(Project, UnitReopenedComputesWhatItsScreenShowed) {
+    std::vector<CalculationRequest> screens;
+    for (const char sep : {'.', ','}) {
+        CalculationRequest cooling = farovenCooling(sep);
+        cooling.returnTemperature = sep == ',' ? "26,5" : "26.5";
+        screens.push_back(cooling);
+        CalculationRequest heating = farovenCooling(sep);
+        heating.series = Series::Corvalo;
+        heating.model = "Corvalo 120";
+        heating.refrigerant = "R22";
+        heating.mode = "Riscaldamento";
+        heating.returnTemperature = "20";
+        heating.outdoorTemperature = "0";
+        heating.airFlow = "25000";
+        screens.push_back(heating);
+        CalculationRequest bristane = farovenCooling(sep);
+        bristane.series = Series::Bristane;
+        bristane.model = "Bristane 34";
+        bristane.outdoorShare.clear();
+        bristane.airFlow = "6500";
+        screens.push_back(bristane);
+    }
+    for (const CalculationRequest& screen : screens) {
+        const CalculationOutcome shown = calcola(screen, ReportData{});
+        ASSERT_TRUE(shown.hasResult()) << screen.model;
+        const ProjectUnit unit = unitOf(screen, "RTU-1");
+        ASSERT_TRUE(unit.results.hasResult);
+        EXPECT_EQ(boxes(unit.results.shown, screen.decimalSeparator), boxes(shown.result))
+            << screen.model << " " << screen.decimalSeparator;
+        // Typed back into a screen of either separator, the boxes come out the same.
+        for (const char sep : {'.', ','}) {
+            const CalculationOutcome again = calcola(unitRequest(unit, sep), ReportData{});
+            EXPECT_EQ(boxes(unit.results.shown, sep), boxes(again.result));
+            EXPECT_EQ(again.report->T_ricircolo, shown.report->T_ricircolo);
+        }
+    }
+}
+
+TEST(Project, ConditionsOfARequestRefuseWhatIsNoNumber) {
+    CalculationRequest request = farovenCooling(',');
+    request.airFlow = "15.800";
+    EXPECT_FALSE(conditionsOf(request));
+    request.airFlow = "15800";
+    request.outdoorShare = "";
+    EXPECT_FALSE(conditionsOf(request));
+    // The Bristane has no share to read.
+    request.series = Series::Bristane;
+    ASSERT_TRUE(conditionsOf(request));
+    EXPECT_EQ(conditionsOf(request)->Percentuale_esterna, 0);
+}
+
+TEST(Project, ReviewSaysWhichFiguresChanged) {
+    const ProjectUnit unit = unitOf(farovenCooling(), "RTU-1");
+    EXPECT_EQ(reviewResults(unit.results, unit.results).state, UnitState::Unchanged);
+    EXPECT_TRUE(reviewResults(unit.results, unit.results).differences.empty());
+
+    UnitResults saved = unit.results;
+    saved.shown.capacity += 0.1;
+    saved.point.outputs[0] += 1; // Potenza_max: a catalogue figure the boxes do not show
+    const UnitReview review = reviewResults(saved, unit.results);
+    EXPECT_EQ(review.state, UnitState::Changed);
+    ASSERT_EQ(review.differences.size(), 2u);
+    EXPECT_EQ(review.differences[0].key, "capacity");
+    EXPECT_EQ(review.differences[0].now, shortestText(unit.results.shown.capacity, '.'));
+    EXPECT_EQ(review.differences[1].key, "Potenza_max");
+
+    CalculationRequest tooHot = farovenCooling();
+    tooHot.refrigerant = "R134a";
+    tooHot.outdoorTemperature = "51";
+    const ProjectUnit noResult = unitOf(tooHot, "RTU-2");
+    ASSERT_FALSE(noResult.results.hasResult);
+    ASSERT_FALSE(noResult.results.messages.empty());
+    const UnitReview lost = reviewResults(unit.results, noResult.results);
+    EXPECT_EQ(lost.state, UnitState::NoResult);
+    EXPECT_EQ(lost.differences.front().key, "result");
+    // A unit that gave no result and still gives none is not news, but it is
+    // still a unit without result.
+    EXPECT_EQ(reviewResults(noResult.results, noResult.results).state, UnitState::NoResult);
+}
+
+TEST(Project, RecomputingKeepsEveryUnitAndTakesTodaysResults) {
+    Project project = samples::sampleProject();
+    const Project asSaved = project;
+    project.units[0].results.shown.cop = 9.9; // as a file from another engine
+    project.units[1].results.point.bisectionSteps += 1;
+    const std::vector<UnitReview> reviews = recomputeProject(project);
+    ASSERT_EQ(reviews.size(), 4u);
+    EXPECT_EQ(reviews[0].state, UnitState::Changed);
+    EXPECT_EQ(reviews[1].state, UnitState::Changed);
+    EXPECT_EQ(reviews[2].state, UnitState::Unchanged);
+    EXPECT_EQ(reviews[3].state, UnitState::NoResult);
+    EXPECT_EQ(project, asSaved);
+}
+
+TEST(Project, SuggestedTagFollowsTheLastTagsSeries) {
+    struct Case {
+        std::vector<std::string> tags;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, "RTU-1"},
+        {{"RTU-1", "RTU-2"}, "RTU-3"},
+        {{"RTU-7", "RTU-2"}, "RTU-8"},
+        {{"RTU-1", "AHU-1"}, "AHU-2"},
+        {{"RTU-4", "Tetto ovest"}, "RTU-5"},
+        {{"UT09"}, "UT10"},
+        {{"RTU-" + std::string(36, '9')}, "RTU-1"},
+    };
+    for (const Case& c : cases) {
+        Project project;
+        for (const std::string& tag : c.tags) {
+            project.units.push_back(ProjectUnit{});
+            project.units.back().tag = tag;
+        }
+        const std::string suggested = suggestTag(project);
+        EXPECT_EQ(suggested, c.expected) << (c.tags.empty() ? "" : c.tags.back());
+        EXPECT_EQ(project.unit(suggested), nullptr);
+    }
+}
+
+TEST(Project, TagsAreTrimmedAndChecked) {
+    EXPECT_EQ(trimmedTag("  RTU-1\t"), "RTU-1");
+    EXPECT_EQ(tagProblem(trimmedTag("   ")), TagProblem::Empty);
+    EXPECT_EQ(tagProblem(std::string(kMaxTagLength + 1, 'A')), TagProblem::TooLong);
+    EXPECT_EQ(tagProblem("RTU\n1"), TagProblem::ControlCharacter);
+    EXPECT_EQ(tagProblem("Tetto est — RTU 1"), std::nullopt);
+}
+
+TEST(Project, UnitsArePlacedDuplicatedMovedAndRemovedInOrder) {
+    Project project = samples::sampleProject();
+    const auto tags = [&] {
+        std::vector<std::string> out;
+        for (const ProjectUnit& u : project.units) {
+            out.push_back(u.tag);
+        }
+        return out;
+    };
+    ProjectUnit updated = project.units[1];
+    updated.quantity = 5;
+    EXPECT_EQ(placeUnit(project, updated), 1u);
+    EXPECT_EQ(project.units[1].quantity, 5);
+    EXPECT_EQ(tags(), (std::vector<std::string>{"RTU-1", "RTU-2", "RTU-3", "Tetto ovest 1"}));
+
+    EXPECT_EQ(duplicateUnit(project, 0), 1u);
+    EXPECT_EQ(tags(),
+              (std::vector<std::string>{"RTU-1", "RTU-4", "RTU-2", "RTU-3", "Tetto ovest 1"}));
+    EXPECT_EQ(project.units[1].conditions, project.units[0].conditions);
+    EXPECT_EQ(project.units[1].burner, project.units[0].burner);
+    EXPECT_EQ(duplicateUnit(project, 4), 5u);
+    EXPECT_EQ(project.units[5].tag, "Tetto ovest 2");
+
+    EXPECT_TRUE(moveUnit(project, 1, +1));
+    EXPECT_FALSE(moveUnit(project, 0, -1));
+    EXPECT_FALSE(moveUnit(project, 5, +1));
+    removeUnit(project, 0);
+    EXPECT_EQ(tags(), (std::vector<std::string>{"RTU-2", "RTU-4", "RTU-3", "Tetto ovest 1",
+                                                "Tetto ovest 2"}));
+}
+
+TEST(Project, DataSheetRecordCarriesTheClientAndTheAccessory) {
+    const Project project = samples::sampleProject();
+    const auto burner = unitReport(project.units[0], "Rossi");
+    ASSERT_TRUE(burner);
+    EXPECT_EQ(burner->Cliente, "Rossi");
+    EXPECT_EQ(burner->Opzione_riscaldamento, "bruc");
+    EXPECT_EQ(burner->Tipo_bruciatore, "BSD2");
+    EXPECT_EQ(burner->Tout_max, 37.2f);
+    EXPECT_EQ(burner->Modello, "Faroven 78");
+    EXPECT_EQ(burner->Percentuale_esterna, 20.0f);
+
+    const auto coil = unitReport(project.units[1], "");
+    ASSERT_TRUE(coil);
+    EXPECT_EQ(coil->Opzione_riscaldamento, "btr");
+    EXPECT_EQ(coil->Resa_batteria_acqua, 63.4f);
+    EXPECT_EQ(coil->Tipo_bruciatore, "");
+
+    EXPECT_FALSE(unitReport(project.units[3], "Rossi"));
+    EXPECT_EQ(unitSeriesMarks(project.units[1]), (std::array<bool, 4>{false, true, false, false}));
+}
+
+TEST(Project, TimestampsAreUtcAndChecked) {
+    EXPECT_EQ(isoTimestamp(0), "1970-01-01T00:00:00Z");
+    EXPECT_EQ(isoTimestamp(1714558500), "2024-05-01T10:15:00Z");
+    EXPECT_EQ(isoTimestamp(951782400), "2000-02-29T00:00:00Z");
+    for (const char* good : {"2024-05-01T10:15:00Z", "2000-02-29T23:59:59Z"}) {
+        EXPECT_TRUE(isIsoTimestamp(good)) << good;
+    }
+    for (const char* bad : {"2023-02-29T10:15:00Z", "2024-13-01T10:15:00Z", "2024-05-01T24:00:00Z",
+                            "2024-05-01 10:15:00Z", "2024-05-01T10:15:00", "", "2024-5-1T1:1:1Z"}) {
+        EXPECT_FALSE(isIsoTimestamp(bad)) << bad;
+    }
+    Project project = newProject("2024-05-01T10:15:00Z");
+    stampProject(project, "2024-06-02T08:00:00Z");
+    EXPECT_EQ(project.info.created, "2024-05-01T10:15:00Z");
+    EXPECT_EQ(project.info.modified, "2024-06-02T08:00:00Z");
+    EXPECT_EQ(project.info.programVersion, programVersionText());
+}
+
+TEST(ProjectSchedule, RowsShowTheBoxesInTheUsersLanguageAndSeparator) {
+    Project project = samples::sampleProject();
+    const std::vector<UnitReview> reviews{
+        {UnitState::Unchanged, {}}, {UnitState::Changed, {}}, {UnitState::Unchanged, {}}};
+    const auto italian = projectSchedule(project, reviews, 2, ',');
+    ASSERT_EQ(italian.size(), 4u);
+    const auto cell = [](const ScheduleRow& row, ScheduleColumn column) {
+        return row[static_cast<std::size_t>(column)];
+    };
+    const CalculationOutcome rtu1 = calcola(farovenCooling(','), ReportData{});
+    EXPECT_EQ(cell(italian[0], ScheduleColumn::Tag), "RTU-1");
+    EXPECT_EQ(cell(italian[0], ScheduleColumn::Quantity), "2");
+    EXPECT_EQ(cell(italian[0], ScheduleColumn::Capacity), rtu1.result.Text7);
+    EXPECT_EQ(cell(italian[0], ScheduleColumn::Cop), rtu1.result.Text22);
+    EXPECT_EQ(cell(italian[0], ScheduleColumn::SoundPressure), rtu1.result.Text24);
+    EXPECT_EQ(cell(italian[0], ScheduleColumn::Mode), "Raffreddamento");
+    EXPECT_EQ(cell(italian[0], ScheduleColumn::State), "");
+    // The heating unit was saved with the English word; the schedule speaks Italian.
+    EXPECT_EQ(cell(italian[1], ScheduleColumn::Mode), "Riscaldamento");
+    EXPECT_EQ(cell(italian[1], ScheduleColumn::State), "Risultati cambiati");
+    EXPECT_EQ(cell(italian[3], ScheduleColumn::Capacity), "");
+    EXPECT_EQ(cell(italian[3], ScheduleColumn::State), "Nessun risultato");
+
+    const auto english = projectSchedule(project, reviews, 1, '.');
+    EXPECT_EQ(cell(english[0], ScheduleColumn::Mode), "Cooling");
+    EXPECT_EQ(cell(english[3], ScheduleColumn::State), "No result");
+    EXPECT_EQ(machineCount(project), 5);
+}
+
+} // namespace
+} // namespace rooftop
