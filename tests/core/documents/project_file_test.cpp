@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -233,6 +235,19 @@ TEST(ProjectFile, OpeningRecomputesAndKeepsUnitsThatNoLongerMatch) {
         << message->text;
     EXPECT_NE(message->text.find("Temperatura esterna oltre i limiti)"), std::string::npos);
     EXPECT_FALSE(reviewMessage(*opened.project, {}, 2, ','));
+}
+
+TEST(ProjectFile, DocumentedExampleOpensAsSaved) {
+    std::ifstream in(ROOFTOP_SOURCE_DIR "/docs/project-example.rooftop", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const OpenedProject opened = openProjectFile(bytes);
+    ASSERT_TRUE(opened.project);
+    ASSERT_EQ(opened.reviews.size(), 2u);
+    for (const UnitReview& review : opened.reviews) {
+        EXPECT_EQ(review.state, UnitState::Unchanged);
+    }
+    EXPECT_EQ(writeProjectFile(*opened.project), bytes);
 }
 
 TEST(ProjectFile, UnknownMembersAreIgnored) {
