@@ -229,17 +229,6 @@ void runBalance(ModeClass mode, Refrigerant refrigerant, Series series, const Se
     messages.insert(messages.end(), balance.messages.begin(), balance.messages.end());
 }
 
-// Relative humidity of the supply air, judged at the coil-outlet temperature.
-double supplyHumidity(ModeClass mode, const HeatPumpBalanceArgs& a) {
-    const double inletRatio = humidityRatio(a.T_ingresso, a.Umidita_ingresso);
-    const double outletRatio =
-        mode == ModeClass::Cooling
-            ? humidityRatioAfterCoil(inletRatio, a.Resa_batteria - a.Resa_sensibile,
-                                     a.Portata_totale)
-            : inletRatio;
-    return supplyRelativeHumidity(a.T_uscita, outletRatio);
-}
-
 // T_max in cooling, T_min in heating; none when the model has no coefficient to
 // divide by (a model text missing from the catalogue).
 std::optional<double> outdoorLimit(ModeClass mode, const OutdoorLimitRow& row,
@@ -327,6 +316,18 @@ ReportData handOver(const ReportData& current, const CalculationRequest& request
 }
 
 } // namespace
+
+double coilOutletHumidityRatio(ModeClass mode, const HeatPumpBalanceArgs& a) {
+    const double inletRatio = humidityRatio(a.T_ingresso, a.Umidita_ingresso);
+    return mode == ModeClass::Cooling
+               ? humidityRatioAfterCoil(inletRatio, a.Resa_batteria - a.Resa_sensibile,
+                                        a.Portata_totale)
+               : inletRatio;
+}
+
+double supplyHumidity(ModeClass mode, const HeatPumpBalanceArgs& a) {
+    return supplyRelativeHumidity(a.T_uscita, coilOutletHumidityRatio(mode, a));
+}
 
 double coolingLimitCap(Refrigerant refrigerant) {
     return outdoorLimits(refrigerant).cap;

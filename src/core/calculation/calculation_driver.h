@@ -99,6 +99,14 @@ struct CalculationOutcome {
     bool hasResult() const { return update == ResultUpdate::All; }
 };
 
+// Humidity ratio of the air leaving the coil, kg/kg: the coil-inlet ratio less
+// the latent capacity in cooling, the inlet ratio itself in heating.
+double coilOutletHumidityRatio(ModeClass mode, const HeatPumpBalanceArgs& args);
+
+// The supply-air relative humidity (Text10 before rounding), %: the outlet
+// ratio judged at the coil-outlet temperature T_uscita.
+double supplyHumidity(ModeClass mode, const HeatPumpBalanceArgs& args);
+
 // The highest T_max of a refrigerant in cooling, degC.
 double coolingLimitCap(Refrigerant refrigerant);
 

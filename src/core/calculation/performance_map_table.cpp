@@ -1,5 +1,6 @@
 #include "core/calculation/performance_map_table.h"
 
+#include "core/common/file_stem.h"
 #include "core/common/number_text.h"
 
 #include <algorithm>
@@ -232,17 +233,9 @@ std::string mapConditions(const PerformanceMap& map, int languageCode) {
 }
 
 std::string mapFileStem(const PerformanceMap& map) {
-    std::string stem =
+    return plainFileStem(
         map.request.model + "_" + map.request.refrigerant + "_" + map.request.mode +
-        (map.variable == MapVariable::OutdoorTemperature ? "_outdoor-temp" : "_flow");
-    for (char& ch : stem) {
-        const bool plain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
-                           (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
-        if (!plain) {
-            ch = '_';
-        }
-    }
-    return stem;
+        (map.variable == MapVariable::OutdoorTemperature ? "_outdoor-temp" : "_flow"));
 }
 
 } // namespace rooftop

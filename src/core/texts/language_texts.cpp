@@ -164,8 +164,9 @@ constexpr MenuRow kMenus[] = {
     {"mnuOpzioni",          kCaption, "&Opzioni",                     "Options",                 "Optiune"},
     {"mnuCalcola",          kCaption, "&Calcola",                     "Calculation",             "Opiratiile de calcul"},
     {"mnuSchema_flusso",    kCaption, "&Schema di flusso",            "Flow chart",              "Schema flux"},
-    // The performance map has no Romanian words of its own.
+    // The performance map and the chart have no Romanian words of their own.
     {"mnuMappa",            kCaption, "&Mappa prestazioni",           "Performance map",         "Mappa prestazioni"},
+    {"mnuPsicrometrico",    kCaption, "&Diagramma psicrometrico",     "Psychrometric chart",     "Diagramma psicrometrico"},
     {"mnuIndietro",         kCaption, "Indietro",                     "Back",                    "Inurmã"},
     {"mnuUscita",           kCaption, "&Uscita",                      "Exit",                    "Esire"},
     {"mnuFileExit",         kCaption, "Es&ci",                        "FileExit",                "Esire"},

@@ -61,6 +61,10 @@ double airTemperatureChange(double heat, double flow) {
     return heat * kSecondsPerHour / (kAirHeatCapacity * flow);
 }
 
+double specificEnthalpy(double t, double x) {
+    return kAirSpecificHeat * t + kLatentHeat * x;
+}
+
 double airHeatCapacityFlow(double airFlow) {
     return airFlow * kAirDensity / kSecondsPerHour * kAirSpecificHeat;
 }

@@ -32,6 +32,12 @@ double humidityRatioAfterCoil(double inletRatio, double latentCapacity, double f
 // Temperature change (K) of a stream of `flow` m3/h taking or giving `heat` kW.
 double airTemperatureChange(double heat, double flow);
 
+// Specific enthalpy of moist air, kJ/kg dry air, taken with the heats the coil
+// relations use (1.02 kJ/(kg K) for the air, 2490 kJ/kg for the water), so the
+// enthalpy drop across the coil times the air's mass flow is the coil's
+// capacity. x in kg/kg.
+double specificEnthalpy(double t, double x);
+
 // kW/K carried by `airFlow` m3/h of air: flow x 1.2 / 3600 x 1.02, in this order.
 double airHeatCapacityFlow(double airFlow);
 

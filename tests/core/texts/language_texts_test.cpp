@@ -147,6 +147,7 @@ TEST(CalculationScreen, ItalianDesignDiffersOnFaroven) {
         EXPECT_EQ(menuOf(texts, "mnuFilePrint"), "&Stampa...");
         EXPECT_EQ(menuOf(texts, "mnuFileExit"), "Es&ci");
         EXPECT_EQ(menuOf(texts, "mnuMappa"), "&Mappa prestazioni");
+        EXPECT_EQ(menuOf(texts, "mnuPsicrometrico"), "&Diagramma psicrometrico");
         EXPECT_EQ(menuOf(texts, "Command2"), "Ritorna pagina opzioni");
     }
 }
@@ -261,6 +262,7 @@ TEST(CalculationScreen, MenusAndTooltipsSpanishUsesEnglishButCorvaloPrintsInItal
         {"mnuCalcola",          caption, "Calculation",             "Opiratiile de calcul"},
         {"mnuSchema_flusso",    caption, "Flow chart",              "Schema flux"},
         {"mnuMappa",            caption, "Performance map",         "Mappa prestazioni"},
+        {"mnuPsicrometrico",    caption, "Psychrometric chart",     "Diagramma psicrometrico"},
         {"mnuIndietro",         caption, "Back",                    "Inurmã"},
         {"mnuUscita",           caption, "Exit",                    "Esire"},
         {"mnuFileExit",         caption, "FileExit",                "Esire"},

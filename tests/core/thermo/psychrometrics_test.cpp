@@ -39,6 +39,36 @@ TEST(HumidityRatio, MatchesReferenceValue) {
     EXPECT_EQ(humidityRatio(27, 0), 0.0);
 }
 
+TEST(SpecificEnthalpy, TakesTheCoilRelationsHeatsOfAirAndWater) {
+    // h = 1.02 t + 2490 x, x from humidityRatio at 760.2 mmHg.
+    const Expected cases[] = {
+        {26, 52.6320, 4}, // 50 %: x = 10.48675 g/kg
+        {35, 79.8945, 4}, // 50 %: x = 17.74879 g/kg
+        {-5, 0.0699, 4},  // 80 %: x = 2.07625 g/kg
+    };
+    const double humidities[] = {50, 50, 80};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const double x = humidityRatio(cases[i].t, humidities[i]);
+        EXPECT_NEAR(specificEnthalpy(cases[i].t, x), cases[i].value, halfUnit(cases[i].decimals))
+            << "t = " << cases[i].t;
+    }
+    EXPECT_EQ(specificEnthalpy(0, 0), 0.0);
+}
+
+TEST(SpecificEnthalpy, DropTimesMassFlowIsTheSensibleAndLatentHeat) {
+    // What the coil relations take off a stream of 15800 m3/h.
+    const double flow = 15800;
+    const double sensible = 64.2;
+    const double latent = 12.1;
+    const double tIn = 27.8;
+    const double xIn = humidityRatio(tIn, 50);
+    const double tOut = tIn - airTemperatureChange(sensible, flow);
+    const double xOut = humidityRatioAfterCoil(xIn, latent, flow);
+    const double massFlow = flow * 1.2 / 3600; // kg/s
+    EXPECT_NEAR((specificEnthalpy(tIn, xIn) - specificEnthalpy(tOut, xOut)) * massFlow,
+                sensible + latent, 1e-9);
+}
+
 TEST(RelativeHumidity, RoundTripDriftsBecauseTheTotalPressuresDiffer) {
     const Expected cases[] = {
         {27, 50.033, 3},

@@ -1,0 +1,87 @@
+#include "core/calculation/air_path.h"
+
+#include "core/thermo/psychrometrics.h"
+
+namespace rooftop {
+
+namespace {
+
+constexpr double kGramsPerKilogram = 1000;
+
+AirState stateOf(AirStateKind kind, double t, double rh, double ratio) {
+    return {kind, t, rh, ratio * kGramsPerKilogram, specificEnthalpy(t, ratio)};
+}
+
+AirState stateAt(AirStateKind kind, double t, double rh) {
+    return stateOf(kind, t, rh, humidityRatio(t, rh));
+}
+
+} // namespace
+
+const AirState* AirPath::state(AirStateKind kind) const {
+    for (const AirState& s : states) {
+        if (s.kind == kind) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<AirPath> airPath(const CalculationOutcome& outcome) {
+    if (!outcome.hasResult() || !outcome.report) {
+        return std::nullopt;
+    }
+    const ModeClass mode = outcome.point.mode;
+    const HeatPumpBalanceArgs& a = outcome.point.args;
+    AirPath path;
+    path.mode = mode;
+    path.model = outcome.report->Modello;
+    path.refrigerant = outcome.report->Refrigerante;
+    path.modeText = outcome.report->Tipo_calcolo;
+    path.airFlow = a.Portata_totale;
+    path.outdoorShare = a.Percentuale_esterna;
+
+    path.states.push_back(stateAt(AirStateKind::Return, a.T_ricircolo, a.Umidita_ricircolo));
+    if (a.Percentuale_esterna > 0) {
+        path.states.push_back(stateAt(AirStateKind::Outdoor, a.T_aria_esterna, a.Umidita_esterna));
+    }
+    path.states.push_back(stateAt(AirStateKind::Mixed, a.T_ingresso, a.Umidita_ingresso));
+
+    const double shownHumidity = supplyHumidity(mode, a);
+    const double outletRatio = coilOutletHumidityRatio(mode, a);
+    if (mode == ModeClass::Cooling) {
+        if (a.T_uscita != a.T_uscita_pompata) {
+            path.states.push_back(
+                stateOf(AirStateKind::CoilLeaving, a.T_uscita, shownHumidity, outletRatio));
+        }
+        path.states.push_back(stateAt(AirStateKind::Supply, a.T_uscita_pompata, shownHumidity));
+    } else {
+        path.states.push_back(
+            stateOf(AirStateKind::Supply, a.T_uscita_pompata, shownHumidity, outletRatio));
+    }
+    return path;
+}
+
+std::vector<ProcessLine> processLines(const AirPath& path) {
+    std::vector<ProcessLine> lines{{AirStateKind::Return, AirStateKind::Mixed}};
+    if (path.state(AirStateKind::Outdoor)) {
+        lines.push_back({AirStateKind::Outdoor, AirStateKind::Mixed});
+    }
+    if (path.state(AirStateKind::CoilLeaving)) {
+        lines.push_back({AirStateKind::Mixed, AirStateKind::CoilLeaving});
+        lines.push_back({AirStateKind::CoilLeaving, AirStateKind::Supply});
+    } else {
+        lines.push_back({AirStateKind::Mixed, AirStateKind::Supply});
+    }
+    return lines;
+}
+
+PsychrometricFrame chartFrame(const AirPath& path) {
+    std::vector<ChartPoint> points;
+    for (const AirState& s : path.states) {
+        points.push_back({s.temperature, s.humidityRatio});
+    }
+    return psychrometricFrame(points);
+}
+
+} // namespace rooftop

@@ -1,0 +1,237 @@
+#include "core/calculation/air_path.h"
+#include "core/calculation/air_path_texts.h"
+
+#include "core/common/number_text.h"
+#include "core/thermo/psychrometrics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rooftop {
+namespace {
+
+// Faroven 78, R407C, 15800 m3/h: return air 26 degC 50 %, 20 % outdoor air at
+// 35 degC 50 % in cooling; in heating 20 degC 50 % and 5 degC 80 %.
+CalculationRequest reference(const char* mode, char sep = ',', Series series = Series::Faroven,
+                             const char* model = "Faroven 78") {
+    CalculationRequest q;
+    q.series = series;
+    q.model = model;
+    q.refrigerant = "R407C";
+    q.mode = mode;
+    const bool cooling = std::string(mode) == "Raffreddamento";
+    q.returnTemperature = cooling ? "26" : "20";
+    q.returnHumidity = "50";
+    q.airFlow = "15800";
+    q.outdoorShare = "20";
+    q.outdoorTemperature = cooling ? "35" : "5";
+    q.outdoorHumidity = cooling ? "50" : "80";
+    q.distance = "10";
+    q.languageCode = 2;
+    q.decimalSeparator = sep;
+    return q;
+}
+
+std::vector<AirStateKind> kinds(const AirPath& path) {
+    std::vector<AirStateKind> out;
+    for (const AirState& s : path.states) {
+        out.push_back(s.kind);
+    }
+    return out;
+}
+
+using K = AirStateKind;
+
+TEST(AirPath, CoolingStatesAreTheCalculationsOwn) {
+    const CalculationOutcome o = calcola(reference("Raffreddamento"), {});
+    ASSERT_TRUE(o.hasResult());
+    const std::optional<AirPath> path = airPath(o);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(kinds(*path),
+              (std::vector<K>{K::Return, K::Outdoor, K::Mixed, K::CoilLeaving, K::Supply}));
+    const HeatPumpBalanceArgs& a = o.point.args;
+
+    // Hand values: x = 0.622 pv / (760.2 - pv), h = 1.02 t + 2490 x.
+    struct Expected {
+        K kind;
+        double t, rh, x, h;
+    };
+    const Expected given[] = {
+        {K::Return, 26, 50, 10.48675, 52.6320},
+        {K::Outdoor, 35, 50, 17.74879, 79.8945},
+        {K::Mixed, 27.8, 50, 11.67856, 57.4356}, // 80 % at 26 degC, 20 % at 35 degC
+    };
+    for (const Expected& e : given) {
+        const AirState& s = *path->state(e.kind);
+        EXPECT_NEAR(s.temperature, e.t, 1e-12);
+        EXPECT_NEAR(s.relativeHumidity, e.rh, 1e-12);
+        EXPECT_NEAR(s.humidityRatio, e.x, 5e-6);
+        EXPECT_NEAR(s.enthalpy, e.h, 5e-5);
+    }
+    // The mix is the routine's coil inlet, and its ratio the driver's x_in.
+    const AirState& mixed = *path->state(K::Mixed);
+    EXPECT_EQ(mixed.temperature, a.T_ingresso);
+    EXPECT_EQ(mixed.relativeHumidity, a.Umidita_ingresso);
+    const double xIn = humidityRatio(a.T_ingresso, a.Umidita_ingresso);
+    EXPECT_EQ(mixed.humidityRatio, xIn * 1000);
+
+    // Leaving the coil: T_uscita with the latent capacity taken off x_in.
+    const double xOut = humidityRatioAfterCoil(xIn, a.Resa_batteria - a.Resa_sensibile, 15800);
+    const AirState& coil = *path->state(K::CoilLeaving);
+    EXPECT_EQ(coil.temperature, a.T_uscita);
+    EXPECT_EQ(coil.humidityRatio, xOut * 1000);
+    EXPECT_EQ(coil.enthalpy, specificEnthalpy(a.T_uscita, xOut));
+
+    // The supply is what the screen shows, before rounding.
+    const AirState& supply = *path->state(K::Supply);
+    EXPECT_EQ(supply.temperature, a.T_uscita_pompata);
+    EXPECT_EQ(roundedText(supply.temperature, 1, ','), o.result.Text9);
+    EXPECT_EQ(roundedText(supply.relativeHumidity, 1, ','), o.result.Text10);
+    EXPECT_EQ(static_cast<float>(supply.relativeHumidity), o.report->Umidita_uscita);
+    EXPECT_EQ(supply.relativeHumidity, supplyRelativeHumidity(a.T_uscita, xOut));
+    EXPECT_EQ(coil.relativeHumidity, supply.relativeHumidity);
+    EXPECT_EQ(supply.humidityRatio,
+              humidityRatio(a.T_uscita_pompata, supply.relativeHumidity) * 1000);
+    EXPECT_NEAR(supply.temperature, 14.944, 5e-4);
+    EXPECT_NEAR(supply.relativeHumidity, 95.776, 5e-4);
+
+    // The enthalpy the coil takes off, times the air's mass flow, is its capacity.
+    const double massFlow = 15800 * 1.2 / 3600;
+    EXPECT_NEAR((mixed.enthalpy - coil.enthalpy) * massFlow, a.Resa_batteria, 1e-9);
+
+    EXPECT_EQ(path->model, "Faroven 78");
+    EXPECT_EQ(path->refrigerant, "R407C");
+    EXPECT_EQ(path->modeText, "Raffreddamento");
+    EXPECT_EQ(path->airFlow, 15800);
+    EXPECT_EQ(path->outdoorShare, 20);
+}
+
+TEST(AirPath, HeatingKeepsTheHumidityRatioAcrossTheCondenser) {
+    const CalculationOutcome o = calcola(reference("Riscaldamento"), {});
+    ASSERT_TRUE(o.hasResult());
+    const std::optional<AirPath> path = airPath(o);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->mode, ModeClass::Heating);
+    EXPECT_EQ(kinds(*path), (std::vector<K>{K::Return, K::Outdoor, K::Mixed, K::Supply}));
+    const AirState& mixed = *path->state(K::Mixed);
+    const AirState& supply = *path->state(K::Supply);
+    EXPECT_EQ(mixed.temperature, 17);
+    EXPECT_EQ(mixed.relativeHumidity, 56);
+    EXPECT_NEAR(path->state(K::Outdoor)->humidityRatio, 4.31050, 5e-6);
+    EXPECT_NEAR(path->state(K::Outdoor)->enthalpy, 15.8332, 5e-5);
+    // A straight sensible-heating line: the ratio the driver judges the supply by.
+    EXPECT_EQ(supply.humidityRatio, mixed.humidityRatio);
+    EXPECT_EQ(supply.temperature, o.point.args.T_uscita_pompata);
+    EXPECT_EQ(roundedText(supply.temperature, 1, ','), o.result.Text9);
+    EXPECT_EQ(roundedText(supply.relativeHumidity, 1, ','), o.result.Text10);
+    EXPECT_NEAR(supply.enthalpy - mixed.enthalpy, 1.02 * (supply.temperature - 17), 1e-12);
+
+    const std::vector<ProcessLine> lines = processLines(*path);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].from, K::Mixed);
+    EXPECT_EQ(lines[2].to, K::Supply);
+}
+
+TEST(AirPath, WithoutOutdoorAirTheMixIsTheReturnAir) {
+    CalculationRequest noShare = reference("Raffreddamento");
+    noShare.outdoorShare = "0";
+    CalculationRequest bristane = reference("Raffreddamento", ',', Series::Bristane, "Bristane 78");
+    bristane.outdoorShare.clear();
+    for (const CalculationRequest& q : {noShare, bristane}) {
+        SCOPED_TRACE(q.model);
+        const std::optional<AirPath> path = airPath(calcola(q, {}));
+        ASSERT_TRUE(path);
+        EXPECT_EQ(path->state(K::Outdoor), nullptr);
+        EXPECT_EQ(path->outdoorShare, 0);
+        const AirState& r = *path->state(K::Return);
+        const AirState& m = *path->state(K::Mixed);
+        EXPECT_EQ(m.temperature, r.temperature);
+        EXPECT_EQ(m.humidityRatio, r.humidityRatio);
+        const std::vector<ProcessLine> lines = processLines(*path);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0].from, K::Return);
+        EXPECT_EQ(lines[1].from, K::Mixed);
+        EXPECT_EQ(lines[1].to, K::CoilLeaving);
+        EXPECT_EQ(lines[2].to, K::Supply);
+    }
+}
+
+TEST(AirPath, NoResultNoPath) {
+    CalculationRequest beyondLimit = reference("Raffreddamento");
+    beyondLimit.refrigerant = "R134a";
+    beyondLimit.outdoorTemperature = "51";
+    CalculationRequest empty = reference("Raffreddamento");
+    empty.returnTemperature.clear();
+    CalculationRequest neither = reference("Raffreddamento");
+    neither.mode = "Ventilazione";
+    for (const CalculationRequest& q : {beyondLimit, empty, neither}) {
+        const CalculationOutcome o = calcola(q, {});
+        EXPECT_FALSE(o.hasResult());
+        EXPECT_FALSE(airPath(o).has_value());
+    }
+}
+
+TEST(AirPath, FrameHoldsEveryState) {
+    const std::optional<AirPath> path = airPath(calcola(reference("Raffreddamento"), {}));
+    ASSERT_TRUE(path);
+    const PsychrometricFrame frame = chartFrame(*path);
+    EXPECT_EQ(frame.temperatureMin, 0);
+    EXPECT_EQ(frame.temperatureMax, 40);
+    EXPECT_EQ(frame.humidityRatioMax, 25); // outdoor 17.7 g/kg
+}
+
+TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
+    for (const char sep : {',', '.'}) {
+        const std::optional<AirPath> path = airPath(calcola(reference("Raffreddamento", sep), {}));
+        ASSERT_TRUE(path);
+        const AirState& r = *path->state(K::Return);
+        const StateValueTexts v = stateValueTexts(r, sep);
+        const std::string decimal(1, sep);
+        EXPECT_EQ(v.temperature, "26");
+        EXPECT_EQ(v.relativeHumidity, "50");
+        EXPECT_EQ(v.humidityRatio, "10" + decimal + "49");
+        EXPECT_EQ(v.enthalpy, "52" + decimal + "6");
+        EXPECT_EQ(airPathConditions(*path, airPathTexts(2), sep),
+                  "Portata aria totale 15800 m3/h · Percentuale aria esterna 20 %");
+        EXPECT_EQ(humidityCurveLabel(100, sep), "100 %");
+    }
+
+    const std::optional<AirPath> path = airPath(calcola(reference("Raffreddamento"), {}));
+    ASSERT_TRUE(path);
+    const AirState& mixed = *path->state(K::Mixed);
+    EXPECT_EQ(stateLines(mixed, airPathTexts(2), ','),
+              (std::vector<std::string>{"Aria miscelata", "t = 27,8 °C", "UR = 50 %",
+                                        "x = 11,68 g/kg", "h = 57,4 kJ/kg"}));
+    EXPECT_EQ(stateLines(mixed, airPathTexts(1), ',')[0], "Mixed air");
+    EXPECT_EQ(stateLines(mixed, airPathTexts(1), ',')[2], "RH = 50 %");
+
+    struct LanguageCase {
+        int code;
+        const char* title;
+    };
+    const LanguageCase languages[] = {
+        {0, "Diagramma psicrometrico"}, {1, "Psychrometric chart"}, {2, "Diagramma psicrometrico"},
+        {3, "Psychrometric chart"},     {4, "Psychrometric chart"}, {5, "Psychrometric chart"},
+        {6, "Diagramma psicrometrico"},
+    };
+    for (const LanguageCase& c : languages) {
+        EXPECT_EQ(airPathTexts(c.code).title, c.title) << c.code;
+    }
+
+    const AirPathTexts& english = airPathTexts(1);
+    EXPECT_EQ(stateTableHeader(english),
+              (std::vector<std::string>{"State", "Dry bulb (°C)", "Relative humidity (%)",
+                                        "Humidity ratio (g/kg)", "Enthalpy (kJ/kg)"}));
+    const auto rows = stateTableRows(*path, english, ',');
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Return air", "26", "50", "10,49", "52,6"}));
+    EXPECT_EQ(rows[4][0], "Supply air");
+    EXPECT_EQ(rows[4][1], calcola(reference("Raffreddamento"), {}).result.Text9);
+    EXPECT_EQ(airPathSubject(*path), "Faroven 78 - R407C - Raffreddamento");
+    EXPECT_EQ(airPathFileStem(*path), "Faroven_78_R407C_Raffreddamento_psychrometric");
+}
+
+} // namespace
+} // namespace rooftop
