@@ -8,6 +8,9 @@
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/load_selection_window.h"
 #include "ui/calculation/performance_map_window.h"
+#include "ui/calculation/psychrometric_chart.h"
+#include "ui/calculation/psychrometric_chart_painter.h"
+#include "ui/calculation/psychrometric_chart_window.h"
 #include "ui/common/program_state.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/documents/data_sheet_window.h"
@@ -26,6 +29,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
@@ -222,6 +226,55 @@ void savePerformanceMaps(const Options& options, MessagePresenter& messages,
     QLocale::setDefault(before);
 }
 
+// The psychrometric chart of Faroven 78 with 20 % outdoor air: in cooling in
+// Italian with the supply's values shown, in heating in English; each also as
+// its PNG picture and PDF page.
+void savePsychrometricCharts(const Options& options, MessagePresenter& messages,
+                             ScreenNavigator& navigator) {
+    const QLocale before;
+    for (const bool heating : {false, true}) {
+        const QString name =
+            heating ? "psychrometric_chart_heating_en" : "psychrometric_chart_cooling";
+        QLocale::setDefault(heating ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                    : QLocale(QLocale::Italian, QLocale::Italy));
+        ProgramState state;
+        state.LanguageCode = heating ? 1 : 0;
+        CalculationScreen screen(Series::Faroven, state, messages, navigator);
+        auto* mode = screen.findChild<QComboBox*>("Combo3");
+        mode->setCurrentIndex(heating ? 1 : 0);
+        emit mode->activated(mode->currentIndex());
+        auto* model = screen.findChild<QComboBox*>("Combo1");
+        model->setCurrentIndex(model->findText("Faroven 78"));
+        emit model->activated(model->currentIndex());
+        screen.findChild<QLineEdit*>("Text4")->setText("20");
+        screen.calculate();
+        PsychrometricChartWindow* window = screen.openPsychrometricChart();
+        if (window == nullptr) {
+            continue;
+        }
+        window->move(0, 0);
+        QApplication::processEvents();
+        if (!heating) {
+            auto* chart = window->findChild<PsychrometricChart*>("Grafico");
+            if (const auto at = chart->pointOf(AirStateKind::Supply)) {
+                QMouseEvent click(QEvent::MouseButtonPress, *at, chart->mapToGlobal(*at),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(chart, &click);
+            }
+        }
+        save(window, options, name);
+        if (options.only.isEmpty() || options.only == name) {
+            const QString picture = options.folder + "/" + name + "_picture.png";
+            writePng(window->picture(), picture, kChartPictureDotsPerInch);
+            const QString pdf = options.folder + "/" + name + ".pdf";
+            writePdf(window->page(), pdf);
+            std::printf("%s\n%s\n", picture.toUtf8().constData(), pdf.toUtf8().constData());
+        }
+        delete window;
+    }
+    QLocale::setDefault(before);
+}
+
 // The selection by load with results: 60 kW of cooling, 45 kW of it sensible,
 // with 20 % outdoor air over every series and refrigerant, in Italian and in
 // English.
@@ -312,6 +365,7 @@ int main(int argc, char** argv) {
     }
     saveDataSheetExamples(options, messages);
     savePerformanceMaps(options, messages, navigator);
+    savePsychrometricCharts(options, messages, navigator);
     saveLoadSelections(options, messages);
     return 0;
 }

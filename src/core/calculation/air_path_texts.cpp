@@ -2,6 +2,7 @@
 
 #include "core/common/file_stem.h"
 #include "core/common/number_text.h"
+#include "core/thermo/air_constants.h"
 
 namespace rooftop {
 
@@ -14,6 +15,7 @@ constexpr AirPathTexts kItalian{
     "Stato", "Temperatura", "Umidità relativa", "Umidità assoluta", "Entalpia", "UR",
     "Temperatura a bulbo secco (°C)", "Umidità assoluta (g/kg aria secca)",
     "Entalpia (kJ/kg aria secca)",
+    "Entalpia h = %cp t + %r x (kJ/kg aria secca, t in °C, x in kg/kg), con i calori del calcolo della batteria",
     "Portata aria totale", "Percentuale aria esterna",
     "Nessun risultato sulla schermata di calcolo",
     "Esporta PNG...", "Esporta PDF...", "Chiudi",
@@ -24,6 +26,7 @@ constexpr AirPathTexts kEnglish{
     "State", "Dry bulb", "Relative humidity", "Humidity ratio", "Enthalpy", "RH",
     "Dry-bulb temperature (°C)", "Humidity ratio (g/kg dry air)",
     "Enthalpy (kJ/kg dry air)",
+    "Enthalpy h = %cp t + %r x (kJ/kg dry air, t in °C, x in kg/kg), with the heats of the coil calculation",
     "Total air flow", "Outdoor air share",
     "No result on the calculation screen",
     "Export PNG...", "Export PDF...", "Close",
@@ -102,6 +105,11 @@ std::vector<std::string> stateTableHeader(const AirPathTexts& texts) {
     };
 }
 
+std::vector<std::string> stateLegendHeader(const AirPathTexts& texts) {
+    return {std::string(texts.state), "t °C", std::string(texts.relativeHumidityShort) + " %",
+            "x g/kg", "h kJ/kg"};
+}
+
 std::vector<std::vector<std::string>> stateTableRows(const AirPath& path, const AirPathTexts& texts,
                                                      char separator) {
     std::vector<std::vector<std::string>> rows;
@@ -130,6 +138,16 @@ std::string airPathConditions(const AirPath& path, const AirPathTexts& texts, ch
 
 std::string humidityCurveLabel(double relativeHumidity, char separator) {
     return shortestText(relativeHumidity, separator) + " %";
+}
+
+std::string enthalpyNote(const AirPathTexts& texts, char separator) {
+    std::string note(texts.enthalpyNote);
+    auto put = [&](std::string_view mark, double value) {
+        note.replace(note.find(mark), mark.size(), shortestText(value, separator));
+    };
+    put("%cp", kAirSpecificHeat);
+    put("%r", kLatentHeat);
+    return note;
 }
 
 std::string airPathFileStem(const AirPath& path) {

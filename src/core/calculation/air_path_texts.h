@@ -33,6 +33,7 @@ struct AirPathTexts {
     std::string_view dryBulbAxis;
     std::string_view humidityRatioAxis;
     std::string_view enthalpyScale;
+    std::string_view enthalpyNote; // before the enthalpy's formula
     // Window.
     std::string_view airFlow;
     std::string_view outdoorShare;
@@ -66,6 +67,10 @@ std::vector<std::string> stateLines(const AirState& state, const AirPathTexts& t
 // relative humidity, humidity ratio, enthalpy.
 std::vector<std::string> stateTableHeader(const AirPathTexts& texts);
 
+// The same columns under symbols, for the chart's own legend: state, "t °C",
+// "UR %" ("RH %"), "x g/kg", "h kJ/kg".
+std::vector<std::string> stateLegendHeader(const AirPathTexts& texts);
+
 // One row per state, in the path's order, as the header lists them.
 std::vector<std::vector<std::string>> stateTableRows(const AirPath& path, const AirPathTexts& texts,
                                                      char separator);
@@ -78,6 +83,10 @@ std::string airPathConditions(const AirPath& path, const AirPathTexts& texts, ch
 
 // "10 %" for a humidity curve, "100 %" for the saturation curve.
 std::string humidityCurveLabel(double relativeHumidity, char separator);
+
+// How the enthalpies are formed, for the page under the chart:
+// "Entalpia h = 1,02 t + 2490 x (kJ/kg aria secca, t in °C, x in kg/kg)".
+std::string enthalpyNote(const AirPathTexts& texts, char separator);
 
 // A file name for the exports, without extension.
 std::string airPathFileStem(const AirPath& path);

@@ -6,6 +6,7 @@
 #include "core/texts/language_texts.h"
 #include "ui/calculation/input_box_guard.h"
 #include "ui/calculation/performance_map_window.h"
+#include "ui/calculation/psychrometric_chart_window.h"
 #include "ui/common/program_state.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/platform/locale_numbers.h"
@@ -275,6 +276,7 @@ void CalculationScreen::buildMenus() {
     addItem(options, "mnuSchema_flusso",
             ustraneOrBristane ? QKeySequence("Ctrl+O") : QKeySequence());
     addItem(options, "mnuMappa");
+    addItem(options, "mnuPsicrometrico");
     addItem(options, "mnuIndietro", faroven ? QKeySequence("Ctrl+S") : QKeySequence());
     QMenu* exit = addMenu("mnuUscita");
     addItem(exit, "mnuFileExit");
@@ -300,6 +302,7 @@ void CalculationScreen::connectHandlers() {
     onClick("Command6", [this] { navigator_.showFlowScheme(this, series_); });
     onMenu("mnuSchema_flusso", [this] { navigator_.showFlowScheme(this, series_); });
     onMenu("mnuMappa", [this] { openPerformanceMap(); });
+    onMenu("mnuPsicrometrico", [this] { openPsychrometricChart(); });
     // mnuFilePrintSetup does nothing.
 
     for (QRadioButton* option : {burner_, hotWater_, heatPump_}) {
@@ -393,6 +396,10 @@ void CalculationScreen::calculate() {
     messages_.showAll(outcome.messages, this);
     if (outcome.update == ResultUpdate::None) {
         return;
+    }
+    airPath_ = airPath(outcome);
+    if (chartWindow_) {
+        chartWindow_->showPath(airPath_);
     }
     if (outcome.update == ResultUpdate::EmptyLimited) {
         emptyResults(limitedResultBoxes());
@@ -522,6 +529,21 @@ PerformanceMapWindow* CalculationScreen::openPerformanceMap() {
         new PerformanceMapWindow(request(), state_.report, state_.LanguageCode, messages_, this);
     window->show();
     return window;
+}
+
+PsychrometricChartWindow* CalculationScreen::openPsychrometricChart() {
+    if (const auto refusal = dataSheetRefusal(text(box("Text7")->text()))) {
+        messages_.show(*refusal, this);
+        return nullptr;
+    }
+    if (!chartWindow_) {
+        chartWindow_ = new PsychrometricChartWindow(airPath_, state_.LanguageCode,
+                                                    decimalSeparator(), messages_, this);
+    }
+    chartWindow_->show();
+    chartWindow_->raise();
+    chartWindow_->activateWindow();
+    return chartWindow_;
 }
 
 void CalculationScreen::previewDataSheet() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/calculation/air_path.h"
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/input_rules.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <map>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -22,6 +25,7 @@ class MessagePresenter;
 class ScreenNavigator;
 class InputBoxGuard;
 class PerformanceMapWindow;
+class PsychrometricChartWindow;
 
 // The working window of one series: inputs, the Calculate command and the
 // results. Every decision is the core's; this class forwards events to it and
@@ -40,6 +44,11 @@ class CalculationScreen : public QMainWindow {
     // A new performance-map window of the inputs shown, when they show a
     // result; otherwise the refusal is shown and nothing opens.
     PerformanceMapWindow* openPerformanceMap();
+
+    // The psychrometric chart of the result shown, which then follows every
+    // calculation of this screen; one window per screen. Refused like the map
+    // without a result.
+    PsychrometricChartWindow* openPsychrometricChart();
 
     // Picks the mode, refrigerant and model of `entry` in the lists and types
     // its conditions into the boxes, each through the handler a user's action
@@ -86,6 +95,9 @@ class CalculationScreen : public QMainWindow {
     std::map<std::string, QLabel*> labels_;   // captions, by object name
     std::map<std::string, QToolButton*> buttons_;
     std::map<std::string, QAction*> actions_; // menus and their items, by object name
+
+    std::optional<AirPath> airPath_; // of the last calculation
+    QPointer<PsychrometricChartWindow> chartWindow_;
 };
 
 } // namespace rooftop

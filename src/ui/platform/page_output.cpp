@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -13,6 +14,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cmath>
 
 namespace rooftop {
 
@@ -49,6 +52,28 @@ bool writePdf(const Page& page, const QString& path) {
     }
     paintPage(page, painter, QRectF(QPointF(0, 0), page.sizeTwips));
     return painter.end();
+}
+
+bool writePng(const Page& page, const QString& path, int dotsPerInch) {
+    const double pixelsPerTwip = double(dotsPerInch) / kTwipsPerInch;
+    QImage image(QSize(int(std::lround(page.sizeTwips.width() * pixelsPerTwip)),
+                       int(std::lround(page.sizeTwips.height() * pixelsPerTwip))),
+                 QImage::Format_RGB32);
+    constexpr double kInchesPerMetre = 1 / 0.0254;
+    image.setDotsPerMeterX(int(std::lround(dotsPerInch * kInchesPerMetre)));
+    image.setDotsPerMeterY(image.dotsPerMeterX());
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintPage(page, painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+QString DesktopPictureFileChooser::choosePngPath(QWidget* parent, const QString& suggestedName) {
+    return QFileDialog::getSaveFileName(parent, QString(), QDir::home().filePath(suggestedName),
+                                        QStringLiteral("PNG (*.png)"));
 }
 
 bool DesktopPageOutput::hasPrinter() const {

@@ -27,6 +27,24 @@ void paintPage(const Page& page, QPainter& painter, const QRectF& target);
 // cannot be written.
 bool writePdf(const Page& page, const QString& path);
 
+// `page` as a PNG picture of `dotsPerInch`, on white. False when the file
+// cannot be written.
+bool writePng(const Page& page, const QString& path, int dotsPerInch);
+
+// Where a PNG picture goes. Window tests replace it, as a file dialog would
+// block them.
+class PictureFileChooser {
+  public:
+    virtual ~PictureFileChooser() = default;
+    // The path to write to; empty when the user cancels.
+    virtual QString choosePngPath(QWidget* parent, const QString& suggestedName) = 0;
+};
+
+class DesktopPictureFileChooser final : public PictureFileChooser {
+  public:
+    QString choosePngPath(QWidget* parent, const QString& suggestedName) override;
+};
+
 // Printing and saving as PDF through the desktop's dialogs. Window tests
 // replace it, as a dialog would block them.
 class PageOutput {

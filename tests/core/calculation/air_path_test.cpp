@@ -224,11 +224,18 @@ TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
     EXPECT_EQ(stateTableHeader(english),
               (std::vector<std::string>{"State", "Dry bulb (°C)", "Relative humidity (%)",
                                         "Humidity ratio (g/kg)", "Enthalpy (kJ/kg)"}));
+    EXPECT_EQ(stateLegendHeader(english),
+              (std::vector<std::string>{"State", "t °C", "RH %", "x g/kg", "h kJ/kg"}));
+    EXPECT_EQ(stateLegendHeader(airPathTexts(2))[2], "UR %");
     const auto rows = stateTableRows(*path, english, ',');
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Return air", "26", "50", "10,49", "52,6"}));
     EXPECT_EQ(rows[4][0], "Supply air");
     EXPECT_EQ(rows[4][1], calcola(reference("Raffreddamento"), {}).result.Text9);
+    EXPECT_EQ(enthalpyNote(airPathTexts(2), ','),
+              "Entalpia h = 1,02 t + 2490 x (kJ/kg aria secca, t in °C, x in kg/kg), con i calori "
+              "del calcolo della batteria");
+    EXPECT_EQ(enthalpyNote(english, '.').substr(0, 30), "Enthalpy h = 1.02 t + 2490 x (");
     EXPECT_EQ(airPathSubject(*path), "Faroven 78 - R407C - Raffreddamento");
     EXPECT_EQ(airPathFileStem(*path), "Faroven_78_R407C_Raffreddamento_psychrometric");
 }

@@ -1,0 +1,754 @@
+#include "ui/calculation/psychrometric_chart.h"
+
+#include "core/common/number_text.h"
+#include "core/common/twips.h"
+#include "ui/platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace rooftop {
+
+namespace {
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Lengths in twips; kPixel is one pixel of the screen the chart was drawn for.
+constexpr double kPixel = kTwipsPerPixel;
+constexpr double kTitleHeight = 620;
+constexpr double kMarginLeft = 360;
+constexpr double kMarginTop = 330; // room for the enthalpy figures above the top edge
+constexpr double kMarginRight = 1150;
+constexpr double kMarginBottom = 800;
+constexpr double kTick = 70;
+constexpr double kPointRadius = 5 * kPixel;
+constexpr double kHitRadius = 10; // screen pixels
+// On screen the chart is drawn a little larger than on paper, so its figures
+// read at a glance.
+constexpr double kWidgetTwipsPerPixel = kPixel / 1.2;
+constexpr double kLabelGap = 4 * kPixel;
+constexpr double kRatioGridStep = 1;       // g/kg
+constexpr double kTemperatureGridStep = 1; // K
+
+const QColor kInk(0x21, 0x25, 0x29);
+const QColor kAxisColour(0x49, 0x50, 0x57);
+const QColor kUnsaturatedTint(0xf6, 0xf9, 0xfc);
+const QColor kMinorGrid(0xe6, 0xeb, 0xf0);
+const QColor kMajorGrid(0xc8, 0xd2, 0xdc);
+const QColor kHumidityColour(0x74, 0x93, 0xb4);
+const QColor kSaturationColour(0x1d, 0x3b, 0x57);
+const QColor kEnthalpyColour(0xc0, 0xa4, 0x6e);
+const QColor kEnthalpyText(0x8c, 0x6d, 0x31);
+const QColor kProcessColour(0x34, 0x3a, 0x40);
+const QColor kNoResultColour(0x86, 0x8e, 0x96);
+
+QColor stateColour(AirStateKind kind) {
+    switch (kind) {
+    case AirStateKind::Return:
+        return {0x1c, 0x7e, 0xd6};
+    case AirStateKind::Outdoor:
+        return {0xe0, 0x31, 0x31};
+    case AirStateKind::Mixed:
+        return {0x70, 0x48, 0xe8};
+    case AirStateKind::CoilLeaving:
+        return {0x0c, 0x85, 0x99};
+    case AirStateKind::Supply:
+        return {0x2f, 0x9e, 0x44};
+    }
+    return kInk;
+}
+
+QFont chartFont(double points, bool bold = false) {
+    return pageFont(QStringLiteral("DejaVu Sans"), FontKind::Sans, points, bold);
+}
+
+QPen pen(const QColor& colour, double pixels, Qt::PenStyle style = Qt::SolidLine) {
+    QPen p(colour, pixels * kPixel, style);
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    return p;
+}
+
+// Chart coordinates to the painter's.
+struct Geometry {
+    QRectF plot;
+    const PsychrometricFrame& frame;
+
+    QPointF at(double t, double x) const {
+        const double across =
+            (t - frame.temperatureMin) / (frame.temperatureMax - frame.temperatureMin);
+        return {plot.left() + across * plot.width(),
+                plot.bottom() - x / frame.humidityRatioMax * plot.height()};
+    }
+    QPointF at(const ChartPoint& p) const { return at(p.temperature, p.humidityRatio); }
+    QPointF at(const AirState& s) const { return at(s.temperature, s.humidityRatio); }
+};
+
+Geometry geometryOf(const QRectF& area, const ChartContent& content) {
+    const double top = area.top() + kMarginTop + (content.title.isEmpty() ? 0 : kTitleHeight);
+    return {QRectF(QPointF(area.left() + kMarginLeft, top),
+                   QPointF(area.right() - kMarginRight, area.bottom() - kMarginBottom)),
+            content.frame};
+}
+
+// Text with a white halo, so it reads over grid and curves.
+void drawHaloText(QPainter& painter, const QPointF& centre, const QString& s, const QFont& font,
+                  const QColor& colour, double angleDegrees = 0) {
+    QPainterPath path;
+    const QFontMetricsF metrics(font);
+    path.addText(-metrics.horizontalAdvance(s) / 2, (metrics.ascent() - metrics.descent()) / 2,
+                 font, s);
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(angleDegrees);
+    painter.strokePath(path, pen(Qt::white, 3.2));
+    painter.fillPath(path, colour);
+    painter.restore();
+}
+
+// The angle of the polyline at `index`, in degrees, turned to read left to right.
+double readingAngle(const QPointF& from, const QPointF& to) {
+    double angle = std::atan2(to.y() - from.y(), to.x() - from.x()) * 180 / M_PI;
+    if (angle > 90) {
+        angle -= 180;
+    } else if (angle < -90) {
+        angle += 180;
+    }
+    return angle;
+}
+
+const HumidityCurve& saturationCurve(const PsychrometricFrame& frame) {
+    return frame.humidityCurves.back();
+}
+
+// The part of the plot below the saturation curve.
+QPainterPath unsaturatedRegion(const Geometry& g) {
+    const PsychrometricFrame& f = g.frame;
+    QPainterPath region;
+    region.moveTo(g.at(f.temperatureMin, 0));
+    for (const ChartPoint& p : saturationCurve(f).points) {
+        region.lineTo(g.at(p));
+    }
+    if (saturationCurve(f).points.back().temperature < f.temperatureMax) {
+        region.lineTo(g.at(f.temperatureMax, f.humidityRatioMax));
+    }
+    region.lineTo(g.at(f.temperatureMax, 0));
+    region.closeSubpath();
+    return region;
+}
+
+bool isMultiple(double v, double step) {
+    return std::abs(std::remainder(v, step)) < 1e-9;
+}
+
+void paintGrid(QPainter& painter, const Geometry& g, const QPainterPath& unsaturated) {
+    const PsychrometricFrame& f = g.frame;
+    painter.save();
+    painter.setClipPath(unsaturated, Qt::IntersectClip);
+    for (double t = f.temperatureMin; t <= f.temperatureMax + 1e-9; t += kTemperatureGridStep) {
+        const bool major = isMultiple(t, f.temperatureStep);
+        painter.setPen(pen(major ? kMajorGrid : kMinorGrid, major ? 0.9 : 0.6));
+        painter.drawLine(g.at(t, 0), g.at(t, f.humidityRatioMax));
+    }
+    for (double x = 0; x <= f.humidityRatioMax + 1e-9; x += kRatioGridStep) {
+        const bool major = isMultiple(x, f.humidityRatioStep);
+        painter.setPen(pen(major ? kMajorGrid : kMinorGrid, major ? 0.9 : 0.6));
+        painter.drawLine(g.at(f.temperatureMin, x), g.at(f.temperatureMax, x));
+    }
+    painter.restore();
+}
+
+// The figures' boxes are returned for the names to keep clear of.
+std::vector<QRectF> paintEnthalpyLines(QPainter& painter, const Geometry& g,
+                                       const ChartContent& c) {
+    std::vector<QRectF> figures;
+    const QFont font = chartFont(6.5);
+    const QFontMetricsF metrics(font);
+    for (const EnthalpyLine& line : c.frame.enthalpyLines) {
+        const QPointF upper = g.at(line.upper);
+        const QPointF lower = g.at(line.lower);
+        painter.setPen(pen(kEnthalpyColour, 0.8));
+        painter.drawLine(upper, lower);
+        // The figure sits on the line's continuation beyond the saturation curve.
+        QLineF beyond(lower, upper);
+        beyond.setLength(beyond.length() + 200);
+        const QString figure = text(shortestText(line.enthalpy, c.separator));
+        drawHaloText(painter, beyond.p2(), figure, font, kEnthalpyText);
+        const QSizeF size(metrics.horizontalAdvance(figure), metrics.height());
+        figures.emplace_back(beyond.p2() - QPointF(size.width() / 2, size.height() / 2), size);
+    }
+    return figures;
+}
+
+// Returns the caption's box.
+QRectF paintEnthalpyCaption(QPainter& painter, const Geometry& g, const ChartContent& c) {
+    const std::vector<ChartPoint>& points = saturationCurve(c.frame).points;
+    if (points.size() < 3) {
+        return {};
+    }
+    // Low on the saturation curve, outside the figures, where the corner above
+    // is empty.
+    const std::size_t i = std::clamp<std::size_t>(points.size() / 4, 1, points.size() - 2);
+    const QPointF a = g.at(points[i - 1]);
+    const QPointF b = g.at(points[i + 1]);
+    QLineF normal = QLineF(a, b).normalVector();
+    normal.setLength(680);
+    const QPointF centre = g.at(points[i]) + (normal.p2() - normal.p1());
+    const QString caption = text(c.texts.enthalpyScale);
+    const QFont font = chartFont(7, true);
+    const double angle = readingAngle(a, b);
+    drawHaloText(painter, centre, caption, font, kEnthalpyText, angle);
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(caption);
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(angle);
+    return turn.mapRect(QRectF(-width / 2, -metrics.height() / 2, width, metrics.height()));
+}
+
+// What the figures and names on the chart keep clear of: the points of the
+// path and its lines, as samples along them.
+struct PathMarks {
+    std::vector<QRectF> points;
+    std::vector<QPointF> lineSamples;
+
+    double cover(const QRectF& box) const;
+};
+
+QRectF pointBox(const QPointF& p) {
+    return {p.x() - kPointRadius, p.y() - kPointRadius, 2 * kPointRadius, 2 * kPointRadius};
+}
+
+double overlap(const QRectF& a, const QRectF& b) {
+    const QRectF both = a.intersected(b);
+    return both.isEmpty() ? 0 : both.width() * both.height();
+}
+
+// A line sample weighs as much as a small square of cover.
+constexpr double kSampleWeight = 40000;
+
+double PathMarks::cover(const QRectF& box) const {
+    double covered = 0;
+    for (const QRectF& p : points) {
+        covered += overlap(box, p);
+    }
+    for (const QPointF& sample : lineSamples) {
+        if (box.contains(sample)) {
+            covered += kSampleWeight;
+        }
+    }
+    return covered;
+}
+
+PathMarks pathMarks(const Geometry& g, const std::optional<AirPath>& path) {
+    PathMarks marks;
+    if (!path) {
+        return marks;
+    }
+    for (const AirState& s : path->states) {
+        marks.points.push_back(pointBox(g.at(s)));
+    }
+    for (const ProcessLine& line : processLines(*path)) {
+        const QLineF segment(g.at(*path->state(line.from)), g.at(*path->state(line.to)));
+        for (int i = 1; i < 20; ++i) {
+            marks.lineSamples.push_back(segment.pointAt(i / 20.0));
+        }
+    }
+    return marks;
+}
+
+// The humidity curves with their figures, each figure where it covers least of
+// the path; the figures' boxes are returned for the names to keep clear of.
+std::vector<QRectF> paintHumidityCurves(QPainter& painter, const Geometry& g, const ChartContent& c,
+                                        const PathMarks& marks) {
+    std::vector<QRectF> figures;
+    const QFont font = chartFont(6.5);
+    for (const HumidityCurve& curve : c.frame.humidityCurves) {
+        if (curve.points.size() < 3) {
+            continue;
+        }
+        const bool saturation = &curve == &saturationCurve(c.frame);
+        QPainterPath path;
+        path.moveTo(g.at(curve.points.front()));
+        for (const ChartPoint& p : curve.points) {
+            path.lineTo(g.at(p));
+        }
+        painter.setPen(saturation ? pen(kSaturationColour, 2.2) : pen(kHumidityColour, 0.9));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+
+        // Near the end of each curve, where they fan out.
+        const QString figure = text(humidityCurveLabel(curve.relativeHumidity, c.separator));
+        const QFont figureFont = saturation ? chartFont(7, true) : font;
+        const QFontMetricsF metrics(figureFont);
+        const QSizeF size(metrics.horizontalAdvance(figure) + 60, metrics.height());
+        const double saturationPlaces[] = {0.62, 0.7, 0.54, 0.78, 0.46};
+        const double otherPlaces[] = {0.8, 0.72, 0.88, 0.64, 0.56};
+        QRectF best;
+        QPointF bestCentre;
+        double bestAngle = 0;
+        double bestCover = -1;
+        for (const double place : saturation ? saturationPlaces : otherPlaces) {
+            const std::size_t i = std::clamp<std::size_t>(
+                static_cast<std::size_t>(double(curve.points.size()) * place), 1,
+                curve.points.size() - 2);
+            const QPointF centre = g.at(curve.points[i]);
+            const double angle = readingAngle(g.at(curve.points[i - 1]), g.at(curve.points[i + 1]));
+            QTransform turn;
+            turn.translate(centre.x(), centre.y());
+            turn.rotate(angle);
+            const QRectF box = turn.mapRect(
+                QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()));
+            const double covered = marks.cover(box);
+            if (bestCover < 0 || covered < bestCover) {
+                best = box;
+                bestCentre = centre;
+                bestAngle = angle;
+                bestCover = covered;
+            }
+            if (covered == 0) {
+                break;
+            }
+        }
+        drawHaloText(painter, bestCentre, figure, figureFont,
+                     saturation ? kSaturationColour : kHumidityColour.darker(130), bestAngle);
+        figures.push_back(best);
+    }
+    return figures;
+}
+
+void paintAxes(QPainter& painter, const Geometry& g, const ChartContent& c) {
+    const PsychrometricFrame& f = c.frame;
+    const QRectF& plot = g.plot;
+    painter.setPen(pen(kAxisColour, 1.2));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.topRight(), plot.bottomRight());
+
+    const QFont tickFont = chartFont(7.5);
+    painter.setFont(tickFont);
+    const QFontMetricsF metrics(tickFont);
+    for (double t = f.temperatureMin; t <= f.temperatureMax + 1e-9; t += kTemperatureGridStep) {
+        const QPointF foot = g.at(t, 0);
+        const bool major = isMultiple(t, f.temperatureStep);
+        painter.setPen(pen(kAxisColour, 1));
+        painter.drawLine(foot, foot + QPointF(0, major ? kTick : kTick / 2));
+        if (major) {
+            painter.setPen(kInk);
+            painter.drawText(QRectF(foot.x() - 400, foot.y() + kTick + 20, 800, metrics.height()),
+                             Qt::AlignHCenter | Qt::AlignTop, text(shortestText(t, c.separator)));
+        }
+    }
+    for (double x = 0; x <= f.humidityRatioMax + 1e-9; x += kRatioGridStep) {
+        const QPointF end = g.at(f.temperatureMax, x);
+        const bool major = isMultiple(x, f.humidityRatioStep);
+        painter.setPen(pen(kAxisColour, 1));
+        painter.drawLine(end, end + QPointF(major ? kTick : kTick / 2, 0));
+        if (major) {
+            painter.setPen(kInk);
+            painter.drawText(
+                QRectF(end.x() + kTick + 40, end.y() - metrics.height() / 2, 600, metrics.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, text(shortestText(x, c.separator)));
+        }
+    }
+
+    const QFont titleFont = chartFont(8, true);
+    painter.setFont(titleFont);
+    painter.setPen(kInk);
+    const double titleHeight = QFontMetricsF(titleFont).height();
+    painter.drawText(QRectF(plot.left(), plot.bottom() + kTick + metrics.height() + 80,
+                            plot.width(), titleHeight),
+                     Qt::AlignHCenter | Qt::AlignTop, text(c.texts.dryBulbAxis));
+    painter.save();
+    painter.translate(plot.right() + kTick + 40 + metrics.horizontalAdvance("00") + 200,
+                      plot.center().y());
+    painter.rotate(90);
+    painter.drawText(QRectF(-plot.height() / 2, -titleHeight, plot.height(), titleHeight),
+                     Qt::AlignHCenter | Qt::AlignBottom, text(c.texts.humidityRatioAxis));
+    painter.restore();
+}
+
+void paintTitle(QPainter& painter, const QRectF& area, const ChartContent& c) {
+    if (c.title.isEmpty()) {
+        return;
+    }
+    const QRectF band(area.left() + kMarginLeft, area.top() + 120,
+                      area.width() - kMarginLeft - kMarginRight, kTitleHeight);
+    painter.setPen(kInk);
+    painter.setFont(chartFont(10.5, true));
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop, c.title);
+    painter.setPen(kAxisColour);
+    painter.setFont(chartFont(8));
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignBottom, c.subtitle);
+}
+
+// The table of the states in the empty corner above the saturation curve.
+QRectF paintLegend(QPainter& painter, const Geometry& g, const ChartContent& c) {
+    const AirPath& path = *c.path;
+    const std::vector<std::string> header = stateLegendHeader(c.texts);
+    const std::vector<std::vector<std::string>> rows = stateTableRows(path, c.texts, c.separator);
+    const QFont font = chartFont(7.5);
+    const QFont bold = chartFont(7.5, true);
+    const QFontMetricsF metrics(font);
+    const QFontMetricsF boldMetrics(bold);
+    const double dot = 130;
+    const double padding = 110;
+    const double columnGap = 220;
+    const double rowHeight = metrics.height() * 1.35;
+
+    std::vector<double> widths(header.size(), 0);
+    for (std::size_t col = 0; col < header.size(); ++col) {
+        widths[col] = boldMetrics.horizontalAdvance(text(header[col]));
+        for (const auto& row : rows) {
+            widths[col] = std::max(widths[col], metrics.horizontalAdvance(text(row[col])));
+        }
+    }
+    widths[0] += dot + 90;
+    double width = 2 * padding;
+    for (const double w : widths) {
+        width += w;
+    }
+    width += columnGap * double(widths.size() - 1);
+    const double height = 2 * padding + rowHeight * double(rows.size() + 1) + 40;
+    const QRectF box(g.plot.left() + 140, g.plot.top() + 140, width, height);
+
+    painter.setPen(pen(kMajorGrid, 1));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRoundedRect(box, 60, 60);
+    painter.setBrush(Qt::NoBrush);
+
+    auto cell = [&](std::size_t col, double top) {
+        double left = box.left() + padding;
+        for (std::size_t i = 0; i < col; ++i) {
+            left += widths[i] + columnGap;
+        }
+        return QRectF(left, top, widths[col], rowHeight);
+    };
+    double top = box.top() + padding;
+    painter.setFont(bold);
+    painter.setPen(kAxisColour);
+    for (std::size_t col = 0; col < header.size(); ++col) {
+        painter.drawText(cell(col, top),
+                         (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                         text(header[col]));
+    }
+    top += rowHeight;
+    painter.setPen(pen(kMajorGrid, 0.8));
+    painter.drawLine(QPointF(box.left() + padding, top + 20),
+                     QPointF(box.right() - padding, top + 20));
+    top += 40;
+    painter.setFont(font);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QRectF first = cell(0, top);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(stateColour(path.states[r].kind));
+        painter.drawEllipse(QPointF(first.left() + dot / 2, first.center().y()), dot / 2, dot / 2);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(kInk);
+        painter.drawText(first.adjusted(dot + 90, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         text(rows[r][0]));
+        for (std::size_t col = 1; col < rows[r].size(); ++col) {
+            painter.drawText(cell(col, top), Qt::AlignRight | Qt::AlignVCenter, text(rows[r][col]));
+        }
+        top += rowHeight;
+    }
+    return box;
+}
+
+void paintArrowHead(QPainter& painter, const QPointF& from, const QPointF& to,
+                    const QColor& colour) {
+    const QLineF line(from, to);
+    const double size = 7 * kPixel;
+    if (line.length() < 3 * size) {
+        return;
+    }
+    const QPointF tip = line.pointAt(0.5) + (line.p2() - line.p1()) * (size / 2 / line.length());
+    const double angle = std::atan2(to.y() - from.y(), to.x() - from.x());
+    const double spread = 0.42;
+    const QPointF left(tip.x() - size * std::cos(angle - spread),
+                       tip.y() - size * std::sin(angle - spread));
+    const QPointF right(tip.x() - size * std::cos(angle + spread),
+                        tip.y() - size * std::sin(angle + spread));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygonF({tip, left, right}));
+    painter.setBrush(Qt::NoBrush);
+}
+
+void paintProcess(QPainter& painter, const Geometry& g, const AirPath& path) {
+    for (const ProcessLine& line : processLines(path)) {
+        const QPointF from = g.at(*path.state(line.from));
+        const QPointF to = g.at(*path.state(line.to));
+        // Mixing is drawn dashed, what the unit does to the air solid.
+        const bool mixing = line.to == AirStateKind::Mixed;
+        painter.setPen(
+            pen(kProcessColour, mixing ? 1.6 : 2.4, mixing ? Qt::DashLine : Qt::SolidLine));
+        painter.drawLine(from, to);
+        paintArrowHead(painter, from, to, kProcessColour);
+    }
+}
+
+// Each state's name beside its point, where it covers the least of the other
+// points, names, figures, lines and the legend.
+void paintPointNames(QPainter& painter, const Geometry& g, const AirPath& path,
+                     const AirPathTexts& texts, const PathMarks& marks, std::vector<QRectF> taken) {
+    const QFont font = chartFont(7.5, true);
+    const QFontMetricsF metrics(font);
+    for (const AirState& s : path.states) {
+        const QString name = text(stateName(s.kind, texts));
+        const QSizeF size(metrics.horizontalAdvance(name), metrics.height());
+        const QPointF p = g.at(s);
+        const double reach = kPointRadius + kLabelGap;
+        const QPointF corners[] = {
+            {p.x() + reach, p.y() - size.height() / 2},                 // right
+            {p.x() - reach - size.width(), p.y() - size.height() / 2},  // left
+            {p.x() + reach * 0.7, p.y() - reach * 0.7 - size.height()}, // up right
+            {p.x() + reach * 0.7, p.y() + reach * 0.7},                 // down right
+            {p.x() - reach * 0.7 - size.width(), p.y() - reach * 0.7 - size.height()},
+            {p.x() - reach * 0.7 - size.width(), p.y() + reach * 0.7},
+            {p.x() - size.width() / 2, p.y() - reach - size.height()}, // above
+            {p.x() - size.width() / 2, p.y() + reach},                 // below
+        };
+        QRectF best;
+        double bestScore = -1;
+        for (const QPointF& corner : corners) {
+            const QRectF rect(corner, size);
+            double score = marks.cover(rect);
+            for (const QRectF& other : taken) {
+                score += overlap(rect, other);
+            }
+            score += 4 * (rect.width() * rect.height() - overlap(rect, g.plot));
+            if (bestScore < 0 || score < bestScore) {
+                bestScore = score;
+                best = rect;
+            }
+        }
+        taken.push_back(best);
+        drawHaloText(painter, best.center(), name, font, stateColour(s.kind).darker(125));
+    }
+}
+
+void paintPoints(QPainter& painter, const Geometry& g, const AirPath& path,
+                 std::optional<AirStateKind> shown) {
+    for (const AirState& s : path.states) {
+        const QPointF p = g.at(s);
+        if (shown == s.kind) {
+            painter.setPen(pen(stateColour(s.kind), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(p, kPointRadius * 2, kPointRadius * 2);
+        }
+        painter.setPen(pen(Qt::white, 1.6));
+        painter.setBrush(stateColour(s.kind));
+        painter.drawEllipse(p, kPointRadius, kPointRadius);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+// The four values of a state in a box beside its point, on the side where it
+// hides least of the path.
+void paintCallout(QPainter& painter, const QRectF& area, const Geometry& g, const ChartContent& c,
+                  const PathMarks& marks, AirStateKind kind) {
+    const AirState* s = c.path->state(kind);
+    if (s == nullptr) {
+        return;
+    }
+    const std::vector<std::string> lines = stateLines(*s, c.texts, c.separator);
+    const QFont font = chartFont(8);
+    const QFont bold = chartFont(8, true);
+    const QFontMetricsF metrics(font);
+    const double padding = 110;
+    double width = QFontMetricsF(bold).horizontalAdvance(text(lines[0]));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        width = std::max(width, metrics.horizontalAdvance(text(lines[i])));
+    }
+    const double lineHeight = metrics.height() * 1.15;
+    const QSizeF size(width + 2 * padding, lineHeight * double(lines.size()) + 2 * padding);
+    const QPointF p = g.at(*s);
+    const double reach = 3 * kPointRadius;
+    const QPointF corners[] = {
+        {p.x() + reach, p.y() - reach - size.height()},
+        {p.x() - reach - size.width(), p.y() - reach - size.height()},
+        {p.x() + reach, p.y() + reach},
+        {p.x() - reach - size.width(), p.y() + reach},
+    };
+    QRectF box;
+    double least = -1;
+    for (const QPointF& corner : corners) {
+        const QRectF candidate(corner, size);
+        const double hidden =
+            marks.cover(candidate) + 4 * (size.width() * size.height() - overlap(candidate, area));
+        if (least < 0 || hidden < least) {
+            least = hidden;
+            box = candidate;
+        }
+    }
+    painter.setPen(pen(stateColour(kind), 1.4));
+    painter.setBrush(QColor(255, 255, 255, 245));
+    painter.drawRoundedRect(box, 70, 70);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(kInk);
+    double top = box.top() + padding;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        painter.setFont(i == 0 ? bold : font);
+        painter.drawText(QRectF(box.left() + padding, top, width, lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, text(lines[i]));
+        top += lineHeight;
+    }
+}
+
+void paintNoResult(QPainter& painter, const Geometry& g, const ChartContent& c) {
+    painter.setPen(kNoResultColour);
+    painter.setFont(chartFont(10, true));
+    const QRectF corner(g.plot.left() + 200, g.plot.top() + 200, g.plot.width() * 0.55,
+                        g.plot.height() * 0.3);
+    painter.drawText(corner, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     text(c.texts.noResult));
+}
+
+} // namespace
+
+ChartContent chartContent(std::optional<AirPath> path, int languageCode, char separator) {
+    ChartContent c;
+    c.frame = path ? chartFrame(*path) : psychrometricFrame({});
+    c.path = std::move(path);
+    c.texts = airPathTexts(languageCode);
+    c.separator = separator;
+    return c;
+}
+
+void paintPsychrometricChart(QPainter& painter, const QRectF& area, const ChartContent& c,
+                             std::optional<AirStateKind> shown) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(area, Qt::white);
+    const Geometry g = geometryOf(area, c);
+    paintTitle(painter, area, c);
+    const QPainterPath unsaturated = unsaturatedRegion(g);
+    painter.fillPath(unsaturated, kUnsaturatedTint);
+    paintGrid(painter, g, unsaturated);
+    std::vector<QRectF> taken = paintEnthalpyLines(painter, g, c);
+    taken.push_back(paintEnthalpyCaption(painter, g, c));
+    const PathMarks marks = pathMarks(g, c.path);
+    for (const QRectF& figure : paintHumidityCurves(painter, g, c, marks)) {
+        taken.push_back(figure);
+    }
+    paintAxes(painter, g, c);
+    if (c.path) {
+        taken.push_back(paintLegend(painter, g, c));
+        paintProcess(painter, g, *c.path);
+        paintPoints(painter, g, *c.path, shown);
+        paintPointNames(painter, g, *c.path, c.texts, marks, std::move(taken));
+        if (shown) {
+            paintCallout(painter, area, g, c, marks, *shown);
+        }
+    } else {
+        paintNoResult(painter, g, c);
+    }
+    painter.restore();
+}
+
+std::optional<QPointF> statePoint(const QRectF& area, const ChartContent& content,
+                                  AirStateKind kind) {
+    if (!content.path) {
+        return std::nullopt;
+    }
+    const AirState* s = content.path->state(kind);
+    if (s == nullptr) {
+        return std::nullopt;
+    }
+    return geometryOf(area, content).at(*s);
+}
+
+PsychrometricChart::PsychrometricChart(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(560, 400);
+    content_ = chartContent(std::nullopt, 0, ',');
+}
+
+void PsychrometricChart::setContent(ChartContent content) {
+    content_ = std::move(content);
+    // A state the new path lacks cannot stay shown.
+    auto keep = [this](std::optional<AirStateKind>& kind) {
+        if (kind && !(content_.path && content_.path->state(*kind))) {
+            kind.reset();
+        }
+    };
+    keep(hovered_);
+    keep(pinned_);
+    update();
+}
+
+QRectF PsychrometricChart::areaTwips() const {
+    return {0, 0, width() * kWidgetTwipsPerPixel, height() * kWidgetTwipsPerPixel};
+}
+
+std::optional<QPointF> PsychrometricChart::pointOf(AirStateKind kind) const {
+    const std::optional<QPointF> at = statePoint(areaTwips(), content_, kind);
+    if (!at) {
+        return std::nullopt;
+    }
+    return *at / kWidgetTwipsPerPixel;
+}
+
+std::optional<AirStateKind> PsychrometricChart::shownState() const {
+    return hovered_ ? hovered_ : pinned_;
+}
+
+std::optional<AirStateKind> PsychrometricChart::stateAt(const QPointF& pixel) const {
+    if (!content_.path) {
+        return std::nullopt;
+    }
+    std::optional<AirStateKind> nearest;
+    double nearestDistance = kHitRadius;
+    for (const AirState& s : content_.path->states) {
+        const double d = QLineF(pixel, *pointOf(s.kind)).length();
+        if (d <= nearestDistance) {
+            nearest = s.kind;
+            nearestDistance = d;
+        }
+    }
+    return nearest;
+}
+
+void PsychrometricChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.scale(1 / kWidgetTwipsPerPixel, 1 / kWidgetTwipsPerPixel);
+    paintPsychrometricChart(painter, areaTwips(), content_, shownState());
+}
+
+void PsychrometricChart::mouseMoveEvent(QMouseEvent* event) {
+    const std::optional<AirStateKind> over = stateAt(event->position());
+    setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (over != hovered_) {
+        hovered_ = over;
+        update();
+    }
+}
+
+void PsychrometricChart::mousePressEvent(QMouseEvent* event) {
+    const std::optional<AirStateKind> over = stateAt(event->position());
+    pinned_ = over == pinned_ ? std::nullopt : over;
+    update();
+}
+
+void PsychrometricChart::leaveEvent(QEvent*) {
+    if (hovered_) {
+        hovered_.reset();
+        update();
+    }
+}
+
+} // namespace rooftop

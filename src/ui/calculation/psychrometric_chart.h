@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/calculation/air_path.h"
+#include "core/calculation/air_path_texts.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QPainter;
+
+namespace rooftop {
+
+// What one chart shows: the frame, and the air's path when the screen has a
+// result.
+struct ChartContent {
+    std::optional<AirPath> path;
+    PsychrometricFrame frame;
+    AirPathTexts texts;
+    char separator = ',';
+    // Painted above the chart when not empty: for a picture that stands alone.
+    QString title;
+    QString subtitle;
+};
+
+ChartContent chartContent(std::optional<AirPath> path, int languageCode, char separator);
+
+// Paints the chart into `area` of a painter whose unit is the twip, as the
+// pages are; `shown` is the state whose values are written beside its point.
+void paintPsychrometricChart(QPainter& painter, const QRectF& area, const ChartContent& content,
+                             std::optional<AirStateKind> shown = std::nullopt);
+
+// Where the point of a state lies when the chart fills `area` (twips).
+std::optional<QPointF> statePoint(const QRectF& area, const ChartContent& content,
+                                  AirStateKind kind);
+
+// The chart in a window: hovering a point shows its values, a click keeps
+// them shown until the next click.
+class PsychrometricChart : public QWidget {
+  public:
+    explicit PsychrometricChart(QWidget* parent = nullptr);
+
+    void setContent(ChartContent content);
+    const ChartContent& content() const { return content_; }
+
+    // Where the state's point is drawn, in this widget's pixels.
+    std::optional<QPointF> pointOf(AirStateKind kind) const;
+    // The state whose values are shown, if any.
+    std::optional<AirStateKind> shownState() const;
+
+    QSize sizeHint() const override { return {920, 640}; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    QRectF areaTwips() const;
+    std::optional<AirStateKind> stateAt(const QPointF& pixel) const;
+
+    ChartContent content_;
+    std::optional<AirStateKind> hovered_;
+    std::optional<AirStateKind> pinned_;
+};
+
+} // namespace rooftop

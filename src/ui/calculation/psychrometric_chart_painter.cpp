@@ -1,0 +1,116 @@
+#include "ui/calculation/psychrometric_chart_painter.h"
+
+#include "core/common/twips.h"
+#include "ui/calculation/psychrometric_chart.h"
+#include "ui/platform/fonts.h"
+
+#include <QPainter>
+
+#include <vector>
+
+namespace rooftop {
+
+namespace {
+
+constexpr double kMargin = 720;
+constexpr double kPictureWidth = kA4WidthTwips - 2 * kMargin;
+constexpr double kPictureHeight = 7200;
+constexpr double kTableHeaderHeight = 420; // two lines
+constexpr double kTableRowHeight = 260;
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QFont font(double points, bool bold = false) {
+    return pageFont(QStringLiteral("DejaVu Sans"), FontKind::Sans, points, bold);
+}
+
+void paintTable(QPainter& painter, const ChartContent& c, double left, double top, double width) {
+    const std::vector<std::string> header = stateTableHeader(c.texts);
+    const std::vector<std::vector<std::string>> rows =
+        stateTableRows(*c.path, c.texts, c.separator);
+    const double nameWidth = 2400;
+    const double numberWidth = (width - nameWidth) / double(header.size() - 1);
+    auto cell = [&](std::size_t col, double y, double height) {
+        const double x = col == 0 ? left : left + nameWidth + numberWidth * double(col - 1);
+        return QRectF(x, y, col == 0 ? nameWidth : numberWidth - 200, height);
+    };
+    painter.setPen(Qt::black);
+    painter.setFont(font(8, true));
+    for (std::size_t col = 0; col < header.size(); ++col) {
+        painter.drawText(cell(col, top, kTableHeaderHeight),
+                         (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom |
+                             Qt::TextWordWrap,
+                         text(header[col]));
+    }
+    double y = top + kTableHeaderHeight + 30;
+    painter.drawLine(QPointF(left, y), QPointF(left + width, y));
+    y += 40;
+    painter.setFont(font(8.5));
+    for (const auto& row : rows) {
+        for (std::size_t col = 0; col < row.size(); ++col) {
+            painter.drawText(cell(col, y, kTableRowHeight),
+                             (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                             text(row[col]));
+        }
+        y += kTableRowHeight;
+    }
+}
+
+void paintChartPage(QPainter& painter, const ChartContent& c) {
+    const double width = kA4WidthTwips - 2 * kMargin;
+    double y = kMargin;
+    painter.setPen(Qt::black);
+    painter.setFont(font(14, true));
+    QString title = text(c.texts.title);
+    if (c.path) {
+        title += " - " + text(airPathSubject(*c.path));
+    }
+    painter.drawText(QRectF(kMargin, y, width, 420), Qt::AlignLeft | Qt::AlignTop, title);
+    y += 440;
+    if (c.path) {
+        painter.setFont(font(9));
+        painter.drawText(QRectF(kMargin, y, width, 300), Qt::AlignLeft | Qt::AlignTop,
+                         text(airPathConditions(*c.path, c.texts, c.separator)));
+    }
+    y += 420;
+
+    ChartContent chart = c;
+    chart.title.clear();
+    chart.subtitle.clear();
+    const double chartHeight = width * 0.84;
+    paintPsychrometricChart(painter, QRectF(kMargin, y, width, chartHeight), chart);
+    y += chartHeight + 360;
+    if (!c.path) {
+        return;
+    }
+    paintTable(painter, c, kMargin, y, width);
+    y += kTableHeaderHeight + kTableRowHeight * double(c.path->states.size()) + 400;
+    painter.setPen(QColor(0x49, 0x50, 0x57));
+    painter.setFont(font(7.5));
+    painter.drawText(QRectF(kMargin, y, width, 600),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     text(enthalpyNote(c.texts, c.separator)));
+}
+
+} // namespace
+
+Page psychrometricChartPage(const ChartContent& content) {
+    return {QSizeF(kA4WidthTwips, kA4HeightTwips),
+            [content](QPainter& painter) { paintChartPage(painter, content); }};
+}
+
+Page psychrometricChartPicture(const ChartContent& content) {
+    ChartContent titled = content;
+    if (content.path) {
+        titled.title = text(content.texts.title) + " - " + text(airPathSubject(*content.path));
+        titled.subtitle = text(airPathConditions(*content.path, content.texts, content.separator));
+    }
+    return {QSizeF(kPictureWidth, kPictureHeight), [titled](QPainter& painter) {
+                paintPsychrometricChart(painter, QRectF(0, 0, kPictureWidth, kPictureHeight),
+                                        titled);
+            }};
+}
+
+} // namespace rooftop

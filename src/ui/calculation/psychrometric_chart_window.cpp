@@ -1,0 +1,128 @@
+#include "ui/calculation/psychrometric_chart_window.h"
+
+#include "core/calculation/air_path_texts.h"
+#include "core/texts/output_messages.h"
+#include "ui/calculation/psychrometric_chart.h"
+#include "ui/calculation/psychrometric_chart_painter.h"
+#include "ui/platform/message_presenter.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rooftop {
+
+namespace {
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, int languageCode,
+                                                   char decimalSeparator,
+                                                   MessagePresenter& messages, QWidget* parent)
+    : QWidget(parent, Qt::Window), languageCode_(languageCode), decimalSeparator_(decimalSeparator),
+      messages_(messages), desktopPdf_(std::make_unique<DesktopPageOutput>(messages)),
+      desktopPng_(std::make_unique<DesktopPictureFileChooser>()), pdf_(desktopPdf_.get()),
+      png_(desktopPng_.get()) {
+    setObjectName("DiagrammaPsicrometrico");
+    setAttribute(Qt::WA_DeleteOnClose);
+    const AirPathTexts& texts = airPathTexts(languageCode);
+    setWindowTitle(text(texts.title));
+
+    auto* page = new QVBoxLayout(this);
+    subject_ = new QLabel(this);
+    subject_->setObjectName("Soggetto");
+    QFont subjectFont = subject_->font();
+    subjectFont.setPointSizeF(subjectFont.pointSizeF() * 1.4);
+    subjectFont.setBold(true);
+    subject_->setFont(subjectFont);
+    subject_->setStyleSheet("color: #1d3b57;");
+    conditions_ = new QLabel(this);
+    conditions_->setObjectName("Condizioni");
+    page->addWidget(subject_);
+    page->addWidget(conditions_);
+
+    chart_ = new PsychrometricChart(this);
+    chart_->setObjectName("Grafico");
+    page->addWidget(chart_, 1);
+
+    auto* buttons = new QHBoxLayout();
+    exportPngButton_ = new QPushButton(text(texts.exportPng), this);
+    exportPngButton_->setObjectName("EsportaPng");
+    exportPdfButton_ = new QPushButton(text(texts.exportPdf), this);
+    exportPdfButton_->setObjectName("EsportaPdf");
+    auto* closeButton = new QPushButton(text(texts.close), this);
+    closeButton->setObjectName("Chiudi");
+    buttons->addStretch(1);
+    buttons->addWidget(exportPngButton_);
+    buttons->addWidget(exportPdfButton_);
+    buttons->addWidget(closeButton);
+    page->addLayout(buttons);
+
+    connect(exportPngButton_, &QPushButton::clicked, this, [this] { exportPng(); });
+    connect(exportPdfButton_, &QPushButton::clicked, this, [this] { exportPdf(); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    showPath(std::move(path));
+    resize(980, 800);
+}
+
+PsychrometricChartWindow::~PsychrometricChartWindow() = default;
+
+void PsychrometricChartWindow::setOutputs(PageOutput& pdf, PictureFileChooser& png) {
+    pdf_ = &pdf;
+    png_ = &png;
+}
+
+void PsychrometricChartWindow::showPath(std::optional<AirPath> path) {
+    const AirPathTexts& texts = airPathTexts(languageCode_);
+    if (path) {
+        subject_->setText(text(airPathSubject(*path)));
+        conditions_->setText(text(airPathConditions(*path, texts, decimalSeparator_)));
+    } else {
+        subject_->setText(text(texts.noResult));
+        conditions_->clear();
+    }
+    exportPngButton_->setEnabled(path.has_value());
+    exportPdfButton_->setEnabled(path.has_value());
+    chart_->setContent(chartContent(std::move(path), languageCode_, decimalSeparator_));
+}
+
+QString PsychrometricChartWindow::fileStem() const {
+    const ChartContent& content = chart_->content();
+    return content.path ? text(airPathFileStem(*content.path)) : QString();
+}
+
+Page PsychrometricChartWindow::page() const {
+    return psychrometricChartPage(chart_->content());
+}
+
+Page PsychrometricChartWindow::picture() const {
+    return psychrometricChartPicture(chart_->content());
+}
+
+void PsychrometricChartWindow::exportPng() {
+    if (!chart_->content().path) {
+        return;
+    }
+    const QString path = png_->choosePngPath(this, fileStem() + QStringLiteral(".png"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!writePng(picture(), path, kChartPictureDotsPerInch)) {
+        messages_.show(fileNotWrittenMessage(path.toStdString()), this);
+    }
+}
+
+void PsychrometricChartWindow::exportPdf() {
+    if (!chart_->content().path) {
+        return;
+    }
+    pdf_->saveAsPdf(page(), fileStem() + QStringLiteral(".pdf"), this);
+}
+
+} // namespace rooftop
