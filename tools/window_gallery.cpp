@@ -8,8 +8,8 @@
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/load_selection_window.h"
 #include "ui/calculation/performance_map_window.h"
-#include "ui/calculation/psychrometric_chart.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
+#include "ui/calculation/psychrometric_chart_view.h"
 #include "ui/calculation/psychrometric_chart_window.h"
 #include "ui/common/program_state.h"
 #include "ui/common/screen_navigator.h"
@@ -255,7 +255,7 @@ void savePsychrometricCharts(const Options& options, MessagePresenter& messages,
         window->move(0, 0);
         QApplication::processEvents();
         if (!heating) {
-            auto* chart = window->findChild<PsychrometricChart*>("Grafico");
+            auto* chart = window->findChild<PsychrometricChartView*>("Grafico");
             if (const auto at = chart->pointOf(AirStateKind::Supply)) {
                 QMouseEvent click(QEvent::MouseButtonPress, *at, chart->mapToGlobal(*at),
                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

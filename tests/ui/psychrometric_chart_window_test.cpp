@@ -5,7 +5,7 @@
 #include "recording_navigator.h"
 #include "recording_presenter.h"
 #include "ui/calculation/calculation_screen.h"
-#include "ui/calculation/psychrometric_chart.h"
+#include "ui/calculation/psychrometric_chart_view.h"
 #include "ui/calculation/psychrometric_chart_window.h"
 #include "ui/common/program_state.h"
 
@@ -111,8 +111,8 @@ class PsychrometricChartWindowTest : public QObject {
         }
     };
 
-    static const PsychrometricChart& chart(PsychrometricChartWindow* w) {
-        return *w->findChild<PsychrometricChart*>("Grafico");
+    static const PsychrometricChartView& chart(PsychrometricChartWindow* w) {
+        return *w->findChild<PsychrometricChartView*>("Grafico");
     }
     static const AirState& state(PsychrometricChartWindow* w, AirStateKind kind) {
         const AirState* s = chart(w).content().path->state(kind);
@@ -190,7 +190,7 @@ class PsychrometricChartWindowTest : public QObject {
         f.calculate();
         PsychrometricChartWindow* w = f.openChart();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        auto* c = w->findChild<PsychrometricChart*>("Grafico");
+        auto* c = w->findChild<PsychrometricChartView*>("Grafico");
         QVERIFY(!c->shownState());
 
         const QPoint atMixed = c->pointOf(AirStateKind::Mixed)->toPoint();

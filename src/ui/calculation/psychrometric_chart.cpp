@@ -6,8 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -34,10 +32,6 @@ constexpr double kMarginRight = 1150;
 constexpr double kMarginBottom = 800;
 constexpr double kTick = 70;
 constexpr double kPointRadius = 5 * kPixel;
-constexpr double kHitRadius = 10; // screen pixels
-// On screen the chart is drawn a little larger than on paper, so its figures
-// read at a glance.
-constexpr double kWidgetTwipsPerPixel = kPixel / 1.2;
 constexpr double kLabelGap = 4 * kPixel;
 constexpr double kRatioGridStep = 1;       // g/kg
 constexpr double kTemperatureGridStep = 1; // K
@@ -393,8 +387,30 @@ void paintTitle(QPainter& painter, const QRectF& area, const ChartContent& c) {
     painter.drawText(band, Qt::AlignLeft | Qt::AlignBottom, c.subtitle);
 }
 
-// The table of the states in the empty corner above the saturation curve.
-QRectF paintLegend(QPainter& painter, const Geometry& g, const ChartContent& c) {
+// Where the legend goes: the empty corner above the saturation curve, or,
+// where the chart is too small for it there, the lower right corner when that
+// hides nothing of the path.
+QRectF legendPlace(const Geometry& g, const QSizeF& size, const QPainterPath& unsaturated,
+                   const std::vector<QRectF>& figures, const PathMarks& marks) {
+    const double inset = 140;
+    const QRectF upperLeft(g.plot.topLeft() + QPointF(inset, inset), size);
+    const bool clear = !unsaturated.intersects(upperLeft) &&
+                       std::none_of(figures.begin(), figures.end(), [&](const QRectF& figure) {
+                           return figure.intersects(upperLeft);
+                       });
+    if (clear) {
+        return upperLeft;
+    }
+    const QRectF lowerRight(
+        g.plot.bottomRight() - QPointF(inset, inset) - QPointF(size.width(), size.height()), size);
+    return marks.cover(lowerRight.adjusted(-inset, -inset, inset, inset)) == 0 ? lowerRight
+                                                                               : upperLeft;
+}
+
+// The table of the states.
+QRectF paintLegend(QPainter& painter, const Geometry& g, const ChartContent& c,
+                   const QPainterPath& unsaturated, const std::vector<QRectF>& figures,
+                   const PathMarks& marks) {
     const AirPath& path = *c.path;
     const std::vector<std::string> header = stateLegendHeader(c.texts);
     const std::vector<std::vector<std::string>> rows = stateTableRows(path, c.texts, c.separator);
@@ -421,7 +437,7 @@ QRectF paintLegend(QPainter& painter, const Geometry& g, const ChartContent& c) 
     }
     width += columnGap * double(widths.size() - 1);
     const double height = 2 * padding + rowHeight * double(rows.size() + 1) + 40;
-    const QRectF box(g.plot.left() + 140, g.plot.top() + 140, width, height);
+    const QRectF box = legendPlace(g, QSizeF(width, height), unsaturated, figures, marks);
 
     painter.setPen(pen(kMajorGrid, 1));
     painter.setBrush(QColor(255, 255, 255, 235));
@@ -646,7 +662,7 @@ void paintPsychrometricChart(QPainter& painter, const QRectF& area, const ChartC
     }
     paintAxes(painter, g, c);
     if (c.path) {
-        taken.push_back(paintLegend(painter, g, c));
+        taken.push_back(paintLegend(painter, g, c, unsaturated, taken, marks));
         paintProcess(painter, g, *c.path);
         paintPoints(painter, g, *c.path, shown);
         paintPointNames(painter, g, *c.path, c.texts, marks, std::move(taken));
@@ -669,86 +685,6 @@ std::optional<QPointF> statePoint(const QRectF& area, const ChartContent& conten
         return std::nullopt;
     }
     return geometryOf(area, content).at(*s);
-}
-
-PsychrometricChart::PsychrometricChart(QWidget* parent) : QWidget(parent) {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(560, 400);
-    content_ = chartContent(std::nullopt, 0, ',');
-}
-
-void PsychrometricChart::setContent(ChartContent content) {
-    content_ = std::move(content);
-    // A state the new path lacks cannot stay shown.
-    auto keep = [this](std::optional<AirStateKind>& kind) {
-        if (kind && !(content_.path && content_.path->state(*kind))) {
-            kind.reset();
-        }
-    };
-    keep(hovered_);
-    keep(pinned_);
-    update();
-}
-
-QRectF PsychrometricChart::areaTwips() const {
-    return {0, 0, width() * kWidgetTwipsPerPixel, height() * kWidgetTwipsPerPixel};
-}
-
-std::optional<QPointF> PsychrometricChart::pointOf(AirStateKind kind) const {
-    const std::optional<QPointF> at = statePoint(areaTwips(), content_, kind);
-    if (!at) {
-        return std::nullopt;
-    }
-    return *at / kWidgetTwipsPerPixel;
-}
-
-std::optional<AirStateKind> PsychrometricChart::shownState() const {
-    return hovered_ ? hovered_ : pinned_;
-}
-
-std::optional<AirStateKind> PsychrometricChart::stateAt(const QPointF& pixel) const {
-    if (!content_.path) {
-        return std::nullopt;
-    }
-    std::optional<AirStateKind> nearest;
-    double nearestDistance = kHitRadius;
-    for (const AirState& s : content_.path->states) {
-        const double d = QLineF(pixel, *pointOf(s.kind)).length();
-        if (d <= nearestDistance) {
-            nearest = s.kind;
-            nearestDistance = d;
-        }
-    }
-    return nearest;
-}
-
-void PsychrometricChart::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.scale(1 / kWidgetTwipsPerPixel, 1 / kWidgetTwipsPerPixel);
-    paintPsychrometricChart(painter, areaTwips(), content_, shownState());
-}
-
-void PsychrometricChart::mouseMoveEvent(QMouseEvent* event) {
-    const std::optional<AirStateKind> over = stateAt(event->position());
-    setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (over != hovered_) {
-        hovered_ = over;
-        update();
-    }
-}
-
-void PsychrometricChart::mousePressEvent(QMouseEvent* event) {
-    const std::optional<AirStateKind> over = stateAt(event->position());
-    pinned_ = over == pinned_ ? std::nullopt : over;
-    update();
-}
-
-void PsychrometricChart::leaveEvent(QEvent*) {
-    if (hovered_) {
-        hovered_.reset();
-        update();
-    }
 }
 
 } // namespace rooftop

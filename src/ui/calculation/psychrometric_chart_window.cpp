@@ -2,8 +2,8 @@
 
 #include "core/calculation/air_path_texts.h"
 #include "core/texts/output_messages.h"
-#include "ui/calculation/psychrometric_chart.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
+#include "ui/calculation/psychrometric_chart_view.h"
 #include "ui/platform/message_presenter.h"
 
 #include <QHBoxLayout>
@@ -46,7 +46,7 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
     page->addWidget(subject_);
     page->addWidget(conditions_);
 
-    chart_ = new PsychrometricChart(this);
+    chart_ = new PsychrometricChartView(this);
     chart_->setObjectName("Grafico");
     page->addWidget(chart_, 1);
 

@@ -14,7 +14,7 @@ class QPushButton;
 namespace rooftop {
 
 class MessagePresenter;
-class PsychrometricChart;
+class PsychrometricChartView;
 
 // The air's path of a calculation screen's result on the psychrometric chart,
 // with PNG and PDF exports. It follows its screen: each calculation there
@@ -31,7 +31,7 @@ class PsychrometricChartWindow : public QWidget {
 
     void showPath(std::optional<AirPath> path);
 
-    const PsychrometricChart& chart() const { return *chart_; }
+    const PsychrometricChartView& chart() const { return *chart_; }
     // The chart, its table and notes on an A4 page, for the PDF.
     Page page() const;
     // The chart alone, for the PNG.
@@ -53,7 +53,7 @@ class PsychrometricChartWindow : public QWidget {
 
     QLabel* subject_ = nullptr;
     QLabel* conditions_ = nullptr;
-    PsychrometricChart* chart_ = nullptr;
+    PsychrometricChartView* chart_ = nullptr;
     QPushButton* exportPngButton_ = nullptr;
     QPushButton* exportPdfButton_ = nullptr;
 };
