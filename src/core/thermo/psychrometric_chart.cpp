@@ -21,6 +21,11 @@ constexpr double kCurveStep = 0.5; // K between the computed points of a curve
 constexpr double kSaturation = 100;
 constexpr int kBisectionSteps = 60;
 
+// Humidity ratio in g/kg, as the calculation forms it.
+double chartHumidityRatio(double t, double rh) {
+    return humidityRatio(t, rh) * kGramsPerKilogram;
+}
+
 double floorTo(double v, double step) {
     return std::floor(v / step) * step;
 }
@@ -96,10 +101,6 @@ bool enthalpyLine(const PsychrometricFrame& frame, double h, EnthalpyLine& line)
 }
 
 } // namespace
-
-double chartHumidityRatio(double t, double rh) {
-    return humidityRatio(t, rh) * kGramsPerKilogram;
-}
 
 PsychrometricFrame psychrometricFrame(const std::vector<ChartPoint>& states) {
     PsychrometricFrame frame;

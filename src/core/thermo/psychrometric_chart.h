@@ -40,7 +40,4 @@ struct PsychrometricFrame {
 // 0 to 40 degC and 0 to 20 g/kg, so charts of different units compare.
 PsychrometricFrame psychrometricFrame(const std::vector<ChartPoint>& states);
 
-// Humidity ratio in g/kg at `t` degC and `rh` %, as the calculation forms it.
-double chartHumidityRatio(double t, double rh);
-
 } // namespace rooftop
