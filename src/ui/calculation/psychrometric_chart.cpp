@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace rooftop {
@@ -112,9 +113,10 @@ void drawHaloText(QPainter& painter, const QPointF& centre, const QString& s, co
     painter.restore();
 }
 
-// The angle of the polyline at `index`, in degrees, turned to read left to right.
+// The angle of the line from `from` to `to` in degrees, turned so that text
+// along it reads left to right.
 double readingAngle(const QPointF& from, const QPointF& to) {
-    double angle = std::atan2(to.y() - from.y(), to.x() - from.x()) * 180 / M_PI;
+    double angle = std::atan2(to.y() - from.y(), to.x() - from.x()) * 180 / std::numbers::pi;
     if (angle > 90) {
         angle -= 180;
     } else if (angle < -90) {
