@@ -128,7 +128,8 @@ class DataSheetRunNavigator final : public ScreenNavigator {
 class NoPrinterOutput final : public PageOutput {
   public:
     bool hasPrinter() const override { return false; }
-    bool print(const Page&, QWidget*) override { return false; }
+    bool printThroughDialog(const Page&, QWidget*) override { return false; }
+    bool printAtOnce(const Page&, QWidget*) override { return false; }
     bool saveAsPdf(const Page&, const QString&, QWidget*) override { return false; }
 };
 

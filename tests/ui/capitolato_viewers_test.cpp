@@ -27,7 +27,7 @@ namespace {
 class PdfPageOutput final : public PageOutput {
   public:
     struct Call {
-        bool toPrinter;
+        QString route; // the PageOutput call: printAtOnce, printThroughDialog, saveAsPdf
         QString suggestedName;
         QSizeF pageSize;
         bool windowVisible;
@@ -41,22 +41,25 @@ class PdfPageOutput final : public PageOutput {
     explicit PdfPageOutput(QString folder) : folder_(std::move(folder)) {}
 
     bool printerPresent = true;
-    bool confirm = true; // false: the user cancels the dialog
+    bool confirm = true; // false: the printer refuses, or the user cancels the dialog
     std::vector<Call> calls;
 
     bool hasPrinter() const override { return printerPresent; }
-    bool print(const Page& page, QWidget* parent) override {
-        return record(page, parent, true, {});
+    bool printThroughDialog(const Page& page, QWidget* parent) override {
+        return record(page, parent, "printThroughDialog", {});
+    }
+    bool printAtOnce(const Page& page, QWidget* parent) override {
+        return record(page, parent, "printAtOnce", {});
     }
     bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) override {
-        return record(page, parent, false, suggestedName);
+        return record(page, parent, "saveAsPdf", suggestedName);
     }
 
   private:
-    bool record(const Page& page, QWidget* window, bool toPrinter, const QString& name) {
+    bool record(const Page& page, QWidget* window, const char* route, const QString& name) {
         auto* bar = window->findChild<QScrollBar*>("VScroll1");
         auto* container = window->findChild<QWidget*>("OLE1");
-        Call call{toPrinter,
+        Call call{route,
                   name,
                   page.sizeTwips,
                   window->isVisible(),
@@ -324,7 +327,8 @@ class CapitolatoViewersTest : public QObject {
             QCOMPARE(f.output.calls.size(), std::size_t(1));
             const PdfPageOutput::Call call = f.output.calls.back();
             f.output.calls.clear();
-            QVERIFY(call.toPrinter);
+            // On the default printer, no dialog asked.
+            QCOMPARE(call.route, QString("printAtOnce"));
             QVERIFY(!call.windowVisible);
             QCOMPARE(call.barShown, row.barShown);
             QCOMPARE(call.barMaximum, row.maximum);
@@ -376,15 +380,16 @@ class CapitolatoViewersTest : public QObject {
         QCOMPARE(f.button("Tratt_aria", "Stampa")->text(), QString("Salva PDF"));
         f.click("Tratt_aria", "Stampa");
         QCOMPARE(f.output.calls.size(), std::size_t(1));
-        QVERIFY(!f.output.calls[0].toPrinter);
+        QCOMPARE(f.output.calls[0].route, QString("saveAsPdf"));
         QCOMPARE(f.output.calls[0].suggestedName,
                  QString::fromUtf8(pdfFileName(*findCapitolatoWindow("Tratt_aria")).data()));
         QVERIFY(QFile::exists(f.output.calls[0].path));
         QCOMPARE(visibleWindows(), QStringList{"Opzioni"});
     }
 
-    // Nothing printed, nothing closed: the window comes back as it was.
-    void cancelledPrintBringsTheWindowBack() {
+    // A page the printer did not take: nothing closed, the window comes back as
+    // it was.
+    void refusedPrintBringsTheWindowBack() {
         Fixture f;
         f.output.confirm = false;
         CapitolatoWindow* w = f.open("Optionals");

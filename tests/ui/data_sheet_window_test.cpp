@@ -265,12 +265,13 @@ class DataSheetWindowTest : public QObject {
         QPointer<DataSheetWindow> sheet = f.preview();
         f.output.printConfirmed = false;
         click(sheet, "OKButton");
-        QCOMPARE(f.output.calls, std::vector<std::string>{"print"});
+        QCOMPARE(f.output.calls, std::vector<std::string>{"printThroughDialog"});
         QVERIFY2(!closed(sheet) && sheet->isVisible(), "a cancelled dialog keeps the preview");
 
         f.output.printConfirmed = true;
         click(sheet, "OKButton");
-        QCOMPARE(f.output.calls, (std::vector<std::string>{"print", "print"}));
+        QCOMPARE(f.output.calls,
+                 (std::vector<std::string>{"printThroughDialog", "printThroughDialog"}));
         QVERIFY(f.output.lastPage.has_value());
         QCOMPARE(f.output.lastPage->sizeTwips, QSizeF(11730, 12200));
         QVERIFY(closed(sheet));
@@ -313,10 +314,12 @@ class DataSheetWindowTest : public QObject {
         QCOMPARE(second->page().text("Lunghezza").text, std::string("3000  mm"));
     }
 
+    // The print menu of a screen with a result: the page on the default
+    // printer at once, no dialog asked; without a printer, the PDF offered.
     void printMenuPrintsAtOnceOrOffersThePdf() {
         struct Case {
             bool printer;
-            bool confirmed;
+            bool done; // the printer takes the page, the PDF is saved
             std::vector<std::string> calls;
             Messages messages;
         };
@@ -324,22 +327,33 @@ class DataSheetWindowTest : public QObject {
                                 "Nessuna stampante installata: la scheda tecnica si può "
                                 "salvare in un file PDF."};
         const Case cases[] = {
-            {true, true, {"print"}, {}},
-            {true, false, {"print"}, {}},
+            {true, true, {"printAtOnce"}, {}},
+            {true, false, {"printAtOnce"}, {}},
             {false, true, {"saveAsPdf"}, {noPrinter}},
             {false, false, {"saveAsPdf"}, {noPrinter}},
         };
         for (const Case& c : cases) {
             Fixture f;
             f.output.printerInstalled = c.printer;
-            f.output.printConfirmed = c.confirmed;
-            f.output.saveConfirmed = c.confirmed;
-            f.windows.printDataSheet(nullptr);
+            f.output.printTaken = c.done;
+            f.output.saveConfirmed = c.done;
+            AccessoryNavigator navigator(f.windows);
+            CalculationScreen screen(Series::Faroven, f.state, f.messages, navigator);
+            screen.show();
+            auto* model = child<QComboBox>(&screen, "Combo1");
+            model->setCurrentIndex(model->findText("Faroven 78"));
+            emit model->activated(model->currentIndex());
+            child<QToolButton>(&screen, "Command1")->click();
+            QVERIFY(!child<QLineEdit>(&screen, "Text7")->text().isEmpty());
+
+            child<QAction>(&screen, "mnuFilePrint")->trigger();
             QCOMPARE(f.output.calls, c.calls);
             QCOMPARE(f.messages.take(), c.messages);
+            QCOMPARE(f.output.lastPage->sizeTwips, QSizeF(11730, 12200));
             // Printed from the screen's top-left corner at the print size.
             QCOMPARE(f.output.parentFrame, QRect(QPoint(0, 0), clientPixels(11850, 13000)));
             QVERIFY(closed(f.windows.dataSheetWindow()));
+            QVERIFY(screen.isVisible());
         }
     }
 

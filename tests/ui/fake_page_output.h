@@ -12,22 +12,22 @@
 
 namespace rooftop::test {
 
-// Stands in for the print and file dialogs: answers as told and keeps what it
-// was asked to print or save. With `pdfPath` set, a confirmed save writes the
-// PDF there.
+// Stands in for the print and file dialogs and the printer: answers as told
+// and keeps what it was asked to print or save. With `pdfPath` set, a
+// confirmed save writes the PDF there.
 class FakePageOutput final : public PageOutput {
   public:
     bool hasPrinter() const override { return printerInstalled; }
-    bool print(const Page& page, QWidget* parent) override {
-        calls.push_back("print");
-        lastPage = page;
-        parentFrame = parent != nullptr ? QRect(parent->pos(), parent->size()) : QRect();
+    bool printThroughDialog(const Page& page, QWidget* parent) override {
+        record("printThroughDialog", page, parent);
         return printConfirmed;
     }
+    bool printAtOnce(const Page& page, QWidget* parent) override {
+        record("printAtOnce", page, parent);
+        return printTaken;
+    }
     bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) override {
-        calls.push_back("saveAsPdf");
-        lastPage = page;
-        parentFrame = parent != nullptr ? QRect(parent->pos(), parent->size()) : QRect();
+        record("saveAsPdf", page, parent);
         suggestedNames.push_back(suggestedName);
         if (!saveConfirmed) {
             return false;
@@ -36,7 +36,8 @@ class FakePageOutput final : public PageOutput {
     }
 
     bool printerInstalled = true;
-    bool printConfirmed = true;
+    bool printConfirmed = true; // false: the print dialog is cancelled
+    bool printTaken = true;     // false: the default printer refuses the page
     bool saveConfirmed = true;
     QString pdfPath;
 
@@ -44,6 +45,13 @@ class FakePageOutput final : public PageOutput {
     std::vector<QString> suggestedNames;
     std::optional<Page> lastPage;
     QRect parentFrame; // the asking window's frame position and inner size
+
+  private:
+    void record(const char* call, const Page& page, QWidget* parent) {
+        calls.push_back(call);
+        lastPage = page;
+        parentFrame = parent != nullptr ? QRect(parent->pos(), parent->size()) : QRect();
+    }
 };
 
 } // namespace rooftop::test

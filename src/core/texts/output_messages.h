@@ -11,7 +11,17 @@ namespace rooftop {
 // A file the user chose could not be written.
 Message fileNotWrittenMessage(const std::string& path);
 
-// The printer refused the page.
-Message printFailedMessage();
+// Why a page did not reach the printer.
+enum class PrintFailure {
+    NoDefaultPrinter, // printers exist, none of them is the default
+    PrinterMissing,   // the queue is gone, or the print server does not answer
+    PrinterRefusing,  // the queue turns new jobs away
+    PageRefused,      // the print server or the printer turned this page down
+};
+
+// `printer` names the queue when one was chosen; `detail` is the print
+// server's own reason, when it gave one.
+Message printFailedMessage(PrintFailure failure, const std::string& printer,
+                           const std::string& detail);
 
 } // namespace rooftop

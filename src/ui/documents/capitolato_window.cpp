@@ -236,7 +236,7 @@ void CapitolatoWindow::print() {
                         page_.paint(painter);
                     }};
     const bool done = output_.hasPrinter()
-                          ? output_.print(page, this)
+                          ? output_.printAtOnce(page, this)
                           : output_.saveAsPdf(page, text(pdfFileName(data_)), this);
     if (done) {
         emit printed();

@@ -110,7 +110,7 @@ Page DataSheetWindow::printPage() const {
 }
 
 void DataSheetWindow::print() {
-    if (output_.print(printPage(), this)) {
+    if (output_.printThroughDialog(printPage(), this)) {
         close();
     }
 }
@@ -128,7 +128,7 @@ void DataSheetWindow::printAtOnce() {
     setOuterSize(kSheetPrintMenuWindowWidth, kSheetPrintMenuWindowHeight);
     const Page page = printPage();
     if (output_.hasPrinter()) {
-        output_.print(page, this);
+        output_.printAtOnce(page, this);
     } else {
         messages_.show(noPrinterMessage(state_.LanguageCode), this);
         output_.saveAsPdf(

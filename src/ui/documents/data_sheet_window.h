@@ -31,14 +31,15 @@ class DataSheetWindow final : public QWidget {
     Page printPage() const;
 
     // OKButton: the print dialog, then the page, then the window closes. A
-    // cancelled dialog prints nothing and leaves the preview open.
+    // cancelled dialog or a failed print leaves the preview open.
     void print();
     // PdfButton: the page as a one-page PDF through a file dialog; the preview
     // stays open.
     void savePdf();
     // The print menu of a calculation screen: the window at the screen's
-    // top-left corner at its print size, the page printed at once (saved as PDF
-    // on a machine without a printer), and the window closed.
+    // top-left corner at its print size, the page printed at once on the
+    // default printer, no dialog asked (saved as PDF on a machine without a
+    // printer), and the window closed.
     void printAtOnce();
 
   protected:

@@ -3,6 +3,7 @@
 #include "core/common/twips.h"
 #include "core/texts/output_messages.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/print_server.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -80,7 +81,7 @@ bool DesktopPageOutput::hasPrinter() const {
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
-bool DesktopPageOutput::print(const Page& page, QWidget* parent) {
+bool DesktopPageOutput::printThroughDialog(const Page& page, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, parent);
@@ -90,13 +91,41 @@ bool DesktopPageOutput::print(const Page& page, QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
+    return printOn(printer, page, parent);
+}
+
+bool DesktopPageOutput::printAtOnce(const Page& page, QWidget* parent) {
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull()) {
+        messages_.show(printFailedMessage(PrintFailure::NoDefaultPrinter, {}, {}), parent);
+        return false;
+    }
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    return printOn(printer, page, parent);
+}
+
+bool DesktopPageOutput::printOn(QPrinter& printer, const Page& page, QWidget* parent) {
+    const std::string name = printer.printerName().toStdString();
+    if (const auto refusal = printerRefusal(printer.printerName())) {
+        messages_.show(printFailedMessage(refusal->failure, name, refusal->detail), parent);
+        return false;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        messages_.show(printFailedMessage(), parent);
+        messages_.show(printFailedMessage(PrintFailure::PageRefused, name, {}), parent);
         return false;
     }
     paintPage(page, painter, printer.pageLayout().paintRectPixels(printer.resolution()));
-    return painter.end();
+    const bool ended = painter.end();
+    // Read at once: the next request to the print server would overwrite it.
+    const auto refused = lastPrintServerRefusal();
+    if (!ended || refused) {
+        messages_.show(printFailedMessage(PrintFailure::PageRefused, name, refused.value_or("")),
+                       parent);
+        return false;
+    }
+    return true;
 }
 
 bool DesktopPageOutput::saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) {

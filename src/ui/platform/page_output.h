@@ -7,6 +7,7 @@
 #include <functional>
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace rooftop {
@@ -45,16 +46,21 @@ class DesktopPictureFileChooser final : public PictureFileChooser {
     QString choosePngPath(QWidget* parent, const QString& suggestedName) override;
 };
 
-// Printing and saving as PDF through the desktop's dialogs. Window tests
-// replace it, as a dialog would block them.
+// Printing and saving as PDF through the desktop's dialogs and print server.
+// Window tests replace it, as a dialog would block them.
 class PageOutput {
   public:
     virtual ~PageOutput() = default;
 
+    // Whether any printer is installed.
     virtual bool hasPrinter() const = 0;
     // The system print dialog, then the page on the chosen printer. False when
-    // the dialog was cancelled: nothing is printed.
-    virtual bool print(const Page& page, QWidget* parent) = 0;
+    // the dialog was cancelled (nothing is printed) or the printer did not
+    // take the page (the user is told).
+    virtual bool printThroughDialog(const Page& page, QWidget* parent) = 0;
+    // The page on the default printer, no dialog asked. False when it did not
+    // take the page (the user is told).
+    virtual bool printAtOnce(const Page& page, QWidget* parent) = 0;
     // A file dialog for the path, then the PDF. False when cancelled or when the
     // file could not be written (the user is told).
     virtual bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) = 0;
@@ -67,10 +73,13 @@ class DesktopPageOutput final : public PageOutput {
     explicit DesktopPageOutput(MessagePresenter& messages) : messages_(messages) {}
 
     bool hasPrinter() const override;
-    bool print(const Page& page, QWidget* parent) override;
+    bool printThroughDialog(const Page& page, QWidget* parent) override;
+    bool printAtOnce(const Page& page, QWidget* parent) override;
     bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) override;
 
   private:
+    bool printOn(QPrinter& printer, const Page& page, QWidget* parent);
+
     MessagePresenter& messages_;
 };
 
