@@ -1,12 +1,12 @@
 // The data sheet window: preview, scroll range, print and PDF through a fake
 // desktop, and the sheet of whole runs read back from the PDF it writes.
+#include "accessory_navigator.h"
 #include "fake_page_output.h"
 #include "recording_presenter.h"
 #include "ui/accessories/burner_window.h"
 #include "ui/accessories/hot_water_coil_window.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/common/program_state.h"
-#include "ui/common/screen_navigator.h"
 #include "ui/documents/data_sheet_painter.h"
 #include "ui/documents/data_sheet_window.h"
 #include "ui/platform/window_frame.h"
@@ -51,30 +51,6 @@ ReportData coolingWithBurner() {
     r.consumo_gas_max = 6;
     return r;
 }
-
-// The screen's navigator, leading to the windows under test.
-class AccessoryNavigator final : public ScreenNavigator {
-  public:
-    explicit AccessoryNavigator(AccessoryWindows& windows) : windows_(windows) {}
-
-    void backToOptions(QWidget*) override {}
-    void showFlowScheme(QWidget*, Series) override {}
-    void showAbout(QWidget*) override {}
-    void previewDataSheet(QWidget* screen) override { windows_.previewDataSheet(screen); }
-    void printDataSheet(QWidget* screen) override { windows_.printDataSheet(screen); }
-    void openBurnerWindow(QWidget* screen) override {
-        accessory = windows_.openBurnerWindow(screen);
-    }
-    void openHotWaterCoilWindow(QWidget* screen) override {
-        accessory = windows_.openHotWaterCoilWindow(screen);
-    }
-    void exitProgram() override {}
-
-    QPointer<QWidget> accessory;
-
-  private:
-    AccessoryWindows& windows_;
-};
 
 template <class T> T* child(QWidget* window, const char* name) {
     T* widget = window->findChild<T*>(name);
@@ -337,7 +313,7 @@ class DataSheetWindowTest : public QObject {
             f.output.printerInstalled = c.printer;
             f.output.printTaken = c.done;
             f.output.saveConfirmed = c.done;
-            AccessoryNavigator navigator(f.windows);
+            test::AccessoryNavigator navigator(f.windows);
             CalculationScreen screen(Series::Faroven, f.state, f.messages, navigator);
             screen.show();
             auto* model = child<QComboBox>(&screen, "Combo1");
@@ -436,7 +412,7 @@ class DataSheetWindowTest : public QObject {
         f.output.printerInstalled = false;
         f.output.pdfPath = folder.filePath("cooling.pdf");
         f.state.report = ReportData();
-        AccessoryNavigator navigator(f.windows);
+        test::AccessoryNavigator navigator(f.windows);
         CalculationScreen screen(Series::Faroven, f.state, f.messages, navigator);
         screen.show();
         auto* model = child<QComboBox>(&screen, "Combo1");
@@ -493,7 +469,7 @@ class DataSheetWindowTest : public QObject {
         Fixture f(1);
         f.output.pdfPath = folder.filePath("heating.pdf");
         f.state.report = ReportData();
-        AccessoryNavigator navigator(f.windows);
+        test::AccessoryNavigator navigator(f.windows);
         CalculationScreen screen(Series::Faroven, f.state, f.messages, navigator);
         screen.show();
         auto* mode = child<QComboBox>(&screen, "Combo3");

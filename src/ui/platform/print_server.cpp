@@ -28,16 +28,9 @@ std::optional<PrintRefusal> printerRefusal(const QString& printer) {
     const char* accepting =
         cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool refusing = accepting != nullptr && std::string_view(accepting) == "false";
-    std::string reason;
-    if (refusing) {
-        if (const char* message =
-                cupsGetOption("printer-state-message", dest->num_options, dest->options)) {
-            reason = message;
-        }
-    }
     cupsFreeDests(1, dest);
     if (refusing) {
-        return PrintRefusal{PrintFailure::PrinterRefusing, reason};
+        return PrintRefusal{PrintFailure::PrinterRefusing, {}};
     }
     return std::nullopt;
 }
