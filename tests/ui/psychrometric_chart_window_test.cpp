@@ -41,7 +41,8 @@ class RecordingPictureChooser final : public PictureFileChooser {
 class RecordingPageOutput final : public PageOutput {
   public:
     bool hasPrinter() const override { return false; }
-    bool print(const Page&, QWidget*) override { return false; }
+    bool printThroughDialog(const Page&, QWidget*) override { return false; }
+    bool printAtOnce(const Page&, QWidget*) override { return false; }
     bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget*) override {
         suggested << suggestedName;
         return writePdf(page, path);
