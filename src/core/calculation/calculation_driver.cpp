@@ -4,6 +4,7 @@
 
 #include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/texts/result_messages.h"
 #include "core/thermo/cooling_balance.h"
 #include "core/thermo/heat_pump_balance.h"
 #include "core/thermo/psychrometrics.h"
@@ -206,7 +207,7 @@ HeatPumpBalanceArgs asHeatPumpArgs(const CoolingBalanceArgs& a) {
 // Runs the routine of the mode and refrigerant; the point gets its arguments as
 // the routine left them.
 void runBalance(ModeClass mode, Refrigerant refrigerant, Series series, const SelectionInput& input,
-                OperatingPoint& point, Messages& messages) {
+                const CalculationRequest& request, OperatingPoint& point, Messages& messages) {
     BalanceOutcome balance;
     if (mode == ModeClass::Cooling) {
         CoolingBalanceArgs args;
@@ -226,7 +227,14 @@ void runBalance(ModeClass mode, Refrigerant refrigerant, Series series, const Se
     point.status = balance.status;
     point.outerPasses = balance.outerPasses;
     point.bisectionSteps = balance.bisectionSteps;
+    point.solvedBy = balance.solvedBy;
+    point.noBalance = balance.noBalance;
     messages.insert(messages.end(), balance.messages.begin(), balance.messages.end());
+    if (balance.status == BalanceStatus::NotConverged) {
+        const CoilInlet inlet{point.args.T_ingresso, point.args.Umidita_ingresso};
+        messages.push_back(noBalanceMessage(balance.noBalance, inlet, request.languageCode,
+                                            request.decimalSeparator));
+    }
 }
 
 // T_max in cooling, T_min in heating; none when the model has no coefficient to
@@ -385,7 +393,7 @@ CalculationOutcome calcola(const CalculationRequest& request, const ReportData& 
         return outcome;
     }
 
-    runBalance(mode, *refrigerant, request.series, input, outcome.point, outcome.messages);
+    runBalance(mode, *refrigerant, request.series, input, request, outcome.point, outcome.messages);
     HeatPumpBalanceArgs args = outcome.point.args;
     const double supplyHumidityValue = args.Resa_compressori != 0 ? supplyHumidity(mode, args) : 0;
 
@@ -413,7 +421,7 @@ CalculationOutcome calcola(const CalculationRequest& request, const ReportData& 
         finite = finite && std::isfinite(v);
     }
     if (!finite) {
-        outcome.messages.push_back(notConvergedMessage());
+        outcome.messages.push_back(unrepresentableMessage(request.languageCode));
         return outcome;
     }
 
@@ -440,6 +448,9 @@ CalculationOutcome calcola(const CalculationRequest& request, const ReportData& 
 
     outcome.report = report;
     outcome.update = ResultUpdate::All;
+    if (outcome.point.solvedBy == SolvedBy::Fallback) {
+        outcome.afterResults.push_back(fallbackMessage(request.languageCode));
+    }
     return outcome;
 }
 

@@ -84,10 +84,13 @@ struct OperatingPoint {
     int outerPasses = 0;
     int bisectionSteps = 0;
     BalanceStatus status = BalanceStatus::Stopped;
+    SolvedBy solvedBy = SolvedBy::Iteration; // with a converged routine
+    NoBalance noBalance;                     // without one: why
 };
 
 struct CalculationOutcome {
-    Messages messages; // in the order they are shown
+    Messages messages;     // in the order they are shown, before the boxes are written
+    Messages afterResults; // shown once the boxes hold the results
     ResultUpdate update = ResultUpdate::None;
     SelectionResult result;             // the boxes to write (only with ResultUpdate::All)
     std::optional<std::string> Label7;  // capacity caption

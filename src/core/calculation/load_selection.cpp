@@ -3,6 +3,7 @@
 #include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
 #include "core/texts/language_texts.h"
+#include "core/texts/result_messages.h"
 #include "core/thermo/balance_iteration.h"
 
 #include <algorithm>
@@ -120,10 +121,10 @@ Rejection failureOf(const CalculationOutcome& outcome) {
     }
     // A converged point is lost to the outdoor limit, or to a figure that is not
     // a number, which the driver reports as no convergence.
-    const Message notConverged = notConvergedMessage();
-    const bool lost = std::find(outcome.messages.begin(), outcome.messages.end(), notConverged) !=
-                      outcome.messages.end();
-    return lost ? Rejection::NotConverged : Rejection::OutdoorLimit;
+    const Message limit = outdoorLimitMessage();
+    const bool beyondLimit = std::find(outcome.messages.begin(), outcome.messages.end(), limit) !=
+                             outcome.messages.end();
+    return beyondLimit ? Rejection::OutdoorLimit : Rejection::NotConverged;
 }
 
 UnitPerformance performanceOf(ModeClass mode, const CalculationOutcome& outcome) {
@@ -158,6 +159,9 @@ bool evaluate(const LoadSelectionRequest& request, ModeClass mode, Candidate& c,
     const CalculationOutcome outcome =
         calcola(calculationRequestFor(request, c.series, c.model, c.refrigerant), ReportData{});
     c.messages = outcome.messages;
+    c.messages.insert(c.messages.end(), outcome.afterResults.begin(), outcome.afterResults.end());
+    c.solvedBy = outcome.point.solvedBy;
+    c.noBalance = outcome.point.noBalance;
     if (outcome.update == ResultUpdate::None) {
         refusal = outcome.messages;
         return false;
@@ -326,6 +330,10 @@ std::string rejectionText(const Candidate& candidate, int languageCode, char dec
         text += " - ";
         text += shortestText(balance::kMaxFlowRatio * candidate.nominalAirFlow, decimalSeparator);
         text += " m3/h";
+    } else if (*candidate.rejection == Rejection::NotConverged &&
+               candidate.noBalance.reason != NoBalanceReason::None) {
+        text += ": ";
+        text += noBalanceNote(candidate.noBalance, languageCode);
     } else if (*candidate.rejection == Rejection::Stopped) {
         const auto stop =
             std::find_if(candidate.messages.begin(), candidate.messages.end(),

@@ -81,6 +81,8 @@ struct Candidate {
     std::optional<double> sensibleMargin;       // % of the required sensible capacity
     std::optional<Rejection> rejection;         // none for a ranked model
     Messages messages;                          // what the model's calculation screen shows
+    SolvedBy solvedBy = SolvedBy::Iteration;    // how its operating point was found
+    NoBalance noBalance;                        // why it has none, when it has none
 };
 
 struct LoadSelection {
@@ -97,8 +99,8 @@ LoadSelection selectByLoad(const LoadSelectionRequest& request);
 CalculationRequest calculationRequestFor(const LoadSelectionRequest& request, Series series,
                                          std::string_view model, Refrigerant refrigerant);
 
-// Why a model was left out, for people: the reason, then the routine's message
-// or the accepted flow window where there is one.
+// Why a model was left out, for people: the reason, then the routine's message,
+// the accepted flow window or why there is no balance point, where there is one.
 std::string rejectionText(const Candidate& candidate, int languageCode, char decimalSeparator);
 
 // ---- the selection window's boxes ------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/common/file_stem.h"
 #include "core/common/number_text.h"
+#include "core/texts/result_messages.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -12,18 +13,18 @@ namespace {
 
 // clang-format off
 constexpr MapTexts kItalian{
-    "Mappa prestazioni", "Variabile",
+    2, "Mappa prestazioni", "Variabile",
     "Temperatura aria esterna", "Portata aria totale",
     "Resa frigorifera", "Resa termica", "Potenza assorbita compressori", "COP",
     "Temperatura aria di mandata", "Umidità aria di mandata",
     "Max temperatura aria esterna", "Min temperatura aria esterna", "Note",
-    "oltre il limite di temperatura esterna", "calcolo non convergente", "fermato", "rifiutato", "Senza risultato",
+    "oltre il limite di temperatura esterna", "nessun punto di funzionamento", "fermato", "rifiutato", "Senza risultato",
     "Punto di funzionamento", "Limite temperatura esterna", "Confronta i tre refrigeranti",
     "Esporta CSV...", "Esporta PDF...", "Chiudi",
     "Ricircolo", "Portata", "Aria esterna", "Esterna", "UR", "Distanza",
 };
 constexpr MapTexts kEnglish{
-    "Performance map", "Variable",
+    1, "Performance map", "Variable",
     "Outdoor air temperature", "Total air flow",
     "Cooling capacity", "Heating capacity", "Compressor absorbed power", "COP",
     "Supply air temperature", "Supply air humidity",
@@ -110,12 +111,19 @@ std::string pointNote(const MapPoint& point, const MapTexts& texts) {
                 note.append(note.empty() ? "" : " | ").append(m.text);
             }
         }
+        if (point.outcome.point.solvedBy == SolvedBy::Fallback) {
+            note.append(note.empty() ? "" : " | ").append(fallbackNote(texts.languageCode));
+        }
         return note;
     }
     case PointStatus::OutdoorLimit:
         return std::string(texts.beyondLimit);
     case PointStatus::NotConverged:
-        return std::string(texts.notConverged);
+        if (point.outcome.point.status == BalanceStatus::NotConverged) {
+            return std::string(texts.notConverged) + ": " +
+                   noBalanceNote(point.outcome.point.noBalance, texts.languageCode);
+        }
+        return because(texts.notConverged);
     case PointStatus::Stopped:
         return because(texts.stopped);
     case PointStatus::Refused:

@@ -17,6 +17,7 @@ namespace rooftop {
 // English; the languages whose calculation-screen menus are English (codes 1,
 // 3, 4, 5) read English, the others (0, 2, 6) Italian.
 struct MapTexts {
+    int languageCode; // the LanguageCode whose texts these are
     std::string_view title;
     std::string_view variable; // the choice of the swept input
     std::string_view outdoorTemperature;
@@ -76,8 +77,9 @@ struct MapTable {
 // result are empty but for the swept input and the note saying why.
 MapTable mapTable(const PerformanceMap& map, int languageCode);
 
-// Why a point has no result, with the routine's own message where it has one;
-// for a point with a result, its warnings.
+// Why a point has no result, with the routine's own message or the reason
+// there is no balance point; for a point with a result, its warnings and
+// whether the fallback solve found it.
 std::string pointNote(const MapPoint& point, const MapTexts& texts);
 
 // A caption broken between words into lines of at most `width` characters

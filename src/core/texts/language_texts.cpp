@@ -355,7 +355,7 @@ constexpr LoadSelectionRow kLoadSelectionTexts[] = {
     {LoadSelectionText::FlowOutsideWindow,       "Portata fuori dai limiti del modello",                    "Air flow outside the model's range"},
     {LoadSelectionText::NoOutdoorShare,          "Serie senza aria esterna",                                "Series without outdoor air"},
     {LoadSelectionText::Stopped,                 "Calcolo interrotto",                                      "Calculation stopped"},
-    {LoadSelectionText::NotConverged,            "Calcolo non convergente",                                 "Calculation not converged"},
+    {LoadSelectionText::NotConverged,            "Nessun punto di funzionamento",                           "No operating point"},
     {LoadSelectionText::OutdoorLimit,            "Temperatura esterna oltre i limiti",                      "Outdoor temperature beyond the unit's limit"},
     {LoadSelectionText::TooSmall,                "Resa insufficiente",                                      "Capacity too small"},
     {LoadSelectionText::SensibleTooSmall,        "Resa sensibile insufficiente",                            "Sensible capacity too small"},

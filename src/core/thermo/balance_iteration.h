@@ -214,9 +214,12 @@ bool prepare(Args& args, Refrigerant refrigerant, ModelRecord& record, BalanceOu
     return true;
 }
 
-template <class Args> void markNotConverged(Args& args, BalanceOutcome& outcome) {
+// A calculation without balance point: the driver takes the zero capacity as
+// no result and says why.
+template <class Args>
+void markNoBalance(Args& args, BalanceOutcome& outcome, const NoBalance& noBalance) {
     outcome.status = BalanceStatus::NotConverged;
-    outcome.messages.push_back(notConvergedMessage());
+    outcome.noBalance = noBalance;
     args.Resa_compressori = 0;
     args.Assorbimento_comp = 0;
 }

@@ -2,10 +2,24 @@
 
 namespace rooftop {
 
-Message notConvergedMessage() {
-    return {MessageIcon::Error,
-            "Calcolo non convergente: nessun punto di funzionamento della macchina con questi "
-            "dati. Modificare le condizioni di progetto."};
+std::string_view solvedByName(SolvedBy solvedBy) {
+    return solvedBy == SolvedBy::Fallback ? "fallback" : "iteration";
+}
+
+std::string_view noBalanceReasonName(NoBalanceReason reason) {
+    switch (reason) {
+    case NoBalanceReason::EvaporatingBelowRange:
+        return "evaporating_below_range";
+    case NoBalanceReason::EvaporatingAboveRange:
+        return "evaporating_above_range";
+    case NoBalanceReason::CoilWithoutValue:
+        return "coil_without_value";
+    case NoBalanceReason::Cycling:
+        return "cycling";
+    case NoBalanceReason::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace rooftop

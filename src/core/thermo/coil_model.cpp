@@ -1,5 +1,6 @@
 #include "core/thermo/coil_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -143,6 +144,30 @@ std::optional<double> CoilAtInlet::total(double e) const {
     }
     const double q = ((numerator / denominator) * coil_->k) * coil_->m;
     return finiteOrNothing(factor_ * q);
+}
+
+double CoilAtInlet::highestEvaporating() const {
+    if (coil_ == nullptr || !(rh_ > 0)) {
+        return tIn_;
+    }
+    // With a = N(0) and b = D(0), N'D - ND' = c2 c5 dt^2 + 2 c2 b dt + (c1 b - c5 a):
+    // the capacity rises with dt beyond the larger root, and beyond the pole
+    // -b / c5.
+    const double* c = coil_->c;
+    const double a = c[0] + c3Rh_ + c4Rh2_;
+    const double b = 1 + c6Rh_ + c7Rh2_;
+    if (!(c[2] > 0) || !(c[5] > 0)) {
+        return tIn_;
+    }
+    double lowestDt = -b / c[5];
+    const double qa = c[2] * c[5];
+    const double qb = 2 * c[2] * b;
+    const double qc = c[1] * b - c[5] * a;
+    const double discriminant = qb * qb - 4 * qa * qc;
+    if (discriminant >= 0) {
+        lowestDt = std::max(lowestDt, (-qb + std::sqrt(discriminant)) / (2 * qa));
+    }
+    return tIn_ - std::max(lowestDt, 0.0);
 }
 
 std::optional<double> CoilAtInlet::sensible(double e) const {

@@ -38,6 +38,11 @@ class CoilAtInlet {
     std::optional<double> total(double e) const;
     std::optional<double> sensible(double e) const;
 
+    // The highest evaporating temperature up to which the total capacity falls
+    // as e rises, as a coil's does; above it the correlation turns towards its
+    // pole. Never above the inlet temperature, where the sensible one ends.
+    double highestEvaporating() const;
+
   private:
     const CoilCoefficients* coil_;
     double tIn_;

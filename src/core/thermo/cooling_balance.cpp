@@ -1,10 +1,12 @@
 #include "core/thermo/cooling_balance.h"
 
+#include "core/thermo/balance_fallback.h"
 #include "core/thermo/balance_iteration.h"
 #include "core/thermo/coil_model.h"
 #include "core/thermo/psychrometrics.h"
 #include "core/thermo/unit_compressors.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace rooftop {
@@ -32,6 +34,109 @@ const CoolingConstants& coolingConstants(Refrigerant refrigerant) {
     return kCooling[static_cast<int>(refrigerant)];
 }
 
+namespace {
+
+// What the passes work with, set up once per calculation.
+struct CoolingUnit {
+    const CoolingConstants& k;
+    const UnitCompressors& compressors;
+    const CoilAtInlet& coil;
+    double condenser; // kC x Beta
+};
+
+// Steps (g) to (j) of a pass: the condensing passes at the balanced e from
+// the pass's c, then the condenser's balance value and the spread.
+void condenseAndMeasure(const CoolingUnit& unit, CoolingBalanceArgs& args,
+                        BalanceOutcome& outcome) {
+    const balance::CondensingState condensed = balance::condensingPasses(
+        kCondensingPasses, args.c, outcome.condensingPasses, [&](double cStart) {
+            balance::CondensingState state;
+            state.Assorbimento_comp = unit.compressors.absorbedPower(args.e, cStart);
+            state.Resa_compressori = unit.compressors.capacity(args.e, cStart);
+            state.c = args.T_aria_esterna +
+                      (state.Assorbimento_comp + state.Resa_compressori) / unit.condenser;
+            return state;
+        });
+    balance::takeCondensed(args, condensed);
+    args.Resa_condensante =
+        unit.condenser * (args.c - args.T_aria_esterna) - args.Assorbimento_comp;
+    args.errore_totale =
+        balance::totalError(args.Resa_condensante, args.Resa_compressori, args.Resa_batteria);
+}
+
+// The routine's passes, with `firstFactor` on the first coil evaluation of
+// each. True when they meet the convergence test.
+bool iterate(const CoolingUnit& unit, double firstFactor, CoolingBalanceArgs& args,
+             BalanceOutcome& outcome) {
+    const CoolingConstants& k = unit.k;
+    balance::OuterPassGuard guard;
+    args.errore_totale = balance::kStartError;
+    bool firstPass = true;
+    while (!(args.errore_totale < kTolerance)) {
+        double low = k.eLow;
+        double high = k.eHigh;
+        args.e = (high + low) / 2;
+        if (firstPass) {
+            args.c = kStartCondensing;
+            firstPass = false;
+        }
+        if (!guard.admit(args.c)) {
+            return false;
+        }
+        ++outcome.outerPasses;
+        args.Assorbimento_comp = unit.compressors.absorbedPower(args.e, args.c);
+        const std::optional<double> firstCoil = unit.coil.total(args.e);
+        if (!firstCoil) {
+            return false;
+        }
+        const balance::BalancePoint start{firstFactor * *firstCoil,
+                                          unit.compressors.capacity(args.e, args.c)};
+        const double c = args.c;
+        const balance::Bisection found = balance::bisect(
+            k.eLow, k.eHigh, start, kTolerance, outcome.bisectionSteps, [&](double e) {
+                const std::optional<double> total = unit.coil.total(e);
+                return balance::BalancePoint{k.bisectionCoilFactor * total.value_or(0),
+                                             unit.compressors.capacity(e, c), total.has_value()};
+            });
+        args.e = found.e;
+        args.Resa_batteria = found.point.coil;
+        args.Resa_compressori = found.point.compressors;
+        if (found.end != balance::BisectionEnd::Balanced) {
+            return false;
+        }
+        condenseAndMeasure(unit, args, outcome);
+    }
+    return true;
+}
+
+// The outer balance solved for the condensing temperature, the coil carrying
+// the bisection's factor throughout and the evaporating temperature kept where
+// the coil correlation holds. Passes as the routine's, from the root, must
+// then meet the routine's own test.
+NoBalanceReason solveDirectly(const CoolingUnit& unit, CoolingBalanceArgs& args,
+                              BalanceOutcome& outcome) {
+    const CoolingConstants& k = unit.k;
+    const double top = std::min(k.eHigh, unit.coil.highestEvaporating());
+    auto evaporating = [&](double c) {
+        return balance::balanceEvaporating(
+            k.eLow, k.eHigh, top, kTolerance, outcome.bisectionSteps, [&](double e) {
+                const std::optional<double> total = unit.coil.total(e);
+                return balance::BalancePoint{k.bisectionCoilFactor * total.value_or(0),
+                                             unit.compressors.capacity(e, c), total.has_value()};
+            });
+    };
+    const balance::CondensingRoot root =
+        balance::solveCondensing(args.T_aria_esterna, evaporating, [&](double e, double c) {
+            return args.T_aria_esterna +
+                   (unit.compressors.absorbedPower(e, c) + unit.compressors.capacity(e, c)) /
+                       unit.condenser;
+        });
+    return balance::finishFromRoot(root, kTolerance, args, outcome, evaporating,
+                                   [&] { condenseAndMeasure(unit, args, outcome); });
+}
+
+} // namespace
+
 BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& args) {
     BalanceOutcome outcome;
     ModelRecord record;
@@ -50,68 +155,32 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
     const CoilAtInlet coil(findCoil(record.coilCode), args.T_ingresso, args.Umidita_ingresso,
                            flowRatio);
     compressors.reportMissingCodes(outcome.messages);
-    const double condenser = k.condenserFactor * args.Beta;
+    const CoolingUnit unit{k, compressors, coil, k.condenserFactor * args.Beta};
 
-    balance::OuterPassGuard guard;
-    args.errore_totale = balance::kStartError;
-    bool firstPass = true;
-    while (!(args.errore_totale < kTolerance)) {
-        double low = k.eLow;
-        double high = k.eHigh;
-        args.e = (high + low) / 2;
-        if (firstPass) {
-            args.c = kStartCondensing;
-            firstPass = false;
+    // The routine's passes; where they fail, the same passes with the
+    // bisection's coil factor on the first evaluation too, then the direct
+    // solve. A point must also have a sensible capacity.
+    std::optional<double> sensible;
+    auto finished = [&] {
+        sensible = coil.sensible(args.e);
+        return sensible.has_value();
+    };
+    if (!(iterate(unit, k.firstCoilFactor, args, outcome) && finished())) {
+        const bool secondPasses = k.firstCoilFactor != k.bisectionCoilFactor &&
+                                  iterate(unit, k.bisectionCoilFactor, args, outcome) && finished();
+        if (!secondPasses) {
+            NoBalanceReason reason = solveDirectly(unit, args, outcome);
+            if (reason == NoBalanceReason::None && !finished()) {
+                reason = NoBalanceReason::CoilWithoutValue;
+            }
+            if (reason != NoBalanceReason::None) {
+                balance::markNoBalance(args, outcome, {reason, k.eLow, k.eHigh});
+                return outcome;
+            }
         }
-        if (!guard.admit(args.c)) {
-            balance::markNotConverged(args, outcome);
-            return outcome;
-        }
-        ++outcome.outerPasses;
-        args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
-        const std::optional<double> firstCoil = coil.total(args.e);
-        if (!firstCoil) {
-            balance::markNotConverged(args, outcome);
-            return outcome;
-        }
-        const balance::BalancePoint start{k.firstCoilFactor * *firstCoil,
-                                          compressors.capacity(args.e, args.c)};
-        const double c = args.c;
-        const balance::Bisection found = balance::bisect(
-            k.eLow, k.eHigh, start, kTolerance, outcome.bisectionSteps, [&](double e) {
-                const std::optional<double> total = coil.total(e);
-                return balance::BalancePoint{k.bisectionCoilFactor * total.value_or(0),
-                                             compressors.capacity(e, c), total.has_value()};
-            });
-        args.e = found.e;
-        args.Resa_batteria = found.point.coil;
-        args.Resa_compressori = found.point.compressors;
-        if (found.end != balance::BisectionEnd::Balanced) {
-            balance::markNotConverged(args, outcome);
-            return outcome;
-        }
-
-        const balance::CondensingState condensed = balance::condensingPasses(
-            kCondensingPasses, args.c, outcome.condensingPasses, [&](double cStart) {
-                balance::CondensingState state;
-                state.Assorbimento_comp = compressors.absorbedPower(args.e, cStart);
-                state.Resa_compressori = compressors.capacity(args.e, cStart);
-                state.c = args.T_aria_esterna +
-                          (state.Assorbimento_comp + state.Resa_compressori) / condenser;
-                return state;
-            });
-        balance::takeCondensed(args, condensed);
-
-        args.Resa_condensante = condenser * (args.c - args.T_aria_esterna) - args.Assorbimento_comp;
-        args.errore_totale =
-            balance::totalError(args.Resa_condensante, args.Resa_compressori, args.Resa_batteria);
+        outcome.solvedBy = SolvedBy::Fallback;
     }
 
-    const std::optional<double> sensible = coil.sensible(args.e);
-    if (!sensible) {
-        balance::markNotConverged(args, outcome);
-        return outcome;
-    }
     args.Resa_sensibile = *sensible;
     const double latent = args.Resa_batteria - args.Resa_sensibile;
     args.T_uscita_pompata =

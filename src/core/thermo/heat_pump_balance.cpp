@@ -1,5 +1,6 @@
 #include "core/thermo/heat_pump_balance.h"
 
+#include "core/thermo/balance_fallback.h"
 #include "core/thermo/balance_iteration.h"
 #include "core/thermo/psychrometrics.h"
 #include "core/thermo/unit_compressors.h"
@@ -31,6 +32,96 @@ const HeatPumpConstants& heatPumpConstants(Refrigerant refrigerant, bool faroven
     return kHeatPump[static_cast<int>(refrigerant)];
 }
 
+namespace {
+
+// What the passes work with, set up once per calculation.
+struct HeatPumpUnit {
+    const HeatPumpConstants& k;
+    const UnitCompressors& compressors;
+    double outdoorCoil; // 2 x Beta_pompa_evap
+};
+
+balance::BalancePoint balanceAt(const HeatPumpUnit& unit, const HeatPumpBalanceArgs& args, double e,
+                                double c) {
+    return {unit.outdoorCoil * (args.T_aria_esterna - e), unit.compressors.capacity(e, c)};
+}
+
+// Steps (f) to (i) of a pass: the condensing passes at the balanced e from
+// the pass's c, then the indoor coil's balance value and the spread.
+void condenseAndMeasure(const HeatPumpUnit& unit, HeatPumpBalanceArgs& args,
+                        BalanceOutcome& outcome) {
+    const balance::CondensingState condensed = balance::condensingPasses(
+        kCondensingPasses, args.c, outcome.condensingPasses, [&](double cStart) {
+            balance::CondensingState state;
+            state.Assorbimento_comp = unit.compressors.absorbedPower(args.e, cStart);
+            state.Resa_compressori = unit.compressors.capacity(args.e, cStart);
+            state.c = args.T_ricircolo +
+                      (state.Assorbimento_comp + state.Resa_compressori) / args.Beta_pompa_cond;
+            return state;
+        });
+    balance::takeCondensed(args, condensed);
+    args.Resa_condensante =
+        args.Beta_pompa_cond * (args.c - args.T_ricircolo) - args.Assorbimento_comp;
+    args.errore_totale =
+        balance::totalError(args.Resa_condensante, args.Resa_compressori, args.Resa_batteria);
+}
+
+// The routine's passes. True when they meet the convergence test.
+bool iterate(const HeatPumpUnit& unit, HeatPumpBalanceArgs& args, BalanceOutcome& outcome) {
+    const HeatPumpConstants& k = unit.k;
+    balance::OuterPassGuard guard;
+    args.errore_totale = balance::kStartError;
+    bool firstPass = true;
+    while (!(args.errore_totale < k.tolerance)) {
+        double low = k.eLow;
+        double high = k.eHigh;
+        args.e = (high + low) / 2;
+        if (firstPass) {
+            args.c = k.cStart;
+            firstPass = false;
+        }
+        if (!guard.admit(args.c)) {
+            return false;
+        }
+        ++outcome.outerPasses;
+        args.Assorbimento_comp = unit.compressors.absorbedPower(args.e, args.c);
+        const double c = args.c;
+        auto at = [&](double e) { return balanceAt(unit, args, e, c); };
+        const balance::Bisection found =
+            balance::bisect(k.eLow, k.eHigh, at(args.e), k.tolerance, outcome.bisectionSteps, at);
+        args.e = found.e;
+        args.Resa_batteria = found.point.coil;
+        args.Resa_compressori = found.point.compressors;
+        if (found.end != balance::BisectionEnd::Balanced) {
+            return false;
+        }
+        condenseAndMeasure(unit, args, outcome);
+    }
+    return true;
+}
+
+// The outer balance solved for the condensing temperature; passes as the
+// routine's, from the root, must then meet the routine's own test.
+NoBalanceReason solveDirectly(const HeatPumpUnit& unit, HeatPumpBalanceArgs& args,
+                              BalanceOutcome& outcome) {
+    const HeatPumpConstants& k = unit.k;
+    auto evaporating = [&](double c) {
+        return balance::balanceEvaporating(k.eLow, k.eHigh, k.eHigh, k.tolerance,
+                                           outcome.bisectionSteps,
+                                           [&](double e) { return balanceAt(unit, args, e, c); });
+    };
+    const balance::CondensingRoot root =
+        balance::solveCondensing(args.T_ricircolo, evaporating, [&](double e, double c) {
+            return args.T_ricircolo +
+                   (unit.compressors.absorbedPower(e, c) + unit.compressors.capacity(e, c)) /
+                       args.Beta_pompa_cond;
+        });
+    return balance::finishFromRoot(root, k.tolerance, args, outcome, evaporating,
+                                   [&] { condenseAndMeasure(unit, args, outcome); });
+}
+
+} // namespace
+
 BalanceOutcome runHeatPumpBalance(const HeatPumpConstants& k, HeatPumpBalanceArgs& args) {
     BalanceOutcome outcome;
     ModelRecord record;
@@ -46,55 +137,15 @@ BalanceOutcome runHeatPumpBalance(const HeatPumpConstants& k, HeatPumpBalanceArg
 
     const UnitCompressors compressors(record);
     compressors.reportMissingCodes(outcome.messages);
-    const double outdoorCoil = kOutdoorCoilMultiplier * args.Beta_pompa_evap;
+    const HeatPumpUnit unit{k, compressors, kOutdoorCoilMultiplier * args.Beta_pompa_evap};
 
-    balance::OuterPassGuard guard;
-    args.errore_totale = balance::kStartError;
-    bool firstPass = true;
-    while (!(args.errore_totale < k.tolerance)) {
-        double low = k.eLow;
-        double high = k.eHigh;
-        args.e = (high + low) / 2;
-        if (firstPass) {
-            args.c = k.cStart;
-            firstPass = false;
-        }
-        if (!guard.admit(args.c)) {
-            balance::markNotConverged(args, outcome);
+    if (!iterate(unit, args, outcome)) {
+        const NoBalanceReason reason = solveDirectly(unit, args, outcome);
+        if (reason != NoBalanceReason::None) {
+            balance::markNoBalance(args, outcome, {reason, k.eLow, k.eHigh});
             return outcome;
         }
-        ++outcome.outerPasses;
-        args.Assorbimento_comp = compressors.absorbedPower(args.e, args.c);
-        const double c = args.c;
-        auto balanceAt = [&](double e) {
-            return balance::BalancePoint{outdoorCoil * (args.T_aria_esterna - e),
-                                         compressors.capacity(e, c)};
-        };
-        const balance::Bisection found = balance::bisect(
-            k.eLow, k.eHigh, balanceAt(args.e), k.tolerance, outcome.bisectionSteps, balanceAt);
-        args.e = found.e;
-        args.Resa_batteria = found.point.coil;
-        args.Resa_compressori = found.point.compressors;
-        if (found.end != balance::BisectionEnd::Balanced) {
-            balance::markNotConverged(args, outcome);
-            return outcome;
-        }
-
-        const balance::CondensingState condensed = balance::condensingPasses(
-            kCondensingPasses, args.c, outcome.condensingPasses, [&](double cStart) {
-                balance::CondensingState state;
-                state.Assorbimento_comp = compressors.absorbedPower(args.e, cStart);
-                state.Resa_compressori = compressors.capacity(args.e, cStart);
-                state.c = args.T_ricircolo +
-                          (state.Assorbimento_comp + state.Resa_compressori) / args.Beta_pompa_cond;
-                return state;
-            });
-        balance::takeCondensed(args, condensed);
-
-        args.Resa_condensante =
-            args.Beta_pompa_cond * (args.c - args.T_ricircolo) - args.Assorbimento_comp;
-        args.errore_totale =
-            balance::totalError(args.Resa_condensante, args.Resa_compressori, args.Resa_batteria);
+        outcome.solvedBy = SolvedBy::Fallback;
     }
 
     args.T_uscita_pompata =

@@ -149,7 +149,10 @@ void expectFiguresOfTheSingleCalculation(const LoadSelectionRequest& request) {
     for (const auto* list : {&s.ranked, &s.rejected}) {
         for (const Candidate& c : *list) {
             const CalculationOutcome single = singleCalculation(request, c);
-            EXPECT_EQ(c.messages, single.messages) << c.model;
+            Messages seen = single.messages;
+            seen.insert(seen.end(), single.afterResults.begin(), single.afterResults.end());
+            EXPECT_EQ(c.messages, seen) << c.model;
+            EXPECT_EQ(c.solvedBy, single.point.solvedBy) << c.model;
             const HeatPumpBalanceArgs& a = single.point.args;
             EXPECT_EQ(c.price, a.Prezzo) << c.model;
             EXPECT_EQ(c.weight, a.Peso) << c.model;
@@ -338,7 +341,8 @@ TEST(LoadSelection, OutdoorLimitLeavesOutTheModelsTheCalculationRefuses) {
 }
 
 TEST(LoadSelection, NotConvergedIsItsOwnReason) {
-    // A cool, damp return air with no outdoor air: several units find no point.
+    // A cool, damp return air with no outdoor air: several units find no point,
+    // the coil correlation turning towards its pole above their balance.
     LoadSelectionRequest r = cooling(1);
     r.series = Series::Faroven;
     r.conditions.returnTemperature = "22";
@@ -349,7 +353,12 @@ TEST(LoadSelection, NotConvergedIsItsOwnReason) {
     for (const Candidate& c : s.rejected) {
         ASSERT_EQ(c.rejection, Rejection::NotConverged) << c.model;
         EXPECT_EQ(singleCalculation(r, c).point.status, BalanceStatus::NotConverged);
-        EXPECT_EQ(rejectionText(c, kEnglish, '.'), "Calculation not converged");
+        EXPECT_EQ(c.noBalance.reason, NoBalanceReason::CoilWithoutValue);
+        EXPECT_EQ(rejectionText(c, kEnglish, '.'),
+                  "No operating point: coil model without value at the inlet air state");
+        EXPECT_EQ(
+            rejectionText(c, kItalian, ','),
+            "Nessun punto di funzionamento: batteria senza valore alle condizioni d'ingresso");
         ++notConverged;
     }
     EXPECT_GT(notConverged, 0);

@@ -2,6 +2,7 @@
 #include "core/calculation/performance_map_table.h"
 
 #include "core/common/number_text.h"
+#include "core/texts/result_messages.h"
 #include "core/thermo/balance_outcome.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ testing::AssertionResult sameOutcome(const CalculationOutcome& a, const Calculat
     const bool texts = x.Text7 == y.Text7 && x.Text8 == y.Text8 && x.Text22 == y.Text22 &&
                        x.Text9 == y.Text9 && x.Text10 == y.Text10 && x.Text21 == y.Text21 &&
                        x.Text23 == y.Text23 && x.Text24 == y.Text24;
-    if (a.update != b.update || a.messages != b.messages || !texts) {
+    if (a.update != b.update || a.messages != b.messages || a.afterResults != b.afterResults ||
+        !texts) {
         return testing::AssertionFailure()
                << "boxes or messages differ: " << x.Text7 << " / " << y.Text7;
     }
@@ -72,7 +74,8 @@ testing::AssertionResult sameOutcome(const CalculationOutcome& a, const Calculat
     const OperatingPoint& p = a.point;
     const OperatingPoint& q = b.point;
     if (p.mode != q.mode || p.routineRan != q.routineRan || p.status != q.status ||
-        p.outerPasses != q.outerPasses || p.bisectionSteps != q.bisectionSteps) {
+        p.outerPasses != q.outerPasses || p.bisectionSteps != q.bisectionSteps ||
+        p.solvedBy != q.solvedBy || p.noBalance.reason != q.noBalance.reason) {
         return testing::AssertionFailure() << "iteration differs";
     }
     // Every argument before the model text is a double. The model text is a
@@ -169,9 +172,15 @@ TEST(PerformanceMap, GapsCarryTheirReason) {
     };
     CalculationRequest fresh = summer(Series::Ustrane, "Ustrane 78");
     fresh.outdoorShare = "100";
-    CalculationRequest pole = summer();
-    pole.outdoorShare = "0";
-    pole.returnTemperature = "21,01"; // a pole of the coil correlation
+    // Hot outdoor air through a warm humid coil inlet: R134a would need to
+    // evaporate above 20 degC.
+    CalculationRequest aboveRange = summer();
+    aboveRange.refrigerant = "R134a";
+    aboveRange.returnTemperature = "35";
+    aboveRange.returnHumidity = "70";
+    aboveRange.outdoorShare = "50";
+    aboveRange.outdoorHumidity = "70";
+    const NoBalance above{NoBalanceReason::EvaporatingAboveRange, 0, 20};
     CalculationRequest noDistance = summer();
     noDistance.distance = "0";
     const Message distanceRefused{
@@ -196,10 +205,13 @@ TEST(PerformanceMap, GapsCarryTheirReason) {
          },
          {{PointStatus::Stopped, {coldInlet}, "fermato: " + coldInlet.text}, beyondLimit}},
         {"no balance point",
-         pole,
+         aboveRange,
          MapVariable::OutdoorTemperature,
-         [](double) { return PointStatus::NotConverged; },
-         {{PointStatus::NotConverged, {notConvergedMessage()}, "calcolo non convergente"}}},
+         [](double t) { return t <= 40 ? PointStatus::Result : PointStatus::NotConverged; },
+         {{PointStatus::NotConverged,
+           {noBalanceMessage(above, {}, 2, ',')},
+           "nessun punto di funzionamento: evaporazione sopra il campo dei compressori (da 0 a "
+           "20 °C)"}}},
         {"inputs refused",
          noDistance,
          MapVariable::AirFlow,
@@ -223,6 +235,32 @@ TEST(PerformanceMap, GapsCarryTheirReason) {
                 }
             }
         }
+    }
+}
+
+TEST(PerformanceMap, R134aMapHasAPointAtEveryDegreeSmoothAcrossTheFallback) {
+    // Between 39 and 42 degC the routine's own passes collapse onto the first
+    // midpoint; the fallback finds the points between their neighbours.
+    CalculationRequest q = summer();
+    q.refrigerant = "R134a";
+    const PerformanceMap map = made(computePerformanceMap(q, MapVariable::OutdoorTemperature));
+    ASSERT_EQ(map.points.size(), 31u);
+    const MapTexts& italian = mapTexts(2);
+    std::vector<double> capacity;
+    for (const MapPoint& point : map.points) {
+        SCOPED_TRACE(point.value);
+        ASSERT_TRUE(point.hasResult());
+        const bool fallback = point.value >= 39 && point.value <= 42;
+        EXPECT_EQ(point.outcome.point.solvedBy,
+                  fallback ? SolvedBy::Fallback : SolvedBy::Iteration);
+        EXPECT_EQ(pointNote(point, italian), fallback ? "metodo di riserva" : "");
+        EXPECT_EQ(point.outcome.afterResults, fallback ? Messages{fallbackMessage(2)} : Messages{});
+        capacity.push_back(curveValues(point)->capacity);
+    }
+    for (std::size_t i = 1; i + 1 < capacity.size(); ++i) {
+        SCOPED_TRACE(map.points[i].value);
+        EXPECT_LT(capacity[i], capacity[i - 1]) << "capacity falls as the outdoor air warms";
+        EXPECT_NEAR(capacity[i], (capacity[i - 1] + capacity[i + 1]) / 2, 0.02);
     }
 }
 
@@ -310,13 +348,13 @@ TEST(PerformanceMap, StatusOfAnOutcome) {
          PointStatus::Stopped},
         {true,
          BalanceStatus::NotConverged,
-         {notConvergedMessage()},
+         {noBalanceMessage({NoBalanceReason::Cycling, 0, 30}, {}, 2, ',')},
          ResultUpdate::EmptyLimited,
          PointStatus::NotConverged},
         // Values the driver will not show end as a failed balance does.
         {true,
          BalanceStatus::Converged,
-         {notConvergedMessage()},
+         {unrepresentableMessage(2)},
          ResultUpdate::EmptyLimited,
          PointStatus::NotConverged},
         {false, BalanceStatus::Stopped, {}, ResultUpdate::EmptyLimited, PointStatus::Refused},

@@ -1,7 +1,7 @@
 // The balance loops against a plain transcription of the iteration, one step at
 // a time and without any of the loops' shortcuts: every converging calculation
 // must come out bit for bit the same, and every calculation the plain iteration
-// cannot finish must end as not converged.
+// cannot finish must go to the second solve.
 #include "core/data/model_catalogue.h"
 #include "core/thermo/coil_model.h"
 #include "core/thermo/cooling_balance.h"
@@ -206,26 +206,47 @@ template <class Args> void expectSame(const Args& args, const Plain& plain, cons
 
 TEST(BalanceReference, CoolingMatchesThePlainIterationBitForBit) {
     for (Refrigerant refrigerant : kRefrigerants) {
-        int converged = 0, notConverged = 0;
+        const CoolingConstants& k = coolingConstants(refrigerant);
+        CoolingConstants sameFactor = k;
+        sameFactor.firstCoilFactor = k.bisectionCoilFactor;
+        int converged = 0, notConverged = 0, secondPasses = 0;
         for (const Draw& d : draws(false, refrigerant, 1500, 7 + int(refrigerant))) {
             auto args = argsFor<CoolingBalanceArgs>(d);
-            const BalanceOutcome outcome = runCoolingBalance(coolingConstants(refrigerant), args);
+            const BalanceOutcome outcome = runCoolingBalance(k, args);
             if (outcome.status == BalanceStatus::Stopped) {
                 continue;
             }
-            const Plain plain =
-                plainCooling(coolingConstants(refrigerant), argsFor<CoolingBalanceArgs>(d));
-            ASSERT_EQ(outcome.status == BalanceStatus::Converged, plain.finished) << d.model;
+            const Plain plain = plainCooling(k, argsFor<CoolingBalanceArgs>(d));
             if (plain.finished) {
                 ++converged;
+                ASSERT_EQ(outcome.status, BalanceStatus::Converged) << d.model;
+                EXPECT_EQ(outcome.solvedBy, SolvedBy::Iteration) << d.model;
                 expectSame(args, plain, d);
+                continue;
+            }
+            ++notConverged;
+            // The second solve: first the same passes with the bisection's
+            // factor on every coil evaluation, bit for bit where they finish.
+            ASSERT_FALSE(outcome.status == BalanceStatus::Converged &&
+                         outcome.solvedBy == SolvedBy::Iteration)
+                << d.model << " " << outcome.outerPasses << " " << args.e << " " << args.c;
+            const Plain again = plainCooling(sameFactor, argsFor<CoolingBalanceArgs>(d));
+            if (again.finished && outcome.status == BalanceStatus::Converged) {
+                ++secondPasses;
+                expectSame(args, again, d);
+            }
+            if (outcome.status == BalanceStatus::Converged) {
+                EXPECT_LT(args.errore_totale, 1e-7) << d.model;
             } else {
-                ++notConverged;
+                EXPECT_NE(outcome.noBalance.reason, NoBalanceReason::None) << d.model;
             }
         }
         // The draws must exercise both endings.
         EXPECT_GT(converged, 100) << refrigerantText(refrigerant);
         EXPECT_GT(notConverged, 0) << refrigerantText(refrigerant);
+        if (refrigerant == Refrigerant::R134a) {
+            EXPECT_GT(secondPasses, 0);
+        }
     }
 }
 
@@ -240,11 +261,20 @@ TEST(BalanceReference, HeatPumpMatchesThePlainIterationBitForBit) {
                 continue;
             }
             const Plain plain = plainHeatPump(k, argsFor<HeatPumpBalanceArgs>(d));
-            ASSERT_EQ(outcome.status == BalanceStatus::Converged, plain.finished) << d.model;
             if (plain.finished) {
+                ASSERT_EQ(outcome.status, BalanceStatus::Converged) << d.model;
+                EXPECT_EQ(outcome.solvedBy, SolvedBy::Iteration) << d.model;
                 expectSame(args, plain, d);
+                continue;
+            }
+            ++notConverged;
+            ASSERT_FALSE(outcome.status == BalanceStatus::Converged &&
+                         outcome.solvedBy == SolvedBy::Iteration)
+                << d.model;
+            if (outcome.status == BalanceStatus::Converged) {
+                EXPECT_LT(args.errore_totale, k.tolerance) << d.model;
             } else {
-                ++notConverged;
+                EXPECT_NE(outcome.noBalance.reason, NoBalanceReason::None) << d.model;
             }
         }
     }

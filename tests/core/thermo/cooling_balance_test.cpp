@@ -1,5 +1,8 @@
 #include "core/thermo/cooling_balance.h"
 
+#include "core/data/model_catalogue.h"
+#include "core/thermo/coil_model.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -141,27 +144,144 @@ TEST(CoolingBalance, SoundPressureFallsWithDistance) {
     }
 }
 
-TEST(CoolingBalance, PolesAndUnreachableBalancesEndAsNotConverged) {
+// The args of a case: the reference point with other conditions.
+struct Conditions {
+    const char* model;
+    Refrigerant refrigerant;
+    double tReturn, rhReturn, flow, share, tOutdoor, rhOutdoor;
+
+    CoolingBalanceArgs args() const {
+        CoolingBalanceArgs a = farovenReference(flow);
+        a.Modello = model;
+        a.T_ricircolo = tReturn;
+        a.Umidita_ricircolo = rhReturn;
+        a.Percentuale_esterna = share;
+        a.T_aria_esterna = tOutdoor;
+        a.Umidita_esterna = rhOutdoor;
+        return a;
+    }
+};
+
+// What makes a converged point an operating point: the three capacities agree,
+// the condensing temperature rejects capacity plus power, and the coil works on
+// the part of its correlation where it behaves as a coil.
+void expectOperatingPoint(const CoolingBalanceArgs& a, Refrigerant refrigerant) {
+    const CoolingConstants& k = coolingConstants(refrigerant);
+    ModelRecord record;
+    ASSERT_TRUE(lookupModel(a.Modello, refrigerant, record));
+    EXPECT_LT(a.errore_totale, 1e-7);
+    EXPECT_NEAR(a.Resa_compressori, a.Resa_batteria, 1e-3);
+    EXPECT_NEAR(a.c,
+                a.T_aria_esterna + (a.Assorbimento_comp + a.Resa_compressori) /
+                                       (k.condenserFactor * record.condenserCoefficient),
+                1e-6);
+    EXPECT_GE(a.e, k.eLow);
+    EXPECT_LE(a.e, k.eHigh);
+    const CoilAtInlet coil(findCoil(record.coilCode), a.T_ingresso, a.Umidita_ingresso,
+                           a.Portata_totale / record.nominalAirFlow);
+    EXPECT_LT(a.e, coil.highestEvaporating());
+    EXPECT_GT(a.Resa_sensibile, 0);
+    EXPECT_LE(a.Resa_sensibile, a.Resa_batteria);
+}
+
+TEST(CoolingBalance, PassesThatFailAreSolvedAgain) {
     struct Case {
-        const char* model;
-        Refrigerant refrigerant;
-        double tIn, rh, flow;
+        const char* what;
+        Conditions conditions;
+        double e, c, capacity;
     };
     const Case cases[] = {
-        // A pole of the coil correlation inside the search interval.
-        {"Faroven 78", Refrigerant::R407C, 21.01, 50, 15800},
-        {"Faroven 34", Refrigerant::R22, 24, 55, 0.92 * 6500},
+        // The first coil evaluation at 0.88 sends each pass into the lower half,
+        // away from the balance just above 10 degC.
+        {"R134a first decision",
+         {"Faroven 78", Refrigerant::R134a, 26, 50, 15800, 20, 40, 50},
+         10.3598,
+         54.8384,
+         58.2960},
+        // The first decision at 12.5 degC keeps the upper half, where the coil
+        // correlation runs to its pole; the balance is at the lower end.
+        {"R407C pole",
+         {"Faroven 78", Refrigerant::R407C, 21.01, 50, 15800, 0, 35, 50},
+         1.4567,
+         50.2449,
+         64.6621},
+        {"R22 pole",
+         {"Faroven 34", Refrigerant::R22, 24, 55, 0.92 * 6500, 0, 35, 50},
+         3.7966,
+         44.3672,
+         30.2894},
     };
-    for (const auto& c : cases) {
-        CoolingBalanceArgs args = farovenReference(c.flow);
-        args.Modello = c.model;
-        args.Percentuale_esterna = 0;
-        args.T_ricircolo = c.tIn;
-        args.Umidita_ricircolo = c.rh;
-        const BalanceOutcome outcome = runCoolingBalance(coolingConstants(c.refrigerant), args);
-        EXPECT_EQ(outcome.status, BalanceStatus::NotConverged) << c.model;
-        EXPECT_EQ(outcome.messages, (Messages{notConvergedMessage()})) << c.model;
-        EXPECT_EQ(args.Resa_compressori, 0) << c.model;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoolingBalanceArgs args = c.conditions.args();
+        const Refrigerant refrigerant = c.conditions.refrigerant;
+        const BalanceOutcome outcome = runCoolingBalance(coolingConstants(refrigerant), args);
+        ASSERT_EQ(outcome.status, BalanceStatus::Converged);
+        EXPECT_EQ(outcome.solvedBy, SolvedBy::Fallback);
+        EXPECT_EQ(outcome.noBalance.reason, NoBalanceReason::None);
+        EXPECT_DIGITS(args.e, c.e, 4);
+        EXPECT_DIGITS(args.c, c.c, 4);
+        EXPECT_DIGITS(args.Resa_compressori, c.capacity, 4);
+        expectOperatingPoint(args, refrigerant);
+    }
+}
+
+TEST(CoolingBalance, TheFirstSecondSolveIsThePassesWithTheBisectionsFactor) {
+    // Where those passes converge, the point is theirs bit for bit.
+    const Conditions conditions{"Faroven 78", Refrigerant::R134a, 26, 50, 15800, 20, 40, 50};
+    CoolingBalanceArgs fallback = conditions.args();
+    runCoolingBalance(coolingConstants(Refrigerant::R134a), fallback);
+    CoolingConstants sameFactor = coolingConstants(Refrigerant::R134a);
+    sameFactor.firstCoilFactor = sameFactor.bisectionCoilFactor;
+    CoolingBalanceArgs passes = conditions.args();
+    const BalanceOutcome outcome = runCoolingBalance(sameFactor, passes);
+    ASSERT_EQ(outcome.solvedBy, SolvedBy::Iteration);
+    EXPECT_EQ(fallback.e, passes.e);
+    EXPECT_EQ(fallback.c, passes.c);
+    EXPECT_EQ(fallback.Resa_compressori, passes.Resa_compressori);
+    EXPECT_EQ(fallback.Resa_batteria, passes.Resa_batteria);
+    EXPECT_EQ(fallback.errore_totale, passes.errore_totale);
+    EXPECT_EQ(fallback.T_uscita_pompata, passes.T_uscita_pompata);
+}
+
+TEST(CoolingBalance, NoBalancePointSaysWhy) {
+    struct Case {
+        const char* what;
+        Conditions conditions;
+        NoBalanceReason reason;
+        double eLow, eHigh;
+    };
+    const Case cases[] = {
+        {"R134a, warm humid coil inlet, hot outdoor air",
+         {"Faroven 78", Refrigerant::R134a, 35, 70, 15800, 50, 45, 70},
+         NoBalanceReason::EvaporatingAboveRange,
+         0,
+         20},
+        {"R22, big compressors, cool dry coil inlet",
+         {"Bristane 40", Refrigerant::R22, 21.3, 62, 5031, 0, 20.9, 49},
+         NoBalanceReason::EvaporatingBelowRange,
+         0,
+         30},
+        // At 70 % the correlation turns towards its pole 16 K below the inlet
+        // temperature; the balance would lie beyond.
+        {"R134a, humid coil inlet",
+         {"Faroven 78", Refrigerant::R134a, 30, 70, 15800, 0, 40, 50},
+         NoBalanceReason::CoilWithoutValue,
+         0,
+         20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoolingBalanceArgs args = c.conditions.args();
+        const BalanceOutcome outcome =
+            runCoolingBalance(coolingConstants(c.conditions.refrigerant), args);
+        EXPECT_EQ(outcome.status, BalanceStatus::NotConverged);
+        EXPECT_EQ(outcome.noBalance.reason, c.reason);
+        EXPECT_EQ(outcome.noBalance.eLow, c.eLow);
+        EXPECT_EQ(outcome.noBalance.eHigh, c.eHigh);
+        EXPECT_TRUE(outcome.messages.empty()) << "the driver words the reason";
+        EXPECT_EQ(args.Resa_compressori, 0);
+        EXPECT_EQ(args.Assorbimento_comp, 0);
     }
 }
 
@@ -171,7 +291,9 @@ TEST(CoolingBalance, R407CConvergesWhereR22MeetsAPole) {
     args.Percentuale_esterna = 0;
     args.T_ricircolo = 24;
     args.Umidita_ricircolo = 55;
-    EXPECT_EQ(convergenza_totale(args).status, BalanceStatus::Converged);
+    const BalanceOutcome outcome = convergenza_totale(args);
+    EXPECT_EQ(outcome.status, BalanceStatus::Converged);
+    EXPECT_EQ(outcome.solvedBy, SolvedBy::Iteration);
 }
 
 } // namespace

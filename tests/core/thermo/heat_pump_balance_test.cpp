@@ -88,31 +88,54 @@ TEST(HeatPumpBalance, CoilInletLimitIsMinusTwenty) {
     }
 }
 
-TEST(HeatPumpBalance, OutdoorAirAboveTheSearchIntervalDoesNotConverge) {
+TEST(HeatPumpBalance, OutdoorAirAboveTheSearchIntervalHasNoBalancePoint) {
     // On the Faroven screen e cannot rise above 10 degC.
     HeatPumpBalanceArgs args = winterReference("Faroven 78");
     args.T_aria_esterna = 40;
     const BalanceOutcome outcome = convergenza_pompa(args, true);
     EXPECT_EQ(outcome.status, BalanceStatus::NotConverged);
-    EXPECT_EQ(outcome.messages, (Messages{notConvergedMessage()}));
+    EXPECT_EQ(outcome.noBalance.reason, NoBalanceReason::EvaporatingAboveRange);
+    EXPECT_EQ(outcome.noBalance.eLow, -30);
+    EXPECT_EQ(outcome.noBalance.eHigh, 10);
+    EXPECT_TRUE(outcome.messages.empty()) << "the driver words the reason";
     EXPECT_EQ(args.Resa_compressori, 0);
 }
 
-TEST(HeatPumpBalance, OuterPassesCyclingJustAboveTheToleranceDoNotConverge) {
-    // SM185-R22 at a warm return: the condensing passes settle into a cycle whose
-    // error stays just above 1e-7 kW^2.
+TEST(HeatPumpBalance, OuterPassesCyclingJustAboveTheToleranceAreSolvedAgain) {
+    // SM185-R22 at a warm return: the passes alternate between two condensing
+    // temperatures whose error stays just above 1e-7 kW^2. Solved for the
+    // condensing temperature directly, the point meets the test.
     HeatPumpBalanceArgs args = winterReference("Corvalo 91");
     args.Portata_totale = 19200;
     args.Percentuale_esterna = 0;
     args.T_ricircolo = 32;
     args.T_aria_esterna = 20;
     const BalanceOutcome outcome = convergenza_pompa1(args);
-    EXPECT_EQ(outcome.status, BalanceStatus::NotConverged);
+    ASSERT_EQ(outcome.status, BalanceStatus::Converged);
+    EXPECT_EQ(outcome.solvedBy, SolvedBy::Fallback);
     EXPECT_GT(outcome.outerPasses, 2);
-    EXPECT_EQ(outcome.messages, (Messages{notConvergedMessage()}));
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_LT(args.errore_totale, 1e-7);
+    EXPECT_DIGITS(args.e, -2.5343, 4);
+    EXPECT_DIGITS(args.c, 72.7086, 4);
+    EXPECT_DIGITS(args.Resa_compressori, 106.3621, 4);
+    EXPECT_DIGITS(args.Assorbimento_comp, 38.9677, 4);
+    EXPECT_NEAR(args.Resa_batteria, args.Resa_compressori, 1e-3);
+    EXPECT_NEAR(args.c,
+                args.T_ricircolo +
+                    (args.Assorbimento_comp + args.Resa_compressori) / args.Beta_pompa_cond,
+                1e-6);
+    EXPECT_EQ(args.T_uscita, args.T_uscita_pompata);
 
-    args.T_ricircolo = 30;
-    EXPECT_EQ(convergenza_pompa1(args).status, BalanceStatus::Converged);
+    // Two degrees cooler, the passes settle on their own.
+    HeatPumpBalanceArgs cooler = args;
+    cooler.T_ricircolo = 30;
+    const BalanceOutcome settled = convergenza_pompa1(cooler);
+    EXPECT_EQ(settled.status, BalanceStatus::Converged);
+    EXPECT_EQ(settled.solvedBy, SolvedBy::Iteration);
+    // Continuous with its neighbour: a few kW and a few K apart.
+    EXPECT_NEAR(cooler.Resa_compressori, args.Resa_compressori, 5);
+    EXPECT_NEAR(cooler.c, args.c, 5);
 }
 
 TEST(HeatPumpBalance, UnknownModelWithoutAirFlowEndsWithoutResult) {
