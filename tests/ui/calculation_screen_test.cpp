@@ -272,6 +272,37 @@ class CalculationScreenTest : public QObject {
         QCOMPARE(corvalo.action("mnuIndietro")->text(), QString("&Indietro"));
     }
 
+    void aPointOfTheFallbackSaysSoOnceTheResultsShow() {
+        Fixture f(Series::Faroven);
+        f.chooseModel("Faroven 78");
+        auto* refrigerant = f.find<QComboBox>("Combo2");
+        refrigerant->setCurrentIndex(refrigerant->findText("R134a"));
+        emit refrigerant->activated(refrigerant->currentIndex());
+        f.type("Text4", "20");
+        f.type("Text5", "40");
+        f.type("Text25", "10");
+        QString capacityWhileShown = "not shown";
+        f.messages.whenShown = [&] { capacityWhileShown = f.text("Text7"); };
+        f.click("Command1");
+        const Message notice{MessageIcon::Information,
+                             "Punto di funzionamento calcolato con il metodo di riserva"};
+        QCOMPARE(f.messages.take(), Messages{notice});
+        QCOMPARE(capacityWhileShown, QString("62"));
+
+        // Without a point the error says why, and the results stay empty.
+        f.type("Text1", "35");
+        f.type("Text2", "70");
+        f.type("Text4", "50");
+        f.type("Text5", "45");
+        f.type("Text6", "70");
+        f.click("Command1");
+        const Messages shown = f.messages.take();
+        QCOMPARE(shown.size(), std::size_t(1));
+        QCOMPARE(shown.front().icon, MessageIcon::Error);
+        QVERIFY(shown.front().text.find("evaporazione superiore a 20 °C") != std::string::npos);
+        QVERIFY(f.text("Text7").isEmpty());
+    }
+
     void pointLocaleStillTakesDecimals() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         Fixture f(Series::Faroven);

@@ -33,7 +33,10 @@ enum {
     Power,
     Cop,
     Supply,
-    Sound
+    Sound,
+    Price,
+    Weight,
+    Notes
 };
 
 double number(const QString& shown) {
@@ -220,6 +223,25 @@ class LoadSelectionTest : public QObject {
 
         clickHeading(Rank);
         QCOMPARE(f.cell(0, Rank), QString("1"));
+    }
+
+    void pointsOfTheFallbackAreMarked() {
+        // At 40 degC with a fifth of outdoor air the R134a passes of size 78
+        // collapse onto their first midpoint; the fallback finds the point.
+        Fixture f;
+        f.type("Carico", "50");
+        f.type("Text4", "20");
+        f.type("Text5", "40");
+        f.click("Seleziona");
+        QCOMPARE(f.ranking()->horizontalHeaderItem(Notes)->text(), QString("Note"));
+        const int fallback = f.rowOf("Faroven 78", "R134a");
+        QVERIFY(fallback >= 0);
+        QCOMPARE(f.cell(fallback, Capacity), QString("62"));
+        QCOMPARE(f.cell(fallback, Notes), QString("metodo di riserva"));
+        QVERIFY(f.ranking()->item(fallback, Model)->toolTip().contains("metodo di riserva"));
+        const int own = f.rowOf("Faroven 78", "R407C");
+        QVERIFY(own >= 0);
+        QCOMPARE(f.cell(own, Notes), QString());
     }
 
     void inputsAreGuardedLikeTheScreens() {

@@ -4,6 +4,7 @@
 
 #include <QtTest/qtestcase.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -12,10 +13,16 @@ namespace rooftop::test {
 // Records the messages a window would show instead of blocking on a box.
 class RecordingPresenter final : public MessagePresenter {
   public:
-    void show(const Message& message, QWidget*) override { shown.push_back(message); }
+    void show(const Message& message, QWidget*) override {
+        shown.push_back(message);
+        if (whenShown) {
+            whenShown();
+        }
+    }
     Messages take() { return std::exchange(shown, {}); }
 
     Messages shown;
+    std::function<void()> whenShown; // to look at the window while a box is up
 };
 
 } // namespace rooftop::test

@@ -346,6 +346,19 @@ std::string rejectionText(const Candidate& candidate, int languageCode, char dec
     return text;
 }
 
+std::string candidateNote(const Candidate& candidate, int languageCode) {
+    std::string note;
+    for (const Message& m : candidate.messages) {
+        if (m.icon == MessageIcon::Warning) {
+            note.append(note.empty() ? "" : " | ").append(m.text);
+        }
+    }
+    if (candidate.performance && candidate.solvedBy == SolvedBy::Fallback) {
+        note.append(note.empty() ? "" : " | ").append(fallbackNote(languageCode));
+    }
+    return note;
+}
+
 LeaveVerdict conditionLeaveCheck(InputBox box, std::string_view text, std::string_view mode,
                                  std::optional<Series> series,
                                  std::optional<Refrigerant> refrigerant, char decimalSeparator) {

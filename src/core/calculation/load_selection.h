@@ -103,6 +103,10 @@ CalculationRequest calculationRequestFor(const LoadSelectionRequest& request, Se
 // the accepted flow window or why there is no balance point, where there is one.
 std::string rejectionText(const Candidate& candidate, int languageCode, char decimalSeparator);
 
+// What the ranking notes of a model: the warnings of its calculation, and
+// that the fallback solve found its point.
+std::string candidateNote(const Candidate& candidate, int languageCode);
+
 // ---- the selection window's boxes ------------------------------------------
 
 // The leave check of a condition box: the value must pass the check of every

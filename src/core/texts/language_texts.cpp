@@ -352,6 +352,7 @@ constexpr LoadSelectionRow kLoadSelectionTexts[] = {
     {LoadSelectionText::PriceColumn,             "Prezzo €",                                                "Price €"},
     {LoadSelectionText::WeightColumn,            "Peso kg",                                                 "Weight kg"},
     {LoadSelectionText::ReasonColumn,            "Motivo",                                                  "Reason"},
+    {LoadSelectionText::NotesColumn,             "Note",                                                    "Notes"},
     {LoadSelectionText::FlowOutsideWindow,       "Portata fuori dai limiti del modello",                    "Air flow outside the model's range"},
     {LoadSelectionText::NoOutdoorShare,          "Serie senza aria esterna",                                "Series without outdoor air"},
     {LoadSelectionText::Stopped,                 "Calcolo interrotto",                                      "Calculation stopped"},

@@ -154,6 +154,7 @@ enum class LoadSelectionText {
     PriceColumn,
     WeightColumn,
     ReasonColumn,
+    NotesColumn,
     FlowOutsideWindow,
     NoOutdoorShare,
     Stopped,
@@ -171,7 +172,7 @@ enum class LoadSelectionText {
     NoModelChosen,
 };
 
-inline constexpr std::size_t kLoadSelectionTextCount = 42;
+inline constexpr std::size_t kLoadSelectionTextCount = 43;
 
 // English with LanguageCode 1, Italian with any other code. The captions of the
 // design conditions are those of the calculation screens (captionText).

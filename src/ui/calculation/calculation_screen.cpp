@@ -426,6 +426,7 @@ void CalculationScreen::calculate() {
     if (outcome.report) {
         state_.report = *outcome.report;
     }
+    messages_.showAll(outcome.afterResults, this);
 }
 
 void CalculationScreen::emptyResults(const std::vector<std::string>& names) {

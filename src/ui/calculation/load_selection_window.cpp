@@ -81,6 +81,7 @@ enum RankingColumn {
     SoundPressureCol,
     PriceCol,
     WeightCol,
+    NotesCol,
     kRankingColumns
 };
 
@@ -91,7 +92,7 @@ constexpr LoadSelectionText kRankingHeadings[kRankingColumns] = {
     LoadSelectionText::SensibleColumn,      LoadSelectionText::AbsorbedPowerColumn,
     LoadSelectionText::CopColumn,           LoadSelectionText::SupplyTemperatureColumn,
     LoadSelectionText::SoundPressureColumn, LoadSelectionText::PriceColumn,
-    LoadSelectionText::WeightColumn,
+    LoadSelectionText::WeightColumn,        LoadSelectionText::NotesColumn,
 };
 
 enum RejectedColumn {
@@ -447,7 +448,7 @@ void LoadSelectionWindow::fillRanking() {
         const UnitPerformance& p = *c.performance;
         auto set = [&](int column, const std::string& shown, double key) {
             auto* item = new SortItem(QString::fromStdString(shown), key);
-            const bool words = column == ModelCol || column == RefrigerantCol;
+            const bool words = column == ModelCol || column == RefrigerantCol || column == NotesCol;
             item->setTextAlignment(Qt::AlignVCenter | (words ? Qt::AlignLeft : Qt::AlignRight));
             if (!c.messages.empty()) {
                 item->setToolTip(joinedMessages(c.messages));
@@ -469,6 +470,8 @@ void LoadSelectionWindow::fillRanking() {
         set(SoundPressureCol, p.shown.Text24, p.soundPressure);
         set(PriceCol, shortestText(c.price, sep), c.price);
         set(WeightCol, shortestText(c.weight, sep), c.weight);
+        const std::string note = candidateNote(c, shownRequest_.languageCode);
+        set(NotesCol, note, note.empty() ? 0 : 1);
     }
     ranking_->setColumnHidden(SensibleCol, !asksSensibleLoad(shownRequest_.conditions.mode));
     ranking_->setSortingEnabled(true);
