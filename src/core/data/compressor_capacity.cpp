@@ -106,16 +106,6 @@ constexpr RationalDenominator kRationalDenominators[] = {
 };
 // clang-format on
 
-// The family-1 correction is kept as its published constants and formula, not as
-// the single factor they multiply out to, so the rounding matches step by step.
-constexpr double kCorrectionA = 5;
-constexpr double kCorrectionB = 5;
-constexpr double kOnePlusF1 = 1 + -0.01 * ((kCorrectionA - 18) / 3.4);
-constexpr double kOnePlusF2 = 1 + 0.01 * ((kCorrectionB - 8.3) / 1.1);
-constexpr double kOneMinusS =
-    1 - (kCorrectionA * (3.43138876e-05 * kCorrectionB - 0.0025258862359585) +
-         (0.001285598852 * kCorrectionB + 0.02968323974973));
-
 } // namespace
 
 // One table row with its coefficients resolved, so evaluating it needs no lookup.
@@ -232,10 +222,49 @@ double correctedCapacity(const CapacityRow* row, double te, double tc) {
         return 0;
     }
     const double q = formulaKilowatts(*row, te, tc);
-    if (row->code->correctionFamily == 1) {
-        return ((q * kOnePlusF1) * kOnePlusF2) * kOneMinusS * 0.98;
+    return row->code->correctionFamily == 1 ? familyOneCorrection(q) : q; // or family 4
+}
+
+CapacityAtCondensing::CapacityAtCondensing(const CapacityRow* row, double tc) {
+    if (row == nullptr) {
+        return;
     }
-    return q; // family 4
+    corrected_ = row->code->correctionFamily == 1;
+    switch (row->code->form) {
+    case Curve:
+        form_ = Form::Curve;
+        curve_ = CurveAtTc(row->curve, 0.86, tc);
+        break;
+    case En12900:
+        form_ = Form::En12900;
+        en12900_ = En12900AtTc(*row->en12900, tc);
+        break;
+    case Rational:
+        form_ = row->numerator->unit == W ? Form::RationalW : Form::RationalKW;
+        rational_ = RationalAtTc(*row->numerator, *row->denominator, tc);
+        break;
+    }
+}
+
+CapacityAtEvaporating::CapacityAtEvaporating(const CapacityRow* row, double te) {
+    if (row == nullptr) {
+        return;
+    }
+    corrected_ = row->code->correctionFamily == 1;
+    switch (row->code->form) {
+    case Curve:
+        form_ = Form::Curve;
+        curve_ = CurveAtTe(row->curve, 0.86, te);
+        break;
+    case En12900:
+        form_ = Form::En12900;
+        en12900_ = En12900AtTe(*row->en12900, te);
+        break;
+    case Rational:
+        form_ = row->numerator->unit == W ? Form::RationalW : Form::RationalKW;
+        rational_ = RationalAtTe(*row->numerator, *row->denominator, te);
+        break;
+    }
 }
 
 double compressorCapacity(std::string_view code, double fitted, double te, double tc) {

@@ -28,11 +28,6 @@ struct PowerAlias {
     std::string_view code;
 };
 
-struct PolynomialCoefficients {
-    std::string_view code;
-    double a0, a1, a2, a3, a4, a5, a6, a7, a8;
-};
-
 using enum PowerForm;
 using enum FormulaUnit;
 
@@ -186,15 +181,6 @@ constexpr std::array<PowerRow, kRowCount> resolveRows() {
 
 constexpr std::array<PowerRow, kRowCount> kRows = resolveRows();
 
-double polynomialValue(const PolynomialCoefficients& a, double te, double tc) {
-    const double te2 = te * te;
-    const double tc2 = tc * tc;
-    const double te3 = te2 * te;
-    const double te4 = te3 * te;
-    return a.a0 + a.a1 * te + a.a2 * tc + a.a3 * te2 + a.a4 * tc2 + a.a5 * te3 + a.a6 * (tc2 * tc) +
-           a.a7 * te4 + a.a8 * (te4 * te);
-}
-
 double formulaValue(const PowerRow& row, double te, double tc) {
     switch (row.code->form) {
     case Curve:
@@ -203,7 +189,7 @@ double formulaValue(const PowerRow& row, double te, double tc) {
     case En12900:
         return en12900(*row.en12900, te, tc);
     case Polynomial:
-        return polynomialValue(*row.polynomial, te, tc);
+        return polynomial(*row.polynomial, te, tc);
     case Rational:
         return rational(*row.numerator, *row.denominator, te, tc);
     }
@@ -231,6 +217,31 @@ double absorbedPower(const PowerRow& row, double te, double tc) {
     const double p = formulaValue(row, te, tc);
     // kW rows go through W and back: it can move the last bit, and results must match.
     return row.code->unit == W ? p / 1000 : p * 1000 / 1000;
+}
+
+PowerAtEvaporating::PowerAtEvaporating(const PowerRow* row, double te) {
+    if (row == nullptr) {
+        return;
+    }
+    watts_ = row->code->unit == W;
+    switch (row->code->form) {
+    case Curve:
+        form_ = Form::Curve;
+        curve_ = CurveAtTe(row->curve, 1, te);
+        break;
+    case En12900:
+        form_ = Form::En12900;
+        en12900_ = En12900AtTe(*row->en12900, te);
+        break;
+    case Polynomial:
+        form_ = Form::Polynomial;
+        polynomial_ = PolynomialAtTe(*row->polynomial, te);
+        break;
+    case Rational:
+        form_ = Form::Rational;
+        rational_ = RationalAtTe(*row->numerator, *row->denominator, te);
+        break;
+    }
 }
 
 AbsorbedPower compressorAbsorbedPower(std::string_view code, double fitted, double te, double tc) {

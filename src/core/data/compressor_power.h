@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/message.h"
+#include "core/data/compressor_formulas.h"
 
 #include <string_view>
 
@@ -27,5 +28,47 @@ struct AbsorbedPower {
 AbsorbedPower compressorAbsorbedPower(std::string_view code, double fitted, double te, double tc);
 
 Message missingCompressorMessage(std::string_view code);
+
+// absorbedPower over tc at a held evaporating temperature te, for the
+// condensing passes: what depends on te alone is formed once, and every value
+// is absorbedPower's to the last bit. A null row gives 0 kW.
+class PowerAtEvaporating {
+  public:
+    PowerAtEvaporating() {} // the union stays undefined while form_ is None
+    PowerAtEvaporating(const PowerRow* row, double te);
+
+    double operator()(double tc) const {
+        double p = 0;
+        switch (form_) {
+        case Form::None:
+            return 0;
+        case Form::Curve:
+            p = curve_(tc);
+            break;
+        case Form::En12900:
+            p = en12900_(tc);
+            break;
+        case Form::Polynomial:
+            p = polynomial_(tc);
+            break;
+        case Form::Rational:
+            p = rational_(tc);
+            break;
+        }
+        // kW rows go through W and back, as absorbedPower does.
+        return watts_ ? p / 1000 : p * 1000 / 1000;
+    }
+
+  private:
+    enum class Form : unsigned char { None, Curve, En12900, Polynomial, Rational };
+    Form form_ = Form::None;
+    bool watts_ = false;
+    union { // the one form_ names
+        compressor::CurveAtTe curve_;
+        compressor::En12900AtTe en12900_;
+        compressor::PolynomialAtTe polynomial_;
+        compressor::RationalAtTe rational_;
+    };
+};
 
 } // namespace rooftop

@@ -88,6 +88,17 @@ constexpr auto makeCoefficients() {
 }
 constexpr auto kCoefficients = makeCoefficients();
 
+// Scaling by a power of two is exact: CoilAtInlet multiplies by k m at once.
+constexpr bool coilCountsAreOneOrTwo() {
+    for (const CoilEntry& entry : kCoils) {
+        if (entry.m != 1 && entry.m != 2) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(coilCountsAreOneOrTwo());
+
 std::optional<double> finiteOrNothing(double value) {
     if (!std::isfinite(value)) {
         return std::nullopt;
@@ -125,26 +136,9 @@ double coilCorrectionFactor(double rh, double flowRatio) {
 
 CoilAtInlet::CoilAtInlet(const CoilCoefficients* coil, double tIn, double rh, double flowRatio)
     : coil_(coil), tIn_(tIn), rh_(rh), factor_(coilCorrectionFactor(rh, flowRatio)),
-      c3Rh_(coil ? coil->c[3] * rh : 0), c4Rh2_(coil ? coil->c[4] * (rh * rh) : 0),
-      c6Rh_(coil ? coil->c[6] * rh : 0), c7Rh2_(coil ? coil->c[7] * (rh * rh) : 0) {}
-
-std::optional<double> CoilAtInlet::total(double e) const {
-    if (coil_ == nullptr) {
-        return 0.0;
-    }
-    if (!(rh_ > 0)) {
-        return std::nullopt;
-    }
-    const double dt = tIn_ - e;
-    const double* c = coil_->c;
-    const double numerator = c[0] + c[1] * dt + c[2] * (dt * dt) + c3Rh_ + c4Rh2_;
-    const double denominator = 1 + c[5] * dt + c6Rh_ + c7Rh2_;
-    if (denominator == 0) {
-        return std::nullopt;
-    }
-    const double q = ((numerator / denominator) * coil_->k) * coil_->m;
-    return finiteOrNothing(factor_ * q);
-}
+      kTimesM_(coil ? coil->k * coil->m : 0), c3Rh_(coil ? coil->c[3] * rh : 0),
+      c4Rh2_(coil ? coil->c[4] * (rh * rh) : 0), c6Rh_(coil ? coil->c[6] * rh : 0),
+      c7Rh2_(coil ? coil->c[7] * (rh * rh) : 0) {}
 
 double CoilAtInlet::highestEvaporating() const {
     if (coil_ == nullptr || !(rh_ > 0)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -48,9 +49,32 @@ class CoilAtInlet {
     double tIn_;
     double rh_;
     double factor_;       // coilCorrectionFactor(rh, flowRatio)
+    double kTimesM_;      // k m: m is 1 or 2, so (q k) m = q (k m) to the bit
     double c3Rh_, c4Rh2_; // humidity terms of the total numerator
     double c6Rh_, c7Rh2_; // and denominator
 };
+
+// Inline: the balance loops call it in their innermost loop.
+inline std::optional<double> CoilAtInlet::total(double e) const {
+    if (coil_ == nullptr) {
+        return 0.0;
+    }
+    if (!(rh_ > 0)) {
+        return std::nullopt;
+    }
+    const double dt = tIn_ - e;
+    const double* c = coil_->c;
+    const double numerator = c[0] + c[1] * dt + c[2] * (dt * dt) + c3Rh_ + c4Rh2_;
+    const double denominator = 1 + c[5] * dt + c6Rh_ + c7Rh2_;
+    if (denominator == 0) {
+        return std::nullopt;
+    }
+    const double q = factor_ * ((numerator / denominator) * kTimesM_);
+    if (!std::isfinite(q)) {
+        return std::nullopt;
+    }
+    return q;
+}
 
 std::optional<double> coilTotalCapacity(std::string_view coilCode, double tIn, double rh, double e,
                                         double flowRatio);

@@ -48,11 +48,12 @@ struct CoolingUnit {
 // the pass's c, then the condenser's balance value and the spread.
 void condenseAndMeasure(const CoolingUnit& unit, CoolingBalanceArgs& args,
                         BalanceOutcome& outcome) {
+    const UnitCompressors::AtEvaporating compressors = unit.compressors.atEvaporating(args.e);
     const balance::CondensingState condensed = balance::condensingPasses(
         kCondensingPasses, args.c, outcome.condensingPasses, [&](double cStart) {
             balance::CondensingState state;
-            state.Assorbimento_comp = unit.compressors.absorbedPower(args.e, cStart);
-            state.Resa_compressori = unit.compressors.capacity(args.e, cStart);
+            state.Assorbimento_comp = compressors.absorbedPower(cStart);
+            state.Resa_compressori = compressors.capacity(cStart);
             state.c = args.T_aria_esterna +
                       (state.Assorbimento_comp + state.Resa_compressori) / unit.condenser;
             return state;
@@ -89,14 +90,13 @@ bool iterate(const CoolingUnit& unit, double firstFactor, CoolingBalanceArgs& ar
         if (!firstCoil) {
             return false;
         }
-        const balance::BalancePoint start{firstFactor * *firstCoil,
-                                          unit.compressors.capacity(args.e, args.c)};
-        const double c = args.c;
+        const UnitCompressors::AtCondensing compressors = unit.compressors.atCondensing(args.c);
+        const balance::BalancePoint start{firstFactor * *firstCoil, compressors.capacity(args.e)};
         const balance::Bisection found = balance::bisect(
             k.eLow, k.eHigh, start, kTolerance, outcome.bisectionSteps, [&](double e) {
                 const std::optional<double> total = unit.coil.total(e);
                 return balance::BalancePoint{k.bisectionCoilFactor * total.value_or(0),
-                                             unit.compressors.capacity(e, c), total.has_value()};
+                                             compressors.capacity(e), total.has_value()};
             });
         args.e = found.e;
         args.Resa_batteria = found.point.coil;
@@ -118,11 +118,12 @@ NoBalanceReason solveDirectly(const CoolingUnit& unit, CoolingBalanceArgs& args,
     const CoolingConstants& k = unit.k;
     const double top = std::min(k.eHigh, unit.coil.highestEvaporating());
     auto evaporating = [&](double c) {
+        const UnitCompressors::AtCondensing compressors = unit.compressors.atCondensing(c);
         return balance::balanceEvaporating(
             k.eLow, k.eHigh, top, kTolerance, outcome.bisectionSteps, [&](double e) {
                 const std::optional<double> total = unit.coil.total(e);
                 return balance::BalancePoint{k.bisectionCoilFactor * total.value_or(0),
-                                             unit.compressors.capacity(e, c), total.has_value()};
+                                             compressors.capacity(e), total.has_value()};
             });
     };
     const balance::CondensingRoot root =

@@ -41,20 +41,23 @@ struct HeatPumpUnit {
     double outdoorCoil; // 2 x Beta_pompa_evap
 };
 
-balance::BalancePoint balanceAt(const HeatPumpUnit& unit, const HeatPumpBalanceArgs& args, double e,
-                                double c) {
-    return {unit.outdoorCoil * (args.T_aria_esterna - e), unit.compressors.capacity(e, c)};
+// The bisection's point at e: what the outdoor coil takes and the compressors'
+// capacity at the held condensing temperature.
+balance::BalancePoint balanceAt(const HeatPumpUnit& unit, const HeatPumpBalanceArgs& args,
+                                const UnitCompressors::AtCondensing& compressors, double e) {
+    return {unit.outdoorCoil * (args.T_aria_esterna - e), compressors.capacity(e)};
 }
 
 // Steps (f) to (i) of a pass: the condensing passes at the balanced e from
 // the pass's c, then the indoor coil's balance value and the spread.
 void condenseAndMeasure(const HeatPumpUnit& unit, HeatPumpBalanceArgs& args,
                         BalanceOutcome& outcome) {
+    const UnitCompressors::AtEvaporating compressors = unit.compressors.atEvaporating(args.e);
     const balance::CondensingState condensed = balance::condensingPasses(
         kCondensingPasses, args.c, outcome.condensingPasses, [&](double cStart) {
             balance::CondensingState state;
-            state.Assorbimento_comp = unit.compressors.absorbedPower(args.e, cStart);
-            state.Resa_compressori = unit.compressors.capacity(args.e, cStart);
+            state.Assorbimento_comp = compressors.absorbedPower(cStart);
+            state.Resa_compressori = compressors.capacity(cStart);
             state.c = args.T_ricircolo +
                       (state.Assorbimento_comp + state.Resa_compressori) / args.Beta_pompa_cond;
             return state;
@@ -85,8 +88,8 @@ bool iterate(const HeatPumpUnit& unit, HeatPumpBalanceArgs& args, BalanceOutcome
         }
         ++outcome.outerPasses;
         args.Assorbimento_comp = unit.compressors.absorbedPower(args.e, args.c);
-        const double c = args.c;
-        auto at = [&](double e) { return balanceAt(unit, args, e, c); };
+        const UnitCompressors::AtCondensing compressors = unit.compressors.atCondensing(args.c);
+        auto at = [&](double e) { return balanceAt(unit, args, compressors, e); };
         const balance::Bisection found =
             balance::bisect(k.eLow, k.eHigh, at(args.e), k.tolerance, outcome.bisectionSteps, at);
         args.e = found.e;
@@ -106,9 +109,10 @@ NoBalanceReason solveDirectly(const HeatPumpUnit& unit, HeatPumpBalanceArgs& arg
                               BalanceOutcome& outcome) {
     const HeatPumpConstants& k = unit.k;
     auto evaporating = [&](double c) {
-        return balance::balanceEvaporating(k.eLow, k.eHigh, k.eHigh, k.tolerance,
-                                           outcome.bisectionSteps,
-                                           [&](double e) { return balanceAt(unit, args, e, c); });
+        const UnitCompressors::AtCondensing compressors = unit.compressors.atCondensing(c);
+        return balance::balanceEvaporating(
+            k.eLow, k.eHigh, k.eHigh, k.tolerance, outcome.bisectionSteps,
+            [&](double e) { return balanceAt(unit, args, compressors, e); });
     };
     const balance::CondensingRoot root =
         balance::solveCondensing(args.T_ricircolo, evaporating, [&](double e, double c) {

@@ -53,6 +53,32 @@ double UnitCompressors::absorbedPower(double e, double c) const {
     return sum;
 }
 
+template <class Held, class Hold> Held UnitCompressors::hold(Hold&& formulasOf) const {
+    Held held;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
+        held.fitted_[i] = slot.fitted;
+        held.sameAsPrevious_[i] = slot.sameAsPrevious;
+        if (slot.fitted && !slot.sameAsPrevious) {
+            formulasOf(slot, held, i);
+        }
+    }
+    return held;
+}
+
+UnitCompressors::AtCondensing UnitCompressors::atCondensing(double c) const {
+    return hold<AtCondensing>([c](const Slot& slot, AtCondensing& held, std::size_t i) {
+        held.capacity_[i] = CapacityAtCondensing(slot.capacity, c);
+    });
+}
+
+UnitCompressors::AtEvaporating UnitCompressors::atEvaporating(double e) const {
+    return hold<AtEvaporating>([e](const Slot& slot, AtEvaporating& held, std::size_t i) {
+        held.capacity_[i] = CapacityAtEvaporating(slot.capacity, e);
+        held.power_[i] = PowerAtEvaporating(slot.power, e);
+    });
+}
+
 void UnitCompressors::reportMissingCodes(Messages& messages) const {
     std::array<std::string_view, 4> reported{};
     std::size_t count = 0;

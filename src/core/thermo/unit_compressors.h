@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/common/message.h"
+#include "core/data/compressor_capacity.h"
+#include "core/data/compressor_power.h"
 #include "core/data/model_catalogue.h"
 
 #include <array>
+#include <cstddef>
 
 namespace rooftop {
-
-struct CapacityRow;
-struct PowerRow;
 
 // The four compressor slots of one unit, resolved once so that the balance
 // loops evaluate the formulas without further lookups. Slots are summed in
@@ -20,10 +20,54 @@ class UnitCompressors {
     double capacity(double e, double c) const;
     double absorbedPower(double e, double c) const;
 
+    // The same sums with one temperature held, for the loops that vary the
+    // other: the formulas' terms of the held one are formed once.
+    template <class Capacity, class Power> class Held {
+      public:
+        double capacity(double t) const { return sum(capacity_, t); }
+        double absorbedPower(double t) const { return sum(power_, t); }
+
+      private:
+        friend class UnitCompressors;
+        // Summed in slot order as capacity() and absorbedPower() sum.
+        template <class Formula>
+        double sum(const std::array<Formula, 4>& formulas, double t) const {
+            double total = 0;
+            double value = 0;
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (!fitted_[i]) {
+                    value = 0;
+                } else if (!sameAsPrevious_[i]) {
+                    value = formulas[i](t);
+                }
+                total += value;
+            }
+            return total;
+        }
+        std::array<bool, 4> fitted_{};
+        std::array<bool, 4> sameAsPrevious_{};
+        std::array<Capacity, 4> capacity_;
+        std::array<Power, 4> power_;
+    };
+
+    // No power with the condensing temperature held: the bisection needs none.
+    struct NoPower {
+        double operator()(double) const { return 0; }
+    };
+    using AtCondensing = Held<CapacityAtCondensing, NoPower>;
+    using AtEvaporating = Held<CapacityAtEvaporating, PowerAtEvaporating>;
+
+    // Over e at the condensing temperature c.
+    AtCondensing atCondensing(double c) const;
+    // Over c at the evaporating temperature e.
+    AtEvaporating atEvaporating(double e) const;
+
     // One message per fitted code the absorbed-power table lacks.
     void reportMissingCodes(Messages& messages) const;
 
   private:
+    template <class Held, class Hold> Held hold(Hold&& formulasOf) const;
+
     struct Slot {
         bool fitted = false;
         bool sameAsPrevious = false; // same code as the slot before: reuse its value
