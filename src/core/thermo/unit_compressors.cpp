@@ -19,9 +19,9 @@ UnitCompressors::UnitCompressors(const ModelRecord& record) {
             continue;
         }
         slot.code = codes[i];
-        slot.capacity = findCapacityRow(slot.code);
-        slot.power = findPowerRow(slot.code);
         slot.sameAsPrevious = i > 0 && slots_[i - 1].fitted && slots_[i - 1].code == slot.code;
+        slot.capacity = slot.sameAsPrevious ? slots_[i - 1].capacity : findCapacityRow(slot.code);
+        slot.power = slot.sameAsPrevious ? slots_[i - 1].power : findPowerRow(slot.code);
     }
 }
 
@@ -62,6 +62,14 @@ template <class Held, class Hold> Held UnitCompressors::hold(Hold&& formulasOf) 
         if (slot.fitted && !slot.sameAsPrevious) {
             formulasOf(slot, held, i);
         }
+    }
+    const auto& f = held.fitted_;
+    const auto& same = held.sameAsPrevious_;
+    using Shape = typename Held::Shape;
+    if (f[0] && f[1] && same[1] && !f[2] && !f[3]) {
+        held.shape_ = Shape::Pair;
+    } else if (f[0] && f[1] && f[2] && f[3] && same[1] && same[3]) {
+        held.shape_ = same[2] ? Shape::Four : Shape::TwoPairs;
     }
     return held;
 }

@@ -29,9 +29,28 @@ class UnitCompressors {
 
       private:
         friend class UnitCompressors;
-        // Summed in slot order as capacity() and absorbedPower() sum.
+        // Summed in slot order as capacity() and absorbedPower() sum. The
+        // catalogue's units fit a pair, two pairs or four alike: those sums
+        // take no test per slot (an empty slot adds an exact 0).
         template <class Formula>
         double sum(const std::array<Formula, 4>& formulas, double t) const {
+            switch (shape_) {
+            case Shape::Pair: {
+                const double a = formulas[0](t);
+                return (0.0 + a) + a;
+            }
+            case Shape::Four: {
+                const double a = formulas[0](t);
+                return (((0.0 + a) + a) + a) + a;
+            }
+            case Shape::TwoPairs: {
+                const double a = formulas[0](t);
+                const double b = formulas[2](t);
+                return (((0.0 + a) + a) + b) + b;
+            }
+            case Shape::Other:
+                break;
+            }
             double total = 0;
             double value = 0;
             for (std::size_t i = 0; i < 4; ++i) {
@@ -44,6 +63,8 @@ class UnitCompressors {
             }
             return total;
         }
+        enum class Shape : unsigned char { Other, Pair, Four, TwoPairs };
+        Shape shape_ = Shape::Other;
         std::array<bool, 4> fitted_{};
         std::array<bool, 4> sameAsPrevious_{};
         std::array<Capacity, 4> capacity_;
