@@ -71,12 +71,16 @@ bool iterate(const CoolingUnit& unit, double firstFactor, CoolingBalanceArgs& ar
              BalanceOutcome& outcome) {
     const CoolingConstants& k = unit.k;
     balance::OuterPassGuard guard;
+    // Every pass starts at the midpoint, where the coil rates the same.
+    const double midpoint = (k.eHigh + k.eLow) / 2;
+    const std::optional<double> firstCoil = unit.coil.total(midpoint);
+    if (!firstCoil) {
+        return false;
+    }
     args.errore_totale = balance::kStartError;
     bool firstPass = true;
     while (!(args.errore_totale < kTolerance)) {
-        double low = k.eLow;
-        double high = k.eHigh;
-        args.e = (high + low) / 2;
+        args.e = midpoint;
         if (firstPass) {
             args.c = kStartCondensing;
             firstPass = false;
@@ -85,11 +89,8 @@ bool iterate(const CoolingUnit& unit, double firstFactor, CoolingBalanceArgs& ar
             return false;
         }
         ++outcome.outerPasses;
-        args.Assorbimento_comp = unit.compressors.absorbedPower(args.e, args.c);
-        const std::optional<double> firstCoil = unit.coil.total(args.e);
-        if (!firstCoil) {
-            return false;
-        }
+        // Step (c), the absorbed power at the midpoint, is left out: the
+        // condensing passes overwrite it before anything reads it.
         const UnitCompressors::AtCondensing compressors = unit.compressors.atCondensing(args.c);
         const balance::BalancePoint start{firstFactor * *firstCoil, compressors.capacity(args.e)};
         const balance::Bisection found = balance::bisect(

@@ -87,7 +87,8 @@ bool iterate(const HeatPumpUnit& unit, HeatPumpBalanceArgs& args, BalanceOutcome
             return false;
         }
         ++outcome.outerPasses;
-        args.Assorbimento_comp = unit.compressors.absorbedPower(args.e, args.c);
+        // Step (c)'s absorbed power is left out: the condensing passes
+        // overwrite it before anything reads it.
         const UnitCompressors::AtCondensing compressors = unit.compressors.atCondensing(args.c);
         auto at = [&](double e) { return balanceAt(unit, args, compressors, e); };
         const balance::Bisection found =
