@@ -68,14 +68,32 @@ struct Bisection {
 
 // Halves [low, high] around e = (high + low) / 2 until the two capacities agree
 // within `tolerance` (kW^2). `start` is the point at e. The bisection is one
-// long chain of dependent evaluations, so each round also evaluates both
-// possible points of the step after next: two steps per evaluation latency.
-// The sequence of points is exactly that of one step at a time.
+// long chain of dependent evaluations: each round evaluates the next midpoint
+// together with the midpoint after it on the side where a secant through the
+// bounds puts the balance, so that two steps cost one evaluation latency when
+// the guess holds. The sequence of points is exactly that of one step at a
+// time; only the order of evaluation differs.
 template <class Evaluate>
 Bisection bisect(double low, double high, const BalancePoint& start, double tolerance, int& steps,
                  Evaluate&& evaluate) {
     double e = (high + low) / 2;
     BalancePoint point = start;
+    // The capacity difference at each bound, once a midpoint has become it.
+    double dLow = 0;
+    double dHigh = 0;
+    bool lowKnown = false;
+    bool highKnown = false;
+    auto moveBound = [&](double at, double d) {
+        if (d > 0) {
+            high = at;
+            dHigh = d;
+            highKnown = true;
+        } else {
+            low = at;
+            dLow = d;
+            lowKnown = true;
+        }
+    };
     for (;;) {
         if (!point.valid) {
             return {BisectionEnd::NoValue, e, point};
@@ -85,19 +103,20 @@ Bisection bisect(double low, double high, const BalancePoint& start, double tole
             return {BisectionEnd::Balanced, e, point};
         }
         // e is the midpoint of the bounds, so the halved bound is e itself.
-        const double low1 = d > 0 ? low : e;
-        const double high1 = d > 0 ? e : high;
-        const double e1 = (high1 + low1) / 2;
+        moveBound(e, d);
+        const double e1 = (high + low) / 2;
         // Once the interval stops shrinking nothing changes any more.
         if (e1 == e) {
             return {BisectionEnd::Stuck, e, point};
         }
         ++steps;
-        const double e2Below = (e1 + low1) / 2;
-        const double e2Above = (high1 + e1) / 2;
+        // Where the balance lies by the secant through the bounds; without
+        // both, above (any guess is as good).
+        const bool guessBelow =
+            lowKnown && highKnown && low + (high - low) * (-dLow / (dHigh - dLow)) < e1;
+        const double e2Guess = guessBelow ? (e1 + low) / 2 : (high + e1) / 2;
         const BalancePoint point1 = evaluate(e1);
-        const BalancePoint point2Below = evaluate(e2Below);
-        const BalancePoint point2Above = evaluate(e2Above);
+        const BalancePoint point2Guess = evaluate(e2Guess);
         if (!point1.valid) {
             return {BisectionEnd::NoValue, e1, point1};
         }
@@ -105,15 +124,14 @@ Bisection bisect(double low, double high, const BalancePoint& start, double tole
         if (d1 * d1 < tolerance) {
             return {BisectionEnd::Balanced, e1, point1};
         }
-        const double e2 = d1 > 0 ? e2Below : e2Above;
+        moveBound(e1, d1);
+        const double e2 = (high + low) / 2;
         if (e2 == e1) {
             return {BisectionEnd::Stuck, e1, point1};
         }
         ++steps;
-        low = d1 > 0 ? low1 : e1;
-        high = d1 > 0 ? e1 : high1;
         e = e2;
-        point = d1 > 0 ? point2Below : point2Above;
+        point = e2 == e2Guess ? point2Guess : evaluate(e2);
     }
 }
 
