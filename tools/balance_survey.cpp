@@ -1,19 +1,21 @@
 // Runs the Calculate command on random inputs that the calculation screens
 // accept and tells, per balance routine, how the calculations end: a result
 // from the routine's own passes or from the fallback solve, or no result and
-// why. Also times every calculation and names the slowest that needed the
-// fallback.
+// why. Also gives the mean processor time of a calculation and the slowest
+// one that needed the fallback.
 //
 //   balance_survey [COUNT per routine, default 50000] [SEED, default 1]
 #include "core/calculation/calculation_driver.h"
 #include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/thermo/cooling_balance.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,9 +26,10 @@ using namespace rooftop;
 
 enum Ending {
     ByIteration,
-    ByFallback,
-    Stopped,      // a check of the routine before its passes
-    OutdoorLimit, // beyond the limit the driver computes
+    BySecondPasses, // the passes again, the bisection's coil factor on every evaluation
+    ByDirectSolve,  // the condensing temperature solved for directly
+    Stopped,        // a check of the routine before its passes
+    OutdoorLimit,   // beyond the limit the driver computes
     BelowRange,
     AboveRange,
     CoilWithoutValue,
@@ -36,9 +39,16 @@ enum Ending {
 };
 
 constexpr const char* kEndingNames[kEndingCount] = {
-    "result, passes", "result, fallback", "stopped by a check",
-    "outdoor limit",  "below e range",    "above e range",
-    "coil no value",  "cycling",          "other",
+    "result, passes",
+    "result, fallback (a)",
+    "result, fallback (b)",
+    "stopped by a check",
+    "outdoor limit",
+    "below e range",
+    "above e range",
+    "coil no value",
+    "cycling",
+    "other",
 };
 
 struct Routine {
@@ -90,9 +100,37 @@ CalculationRequest draw(std::mt19937_64& rng, const Routine& routine) {
     return q;
 }
 
-Ending endingOf(const CalculationOutcome& o) {
+// Whether the routine's passes with the bisection's coil factor on the first
+// evaluation as well converge: the first stage of the fallback.
+bool secondPassesConverge(const CalculationRequest& q, const Routine& routine) {
+    if (routine.heating) {
+        return false;
+    }
+    CoolingConstants k = coolingConstants(routine.refrigerant);
+    if (k.firstCoilFactor == k.bisectionCoilFactor) {
+        return false;
+    }
+    k.firstCoilFactor = k.bisectionCoilFactor;
+    const char sep = q.decimalSeparator;
+    CoolingBalanceArgs args;
+    args.Modello = q.model;
+    args.T_ricircolo = *parseNumber(q.returnTemperature, sep);
+    args.Umidita_ricircolo = *parseNumber(q.returnHumidity, sep);
+    args.Portata_totale = *parseNumber(q.airFlow, sep);
+    args.Percentuale_esterna = q.outdoorShare.empty() ? 0 : *parseNumber(q.outdoorShare, sep);
+    args.T_aria_esterna = *parseNumber(q.outdoorTemperature, sep);
+    args.Umidita_esterna = *parseNumber(q.outdoorHumidity, sep);
+    args.distanza = *parseNumber(q.distance, sep);
+    const BalanceOutcome outcome = runCoolingBalance(k, args);
+    return outcome.status == BalanceStatus::Converged && outcome.solvedBy == SolvedBy::Iteration;
+}
+
+Ending endingOf(const CalculationOutcome& o, const CalculationRequest& q, const Routine& routine) {
     if (o.hasResult()) {
-        return o.point.solvedBy == SolvedBy::Fallback ? ByFallback : ByIteration;
+        if (o.point.solvedBy == SolvedBy::Iteration) {
+            return ByIteration;
+        }
+        return secondPassesConverge(q, routine) ? BySecondPasses : ByDirectSolve;
     }
     switch (o.point.status) {
     case BalanceStatus::Stopped:
@@ -174,24 +212,23 @@ int main(int argc, char** argv) {
     for (const Routine& routine : kRoutines) {
         std::mt19937_64 rng(seed * 1000003u + static_cast<unsigned>(&routine - kRoutines));
         long endings[kEndingCount] = {};
-        double totalMicroseconds = 0;
         double slowestFallback = 0;
         CalculationRequest slowestRequest;
         std::vector<Timed> fallbacks;
+        double cpuSeconds = 0;
         for (int i = 0; i < count; ++i) {
             const CalculationRequest q = draw(rng, routine);
+            const std::clock_t cpuStart = std::clock();
             const auto start = std::chrono::steady_clock::now();
             const CalculationOutcome o = calcola(q, ReportData{});
             const double us =
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                     .count();
-            totalMicroseconds += us;
-            const Ending ending = endingOf(o);
-            ++endings[ending];
-            const bool fallback = ending != ByIteration && o.point.routineRan &&
-                                  o.point.status != BalanceStatus::Stopped &&
-                                  (o.point.status == BalanceStatus::NotConverged ||
-                                   o.point.solvedBy == SolvedBy::Fallback);
+            cpuSeconds += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+            ++endings[endingOf(o, q, routine)];
+            // Every calculation whose own passes failed went through the fallback.
+            const bool fallback = o.point.status == BalanceStatus::NotConverged ||
+                                  o.point.solvedBy == SolvedBy::Fallback;
             if (fallback) {
                 fallbacks.push_back({us, q});
             }
@@ -212,7 +249,7 @@ int main(int argc, char** argv) {
         for (const long n : endings) {
             std::printf(" %.2f %% |", 100.0 * static_cast<double>(n) / count);
         }
-        std::printf(" %.1f | %.0f |\n", totalMicroseconds / count, slowestFallback);
+        std::printf(" %.1f | %.0f |\n", 1e6 * cpuSeconds / count, slowestFallback);
         if (slowestFallback > 0) {
             slowest.push_back(describe(slowestRequest));
         }
