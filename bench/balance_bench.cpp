@@ -1,6 +1,6 @@
 // Whole balance calculations over the catalogue at the conditions a model
-// choice fills in. Reports calculations per second and the formula
-// evaluations one calculation needs.
+// choice fills in, and calculations that need the fallback. Reports
+// calculations per second and the formula evaluations one calculation needs.
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
 #include "core/thermo/cooling_balance.h"
@@ -118,5 +118,60 @@ void BM_HeatPumpCatalogue(benchmark::State& state) {
     report(state, tally);
 }
 BENCHMARK(BM_HeatPumpCatalogue);
+
+// Calculations whose own passes fail, one per way the fallback goes: the
+// passes again with the bisection's coil factor (R134a), the condensing
+// temperature solved for directly (R407C at a pole, R22 heat pump cycling),
+// and no point at all (R22 below its evaporating range). The heat-pump case
+// is the slowest the balance survey finds.
+struct FallbackCase {
+    const char* model;
+    Refrigerant refrigerant;
+    bool heating;
+    double tReturn, rhReturn, flow, share, tOutdoor, rhOutdoor;
+};
+
+constexpr FallbackCase kFallbackCases[] = {
+    {"Faroven 78", Refrigerant::R134a, false, 26, 50, 15800, 20, 40, 50},
+    {"Faroven 78", Refrigerant::R407C, false, 21.01, 50, 15800, 0, 35, 50},
+    {"Bristane 40", Refrigerant::R22, false, 21.3, 62, 5031, 0, 20.9, 49},
+    {"Bristane 91", Refrigerant::R22, true, 34.6, 54, 13619, 0, 17.7, 43},
+};
+
+template <class Args> Args argsFor(const FallbackCase& c) {
+    Args args;
+    args.Modello = c.model;
+    args.T_ricircolo = c.tReturn;
+    args.Umidita_ricircolo = c.rhReturn;
+    args.Portata_totale = c.flow;
+    args.Percentuale_esterna = c.share;
+    args.T_aria_esterna = c.tOutdoor;
+    args.Umidita_esterna = c.rhOutdoor;
+    args.distanza = 10;
+    return args;
+}
+
+void BM_Fallback(benchmark::State& state) {
+    const FallbackCase& c = kFallbackCases[state.range(0)];
+    Tally tally;
+    for (auto _ : state) {
+        if (c.heating) {
+            auto args = argsFor<HeatPumpBalanceArgs>(c);
+            const BalanceOutcome outcome =
+                runHeatPumpBalance(heatPumpConstants(c.refrigerant, false), args);
+            benchmark::DoNotOptimize(args.Resa_compressori);
+            tally.add(outcome, false);
+        } else {
+            auto args = argsFor<CoolingBalanceArgs>(c);
+            const BalanceOutcome outcome = runCoolingBalance(coolingConstants(c.refrigerant), args);
+            benchmark::DoNotOptimize(args.Resa_compressori);
+            tally.add(outcome, true);
+        }
+    }
+    state.SetLabel(std::string(c.model) + " " + std::string(refrigerantText(c.refrigerant)) +
+                   (c.heating ? " heat pump" : " cooling"));
+    report(state, tally);
+}
+BENCHMARK(BM_Fallback)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
