@@ -2,96 +2,186 @@
 
 #include "cli/csv.h"
 #include "cli/outcome_output.h"
-#include "cli/point_request.h"
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
 #include <variant>
 
 namespace rooftop::cli {
 
 namespace {
 
-std::string joinedMessages(const Messages& messages) {
-    std::string out;
-    for (const Message& m : messages) {
-        if (!out.empty()) {
-            out += " | ";
+// How the input's columns are used: the point field each names, or none for
+// a column carried through.
+struct Columns {
+    CsvRow names; // as the header gives them
+    std::vector<std::optional<std::string>> fields;
+    std::vector<std::string> carried;
+};
+
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
         }
-        out += std::string(iconName(m.icon)) + ": " + m.text;
     }
     return out;
 }
 
+bool allEmpty(const CsvRow& row, std::size_t from) {
+    return std::all_of(row.begin() + static_cast<std::ptrdiff_t>(std::min(from, row.size())),
+                       row.end(), [](const std::string& f) { return trimmed(f).empty(); });
+}
+
+std::variant<Columns, BatchError> readHeader(CsvRow header) {
+    // A trailing delimiter leaves empty names at the end.
+    while (!header.empty() && trimmed(header.back()).empty()) {
+        header.pop_back();
+    }
+    Columns columns;
+    for (const std::string& given : header) {
+        const std::string name = lowerCase(trimmed(given));
+        if (!isPointField(name)) {
+            columns.fields.emplace_back();
+            columns.carried.push_back(given);
+            continue;
+        }
+        if (std::find(columns.fields.begin(), columns.fields.end(), name) != columns.fields.end()) {
+            return BatchError{"the column \"" + name + "\" is named twice in the header"};
+        }
+        columns.fields.emplace_back(name);
+    }
+    columns.names = std::move(header);
+    return columns;
+}
+
+// The output row of one input row.
+std::string resultRow(const CsvLine& line, const Columns& columns, const BatchSettings& settings,
+                      char delimiter, bool& withResult) {
+    const std::size_t width = columns.names.size();
+    CsvRow row{std::to_string(line.lineNumber)};
+    for (std::size_t f = 0; f < width; ++f) {
+        row.push_back(f < line.fields.size() ? line.fields[f] : std::string());
+    }
+    auto fail = [&](const std::string& why) {
+        row.insert(row.end(), {"error", why});
+        row.resize(row.size() + outcomeColumns().size() - 2);
+    };
+    withResult = false;
+    if (!line.wellFormed) {
+        fail("a quoted field is not closed");
+    } else if (line.fields.size() < width || !allEmpty(line.fields, width)) {
+        fail("the row has " + std::to_string(line.fields.size()) + " fields, the header " +
+             std::to_string(width));
+    } else {
+        PointFields fields;
+        for (std::size_t f = 0; f < width; ++f) {
+            if (columns.fields[f]) {
+                fields[*columns.fields[f]] = line.fields[f];
+            }
+        }
+        const auto request = buildRequest(fields, settings.reading);
+        if (const auto* bad = std::get_if<RequestError>(&request)) {
+            fail(describe(*bad, ""));
+        } else {
+            const CalculationOutcome outcome =
+                calcola(std::get<CalculationRequest>(request), ReportData{});
+            const CsvRow cells = outcomeCells(outcome, settings.reading.language);
+            row.insert(row.end(), cells.begin(), cells.end());
+            withResult = outcome.hasResult();
+        }
+    }
+    std::string text;
+    appendCsvRow(text, row, delimiter);
+    return text;
+}
+
+// Rows taken from the input at a time: enough for every job to keep busy,
+// few enough that memory does not grow with the input.
+constexpr std::size_t kRowsPerJob = 256;
+
 } // namespace
 
-bool runBatch(const std::string& input, char decimalSeparator, Progress progress,
-              BatchResult& result, BatchError& error) {
-    const char inputDelimiter = guessDelimiter(input);
-    std::vector<CsvLine> lines = parseCsv(input, inputDelimiter);
-    if (lines.empty()) {
-        error.text = "the input has no header row";
+bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& settings,
+              BatchSummary& summary, BatchError& error) {
+    summary = {};
+    CsvReader reader(input);
+    CsvLine headerLine;
+    if (!reader.next(headerLine)) {
+        error.text = reader.failed() ? "cannot read the input" : "the input has no header row";
         return false;
     }
-    const CsvRow header = lines.front().fields;
-    for (const std::string& name : header) {
-        if (!isPointField(name)) {
-            error.text = "unknown column \"" + name + "\" in the header";
-            return false;
-        }
+    auto header = readHeader(headerLine.fields);
+    if (auto* bad = std::get_if<BatchError>(&header)) {
+        error = *bad;
+        return false;
+    }
+    const Columns columns = std::move(std::get<Columns>(header));
+    if (settings.carried && !columns.carried.empty()) {
+        settings.carried(columns.carried);
     }
 
     // A comma decimal separator needs another field delimiter.
-    const char outputDelimiter = decimalSeparator == ',' ? ';' : ',';
+    const char delimiter = settings.reading.separator == ',' ? ';' : ',';
     CsvRow outHeader{"line"};
-    outHeader.insert(outHeader.end(), header.begin(), header.end());
-    outHeader.insert(outHeader.end(), {"status", "messages"});
-    for (const ShownText& s : shownTexts(CalculationOutcome{})) {
-        outHeader.push_back(s.key);
-    }
-    result.csv.clear();
-    appendCsvRow(result.csv, outHeader, outputDelimiter);
+    outHeader.insert(outHeader.end(), columns.names.begin(), columns.names.end());
+    const CsvRow added = outcomeColumns();
+    outHeader.insert(outHeader.end(), added.begin(), added.end());
+    std::string text;
+    appendCsvRow(text, outHeader, delimiter);
+    output << text;
 
-    const int total = static_cast<int>(lines.size()) - 1;
-    result.summary = BatchSummary{total, 0};
-    const ReportData emptyReport;
-    for (int i = 1; i <= total; ++i) {
-        const CsvLine& line = lines[i];
-        CsvRow row{std::to_string(line.lineNumber)};
-        auto fail = [&](const std::string& why) {
-            row.resize(1 + header.size());
-            row.insert(row.end(), {"error", why});
-            row.resize(row.size() + 8);
+    const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
+    std::vector<CsvLine> chunk(kRowsPerJob * jobs);
+    std::vector<std::string> rows(chunk.size());
+    std::vector<char> results(chunk.size());
+    for (;;) {
+        std::size_t count = 0;
+        while (count < chunk.size() && reader.next(chunk[count])) {
+            ++count;
+        }
+        if (count == 0) {
+            break;
+        }
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t i = next++; i < count; i = next++) {
+                bool withResult = false;
+                rows[i] = resultRow(chunk[i], columns, settings, delimiter, withResult);
+                results[i] = withResult ? 1 : 0;
+            }
         };
-        for (std::size_t f = 0; f < header.size(); ++f) {
-            row.push_back(f < line.fields.size() ? line.fields[f] : std::string());
-        }
-        if (!line.wellFormed) {
-            fail("a quoted field is not closed");
-        } else if (line.fields.size() != header.size()) {
-            fail("the row has " + std::to_string(line.fields.size()) + " fields, the header " +
-                 std::to_string(header.size()));
-        } else {
-            PointFields fields;
-            for (std::size_t f = 0; f < header.size(); ++f) {
-                fields[header[f]] = line.fields[f];
+        {
+            std::vector<std::jthread> helpers;
+            for (std::size_t j = 1; j < std::min(jobs, count); ++j) {
+                helpers.emplace_back(work);
             }
-            const auto request = buildRequest(fields, decimalSeparator);
-            if (const auto* bad = std::get_if<RequestError>(&request)) {
-                fail(bad->text);
-            } else {
-                const CalculationOutcome outcome =
-                    calcola(std::get<CalculationRequest>(request), emptyReport);
-                row.push_back(outcome.hasResult() ? "ok" : "no_result");
-                row.push_back(joinedMessages(outcome.messages));
-                for (ShownText& s : shownTexts(outcome)) {
-                    row.push_back(std::move(s.text));
-                }
-                result.summary.withResult += outcome.hasResult() ? 1 : 0;
-            }
+            work();
         }
-        appendCsvRow(result.csv, row, outputDelimiter);
-        if (progress != nullptr && (i % 256 == 0 || i == total)) {
-            progress(i, total);
+        for (std::size_t i = 0; i < count; ++i) {
+            output << rows[i];
+            summary.withResult += results[i];
         }
+        summary.rows += static_cast<std::int64_t>(count);
+        if (!output) {
+            error.text = "cannot write the output";
+            return false;
+        }
+        if (settings.progress) {
+            settings.progress({summary.rows, reader.consumed()});
+        }
+    }
+    if (reader.failed()) {
+        error.text = "cannot read the input";
+        return false;
+    }
+    output.flush();
+    if (!output) {
+        error.text = "cannot write the output";
+        return false;
     }
     return true;
 }

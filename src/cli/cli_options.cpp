@@ -2,49 +2,157 @@
 
 #include "cli/locale_separator.h"
 
-#include <algorithm>
+#include <cstdio>
 
 namespace rooftop::cli {
 
-std::string readOptions(int argc, char** argv, std::initializer_list<std::string_view> flags,
-                        const FlagReader& takeFlag, const OptionReader& takeOption,
-                        CommonOptions& common) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            common.help = true;
-            return {};
-        }
-        if (std::find(flags.begin(), flags.end(), arg) != flags.end()) {
-            if (std::string why = takeFlag(arg); !why.empty()) {
-                return why;
-            }
-            continue;
-        }
-        if (!arg.starts_with("--")) {
-            return "unexpected argument \"" + arg + "\"";
-        }
-        std::string value;
-        if (const auto eq = arg.find('='); eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg.resize(eq);
-        } else if (i + 1 < argc) {
-            value = argv[++i];
-        } else {
-            return arg + " needs a value";
-        }
-        const std::string name = arg.substr(2);
-        if (name == "locale") {
-            const auto found = decimalSeparatorOf(value);
-            if (!found) {
-                return "unknown locale \"" + value + "\"";
-            }
-            common.separator = *found;
-        } else if (!takeOption(name, value)) {
-            return "unknown option " + arg;
+namespace {
+
+struct FieldHelp {
+    std::string_view name;
+    std::string_view type;
+    std::string_view help;
+};
+
+// clang-format off
+constexpr FieldHelp kFieldHelp[] = {
+    {"series",        "NAME", "Faroven, Corvalo, Ustrane or Bristane (taken from --model if not given)"},
+    {"model",         "TEXT", "model text, e.g. \"Faroven 78\""},
+    {"size",          "N",    "size, with --series: 34 40 52 61 78 91 105 120 137 153 181 217 239 257"},
+    {"mode",          "WORD", "cooling (default), heating, or a word of a screen's mode list "
+                              "(Raffreddamento, Riscaldamento, Cooling, Heating, ...)"},
+    {"refrigerant",   "NAME", "R407C (default), R22 or R134a"},
+    {"return-temp",   "T",    "return-air temperature, degC"},
+    {"return-rh",     "RH",   "return-air relative humidity, %"},
+    {"flow",          "V",    "total air flow, m3/h (default: the model's nominal flow)"},
+    {"outdoor-share", "S",    "share of outdoor air, % (the Bristane takes 0 only)"},
+    {"outdoor-temp",  "T",    "outdoor-air temperature, degC"},
+    {"outdoor-rh",    "RH",   "outdoor-air relative humidity, %"},
+    {"distance",      "D",    "listening distance, m"},
+};
+// clang-format on
+
+const FieldHelp* helpOf(std::string_view name) {
+    for (const FieldHelp& field : kFieldHelp) {
+        if (field.name == name) {
+            return &field;
         }
     }
-    return {};
+    return nullptr;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+// The command a user was running: the last subcommand parsed.
+std::string commandName(const CLI::App& app) {
+    std::string name = app.get_name();
+    const CLI::App* at = &app;
+    while (!at->get_subcommands().empty()) {
+        at = at->get_subcommands().front();
+        name += " " + at->get_name();
+    }
+    return name;
+}
+
+} // namespace
+
+const CLI::Validator& aValue() {
+    static const CLI::Validator validator(
+        [](const std::string& value) {
+            return value.starts_with("--") ? "needs a value, not the option " + value
+                                           : std::string();
+        },
+        "");
+    return validator;
+}
+
+std::string pointFieldHelp(std::string_view name) {
+    const FieldHelp* field = helpOf(name);
+    return field ? std::string(field->help) : std::string();
+}
+
+void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
+    app.add_option_function<std::string>(
+           "--locale",
+           [&reading](const std::string& name) {
+               const auto separator = decimalSeparatorOf(name);
+               if (!separator) {
+                   throw CLI::ValidationError("--locale", "unknown locale \"" + name + "\"");
+               }
+               reading.separator = *separator;
+           },
+           "read and write numbers as in this locale (it_IT, de, en_GB, C, ...); "
+           "default: a point as decimal separator")
+        ->check(aValue())
+        ->type_name("NAME");
+    app.add_option_function<std::string>(
+           "--language",
+           [&reading](const std::string& given) {
+               const std::string name = lowerCase(std::string(trimmed(given)));
+               if (name == "it" || name == "italian" || name == "2") {
+                   reading.language = MessageLanguage::Italian;
+               } else if (name == "en" || name == "english" || name == "1") {
+                   reading.language = MessageLanguage::English;
+               } else {
+                   throw CLI::ValidationError("--language",
+                                              "unknown language \"" + given + "\" (it or en)");
+               }
+           },
+           "it (default) or en: the language of the program's messages and captions, "
+           "as the screens with LanguageCode 2 or 1")
+        ->check(aValue())
+        ->type_name("LANG");
+    if (rangeCheck) {
+        app.add_flag_function(
+            "--no-range-check", [&reading](std::int64_t) { reading.rangeCheck = false; },
+            "compute conditions the screens would refuse (studies outside the catalogue's "
+            "range); numbers must still be numbers");
+    }
+}
+
+void addPointOptions(CLI::App& app, PointFields& fields,
+                     const std::vector<std::string_view>& names) {
+    for (const std::string_view name : names) {
+        const FieldHelp* field = helpOf(name);
+        app.add_option_function<std::string>(
+               "--" + std::string(name),
+               [&fields, name](const std::string& value) { fields[std::string(name)] = value; },
+               std::string(field->help))
+            ->check(aValue())
+            ->type_name(std::string(field->type));
+    }
+}
+
+std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) {
+            return app.exit(e); // help or version, on standard output
+        }
+        return usageError(commandName(app), e.what());
+    }
+    const std::vector<std::string> extra = app.remaining(true);
+    if (!extra.empty()) {
+        const std::string& first = extra.front();
+        return usageError(commandName(app), first.size() > 1 && first[0] == '-'
+                                                ? "unknown option " + first
+                                                : "unexpected argument \"" + first + "\"");
+    }
+    return std::nullopt;
+}
+
+int usageError(std::string_view command, const std::string& why) {
+    const std::string name(command);
+    std::fprintf(stderr, "%s: %s\n(see %s --help)\n", name.c_str(), why.c_str(), name.c_str());
+    return 2;
 }
 
 } // namespace rooftop::cli

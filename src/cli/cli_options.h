@@ -1,30 +1,38 @@
 #pragma once
 
-#include <functional>
-#include <initializer_list>
+#include "cli/point_request.h"
+
+#include <CLI/CLI.hpp>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rooftop::cli {
 
-// What every command reads the same way.
-struct CommonOptions {
-    bool help = false;    // "--help" or "-h" came; reading stopped there
-    char separator = '.'; // from "--locale NAME"
-};
+// --locale, --language and, with `rangeCheck`, --no-range-check.
+void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck = true);
 
-// Takes one of the command's flags ("--json"); empty, or why it cannot be taken.
-using FlagReader = std::function<std::string(std::string_view flag)>;
+// --series, --model, ...: the point fields of `names`, each given one written
+// to `fields`.
+void addPointOptions(CLI::App& app, PointFields& fields,
+                     const std::vector<std::string_view>& names = {kPointFields.begin(),
+                                                                   kPointFields.end()});
 
-// Takes "--name value" or "--name=value", the name without its dashes; false
-// for a name the command does not know.
-using OptionReader = std::function<bool(const std::string& name, const std::string& value)>;
+// The help text of a point field's option.
+std::string pointFieldHelp(std::string_view name);
 
-// Reads argv[1] on in order, the flags in `flags` alone and every other option
-// with its value, and stops at the first argument that cannot be used. Empty,
-// or why the arguments cannot be used.
-std::string readOptions(int argc, char** argv, std::initializer_list<std::string_view> flags,
-                        const FlagReader& takeFlag, const OptionReader& takeOption,
-                        CommonOptions& common);
+// For every option with a value: an option name where the value should be
+// means the value was left out, not that it is "--json".
+const CLI::Validator& aValue();
+
+// Parses argv into `app`: 0 when the command is to run, otherwise the exit
+// status after the help, the version or a usage error has been written.
+// Arguments no command takes are errors, after the option parser's own.
+std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv);
+
+// A usage error of `command` ("rooftop-calc", "rooftop-calc map") on standard
+// error, pointing at its help; the exit status 2.
+int usageError(std::string_view command, const std::string& why);
 
 } // namespace rooftop::cli

@@ -1,9 +1,18 @@
 #include "cli/csv.h"
 
+#include <sstream>
+
 namespace rooftop::cli {
 
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
 char guessDelimiter(std::string_view headerLine) {
-    const std::string_view line = headerLine.substr(0, headerLine.find('\n'));
+    const std::string_view line = headerLine.substr(0, headerLine.find_first_of("\r\n"));
     for (const char candidate : {';', '\t'}) {
         if (line.find(candidate) != std::string_view::npos) {
             return candidate;
@@ -12,68 +21,112 @@ char guessDelimiter(std::string_view headerLine) {
     return ',';
 }
 
-std::vector<CsvLine> parseCsv(std::string_view text, char delimiter) {
-    std::vector<CsvLine> rows;
-    CsvLine current;
-    std::string field;
-    bool quoted = false;
-    bool fieldStarted = false;
-    int line = 1;
-    current.lineNumber = 1;
+CsvReader::CsvReader(std::istream& in, std::optional<char> delimiter)
+    : in_(in), buffer_(kBufferSize) {
+    fill();
+    if (std::string_view(buffer_.data(), size_).starts_with(kByteOrderMark)) {
+        at_ = kByteOrderMark.size();
+    }
+    delimiter_ = delimiter ? *delimiter
+                           : guessDelimiter(std::string_view(buffer_.data() + at_, size_ - at_));
+}
 
-    auto endField = [&] {
-        current.fields.push_back(std::move(field));
-        field.clear();
-        fieldStarted = false;
-    };
-    auto endRow = [&] {
-        endField();
-        const bool blank = current.fields.size() == 1 && current.fields[0].empty();
-        if (!blank) {
-            rows.push_back(std::move(current));
-        }
-        current = CsvLine{};
-        current.lineNumber = line;
-    };
+bool CsvReader::fill() {
+    if (at_ < size_) {
+        return true;
+    }
+    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    size_ = static_cast<std::size_t>(in_.gcount());
+    at_ = 0;
+    return size_ > 0;
+}
 
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (quoted) {
-            if (ch == '"') {
-                if (i + 1 < text.size() && text[i + 1] == '"') {
-                    field += '"';
-                    ++i;
-                } else {
-                    quoted = false;
+int CsvReader::take() {
+    if (!fill()) {
+        return -1;
+    }
+    ++consumed_;
+    return static_cast<unsigned char>(buffer_[at_++]);
+}
+
+int CsvReader::peekByte() {
+    return fill() ? static_cast<unsigned char>(buffer_[at_]) : -1;
+}
+
+bool CsvReader::next(CsvLine& row) {
+    for (;;) {
+        row.fields.clear();
+        row.wellFormed = true;
+        row.lineNumber = line_;
+        std::string field;
+        bool quoted = false;
+        bool fieldStarted = false;
+        bool any = false; // a byte of this row was read
+        for (;;) {
+            const int ch = take();
+            if (ch < 0) {
+                if (!any) {
+                    return false;
                 }
-            } else {
-                if (ch == '\n') {
-                    ++line;
-                }
-                field += ch;
+                row.wellFormed = !quoted;
+                break;
             }
-            continue;
+            any = true;
+            // A line ends at LF, at CR LF and at a CR alone.
+            const bool lineEnd = ch == '\n' || ch == '\r';
+            const bool crlf = ch == '\r' && peekByte() == '\n';
+            if (crlf) {
+                take();
+            }
+            if (lineEnd) {
+                ++line_;
+            }
+            if (quoted) {
+                if (ch == '"') {
+                    if (peekByte() == '"') {
+                        take();
+                        field += '"';
+                    } else {
+                        quoted = false;
+                    }
+                } else {
+                    field += static_cast<char>(ch);
+                    if (crlf) {
+                        field += '\n';
+                    }
+                }
+                continue;
+            }
+            if (lineEnd) {
+                break;
+            }
+            if (ch == '"' && !fieldStarted) {
+                quoted = true;
+                fieldStarted = true;
+            } else if (ch == delimiter_) {
+                row.fields.push_back(std::move(field));
+                field.clear();
+                fieldStarted = false;
+            } else {
+                field += static_cast<char>(ch);
+                fieldStarted = true;
+            }
         }
-        if (ch == '"' && !fieldStarted) {
-            quoted = true;
-            fieldStarted = true;
-        } else if (ch == delimiter) {
-            endField();
-        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            continue;
-        } else if (ch == '\n') {
-            ++line;
-            endRow();
-        } else {
-            field += ch;
-            fieldStarted = true;
+        row.fields.push_back(std::move(field));
+        const bool blank = row.fields.size() == 1 && row.fields[0].empty() && row.wellFormed;
+        if (!blank) {
+            return true;
         }
     }
-    if (quoted) {
-        current.wellFormed = false;
-    }
-    if (!field.empty() || !current.fields.empty() || quoted) {
-        endRow();
+}
+
+std::vector<CsvLine> parseCsv(std::string_view text, char delimiter) {
+    std::istringstream in{std::string(text)};
+    CsvReader reader(in, delimiter);
+    std::vector<CsvLine> rows;
+    CsvLine row;
+    while (reader.next(row)) {
+        rows.push_back(row);
     }
     return rows;
 }

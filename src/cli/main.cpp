@@ -10,55 +10,30 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <variant>
 
 namespace {
 
 using namespace rooftop;
+using namespace rooftop::cli;
 
-constexpr const char* kUsage = R"(usage:
-  rooftop-calc [--series NAME] (--model TEXT | --size N) [conditions] [--json] [--locale NAME]
-  rooftop-calc --input points.csv --output results.csv [--locale NAME]
-  rooftop-calc catalogue
-  rooftop-calc map --vary outdoor-temp|flow ...   (see rooftop-calc map --help)
-  rooftop-calc select --load KW ...               (see rooftop-calc select --help)
+constexpr const char* kCommand = "rooftop-calc";
 
-Computes what the Calculate command of the series' calculation screen computes.
-
-  --series NAME         Faroven, Corvalo, Ustrane or Bristane (taken from --model if not given)
-  --model TEXT          model text, e.g. "Faroven 78"
-  --size N              size, with --series
-  --mode WORD           cooling, heating, or a word of the screen's mode list
-                        (Raffreddamento, Riscaldamento, Cooling, Heating, ...); default cooling
-  --refrigerant NAME    R407C, R22 or R134a; default R407C
-  --return-temp T       return-air temperature, degC
-  --return-rh RH        return-air relative humidity, %
-  --flow V              total air flow, m3/h (default: the model's nominal flow)
-  --outdoor-share S     share of outdoor air, % (not on the Bristane screen)
-  --outdoor-temp T      outdoor-air temperature, degC
-  --outdoor-rh RH       outdoor-air relative humidity, %
-  --distance D          listening distance, m
-  Conditions not given take the values a model choice fills in on the screen.
-
-  --json                one JSON object instead of the table
-  --locale NAME         read and write numbers as in this locale (it_IT, de, en_GB, C...);
-                        default: a point as decimal separator
-  --input FILE          CSV with a header naming the options above (without --), one point
-                        per row; empty cells take the defaults
-  --output FILE         where the result rows go ("-" for standard output)
-
-Exit status: 0 with a result (every row, in batch), 1 without, 2 for bad usage.
-)";
-
-int usageError(const std::string& why) {
-    std::fprintf(stderr, "rooftop-calc: %s\n(see rooftop-calc --help)\n", why.c_str());
-    return 2;
-}
+struct PointCommand {
+    PointFields fields;
+    PointReading reading;
+    bool json = false;
+    std::string input;
+    std::string output;
+    int jobs = 0; // 0: one per core
+};
 
 int printCatalogue() {
     std::printf("%-14s %-7s %-13s %-13s %-13s %9s %8s\n", "Model", "Refrig.", "Compr. 1-2",
@@ -84,118 +59,186 @@ int printCatalogue() {
     return 0;
 }
 
-void showProgress(int done, int total) {
-    constexpr int kWidth = 40;
-    const int filled = total > 0 ? done * kWidth / total : kWidth;
-    std::fprintf(stderr, "\r[%.*s%*s] %d/%d", filled, "########################################",
-                 kWidth - filled, "", done, total);
-    if (done == total) {
-        std::fputc('\n', stderr);
+// On a terminal: a bar when the input's size is known, the rows done otherwise.
+struct ProgressBar {
+    std::uint64_t inputBytes = 0;
+
+    void operator()(const BatchProgress& at) const {
+        constexpr int kWidth = 40;
+        if (inputBytes == 0) {
+            std::fprintf(stderr, "\r%lld rows", static_cast<long long>(at.rows));
+            return;
+        }
+        const auto filled = static_cast<int>(std::min<std::uint64_t>(
+            kWidth, at.bytesRead * static_cast<std::uint64_t>(kWidth) / inputBytes));
+        std::fprintf(stderr, "\r[%.*s%*s] %lld rows", filled,
+                     "########################################", kWidth - filled, "",
+                     static_cast<long long>(at.rows));
     }
+};
+
+void noteCarried(const std::vector<std::string>& carried) {
+    std::string names;
+    for (const std::string& name : carried) {
+        names += (names.empty() ? "" : ", ") + ("\"" + name + "\"");
+    }
+    std::fprintf(stderr, "%s: columns carried through unchanged: %s\n", kCommand, names.c_str());
 }
 
-int runBatchFiles(const std::string& inputPath, const std::string& outputPath, char separator) {
-    std::ifstream in(inputPath, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "rooftop-calc: cannot read %s\n", inputPath.c_str());
-        return 2;
+// The result rows go to a temporary file beside the output, renamed over it
+// once complete: a batch that stops leaves no half-written file, and the input
+// may be the output.
+int runBatchFiles(const PointCommand& command) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    std::uint64_t inputBytes = 0;
+    if (command.input != "-") {
+        file.open(command.input, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "%s: cannot read %s\n", kCommand, command.input.c_str());
+            return 2;
+        }
+        std::error_code failed;
+        const auto size = std::filesystem::file_size(command.input, failed);
+        inputBytes = failed ? 0 : size;
+        in = &file;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        std::fprintf(stderr, "rooftop-calc: cannot read %s\n", inputPath.c_str());
-        return 2;
-    }
-    cli::BatchResult result;
-    cli::BatchError error;
-    if (!cli::runBatch(text.str(), separator, isatty(STDERR_FILENO) ? showProgress : nullptr,
-                       result, error)) {
-        std::fprintf(stderr, "rooftop-calc: %s: %s\n", inputPath.c_str(), error.text.c_str());
-        return 2;
-    }
-    if (outputPath == "-") {
-        std::fwrite(result.csv.data(), 1, result.csv.size(), stdout);
-        std::fflush(stdout);
-    } else {
-        std::ofstream out(outputPath, std::ios::binary);
-        out.write(result.csv.data(), static_cast<std::streamsize>(result.csv.size()));
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "rooftop-calc: cannot write %s\n", outputPath.c_str());
+
+    const bool toStdout = command.output == "-";
+    const std::string temporary = command.output + ".part" + std::to_string(::getpid());
+    std::ofstream outFile;
+    if (!toStdout) {
+        outFile.open(temporary, std::ios::binary | std::ios::trunc);
+        if (!outFile) {
+            std::fprintf(stderr, "%s: cannot write %s\n", kCommand, command.output.c_str());
             return 2;
         }
     }
-    std::fprintf(stderr, "%d rows, %d with a result\n", result.summary.rows,
-                 result.summary.withResult);
-    return result.summary.withResult == result.summary.rows ? 0 : 1;
+    std::ostream& out = toStdout ? std::cout : outFile;
+
+    BatchSettings settings;
+    settings.reading = command.reading;
+    settings.jobs = command.jobs > 0
+                        ? command.jobs
+                        : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    settings.carried = noteCarried;
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    if (terminal) {
+        settings.progress = ProgressBar{inputBytes};
+    }
+    BatchSummary summary;
+    BatchError error;
+    const bool done = runBatch(*in, out, settings, summary, error);
+    if (terminal && summary.rows > 0) {
+        std::fputc('\n', stderr);
+    }
+    if (!toStdout) {
+        outFile.close();
+        std::error_code failed;
+        if (done && outFile) {
+            std::filesystem::rename(temporary, command.output, failed);
+        }
+        if (!done || !outFile || failed) {
+            std::filesystem::remove(temporary, failed);
+            if (done) {
+                std::fprintf(stderr, "%s: cannot write %s\n", kCommand, command.output.c_str());
+                return 2;
+            }
+        }
+    }
+    if (!done) {
+        std::fprintf(stderr, "%s: %s: %s\n", kCommand, command.input.c_str(), error.text.c_str());
+        return 2;
+    }
+    std::fprintf(stderr, "%lld rows, %lld with a result\n", static_cast<long long>(summary.rows),
+                 static_cast<long long>(summary.withResult));
+    return summary.withResult == summary.rows ? 0 : 1;
+}
+
+int runPoint(const PointCommand& command) {
+    if (!command.input.empty() || !command.output.empty()) {
+        if (command.input.empty() || command.output.empty()) {
+            return usageError(kCommand, "--input and --output go together");
+        }
+        if (!command.fields.empty() || command.json) {
+            return usageError(kCommand, "a batch takes its points from the input file");
+        }
+        return runBatchFiles(command);
+    }
+    if (command.fields.empty()) {
+        return usageError(kCommand, "give a model (--model, or --series with --size)");
+    }
+    const auto request = buildRequest(command.fields, command.reading);
+    if (const auto* bad = std::get_if<RequestError>(&request)) {
+        return usageError(kCommand, describe(*bad, "--"));
+    }
+    const CalculationRequest& req = std::get<CalculationRequest>(request);
+    const CalculationOutcome outcome = calcola(req, ReportData{});
+    const MessageLanguage language = command.reading.language;
+    const std::string text = command.json ? outcomeJsonText(req, outcome, language)
+                                          : outcomeTable(req, outcome, language);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return outcome.hasResult() ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "map") {
-        return runMapCommand(argc - 1, argv + 1);
-    }
-    if (argc > 1 && std::string_view(argv[1]) == "select") {
-        return cli::runSelectCommand(argc - 1, argv + 1);
-    }
-    if (argc > 1 && std::string_view(argv[1]) == "catalogue") {
-        return argc == 2 ? printCatalogue() : usageError("catalogue takes no options");
-    }
+    CLI::App app("Computes what the Calculate command of the series' calculation screen "
+                 "computes. Conditions not given take the values a model choice fills in on the "
+                 "screen.",
+                 kCommand);
+    app.allow_extras();
+    app.set_version_flag("--version", std::string(kCommand) + " " + ROOFTOP_VERSION);
 
-    cli::PointFields fields;
-    bool json = false;
-    std::string input, output;
-    cli::CommonOptions common;
-    const std::string bad = cli::readOptions(
-        argc, argv, {"--json"},
-        [&](std::string_view) {
-            json = true;
-            return std::string();
-        },
-        [&](const std::string& name, const std::string& value) {
-            if (name == "input") {
-                input = value;
-            } else if (name == "output") {
-                output = value;
-            } else if (cli::isPointField(name)) {
-                fields[name] = value;
-            } else {
-                return false;
-            }
-            return true;
-        },
-        common);
-    if (!bad.empty()) {
-        return usageError(bad);
-    }
-    if (common.help) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    const char separator = common.separator;
+    PointCommand point;
+    addPointOptions(app, point.fields);
+    app.add_flag("--json", point.json, "one JSON object instead of the table");
+    addReadingOptions(app, point.reading);
+    app.add_option("--input", point.input,
+                   "batch: a CSV file (\"-\" for standard input) whose header names the point "
+                   "options above (without --), one point per row; empty cells take the "
+                   "defaults, other columns are carried through")
+        ->check(aValue())
+        ->type_name("FILE");
+    app.add_option("--output", point.output,
+                   "batch: where the result rows go (\"-\" for standard output)")
+        ->check(aValue())
+        ->type_name("FILE");
+    app.add_option("--jobs", point.jobs, "batch: rows computed at once (default: one per core)")
+        ->check(CLI::Range(1, 1024))
+        ->type_name("N");
+    app.footer("Exit status: 0 with a result (every row, in batch), 1 without, 2 for bad usage "
+               "or an unreadable file.\nSubcommands have their own --help.");
 
-    if (!input.empty() || !output.empty()) {
-        if (input.empty() || output.empty()) {
-            return usageError("--input and --output go together");
-        }
-        if (!fields.empty() || json) {
-            return usageError("a batch takes its points from the input file");
-        }
-        return runBatchFiles(input, output, separator);
-    }
-    if (fields.empty()) {
-        std::fputs(kUsage, stderr);
+    CLI::App* catalogue =
+        app.add_subcommand("catalogue", "Lists every model with its compressors, coil, nominal "
+                                        "air flow and price.");
+    MapCommand map;
+    addMapCommand(app, map);
+    SelectCommand select;
+    addSelectCommand(app, select);
+
+    if (argc < 2) {
+        std::fputs(app.help().c_str(), stderr);
         return 2;
     }
-    const auto request = cli::buildRequest(fields, separator);
-    if (const auto* bad = std::get_if<cli::RequestError>(&request)) {
-        return usageError(bad->text);
+    if (const std::optional<int> status = parseCommandLine(app, argc, argv)) {
+        return *status;
     }
-    const CalculationRequest& req = std::get<CalculationRequest>(request);
-    const CalculationOutcome outcome = calcola(req, ReportData{});
-    const std::string text =
-        json ? cli::outcomeJson(req, outcome) : cli::outcomeTable(req, outcome);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return outcome.hasResult() ? 0 : 1;
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    if (!chosen.empty() &&
+        (!point.fields.empty() || point.json || !point.input.empty() || !point.output.empty())) {
+        return usageError(kCommand, "the options of a point go after the subcommand");
+    }
+    if (chosen.empty()) {
+        return runPoint(point);
+    }
+    if (chosen.front() == catalogue) {
+        return printCatalogue();
+    }
+    if (chosen.front()->get_name() == "map") {
+        return runMapCommand(map);
+    }
+    return runSelectCommand(select);
 }

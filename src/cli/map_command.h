@@ -1,6 +1,27 @@
 #pragma once
 
+#include "cli/point_request.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+namespace rooftop::cli {
+
 // rooftop-calc map: the performance map of one unit over outdoor temperature
-// or air flow. argv[0] is "map". Exit status: 0 with a map, 1 when no map can
-// be drawn for the request, 2 for bad usage.
-int runMapCommand(int argc, char** argv);
+// or air flow.
+struct MapCommand {
+    PointFields fields;
+    PointReading reading;
+    std::string vary;
+    bool json = false;
+    bool csv = false;
+};
+
+CLI::App* addMapCommand(CLI::App& app, MapCommand& command);
+
+// Exit status: 0 with a map (gaps included), 1 when no map can be drawn, 2 for
+// bad usage.
+int runMapCommand(const MapCommand& command);
+
+} // namespace rooftop::cli

@@ -1,6 +1,6 @@
 #include "cli/map_output.h"
 
-#include "cli/json_writer.h"
+#include "cli/json_output.h"
 #include "cli/outcome_output.h"
 #include "core/common/number_text.h"
 
@@ -32,12 +32,12 @@ std::string_view variableName(MapVariable variable) {
 }
 
 // Numbers as the table shows them, null where a point has no result.
-void writePoint(std::string& out, const MapPoint& point, const MapTexts& texts) {
-    JsonObject object(out, JsonNumbers::AsShown);
-    object.number("value", point.value);
-    object.text("status", pointStatusName(point.status));
-    object.text("note", pointNote(point, texts));
-    appendMessagesJson(object.key("messages"), point.outcome.messages);
+Json pointJson(const MapPoint& point, const MapTexts& texts, MessageLanguage language) {
+    Json object = Json::object();
+    object["value"] = point.value;
+    object["status"] = pointStatusName(point.status);
+    object["note"] = pointNote(point, texts, language);
+    object["messages"] = messagesJson(point.outcome.messages, language);
     const std::optional<ShownValues> shown = shownValues(point);
     const std::pair<const char*, double ShownValues::*> numbers[] = {
         {"capacity", &ShownValues::capacity},
@@ -48,17 +48,15 @@ void writePoint(std::string& out, const MapPoint& point, const MapTexts& texts) 
         {"outdoorLimit", &ShownValues::outdoorLimit},
     };
     for (const auto& [name, member] : numbers) {
-        if (shown) {
-            object.number(name, (*shown).*member);
-        } else {
-            object.null(name);
-        }
+        object[name] = shown ? Json((*shown).*member) : Json(nullptr);
     }
+    return object;
 }
 
 } // namespace
 
-std::string mapText(const PerformanceMap& map, const MapTable& table, int languageCode) {
+std::string mapText(const PerformanceMap& map, const MapTable& table, int languageCode,
+                    MessageLanguage language) {
     const MapTexts& texts = mapTexts(languageCode);
     const char separator = map.request.decimalSeparator;
     std::string out = mapSubject(map) + "\n" + mapConditions(map, languageCode) + "\n";
@@ -74,7 +72,7 @@ std::string mapText(const PerformanceMap& map, const MapTable& table, int langua
     }
     out += "\n";
     for (const Message& m : map.current.messages) {
-        out += std::string("  [") + iconName(m.icon) + "] " + m.text + "\n";
+        out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
     }
     if (map.outdoorLimit) {
         out.append(texts.limitLine)
@@ -134,28 +132,22 @@ std::string mapText(const PerformanceMap& map, const MapTable& table, int langua
     return out;
 }
 
-std::string mapJson(const PerformanceMap& map, const MapTable& table) {
+std::string mapJson(const PerformanceMap& map, const MapTable& table, MessageLanguage language) {
     const MapTexts& texts = mapTexts(1);
-    std::string out;
-    {
-        JsonObject object(out, JsonNumbers::AsShown);
-        object.text("model", map.request.model);
-        object.text("refrigerant", map.request.refrigerant);
-        object.text("mode", map.request.mode);
-        object.text("variable", variableName(map.variable));
-        writePoint(object.key("operatingPoint"), operatingPoint(map), texts);
-        if (map.outdoorLimit) {
-            object.number("outdoorLimit", *map.outdoorLimit);
-        } else {
-            object.null("outdoorLimit");
-        }
-        appendJsonArray(object.key("columns"), table.header.size(),
-                        [&](std::size_t i) { appendJsonString(out, table.header[i]); });
-        appendJsonArray(object.key("points"), map.points.size(),
-                        [&](std::size_t i) { writePoint(out, map.points[i], texts); });
+    Json object = Json::object();
+    object["model"] = map.request.model;
+    object["refrigerant"] = map.request.refrigerant;
+    object["mode"] = map.request.mode;
+    object["variable"] = variableName(map.variable);
+    object["operatingPoint"] = pointJson(operatingPoint(map), texts, language);
+    object["outdoorLimit"] = jsonOrNull(map.outdoorLimit);
+    object["columns"] = table.header;
+    Json points = Json::array();
+    for (const MapPoint& point : map.points) {
+        points.push_back(pointJson(point, texts, language));
     }
-    out += '\n';
-    return out;
+    object["points"] = std::move(points);
+    return dumpJson(object, {JsonNumbers::AsShown});
 }
 
 } // namespace rooftop::cli

@@ -1,15 +1,13 @@
 #include "cli/outcome_output.h"
 
-#include "cli/json_writer.h"
-
 #include <cstdio>
+#include <utility>
 
 namespace rooftop::cli {
 
 namespace {
 
-void writePoint(std::string& out, const OperatingPoint& point) {
-    JsonObject object(out, JsonNumbers::Exact);
+Json pointJson(const OperatingPoint& point) {
     const HeatPumpBalanceArgs& a = point.args;
     const std::pair<const char*, double> values[] = {
         {"e", a.e},
@@ -28,20 +26,21 @@ void writePoint(std::string& out, const OperatingPoint& point) {
         {"Beta", a.Beta},
         {"Pompaggio", a.Pompaggio},
     };
+    Json object = Json::object();
     for (const auto& [name, value] : values) {
-        object.number(name, value);
+        object[name] = value;
     }
-    object.number("outerPasses", point.outerPasses);
-    object.number("bisectionSteps", point.bisectionSteps);
+    object["outerPasses"] = point.outerPasses;
+    object["bisectionSteps"] = point.bisectionSteps;
+    return object;
 }
 
 // The fields the Calculate command writes.
-void writeReport(std::string& out, const ReportData& r) {
-    // Nine significant digits give a single-precision value back exactly.
-    JsonObject object(out, JsonNumbers::SinglePrecision);
-    object.text("Tipo_calcolo", r.Tipo_calcolo);
-    object.text("Modello", r.Modello);
-    object.text("Refrigerante", r.Refrigerante);
+Json reportJson(const ReportData& r) {
+    Json object = Json::object();
+    object["Tipo_calcolo"] = r.Tipo_calcolo;
+    object["Modello"] = r.Modello;
+    object["Refrigerante"] = r.Refrigerante;
     const std::pair<const char*, float> values[] = {
         {"T_ricircolo", r.T_ricircolo},
         {"Umidita_ricircolo", r.Umidita_ricircolo},
@@ -72,8 +71,22 @@ void writeReport(std::string& out, const ReportData& r) {
         {"Prezzo", r.Prezzo},
     };
     for (const auto& [name, value] : values) {
-        object.number(name, value);
+        object[name] = static_cast<double>(value);
     }
+    return object;
+}
+
+const char* statusName(const CalculationOutcome& outcome) {
+    return outcome.hasResult() ? "ok" : "no_result";
+}
+
+// The sound-pressure caption the driver writes in heating, in the language.
+std::string soundPressureCaption(const CalculationOutcome& outcome,
+                                 const CalculationRequest& request, MessageLanguage language) {
+    if (language != MessageLanguage::English) {
+        return *outcome.Label44;
+    }
+    return "Sound pressure at " + request.distance + " m";
 }
 
 } // namespace
@@ -92,12 +105,28 @@ const char* iconName(MessageIcon icon) {
     return "none";
 }
 
-void appendMessagesJson(std::string& out, const Messages& messages) {
-    appendJsonArray(out, messages.size(), [&](std::size_t i) {
-        JsonObject message(out);
-        message.text("icon", iconName(messages[i].icon));
-        message.text("text", messages[i].text);
-    });
+Json messagesJson(const Messages& messages, MessageLanguage language) {
+    Json array = Json::array();
+    for (const Message& m : messages) {
+        Json message = {{"icon", iconName(m.icon)}};
+        if (!m.key.empty()) {
+            message["key"] = std::string(m.key);
+        }
+        message["text"] = messageText(m, language);
+        array.push_back(std::move(message));
+    }
+    return array;
+}
+
+std::string joinedMessages(const Messages& messages, MessageLanguage language) {
+    std::string out;
+    for (const Message& m : messages) {
+        if (!out.empty()) {
+            out += " | ";
+        }
+        out += std::string(iconName(m.icon)) + ": " + messageText(m, language);
+    }
+    return out;
 }
 
 std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome) {
@@ -116,44 +145,40 @@ std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome) {
     }};
 }
 
-std::string outcomeJson(const CalculationRequest&, const CalculationOutcome& outcome) {
-    std::string out;
-    {
-        JsonObject object(out);
-        object.text("status", outcome.hasResult() ? "ok" : "no_result");
-
-        appendMessagesJson(object.key("messages"), outcome.messages);
-
-        {
-            JsonObject shown(object.key("shown"));
-            for (const ShownText& s : shownTexts(outcome)) {
-                shown.text(s.key, s.text);
-            }
-        }
-        {
-            JsonObject captions(object.key("captions"));
-            if (outcome.Label7) {
-                captions.text("Label7", *outcome.Label7);
-            }
-            if (outcome.Label33) {
-                captions.text("Label33", *outcome.Label33);
-            }
-            if (outcome.Label44) {
-                captions.text("Label44", *outcome.Label44);
-            }
-        }
-        writePoint(object.key("point"), outcome.point);
-        if (outcome.report) {
-            writeReport(object.key("report"), *outcome.report);
-        } else {
-            object.null("report");
-        }
+Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& outcome,
+                 MessageLanguage language) {
+    Json object = Json::object();
+    object["status"] = statusName(outcome);
+    object["messages"] = messagesJson(outcome.messages, language);
+    Json shown = Json::object();
+    for (const ShownText& s : shownTexts(outcome)) {
+        shown[s.key] = s.text;
     }
-    out += '\n';
-    return out;
+    object["shown"] = std::move(shown);
+    Json captions = Json::object();
+    if (outcome.Label7) {
+        captions["Label7"] = *outcome.Label7;
+    }
+    if (outcome.Label33) {
+        captions["Label33"] = *outcome.Label33;
+    }
+    if (outcome.Label44) {
+        captions["Label44"] = soundPressureCaption(outcome, request, language);
+    }
+    object["captions"] = std::move(captions);
+    object["point"] = pointJson(outcome.point);
+    object["report"] = outcome.report ? reportJson(*outcome.report) : Json(nullptr);
+    return object;
 }
 
-std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome) {
+std::string outcomeJsonText(const CalculationRequest& request, const CalculationOutcome& outcome,
+                            MessageLanguage language) {
+    return dumpJson(outcomeJson(request, outcome, language),
+                    {JsonNumbers::Exact, {{"report", JsonNumbers::SinglePrecision}}});
+}
+
+std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome,
+                         MessageLanguage language) {
     std::string out;
     out += request.model + "  " + request.refrigerant + "  " + request.mode + "\n";
     out += "  return air " + request.returnTemperature + " °C " + request.returnHumidity +
@@ -164,7 +189,7 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
     out += "at " + request.outdoorTemperature + " °C " + request.outdoorHumidity + " %, distance " +
            request.distance + " m\n";
     for (const Message& m : outcome.messages) {
-        out += std::string("  [") + iconName(m.icon) + "] " + m.text + "\n";
+        out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
     }
     if (!outcome.hasResult()) {
         out += "  no result\n";
@@ -191,6 +216,22 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
         out += line;
     }
     return out;
+}
+
+CsvRow outcomeColumns() {
+    CsvRow columns{"status", "messages"};
+    for (const ShownText& s : shownTexts(CalculationOutcome{})) {
+        columns.push_back(s.key);
+    }
+    return columns;
+}
+
+CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language) {
+    CsvRow cells{statusName(outcome), joinedMessages(outcome.messages, language)};
+    for (ShownText& s : shownTexts(outcome)) {
+        cells.push_back(std::move(s.text));
+    }
+    return cells;
 }
 
 } // namespace rooftop::cli

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "cli/csv.h"
+#include "cli/json_output.h"
 #include "core/calculation/calculation_driver.h"
+#include "core/common/message_texts.h"
 
+#include <array>
 #include <string>
 
 namespace rooftop::cli {
@@ -9,14 +13,12 @@ namespace rooftop::cli {
 // "error", "warning", "information" or "none".
 const char* iconName(MessageIcon icon);
 
-// The messages as a JSON array of {"icon", "text"} objects.
-void appendMessagesJson(std::string& out, const Messages& messages);
+// The messages as a JSON array of {"icon", "key", "text"} objects, the key for
+// the messages of the program's table.
+Json messagesJson(const Messages& messages, MessageLanguage language);
 
-// One JSON object: status, messages, shown, captions, point, report.
-std::string outcomeJson(const CalculationRequest& request, const CalculationOutcome& outcome);
-
-// The same for a person: what the screen would show, with its messages.
-std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome);
+// "error: text | warning: text", for a CSV cell.
+std::string joinedMessages(const Messages& messages, MessageLanguage language);
 
 // The eight texts in screen order, empty where the screen shows nothing.
 struct ShownText {
@@ -24,5 +26,24 @@ struct ShownText {
     std::string text;
 };
 std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome);
+
+// One calculation for programs: status, messages, shown, captions, point,
+// report. The one place a calculation becomes JSON.
+Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& outcome,
+                 MessageLanguage language);
+
+// outcomeJson as text, the routine's numbers at 17 significant digits, the
+// record's at 9.
+std::string outcomeJsonText(const CalculationRequest& request, const CalculationOutcome& outcome,
+                            MessageLanguage language);
+
+// The same for a person: what the screen would show, with its messages.
+std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome,
+                         MessageLanguage language);
+
+// The columns a batch adds to each row after the input's, and their cells for
+// one calculation.
+CsvRow outcomeColumns();
+CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language);
 
 } // namespace rooftop::cli

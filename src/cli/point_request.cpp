@@ -1,138 +1,305 @@
 #include "cli/point_request.h"
 
+#include "core/calculation/input_rules.h"
 #include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
 
-#include <array>
-#include <optional>
-#include <string_view>
+#include <algorithm>
+#include <charconv>
 
 namespace rooftop::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kFields{
-    "series",    "mode", "refrigerant",   "model",        "size",       "return-temp",
-    "return-rh", "flow", "outdoor-share", "outdoor-temp", "outdoor-rh", "distance"};
-
 struct ModeWord {
     std::string_view word;
     int languageCode; // the language whose list holds the word
 };
-// The lists' own words, and the two plain ones that stand for the Italian list.
-constexpr std::array<std::pair<std::string_view, ModeWord>, 10> kModeWords{{
-    {"cooling", {"Raffreddamento", 2}},
-    {"heating", {"Riscaldamento", 2}},
-    {"Raffreddamento", {"Raffreddamento", 2}},
-    {"Riscaldamento", {"Riscaldamento", 2}},
-    {"Cooling", {"Cooling", 1}},
-    {"Heating", {"Heating", 1}},
-    {"Enfriamiento", {"Enfriamiento", 5}},
-    {"Calefaccion", {"Calefaccion", 5}},
-    {"Incãlzirea", {"Incãlzirea", 6}},
-    {"Recirea", {"Recirea", 6}},
+
+// The entries of the screens' mode lists.
+constexpr std::array<ModeWord, 8> kScreenModeWords{{
+    {"Raffreddamento", 2},
+    {"Riscaldamento", 2},
+    {"Cooling", 1},
+    {"Heating", 1},
+    {"Enfriamiento", 5},
+    {"Calefaccion", 5},
+    {"Incãlzirea", 6},
+    {"Recirea", 6},
 }};
+
+struct ConditionField {
+    std::string_view name;
+    InputBox box;
+    std::string CalculationRequest::*text;
+    double DefaultConditions::*fallback; // null: the model's nominal flow
+};
+
+constexpr std::array<ConditionField, 7> kConditions{{
+    {"return-temp", InputBox::Text1, &CalculationRequest::returnTemperature,
+     &DefaultConditions::returnTemperature},
+    {"return-rh", InputBox::Text2, &CalculationRequest::returnHumidity,
+     &DefaultConditions::returnHumidity},
+    {"flow", InputBox::Text3, &CalculationRequest::airFlow, nullptr},
+    {"outdoor-share", InputBox::Text4, &CalculationRequest::outdoorShare,
+     &DefaultConditions::outdoorShare},
+    {"outdoor-temp", InputBox::Text5, &CalculationRequest::outdoorTemperature,
+     &DefaultConditions::outdoorTemperature},
+    {"outdoor-rh", InputBox::Text6, &CalculationRequest::outdoorHumidity,
+     &DefaultConditions::outdoorHumidity},
+    {"distance", InputBox::Text25, &CalculationRequest::distance, &DefaultConditions::distance},
+}};
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+std::string quoted(std::string_view text) {
+    std::string out(1, '"');
+    out += text;
+    out += '"';
+    return out;
+}
+
+std::string sizeList() {
+    std::string out;
+    for (const int size : kSizes) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += std::to_string(size);
+    }
+    return out;
+}
+
+std::optional<int> sizeFromText(std::string_view text) {
+    int size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (error != std::errc{} || end != text.data() + text.size() ||
+        std::find(kSizes.begin(), kSizes.end(), size) == kSizes.end()) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+std::string_view given(const PointFields& fields, std::string_view name) {
+    const auto it = fields.find(std::string(name));
+    return it == fields.end() ? std::string_view() : trimmed(it->second);
+}
+
+std::string joined(const Messages& messages, MessageLanguage language) {
+    std::string out;
+    for (const Message& m : messages) {
+        out += (out.empty() ? "" : " | ") + messageText(m, language);
+    }
+    return out;
+}
+
+struct Model {
+    Series series;
+    int size;
+};
+
+std::variant<Model, RequestError> modelOf(const PointFields& fields) {
+    const std::string_view model = given(fields, "model");
+    const std::string_view seriesText = given(fields, "series");
+    const std::string_view sizeText = given(fields, "size");
+    std::optional<Series> series;
+    if (!seriesText.empty()) {
+        series = seriesFromName(seriesText);
+        if (!series) {
+            return RequestError{"", "unknown series " + quoted(seriesText) +
+                                        " (Faroven, Corvalo, Ustrane or Bristane)"};
+        }
+    }
+    if (!model.empty() && !sizeText.empty()) {
+        return RequestError{"", "give either a model or a size, not both"};
+    }
+    if (!model.empty()) {
+        const std::size_t blank = model.find_first_of(" \t");
+        const std::optional<Series> modelSeries = seriesFromName(model.substr(0, blank));
+        const std::optional<int> size = blank == std::string_view::npos
+                                            ? std::nullopt
+                                            : sizeFromText(trimmed(model.substr(blank)));
+        if (!modelSeries || !size) {
+            return RequestError{"",
+                                "unknown model " + quoted(model) + " (" +
+                                    (modelSeries ? "" : "Faroven, Corvalo, Ustrane or Bristane; ") +
+                                    "sizes " + sizeList() + ")"};
+        }
+        if (series && *series != *modelSeries) {
+            return RequestError{"", "the model " + quoted(model) + " is not of the series " +
+                                        std::string(seriesName(*series))};
+        }
+        return Model{*modelSeries, *size};
+    }
+    if (sizeText.empty()) {
+        return RequestError{"", "give a model, or a series with a size"};
+    }
+    if (!series) {
+        return RequestError{"", "give the series of size " + quoted(sizeText)};
+    }
+    const std::optional<int> size = sizeFromText(sizeText);
+    if (!size) {
+        return RequestError{"", "unknown size " + quoted(sizeText) + " (sizes " + sizeList() + ")"};
+    }
+    return Model{*series, *size};
+}
+
+// The word the driver is given, and the language whose list holds it.
+std::optional<ModeWord> modeOf(std::string_view text, MessageLanguage language) {
+    const bool english = language == MessageLanguage::English;
+    if (text.empty() || sameLetters(text, "cooling")) {
+        return english ? ModeWord{"Cooling", 1} : ModeWord{"Raffreddamento", 2};
+    }
+    if (sameLetters(text, "heating")) {
+        return english ? ModeWord{"Heating", 1} : ModeWord{"Riscaldamento", 2};
+    }
+    for (const ModeWord& mode : kScreenModeWords) {
+        if (sameLetters(text, mode.word)) {
+            return mode;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string modeChoices() {
+    std::string out = "cooling, heating, or a word of a screen's mode list:";
+    for (const ModeWord& mode : kScreenModeWords) {
+        out += ' ';
+        out += mode.word;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string describe(const RequestError& error, std::string_view prefix) {
+    return error.field.empty() ? error.text : std::string(prefix) + error.field + " " + error.text;
+}
+
+bool isPointField(std::string_view name) {
+    return std::find(kPointFields.begin(), kPointFields.end(), name) != kPointFields.end();
+}
 
 std::optional<Series> seriesFromName(std::string_view name) {
     for (std::size_t i = 0; i < kSeriesNames.size(); ++i) {
-        if (kSeriesNames[i] == name) {
+        if (sameLetters(trimmed(name), kSeriesNames[i])) {
             return static_cast<Series>(i);
         }
     }
     return std::nullopt;
 }
 
-std::string field(const PointFields& fields, const std::string& name) {
-    const auto it = fields.find(name);
-    return it == fields.end() ? std::string() : it->second;
-}
-
-} // namespace
-
-bool isPointField(const std::string& name) {
-    for (std::string_view f : kFields) {
-        if (f == name) {
-            return true;
+std::optional<Refrigerant> refrigerantFromName(std::string_view name) {
+    for (const Refrigerant refrigerant : kRefrigerants) {
+        if (sameLetters(trimmed(name), refrigerantText(refrigerant))) {
+            return refrigerant;
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+std::string numberProblem(std::string_view text, char separator) {
+    // Where the point is the decimal separator the comma groups thousands, and
+    // the other way round: "1,000" could be one or a thousand.
+    const char other = separator == '.' ? ',' : '.';
+    if (text.find(other) != std::string_view::npos) {
+        return std::string("\"") + other + "\" is not the decimal separator here (it may group " +
+               "thousands): write the number with \"" + separator +
+               "\" and no grouping, or give --locale";
+    }
+    if (!parseNumber(text, separator)) {
+        return "not a number";
+    }
+    return {};
 }
 
 std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& fields,
-                                                            char separator) {
+                                                            const PointReading& reading) {
+    const auto model = modelOf(fields);
+    if (const auto* bad = std::get_if<RequestError>(&model)) {
+        return *bad;
+    }
+    const auto [series, size] = std::get<Model>(model);
+
+    const std::string_view modeText = given(fields, "mode");
+    const std::optional<ModeWord> mode = modeOf(modeText, reading.language);
+    if (!mode) {
+        return RequestError{"", "unknown mode " + quoted(modeText) + " (" + modeChoices() + ")"};
+    }
+    const std::string_view refrigerantName = given(fields, "refrigerant");
+    const std::optional<Refrigerant> refrigerant =
+        refrigerantName.empty() ? Refrigerant::R407C : refrigerantFromName(refrigerantName);
+    if (!refrigerant) {
+        return RequestError{"", "unknown refrigerant " + quoted(refrigerantName) +
+                                    " (R407C, R22 or R134a)"};
+    }
+
     CalculationRequest request;
-    request.decimalSeparator = separator;
+    request.series = series;
+    request.model = modelText(seriesName(series), size);
+    request.mode = std::string(mode->word);
+    request.refrigerant = std::string(refrigerantText(*refrigerant));
+    request.languageCode = reading.language == MessageLanguage::English ? 1 : mode->languageCode;
+    request.decimalSeparator = reading.separator;
 
-    // Series: named, or the first word of the model text.
-    std::string model = field(fields, "model");
-    std::string seriesName = field(fields, "series");
-    if (seriesName.empty() && !model.empty()) {
-        seriesName = model.substr(0, model.find(' '));
-    }
-    if (seriesName.empty()) {
-        return RequestError{"give --series with --size, or --model"};
-    }
-    const std::optional<Series> series = seriesFromName(seriesName);
-    if (!series) {
-        return RequestError{"unknown series \"" + seriesName +
-                            "\" (Faroven, Corvalo, Ustrane or Bristane)"};
-    }
-    request.series = *series;
-
-    const std::string size = field(fields, "size");
-    if (!model.empty() && !size.empty()) {
-        return RequestError{"give either a model or a size, not both"};
-    }
-    if (!size.empty()) {
-        model = seriesName + " " + size;
-    }
-    if (model.empty()) {
-        return RequestError{"give --model or --size"};
-    }
-    request.model = model;
-
-    std::string mode = field(fields, "mode");
-    if (mode.empty()) {
-        mode = "cooling";
-    }
-    request.mode = mode;
-    request.languageCode = 2;
-    for (const auto& [name, word] : kModeWords) {
-        if (name == mode) {
-            request.mode = std::string(word.word);
-            request.languageCode = word.languageCode;
-        }
-    }
-    const DefaultConditions& defaults =
-        classifyMode(request.mode) == ModeClass::Heating ? kHeatingDefaults : kCoolingDefaults;
-
-    request.refrigerant = field(fields, "refrigerant");
-    if (request.refrigerant.empty()) {
-        request.refrigerant = "R407C";
-    }
-
-    // Numbers are passed on as the texts the user would have typed; the driver
-    // reads and checks them. Only the defaults are written here.
-    auto text = [&](const std::string& name, double fallback) {
-        const std::string given = field(fields, name);
-        return given.empty() ? shortestText(fallback, separator) : given;
-    };
-    request.returnTemperature = text("return-temp", defaults.returnTemperature);
-    request.returnHumidity = text("return-rh", defaults.returnHumidity);
+    const bool heating = classifyMode(request.mode) == ModeClass::Heating;
+    const DefaultConditions& defaults = heating ? kHeatingDefaults : kCoolingDefaults;
+    // The mode-dependent checks know the Italian words only; the range a
+    // condition must keep does not change with the language of the output.
+    const std::string_view checkedMode = heating ? "Riscaldamento" : "Raffreddamento";
     ModelRecord record;
-    lookupModel(model, Refrigerant::R407C, record);
-    request.airFlow = text("flow", record.nominalAirFlow);
-    if (!hasOutdoorShare(request.series)) {
-        if (!field(fields, "outdoor-share").empty()) {
-            return RequestError{"the Bristane screen has no outdoor-air share"};
+    lookupModel(request.model, Refrigerant::R407C, record);
+
+    for (const ConditionField& condition : kConditions) {
+        const std::string_view text = given(fields, condition.name);
+        const bool hasBox = hasInputBox(series, condition.box);
+        if (text.empty()) {
+            if (hasBox) {
+                request.*condition.text = shortestText(
+                    condition.fallback ? defaults.*condition.fallback : record.nominalAirFlow,
+                    reading.separator);
+            }
+            continue;
         }
-    } else {
-        request.outdoorShare = text("outdoor-share", defaults.outdoorShare);
+        auto refuse = [&](const std::string& why) {
+            return RequestError{std::string(condition.name), quoted(text) + ": " + why};
+        };
+        // Text that is no number at all gets the screen's words below.
+        if (const std::string problem = numberProblem(text, reading.separator);
+            !problem.empty() && (!hasBox || problem != "not a number")) {
+            return refuse(problem);
+        }
+        if (!hasBox) {
+            // What the Bristane does anyway may be said.
+            if (*parseNumber(text, reading.separator) != 0.0) {
+                return refuse("the " + std::string(seriesName(series)) +
+                              " mixes in no outdoor air: its share is 0");
+            }
+            continue;
+        }
+        const LeaveVerdict verdict =
+            leaveCheck({series, condition.box, text, checkedMode, request.refrigerant,
+                        request.model, reading.separator});
+        if (!verdict.accepted && (reading.rangeCheck || !parseNumber(text, reading.separator))) {
+            return refuse(joined(verdict.messages, reading.language));
+        }
+        request.*condition.text = std::string(text);
     }
-    request.outdoorTemperature = text("outdoor-temp", defaults.outdoorTemperature);
-    request.outdoorHumidity = text("outdoor-rh", defaults.outdoorHumidity);
-    request.distance = text("distance", defaults.distance);
     return request;
 }
 

@@ -1,30 +1,64 @@
 #pragma once
 
 #include "core/calculation/calculation_driver.h"
+#include "core/common/message_texts.h"
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace rooftop::cli {
 
 // The fields of one calculation as the user names them on the command line
-// and in batch files: "series", "mode", "refrigerant", "model", "size",
-// "return-temp", "return-rh", "flow", "outdoor-share", "outdoor-temp",
-// "outdoor-rh", "distance". Missing fields take the values a model choice
-// fills in on the screen.
+// (with "--") and in batch headers, in the order the help lists them.
+inline constexpr std::array<std::string_view, 12> kPointFields{
+    "series",    "model", "size",          "mode",         "refrigerant", "return-temp",
+    "return-rh", "flow",  "outdoor-share", "outdoor-temp", "outdoor-rh",  "distance"};
+
+bool isPointField(std::string_view name);
+
+// Field name to the text given; a missing or empty field takes the value a
+// model choice fills in on the screen.
 using PointFields = std::map<std::string, std::string>;
 
-bool isPointField(const std::string& name);
+// How the texts of a point are read.
+struct PointReading {
+    char separator = '.'; // the decimal separator of the locale
+    MessageLanguage language = MessageLanguage::Italian;
+    // Refuse conditions the screen's leave check would refuse.
+    bool rangeCheck = true;
+};
 
 struct RequestError {
+    std::string field; // the point field at fault; empty when it is the whole
     std::string text;
 };
 
-// What the Calculate command of that series' screen would be given. Numbers
-// in `fields` use `separator` (a comma is read as well); the request carries
-// the screen texts in the same separator.
+// The error for a person: the field (after `prefix`, "--" on the command line)
+// and what is wrong with it.
+std::string describe(const RequestError& error, std::string_view prefix);
+
+// What the Calculate command of that series' screen would be given, or why the
+// fields name no calculation: an unknown series, model, size, mode or
+// refrigerant, a number that is not one in the locale, or (with rangeCheck) a
+// condition the screen would not let through. Names are taken whatever their
+// case and surrounding blanks, and given to the driver as the screens write
+// them.
 std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& fields,
-                                                            char separator);
+                                                            const PointReading& reading);
+
+// `text` without the blanks around it.
+std::string_view trimmed(std::string_view text);
+
+// Case-insensitive, blanks around ignored.
+std::optional<Series> seriesFromName(std::string_view name);
+std::optional<Refrigerant> refrigerantFromName(std::string_view name);
+
+// Empty when `text` reads as a number in the locale of `separator`; otherwise
+// why not, the ambiguous thousands separator named.
+std::string numberProblem(std::string_view text, char separator);
 
 } // namespace rooftop::cli

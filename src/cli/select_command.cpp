@@ -1,7 +1,6 @@
 #include "cli/select_command.h"
 
 #include "cli/cli_options.h"
-#include "cli/point_request.h"
 #include "cli/selection_output.h"
 #include "core/calculation/load_selection.h"
 #include "core/common/number_text.h"
@@ -15,172 +14,178 @@ namespace rooftop::cli {
 
 namespace {
 
-constexpr const char* kUsage = R"(usage:
-  rooftop-calc select --load KW [--sensible KW] [--mode WORD] [--series all|NAME]
-                      [--refrigerant all|NAME] [conditions] [--json | --csv] [--locale NAME]
-
-Runs the Calculate command of each model of the chosen series and refrigerants
-under the same conditions, and ranks the models that meet the load: smallest
-size first, then smallest margin. The others are listed with their reason.
-
-  --load KW             required capacity: total cooling, or heating as the screen shows it
-  --sensible KW         required sensible cooling capacity (cooling only)
-  --mode WORD           cooling (default), heating, or a word of a screen's mode list
-  --series NAME         Faroven, Corvalo, Ustrane, Bristane or all (default)
-  --refrigerant NAME    R407C, R22, R134a or all (default)
-  --return-temp T, --return-rh RH, --outdoor-share S, --outdoor-temp T,
-  --outdoor-rh RH, --distance D
-                        design conditions; not given: what a model choice fills in
-  --flow V              one air flow for every model, m3/h; models whose accepted
-                        window (0.6 to 1.1 times the nominal flow) excludes it are
-                        left out. Default: each model's nominal flow
-  --json                one JSON object instead of the table
-  --csv                 one CSV row per model
-  --locale NAME         read and write numbers as in this locale; default: a point
-
-Exit status: 0 when some model meets the load, 1 when none does, 2 for bad usage.
-)";
-
-int usageError(const std::string& why) {
-    std::fprintf(stderr, "rooftop-calc select: %s\n(see rooftop-calc select --help)\n",
-                 why.c_str());
-    return 2;
-}
+constexpr const char* kCommand = "rooftop-calc select";
 
 constexpr std::string_view kConditionFields[] = {"return-temp",  "return-rh",  "outdoor-share",
                                                  "outdoor-temp", "outdoor-rh", "distance"};
 
-bool isConditionField(std::string_view name) {
-    for (std::string_view field : kConditionFields) {
-        if (field == name) {
-            return true;
-        }
-    }
-    return false;
+bool lowerAll(const std::string& text) {
+    const std::string_view t = trimmed(text);
+    return t.size() == 3 && (t[0] | 0x20) == 'a' && (t[1] | 0x20) == 'l' && (t[2] | 0x20) == 'l';
 }
 
-enum class Format { Table, Json, Csv };
-
-struct Arguments {
-    std::string load, sensible, series = "all", refrigerant = "all", mode, flow;
-    PointFields conditions;
-    Format format = Format::Table;
-    char separator = '.';
-};
-
-// Empty on success, otherwise why the arguments cannot be used.
-std::string parseArguments(int argc, char** argv, Arguments& a, bool& help) {
-    CommonOptions common;
-    const std::string bad = readOptions(
-        argc, argv, {"--json", "--csv"},
-        [&](std::string_view flag) -> std::string {
-            const Format format = flag == "--json" ? Format::Json : Format::Csv;
-            if (a.format != Format::Table && a.format != format) {
-                return "give --json or --csv, not both";
-            }
-            a.format = format;
-            return {};
-        },
-        [&](const std::string& name, const std::string& value) {
-            if (name == "load") {
-                a.load = value;
-            } else if (name == "sensible") {
-                a.sensible = value;
-            } else if (name == "series") {
-                a.series = value;
-            } else if (name == "refrigerant") {
-                a.refrigerant = value;
-            } else if (name == "mode") {
-                a.mode = value;
-            } else if (name == "flow") {
-                a.flow = value;
-            } else if (isConditionField(name)) {
-                a.conditions[name] = value;
-            } else {
-                return false;
-            }
-            return true;
-        },
-        common);
-    help = common.help;
-    a.separator = common.separator;
-    return bad;
+std::string checkedNumber(std::string_view option, const std::string& text, char separator) {
+    const std::string problem = numberProblem(trimmed(text), separator);
+    return problem.empty() ? std::string() : std::string(option) + " \"" + text + "\": " + problem;
 }
 
 // Empty on success. The conditions are those one model's calculation would be
 // given: the point request of a model of the series fills in the defaults.
-std::string buildSelectionRequest(const Arguments& a, LoadSelectionRequest& request) {
-    if (a.load.empty()) {
-        return "give --load";
+std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& request) {
+    const char separator = a.reading.separator;
+    if (std::string bad = checkedNumber("--load", a.load, separator); !bad.empty()) {
+        return bad;
     }
-    const std::optional<double> load = parseNumber(a.load, a.separator);
-    if (!load) {
-        return "--load \"" + a.load + "\" is not a number";
-    }
-    request.requiredCapacity = *load;
+    request.requiredCapacity = *parseNumber(trimmed(a.load), separator);
     if (!a.sensible.empty()) {
-        request.requiredSensible = parseNumber(a.sensible, a.separator);
-        if (!request.requiredSensible) {
-            return "--sensible \"" + a.sensible + "\" is not a number";
+        if (std::string bad = checkedNumber("--sensible", a.sensible, separator); !bad.empty()) {
+            return bad;
         }
+        request.requiredSensible = parseNumber(trimmed(a.sensible), separator);
     }
-    if (a.refrigerant != "all") {
-        request.refrigerant = refrigerantFromText(a.refrigerant);
+    const bool allRefrigerants = lowerAll(a.refrigerant);
+    if (!allRefrigerants) {
+        request.refrigerant = refrigerantFromName(a.refrigerant);
         if (!request.refrigerant) {
             return "unknown refrigerant \"" + a.refrigerant + "\" (R407C, R22, R134a or all)";
         }
     }
+    const bool allSeries = lowerAll(a.series);
+    if (!allSeries) {
+        request.series = seriesFromName(a.series);
+        if (!request.series) {
+            return "unknown series \"" + a.series +
+                   "\" (Faroven, Corvalo, Ustrane, Bristane or all)";
+        }
+    }
+    if (!a.flow.empty()) {
+        if (std::string bad = checkedNumber("--flow", a.flow, separator); !bad.empty()) {
+            return bad;
+        }
+    }
 
+    // The conditions a model choice fills in; each given one checked as the
+    // selection window checks it, against every screen the selection may open.
     PointFields fields = a.conditions;
-    fields["series"] = a.series == "all" ? std::string(kSeriesNames.front()) : a.series;
+    fields["series"] = std::string(seriesName(request.series.value_or(Series::Faroven)));
     fields["size"] = std::to_string(kSizes.front());
     fields["mode"] = a.mode;
-    const auto point = buildRequest(fields, a.separator);
+    fields.erase("outdoor-share");
+    PointReading reading = a.reading;
+    reading.rangeCheck = false;
+    const auto point = buildRequest(fields, reading);
     if (const auto* bad = std::get_if<RequestError>(&point)) {
-        return bad->text;
+        return describe(*bad, "--");
     }
     const CalculationRequest& model = std::get<CalculationRequest>(point);
-    if (a.series != "all") {
-        request.series = model.series;
-    }
     SelectionConditions& c = request.conditions;
     c.mode = model.mode;
     c.returnTemperature = model.returnTemperature;
     c.returnHumidity = model.returnHumidity;
-    c.airFlow = a.flow;
-    c.outdoorShare = model.outdoorShare;
+    c.airFlow = std::string(trimmed(a.flow));
+    c.outdoorShare = "0";
     c.outdoorTemperature = model.outdoorTemperature;
     c.outdoorHumidity = model.outdoorHumidity;
     c.distance = model.distance;
+
+    const std::pair<std::string_view, std::string SelectionConditions::*> boxes[] = {
+        {"return-temp", &SelectionConditions::returnTemperature},
+        {"return-rh", &SelectionConditions::returnHumidity},
+        {"outdoor-share", &SelectionConditions::outdoorShare},
+        {"outdoor-temp", &SelectionConditions::outdoorTemperature},
+        {"outdoor-rh", &SelectionConditions::outdoorHumidity},
+        {"distance", &SelectionConditions::distance},
+    };
+    const InputBox inputBoxes[] = {InputBox::Text1, InputBox::Text2, InputBox::Text4,
+                                   InputBox::Text5, InputBox::Text6, InputBox::Text25};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const auto found = a.conditions.find(std::string(boxes[i].first));
+        if (found == a.conditions.end() || trimmed(found->second).empty()) {
+            continue;
+        }
+        const std::string text(trimmed(found->second));
+        const std::string option = "--" + std::string(boxes[i].first);
+        if (std::string problem = numberProblem(text, separator);
+            !problem.empty() && problem != "not a number") {
+            return option + " \"" + text + "\": " + problem;
+        }
+        const LeaveVerdict verdict = conditionLeaveCheck(
+            inputBoxes[i], text, c.mode, request.series, request.refrigerant, separator);
+        if (!verdict.accepted && (a.reading.rangeCheck || !parseNumber(text, separator))) {
+            std::string why;
+            for (const Message& m : verdict.messages) {
+                why += (why.empty() ? "" : " | ") + messageText(m, a.reading.language);
+            }
+            return option + " \"" + text + "\": " + why;
+        }
+        c.*boxes[i].second = text;
+    }
     request.languageCode = model.languageCode;
-    request.decimalSeparator = a.separator;
+    request.decimalSeparator = separator;
     return {};
 }
 
 } // namespace
 
-int runSelectCommand(int argc, char** argv) {
-    Arguments arguments;
-    bool help = false;
-    if (const std::string bad = parseArguments(argc, argv, arguments, help); !bad.empty()) {
-        return usageError(bad);
-    }
-    if (help) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
+CLI::App* addSelectCommand(CLI::App& app, SelectCommand& command) {
+    CLI::App* select = app.add_subcommand(
+        "select", "Runs the Calculate command of each model of the chosen series and refrigerants "
+                  "under the same conditions, and ranks the models that meet the load: smallest "
+                  "size first, then smallest margin. The others are listed with their reason.");
+    select
+        ->add_option("--load", command.load,
+                     "required capacity, kW: total cooling, or heating as the screen shows it")
+        ->required()
+        ->check(aValue())
+        ->type_name("KW");
+    select
+        ->add_option("--sensible", command.sensible,
+                     "required sensible cooling capacity, kW (cooling only)")
+        ->check(aValue())
+        ->type_name("KW");
+    select->add_option("--mode", command.mode, pointFieldHelp("mode"))
+        ->check(aValue())
+        ->type_name("WORD");
+    select
+        ->add_option("--series", command.series,
+                     "Faroven, Corvalo, Ustrane, Bristane or all (default)")
+        ->check(aValue())
+        ->type_name("NAME");
+    select->add_option("--refrigerant", command.refrigerant, "R407C, R22, R134a or all (default)")
+        ->check(aValue())
+        ->type_name("NAME");
+    addPointOptions(*select, command.conditions,
+                    {std::begin(kConditionFields), std::end(kConditionFields)});
+    select
+        ->add_option("--flow", command.flow,
+                     "one air flow for every model, m3/h; models whose accepted window (0.6 to 1.1 "
+                     "times the nominal flow) excludes it are left out. Default: each model's "
+                     "nominal flow")
+        ->check(aValue())
+        ->type_name("V");
+    auto* json = select->add_flag("--json", command.json, "one JSON object instead of the table");
+    select->add_flag("--csv", command.csv, "one CSV row per model")->excludes(json);
+    addReadingOptions(*select, command.reading);
+    select->footer("Exit status: 0 when some model meets the load, 1 when none does, 2 for bad "
+                   "usage.");
+    return select;
+}
+
+int runSelectCommand(const SelectCommand& command) {
     LoadSelectionRequest request;
-    if (const std::string bad = buildSelectionRequest(arguments, request); !bad.empty()) {
-        return usageError(bad);
+    if (const std::string bad = buildSelectionRequest(command, request); !bad.empty()) {
+        return usageError(kCommand, bad);
     }
     const LoadSelection selection = selectByLoad(request);
-    if (selection.refusal && arguments.format != Format::Json) {
-        std::fprintf(stderr, "rooftop-calc select: %s\n", selection.refusal->text.c_str());
+    const MessageLanguage language = command.reading.language;
+    if (selection.refusal && !command.json) {
+        std::fprintf(stderr, "%s: %s\n", kCommand,
+                     messageText(*selection.refusal, language).c_str());
         return 2;
     }
-    const std::string text = arguments.format == Format::Json  ? selectionJson(request, selection)
-                             : arguments.format == Format::Csv ? selectionCsv(request, selection)
-                                                               : selectionTable(request, selection);
+    const std::string text = command.json  ? selectionJson(request, selection, language)
+                             : command.csv ? selectionCsv(request, selection, language)
+                                           : selectionTable(request, selection, language);
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (selection.refusal) {
         return 2;

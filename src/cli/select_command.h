@@ -1,11 +1,26 @@
 #pragma once
 
-// rooftop-calc select: the selection by required load from the shell.
+#include "cli/point_request.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
 
 namespace rooftop::cli {
 
-// argv[0] is "select"; the options follow. Exit status: 0 when some model
-// meets the load, 1 when none does, 2 for bad usage or a refused request.
-int runSelectCommand(int argc, char** argv);
+// rooftop-calc select: the selection by required load from the shell.
+struct SelectCommand {
+    std::string load, sensible, series = "all", refrigerant = "all", mode, flow;
+    PointFields conditions;
+    PointReading reading;
+    bool json = false;
+    bool csv = false;
+};
+
+CLI::App* addSelectCommand(CLI::App& app, SelectCommand& command);
+
+// Exit status: 0 when some model meets the load, 1 when none does, 2 for bad
+// usage or a refused request.
+int runSelectCommand(const SelectCommand& command);
 
 } // namespace rooftop::cli

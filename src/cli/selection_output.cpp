@@ -1,7 +1,7 @@
 #include "cli/selection_output.h"
 
 #include "cli/csv.h"
-#include "cli/json_writer.h"
+#include "cli/json_output.h"
 #include "cli/outcome_output.h"
 #include "core/common/number_text.h"
 #include "core/texts/language_texts.h"
@@ -14,45 +14,47 @@ namespace rooftop::cli {
 namespace {
 
 // Figures unrounded: seventeen digits give a double back exactly.
-void writeCandidate(std::string& out, const Candidate& c, int rank, char separator) {
-    JsonObject object(out, JsonNumbers::Exact);
+Json candidateJson(const Candidate& c, int rank, char separator, MessageLanguage language) {
+    Json object = Json::object();
     if (rank > 0) {
-        object.number("rank", rank);
+        object["rank"] = rank;
     }
-    object.text("series", seriesName(c.series));
-    object.text("model", c.model);
-    object.number("size", c.size);
-    object.text("refrigerant", refrigerantText(c.refrigerant));
-    object.number("airFlow", c.airFlow);
+    object["series"] = seriesName(c.series);
+    object["model"] = c.model;
+    object["size"] = c.size;
+    object["refrigerant"] = refrigerantText(c.refrigerant);
+    object["airFlow"] = c.airFlow;
     if (c.rejection) {
-        object.text("reason", rejectionKey(*c.rejection));
-        object.text("reasonText", rejectionText(c, kEnglish, separator));
+        object["reason"] = rejectionKey(*c.rejection);
+        object["reasonText"] = rejectionText(c, kEnglish, separator, language);
     }
     if (c.performance) {
         const UnitPerformance& p = *c.performance;
-        object.number("capacity", p.capacity);
-        object.number("margin", c.margin);
-        object.number("sensibleCapacity", p.sensibleCapacity);
+        object["capacity"] = p.capacity;
+        object["margin"] = c.margin;
+        object["sensibleCapacity"] = p.sensibleCapacity;
         if (c.sensibleMargin) {
-            object.number("sensibleMargin", *c.sensibleMargin);
+            object["sensibleMargin"] = *c.sensibleMargin;
         }
-        object.number("absorbedPower", p.absorbedPower);
-        object.number("cop", p.cop);
-        object.number("supplyTemperature", p.supplyTemperature);
-        object.number("soundPressure", p.soundPressure);
+        object["absorbedPower"] = p.absorbedPower;
+        object["cop"] = p.cop;
+        object["supplyTemperature"] = p.supplyTemperature;
+        object["soundPressure"] = p.soundPressure;
     }
-    object.number("price", c.price);
-    object.number("weight", c.weight);
+    object["price"] = c.price;
+    object["weight"] = c.weight;
     if (c.performance) {
-        JsonObject shown(object.key("shown"));
         CalculationOutcome outcome;
         outcome.update = ResultUpdate::All;
         outcome.result = c.performance->shown;
+        Json shown = Json::object();
         for (const ShownText& s : shownTexts(outcome)) {
-            shown.text(s.key, s.text);
+            shown[s.key] = s.text;
         }
+        object["shown"] = std::move(shown);
     }
-    appendMessagesJson(object.key("messages"), c.messages);
+    object["messages"] = messagesJson(c.messages, language);
+    return object;
 }
 
 bool isHeating(const LoadSelectionRequest& request) {
@@ -119,7 +121,8 @@ const char* rejectionKey(Rejection rejection) {
     return "";
 }
 
-std::string selectionTable(const LoadSelectionRequest& request, const LoadSelection& selection) {
+std::string selectionTable(const LoadSelectionRequest& request, const LoadSelection& selection,
+                           MessageLanguage language) {
     const char sep = request.decimalSeparator;
     const SelectionConditions& c = request.conditions;
     std::string out = "Selection by load: " + shortestText(request.requiredCapacity, sep) + " kW " +
@@ -159,7 +162,7 @@ std::string selectionTable(const LoadSelectionRequest& request, const LoadSelect
 
     out += "\nLeft out (" + std::to_string(selection.rejected.size()) + "):\n";
     for (const Candidate& m : selection.rejected) {
-        std::string why = rejectionText(m, kEnglish, sep);
+        std::string why = rejectionText(m, kEnglish, sep, language);
         if (m.performance) {
             why += " (" + m.performance->shown.Text7 + " kW, " + rounded(m.margin, sep) + " %)";
         }
@@ -170,47 +173,47 @@ std::string selectionTable(const LoadSelectionRequest& request, const LoadSelect
     return out;
 }
 
-std::string selectionJson(const LoadSelectionRequest& request, const LoadSelection& selection) {
-    std::string out;
-    {
-        JsonObject object(out);
-        object.text("status", selection.refusal          ? "refused"
-                              : selection.ranked.empty() ? "none"
-                                                         : "ok");
-        if (selection.refusal) {
-            object.text("refusal", selection.refusal->text);
-        }
-        {
-            JsonObject req(object.key("request"), JsonNumbers::Exact);
-            req.text("mode", request.conditions.mode);
-            req.number("load", request.requiredCapacity);
-            if (request.requiredSensible) {
-                req.number("sensible", *request.requiredSensible);
-            }
-            req.text("series", request.series ? seriesName(*request.series) : "all");
-            req.text("refrigerant",
-                     request.refrigerant ? refrigerantText(*request.refrigerant) : "all");
-            const SelectionConditions& c = request.conditions;
-            req.text("returnTemperature", c.returnTemperature);
-            req.text("returnHumidity", c.returnHumidity);
-            req.text("airFlow", c.airFlow);
-            req.text("outdoorShare", c.outdoorShare);
-            req.text("outdoorTemperature", c.outdoorTemperature);
-            req.text("outdoorHumidity", c.outdoorHumidity);
-            req.text("distance", c.distance);
-        }
-        const char sep = request.decimalSeparator;
-        appendJsonArray(object.key("ranked"), selection.ranked.size(), [&](std::size_t i) {
-            writeCandidate(out, selection.ranked[i], static_cast<int>(i) + 1, sep);
-        });
-        appendJsonArray(object.key("rejected"), selection.rejected.size(),
-                        [&](std::size_t i) { writeCandidate(out, selection.rejected[i], 0, sep); });
+std::string selectionJson(const LoadSelectionRequest& request, const LoadSelection& selection,
+                          MessageLanguage language) {
+    Json object = Json::object();
+    object["status"] = selection.refusal ? "refused" : selection.ranked.empty() ? "none" : "ok";
+    if (selection.refusal) {
+        object["refusal"] = messageText(*selection.refusal, language);
     }
-    out += '\n';
-    return out;
+    Json req = Json::object();
+    req["mode"] = request.conditions.mode;
+    req["load"] = request.requiredCapacity;
+    if (request.requiredSensible) {
+        req["sensible"] = *request.requiredSensible;
+    }
+    req["series"] = request.series ? seriesName(*request.series) : "all";
+    req["refrigerant"] = request.refrigerant ? refrigerantText(*request.refrigerant) : "all";
+    const SelectionConditions& c = request.conditions;
+    req["returnTemperature"] = c.returnTemperature;
+    req["returnHumidity"] = c.returnHumidity;
+    req["airFlow"] = c.airFlow;
+    req["outdoorShare"] = c.outdoorShare;
+    req["outdoorTemperature"] = c.outdoorTemperature;
+    req["outdoorHumidity"] = c.outdoorHumidity;
+    req["distance"] = c.distance;
+    object["request"] = std::move(req);
+    const char sep = request.decimalSeparator;
+    Json ranked = Json::array();
+    for (std::size_t i = 0; i < selection.ranked.size(); ++i) {
+        ranked.push_back(
+            candidateJson(selection.ranked[i], static_cast<int>(i) + 1, sep, language));
+    }
+    object["ranked"] = std::move(ranked);
+    Json rejected = Json::array();
+    for (const Candidate& candidate : selection.rejected) {
+        rejected.push_back(candidateJson(candidate, 0, sep, language));
+    }
+    object["rejected"] = std::move(rejected);
+    return dumpJson(object);
 }
 
-std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelection& selection) {
+std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelection& selection,
+                         MessageLanguage language) {
     const char sep = request.decimalSeparator;
     const char delimiter = sep == ',' ? ';' : ',';
     std::string out;
@@ -224,8 +227,8 @@ std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelectio
         appendCsvRow(out,
                      {rank > 0 ? std::to_string(rank) : std::string(),
                       m.rejection ? rejectionKey(*m.rejection) : "ok",
-                      rejectionText(m, kEnglish, sep), std::string(seriesName(m.series)), m.model,
-                      std::to_string(m.size), std::string(refrigerantText(m.refrigerant)),
+                      rejectionText(m, kEnglish, sep, language), std::string(seriesName(m.series)),
+                      m.model, std::to_string(m.size), std::string(refrigerantText(m.refrigerant)),
                       shortestText(m.airFlow, sep), f.capacity, f.margin, f.sensible,
                       f.sensibleMargin, f.power, f.cop, f.supply, f.soundPressure,
                       shortestText(m.price, sep), shortestText(m.weight, sep)},

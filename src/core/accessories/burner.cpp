@@ -1,7 +1,9 @@
 #include "core/accessories/burner.h"
 
+#include "core/common/message_texts.h"
 #include "core/common/number_text.h"
 #include "core/data/model_identity.h"
+#include "core/texts/language_texts.h"
 #include "core/thermo/psychrometrics.h"
 
 #include <utility>
@@ -210,7 +212,7 @@ AccessorySaveOutcome saveBurner(const BurnerBoxes& boxes, const ReportData& curr
     AccessorySaveOutcome outcome;
     if (boxes.Text3.empty()) {
         outcome.messages.push_back(
-            error(languageCode == 1 ? "Select gas burner" : "Prima calcola"));
+            makeMessage("select_gas_burner", {}, messageLanguage(languageCode)));
         return outcome;
     }
     return storeBoxes<BurnerBoxes>(boxes, kSavedBoxes, current, separator);

@@ -1,7 +1,9 @@
 #include "core/accessories/hot_water_coil.h"
 
+#include "core/common/message_texts.h"
 #include "core/common/number_text.h"
 #include "core/data/model_identity.h"
+#include "core/texts/language_texts.h"
 #include "core/thermo/psychrometrics.h"
 
 #include <algorithm>
@@ -227,8 +229,7 @@ AccessorySaveOutcome saveHotWaterCoil(const HotWaterCoilBoxes& boxes, const Repo
                                       int languageCode, char separator) {
     AccessorySaveOutcome outcome;
     if (boxes.Text6.empty()) {
-        outcome.messages.push_back(
-            error(languageCode == 1 ? "Select rank" : "Scegliere numero di ranghi"));
+        outcome.messages.push_back(makeMessage("select_rank", {}, messageLanguage(languageCode)));
         return outcome;
     }
     return storeBoxes<HotWaterCoilBoxes>(boxes, kSavedBoxes, current, separator);

@@ -2,6 +2,7 @@
 
 #include "core/calculation/screen_commands.h"
 
+#include "core/common/message_texts.h"
 #include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
 #include "core/texts/result_messages.h"
@@ -91,10 +92,6 @@ bool hasBox(const CalculationRequest& request, const NumberBox& box) {
     return !box.outdoorShare || hasOutdoorShare(request.series);
 }
 
-Message error(std::string text) {
-    return {MessageIcon::Error, std::move(text)};
-}
-
 bool inputsComplete(const CalculationRequest& request) {
     for (const NumberBox& box : kNumberBoxes) {
         if (hasBox(request, box) && (request.*box.text).empty()) {
@@ -117,14 +114,8 @@ std::optional<Message> readInput(const CalculationRequest& request, SelectionInp
         const std::optional<double> value =
             parseNumber(request.*box.text, request.decimalSeparator);
         if (!value) {
-            std::string text = "Il campo \"";
-            text += box.caption;
-            text += "\" non contiene un numero valido. Scrivere solo cifre, al massimo un "
-                    "separatore decimale e, per un valore negativo, il segno meno all'inizio "
-                    "(esempio: 26";
-            text += request.decimalSeparator;
-            text += "5).";
-            return error(std::move(text));
+            return makeMessage("field_not_a_number", {std::string(box.caption),
+                                                      std::string(1, request.decimalSeparator)});
         }
         input.*box.value = *value;
     }
@@ -140,17 +131,14 @@ std::optional<Message> refuseUnusable(const SelectionInput& input, Refrigerant r
     if (input.Portata_totale <= 0) {
         ModelRecord record;
         if (!lookupModel(input.Modello, refrigerant, record)) {
-            return error("Il campo \"Portata aria totale\" deve contenere una portata maggiore "
-                         "di 0 m3/h: correggere il dato e ripetere il calcolo.");
+            return makeMessage("flow_not_positive");
         }
     }
     if (input.Percentuale_esterna < 0 || input.Percentuale_esterna > 100) {
-        return error("Il campo \"Percentuale aria esterna\" deve contenere un valore compreso "
-                     "tra 0 e 100 %: correggere il dato e ripetere il calcolo.");
+        return makeMessage("share_outside_0_100");
     }
     if (input.distanza <= 0) {
-        return error("Il campo \"Distanza dalla macchina\" deve contenere una distanza maggiore "
-                     "di 0 m: correggere il dato e ripetere il calcolo.");
+        return makeMessage("distance_not_positive");
     }
     return std::nullopt;
 }
@@ -346,7 +334,7 @@ std::vector<std::string> limitedResultBoxes() {
 }
 
 Message outdoorLimitMessage() {
-    return error("Temperatura esterna oltre i limiti");
+    return makeMessage("outdoor_beyond_limit");
 }
 
 ModeClass classifyMode(std::string_view modeText) {

@@ -77,12 +77,12 @@ std::optional<ItalianMode> italianMode(std::string_view mode) {
 
 // clang-format off
 constexpr OutdoorTemperatureRange kOutdoorRanges[] = {
-    {"Raffreddamento", "R407C", 20, 45, "Inserire 20°C < T < 45°C"},
-    {"Raffreddamento", "R22",   20, 45, "Inserire 20°C < T < 45°C"},
-    {"Raffreddamento", "R134a", 20, 52, "Input 20°C < T < 52°C"},
-    {"Riscaldamento",  "R407C", -5, 20, "Inserire -5°C < T < 20°C"},
-    {"Riscaldamento",  "R22",   -5, 20, "Inserire -5°C < T < 20°C"},
-    {"Riscaldamento",  "R134a", -5, 20, "Input -5°C < T < 20°C"},
+    {"Raffreddamento", "R407C", 20, 45, "outdoor_temperature_20_45"},
+    {"Raffreddamento", "R22",   20, 45, "outdoor_temperature_20_45"},
+    {"Raffreddamento", "R134a", 20, 52, "outdoor_temperature_20_52"},
+    {"Riscaldamento",  "R407C", -5, 20, "outdoor_temperature_m5_20"},
+    {"Riscaldamento",  "R22",   -5, 20, "outdoor_temperature_m5_20"},
+    {"Riscaldamento",  "R134a", -5, 20, "outdoor_temperature_m5_20_r134a"},
 };
 // clang-format on
 
@@ -97,17 +97,18 @@ struct LeaveRule {
     InputBox box;
     std::optional<Series> series;    // nullopt: the screens no earlier row names
     std::optional<ItalianMode> mode; // nullopt: any mode text
-    std::string_view emptyError;
+    MessageKey emptyError;
     Bounds bounds;
     double low;
     double high;
-    std::string_view belowError;
-    std::string_view aboveError;
-    std::string_view information; // empty: no information message
+    std::optional<MessageKey> belowError; // with the bounds only
+    std::optional<MessageKey> aboveError;
+    std::optional<MessageKey> information;
 };
 
 constexpr std::optional<Series> kAnySeries;
 constexpr std::optional<ItalianMode> kAnyMode;
+constexpr std::optional<MessageKey> kNone;
 constexpr auto kFaroven = Series::Faroven;
 constexpr auto kCorvalo = Series::Corvalo;
 constexpr auto kUstrane = Series::Ustrane;
@@ -115,36 +116,48 @@ constexpr auto kBristane = Series::Bristane;
 constexpr auto kCooling = ItalianMode::Raffreddamento;
 constexpr auto kHeating = ItalianMode::Riscaldamento;
 
-constexpr std::string_view kReturnEmpty = "Inserire temperatura aria ricircolo";
-constexpr std::string_view kAirTemperatureWrong = "Temperatura aria non corretta";
-constexpr std::string_view kHumidityEmpty = "Inserire l'umidità relativa";
-constexpr std::string_view kHumidityWrong = "Percentuale umidità non corretta";
-constexpr std::string_view kFlowEmpty = "Inserire portata d'aria";
-constexpr std::string_view kShareWrong = "Portata d'aria non corretta";
-constexpr std::string_view kOutdoorEmpty = "Inserire temperatura aria esterna";
-constexpr std::string_view kOutdoorWrong = "Temperatura aria esterna non corretta";
-constexpr std::string_view kOutdoorHumidityEmpty = "Inserire percentuale umidità esterna";
-constexpr std::string_view kDistanceEmpty = "Inserire la distanza dalla macchina";
+constexpr MessageKey kReturnEmpty = "return_temperature_missing";
+constexpr MessageKey kAirTemperatureWrong = "air_temperature_wrong";
+constexpr MessageKey kTemperatureWrong = "temperature_wrong";
+constexpr MessageKey kHumidityEmpty = "humidity_missing";
+constexpr MessageKey kHumidityWrong = "humidity_wrong";
+constexpr MessageKey kFlowEmpty = "flow_missing";
+constexpr MessageKey kFlowTooLow = "flow_too_low";
+constexpr MessageKey kFlowTooHigh = "flow_too_high";
+constexpr MessageKey kShareWrong = "share_wrong";
+constexpr MessageKey kOutdoorEmpty = "outdoor_temperature_missing";
+constexpr MessageKey kOutdoorWrong = "outdoor_temperature_wrong";
+constexpr MessageKey kOutdoorHumidityEmpty = "outdoor_humidity_missing";
+constexpr MessageKey kDistanceEmpty = "distance_missing";
+constexpr MessageKey kReturn2235 = "return_temperature_22_35";
+constexpr MessageKey kReturn2235Corvalo = "return_temperature_22_35_c";
+constexpr MessageKey kReturn522 = "return_temperature_5_22";
+constexpr MessageKey kHumidity4070 = "return_humidity_40_70";
+constexpr MessageKey kHumidity4070Corvalo = "return_humidity_40_70_c";
+constexpr MessageKey kShare0100 = "share_0_100";
+constexpr MessageKey kShare0100Corvalo = "share_0_100_c";
+constexpr MessageKey kOutdoorHumidity4070 = "outdoor_humidity_40_70";
+constexpr MessageKey kOutdoorHumidity4070Bristane = "outdoor_humidity_40_70_b";
 
 // The first row that matches box, screen and mode applies. The information
 // texts do not match the bounds everywhere; both are kept as they are.
 // clang-format off
 constexpr LeaveRule kLeaveRules[] = {
-    {InputBox::Text1,  kFaroven,   kCooling, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong,        kAirTemperatureWrong,       "Inserire temperatura: 22°C < T < 35°C"},
-    {InputBox::Text1,  kFaroven,   kHeating, kReturnEmpty,          Bounds::Fixed,        5,   22,  kAirTemperatureWrong,        kAirTemperatureWrong,       "Inserire temperatura: 5°C < T < 22°C"},
-    {InputBox::Text1,  kFaroven,   kAnyMode, kReturnEmpty,          Bounds::None,         0,   0,   "",                          "",                         ""},
-    {InputBox::Text1,  kCorvalo,   kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong,        kAirTemperatureWrong,       "Inserire temperature: 22°C < T < 35°C"},
-    {InputBox::Text1,  kUstrane,   kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong,        kAirTemperatureWrong,       "Inserire temperatura: 22°C < T < 35°C"},
-    {InputBox::Text1,  kBristane,  kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  "Temperatura non corretta",  "Temperatura non corretta", "Inserire temperatura: 22°C < T < 35°C"},
-    {InputBox::Text2,  kCorvalo,   kAnyMode, kHumidityEmpty,        Bounds::Fixed,        40,  70,  kHumidityWrong,              kHumidityWrong,             " 40% < Percentuale umidità  < 70%"},
-    {InputBox::Text2,  kAnySeries, kAnyMode, kHumidityEmpty,        Bounds::Fixed,        40,  70,  kHumidityWrong,              kHumidityWrong,             " 40% < Percentuale umidità < 70%"},
-    {InputBox::Text3,  kAnySeries, kAnyMode, kFlowEmpty,            Bounds::NominalFlow,  0.6, 1.1, "Portata aria troppo bassa", "Portata aria troppo alta", ""},
-    {InputBox::Text4,  kCorvalo,   kAnyMode, kFlowEmpty,            Bounds::Fixed,        0,   100, kShareWrong,                 kShareWrong,                "Inserire  0% < percentage < 100%"},
-    {InputBox::Text4,  kAnySeries, kAnyMode, kFlowEmpty,            Bounds::Fixed,        0,   100, kShareWrong,                 kShareWrong,                "Inserire 0% < Percentuale < 100%"},
-    {InputBox::Text5,  kAnySeries, kAnyMode, kOutdoorEmpty,         Bounds::OutdoorTable, 0,   0,   kOutdoorWrong,               kOutdoorWrong,              ""},
-    {InputBox::Text6,  kBristane,  kAnyMode, kOutdoorHumidityEmpty, Bounds::Fixed,        40,  70,  kHumidityWrong,              kHumidityWrong,             " 40% < Percentuale umidità esterna < 70%"},
-    {InputBox::Text6,  kAnySeries, kAnyMode, kOutdoorHumidityEmpty, Bounds::Fixed,        40,  70,  kHumidityWrong,              kHumidityWrong,             " 40% < Percentuale umidità esterna  < 70%"},
-    {InputBox::Text25, kAnySeries, kAnyMode, kDistanceEmpty,        Bounds::None,         0,   0,   "",                          "",                         ""},
+    {InputBox::Text1,  kFaroven,   kCooling, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn2235},
+    {InputBox::Text1,  kFaroven,   kHeating, kReturnEmpty,          Bounds::Fixed,        5,   22,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn522},
+    {InputBox::Text1,  kFaroven,   kAnyMode, kReturnEmpty,          Bounds::None,         0,   0,   kNone,                kNone,                kNone},
+    {InputBox::Text1,  kCorvalo,   kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn2235Corvalo},
+    {InputBox::Text1,  kUstrane,   kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn2235},
+    {InputBox::Text1,  kBristane,  kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kTemperatureWrong,    kTemperatureWrong,    kReturn2235},
+    {InputBox::Text2,  kCorvalo,   kAnyMode, kHumidityEmpty,        Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kHumidity4070Corvalo},
+    {InputBox::Text2,  kAnySeries, kAnyMode, kHumidityEmpty,        Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kHumidity4070},
+    {InputBox::Text3,  kAnySeries, kAnyMode, kFlowEmpty,            Bounds::NominalFlow,  0.6, 1.1, kFlowTooLow,          kFlowTooHigh,         kNone},
+    {InputBox::Text4,  kCorvalo,   kAnyMode, kFlowEmpty,            Bounds::Fixed,        0,   100, kShareWrong,          kShareWrong,          kShare0100Corvalo},
+    {InputBox::Text4,  kAnySeries, kAnyMode, kFlowEmpty,            Bounds::Fixed,        0,   100, kShareWrong,          kShareWrong,          kShare0100},
+    {InputBox::Text5,  kAnySeries, kAnyMode, kOutdoorEmpty,         Bounds::OutdoorTable, 0,   0,   kOutdoorWrong,        kOutdoorWrong,        kNone},
+    {InputBox::Text6,  kBristane,  kAnyMode, kOutdoorHumidityEmpty, Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kOutdoorHumidity4070Bristane},
+    {InputBox::Text6,  kAnySeries, kAnyMode, kOutdoorHumidityEmpty, Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kOutdoorHumidity4070},
+    {InputBox::Text25, kAnySeries, kAnyMode, kDistanceEmpty,        Bounds::None,         0,   0,   kNone,                kNone,                kNone},
 };
 // clang-format on
 
@@ -158,7 +171,7 @@ const LeaveRule& leaveRule(Series series, InputBox box, std::optional<ItalianMod
 struct Range {
     double low;
     double high;
-    std::string_view information;
+    std::optional<MessageKey> information;
 };
 
 std::optional<Range> rangeFor(const LeaveRule& rule, const LeaveContext& context) {
@@ -183,36 +196,20 @@ std::optional<Range> rangeFor(const LeaveRule& rule, const LeaveContext& context
     return std::nullopt;
 }
 
-Message error(std::string_view text) {
-    return {MessageIcon::Error, std::string(text)};
-}
-
-Message information(std::string_view text) {
-    return {MessageIcon::Information, std::string(text)};
-}
-
 LeaveVerdict refused(Messages messages, bool emptyBox) {
     return {false, std::move(messages), emptyBox};
 }
 
 // What to type instead of text that reads as no number: the range the check
 // would accept, with the bounds written as the user writes numbers.
-std::string numberHint(InputBox box, const std::optional<Range>& range, char separator) {
-    std::string text = "Inserire un numero ";
+Message numberHint(InputBox box, const std::optional<Range>& range, char separator) {
+    const std::string unit(boxRow(box).unit);
     if (range) {
-        text += "da ";
-        text += shortestText(range->low, separator);
-        text += " a ";
-        text += shortestText(range->high, separator);
-        text += ' ';
-    } else {
-        text += "in ";
+        return makeMessage("number_range_hint", {shortestText(range->low, separator),
+                                                 shortestText(range->high, separator), unit});
     }
-    text += boxRow(box).unit;
-    return text;
+    return makeMessage("number_unit_hint", {unit});
 }
-
-constexpr std::string_view kNotANumber = "Valore non numerico";
 
 bool isDashText(std::string_view text) {
     return std::find(kDashTexts.begin(), kDashTexts.end(), text) != kDashTexts.end();
@@ -290,7 +287,7 @@ LeaveVerdict leaveCheck(const LeaveContext& context) {
     }
     const LeaveRule& rule = leaveRule(context.series, context.box, italianMode(context.mode));
     if (context.box == InputBox::Text5 && isDashText(context.text)) {
-        return refused({error(rule.emptyError)}, false);
+        return refused({makeMessage(rule.emptyError)}, false);
     }
     const std::optional<Range> range = rangeFor(rule, context);
 
@@ -299,23 +296,23 @@ LeaveVerdict leaveCheck(const LeaveContext& context) {
         if (rule.bounds == Bounds::OutdoorTable && !range) {
             return {};
         }
-        return refused({error(rule.emptyError)}, false);
+        return refused({makeMessage(rule.emptyError)}, false);
     }
 
     // Pasted text, a second separator or a sign inside the number: never a value.
     const std::optional<double> value = parseNumber(context.text, context.decimalSeparator);
     if (!value) {
-        return refused({error(kNotANumber),
-                        information(numberHint(context.box, range, context.decimalSeparator))},
-                       true);
+        return refused(
+            {makeMessage("not_a_number"), numberHint(context.box, range, context.decimalSeparator)},
+            true);
     }
     if (!range || (*value >= range->low && *value <= range->high)) {
         return {};
     }
 
-    Messages messages{error(*value < range->low ? rule.belowError : rule.aboveError)};
-    if (!range->information.empty()) {
-        messages.push_back(information(range->information));
+    Messages messages{makeMessage(*(*value < range->low ? rule.belowError : rule.aboveError))};
+    if (range->information) {
+        messages.push_back(makeMessage(*range->information));
     }
     return refused(std::move(messages), true);
 }

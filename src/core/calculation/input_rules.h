@@ -2,6 +2,7 @@
 
 #include "core/calculation/calculation_driver.h"
 #include "core/common/message.h"
+#include "core/common/message_texts.h"
 
 #include <array>
 #include <optional>
@@ -77,7 +78,7 @@ struct OutdoorTemperatureRange {
     std::string_view refrigerant; // exactly
     double low;                   // degC, accepted
     double high;                  // degC, accepted
-    std::string_view information; // the message that gives the range
+    MessageKey information;       // the message that gives the range
 };
 
 // Only the two Italian mode words with one of the three refrigerant texts have

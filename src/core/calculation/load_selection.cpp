@@ -1,5 +1,6 @@
 #include "core/calculation/load_selection.h"
 
+#include "core/common/message_texts.h"
 #include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
 #include "core/texts/language_texts.h"
@@ -203,8 +204,6 @@ std::string_view reasonText(Rejection rejection, int languageCode) {
     return {};
 }
 
-constexpr std::string_view kNotANumber = "Valore non numerico";
-
 } // namespace
 
 SelectionConditions selectionDefaults(std::string_view mode, char decimalSeparator) {
@@ -319,7 +318,8 @@ LoadSelection selectByLoad(const LoadSelectionRequest& request) {
     return selection;
 }
 
-std::string rejectionText(const Candidate& candidate, int languageCode, char decimalSeparator) {
+std::string rejectionText(const Candidate& candidate, int languageCode, char decimalSeparator,
+                          MessageLanguage messages) {
     if (!candidate.rejection) {
         return {};
     }
@@ -340,7 +340,7 @@ std::string rejectionText(const Candidate& candidate, int languageCode, char dec
                          [](const Message& m) { return m.icon == MessageIcon::Error; });
         if (stop != candidate.messages.end()) {
             text += ": ";
-            text += stop->text;
+            text += messageText(*stop, messages);
         }
     }
     return text;
@@ -366,9 +366,8 @@ LeaveVerdict conditionLeaveCheck(InputBox box, std::string_view text, std::strin
         if (text.empty() || parseNumber(text, decimalSeparator)) {
             return {};
         }
-        return {false,
-                {error(kNotANumber), {MessageIcon::Information, "Inserire un numero in m3/h"}},
-                true};
+        return {
+            false, {makeMessage("not_a_number"), makeMessage("number_unit_hint", {"m3/h"})}, true};
     }
     for (const Series s : chosenSeries(series)) {
         for (const Refrigerant r : chosenRefrigerants(refrigerant)) {

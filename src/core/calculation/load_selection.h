@@ -3,6 +3,7 @@
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/input_rules.h"
 #include "core/common/message.h"
+#include "core/common/message_texts.h"
 #include "core/data/model_catalogue.h"
 
 #include <optional>
@@ -101,7 +102,10 @@ CalculationRequest calculationRequestFor(const LoadSelectionRequest& request, Se
 
 // Why a model was left out, for people: the reason, then the routine's message,
 // the accepted flow window or why there is no balance point, where there is one.
-std::string rejectionText(const Candidate& candidate, int languageCode, char decimalSeparator);
+// The routine's message is told in `messages`, Italian as on the screens unless
+// asked otherwise.
+std::string rejectionText(const Candidate& candidate, int languageCode, char decimalSeparator,
+                          MessageLanguage messages = MessageLanguage::Italian);
 
 // What the ranking notes of a model: the warnings of its calculation, and
 // that the fallback solve found its point.

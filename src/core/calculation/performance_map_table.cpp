@@ -1,6 +1,7 @@
 #include "core/calculation/performance_map_table.h"
 
 #include "core/common/file_stem.h"
+#include "core/common/message_texts.h"
 #include "core/common/number_text.h"
 #include "core/texts/result_messages.h"
 
@@ -94,12 +95,12 @@ const MapTexts& mapTexts(int languageCode) {
     }
 }
 
-std::string pointNote(const MapPoint& point, const MapTexts& texts) {
+std::string pointNote(const MapPoint& point, const MapTexts& texts, MessageLanguage language) {
     const Messages& messages = point.outcome.messages;
     auto because = [&](std::string_view reason) {
         std::string note(reason);
         if (const Message* m = firstMessage(messages, MessageIcon::Error)) {
-            note.append(": ").append(m->text);
+            note.append(": ").append(messageText(*m, language));
         }
         return note;
     };
@@ -108,7 +109,7 @@ std::string pointNote(const MapPoint& point, const MapTexts& texts) {
         std::string note;
         for (const Message& m : messages) {
             if (m.icon == MessageIcon::Warning) {
-                note.append(note.empty() ? "" : " | ").append(m.text);
+                note.append(note.empty() ? "" : " | ").append(messageText(m, language));
             }
         }
         if (point.outcome.point.solvedBy == SolvedBy::Fallback) {
@@ -132,7 +133,7 @@ std::string pointNote(const MapPoint& point, const MapTexts& texts) {
     return {};
 }
 
-MapTable mapTable(const PerformanceMap& map, int languageCode) {
+MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage messages) {
     const MapTexts& texts = mapTexts(languageCode);
     const bool cooling = map.mode == ModeClass::Cooling;
     const bool outdoor = map.variable == MapVariable::OutdoorTemperature;
@@ -161,7 +162,7 @@ MapTable mapTable(const PerformanceMap& map, int languageCode) {
             row[static_cast<std::size_t>(MapColumn::SupplyHumidity)] = r.Text10;
             row[static_cast<std::size_t>(MapColumn::OutdoorLimit)] = r.Text21;
         }
-        row[static_cast<std::size_t>(MapColumn::Notes)] = pointNote(point, texts);
+        row[static_cast<std::size_t>(MapColumn::Notes)] = pointNote(point, texts, messages);
         table.rows.push_back(std::move(row));
         if (map.currentValue && point.value == *map.currentValue) {
             table.currentRow = i;

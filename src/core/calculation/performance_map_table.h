@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculation/performance_map.h"
+#include "core/common/message_texts.h"
 
 #include <cstddef>
 #include <optional>
@@ -74,13 +75,17 @@ struct MapTable {
 };
 
 // Numbers in the request's decimal separator; the columns of a point without
-// result are empty but for the swept input and the note saying why.
-MapTable mapTable(const PerformanceMap& map, int languageCode);
+// result are empty but for the swept input and the note saying why. The
+// routine's messages in the notes are told in `messages`, Italian as on the
+// screens unless asked otherwise.
+MapTable mapTable(const PerformanceMap& map, int languageCode,
+                  MessageLanguage messages = MessageLanguage::Italian);
 
 // Why a point has no result, with the routine's own message or the reason
 // there is no balance point; for a point with a result, its warnings and
 // whether the fallback solve found it.
-std::string pointNote(const MapPoint& point, const MapTexts& texts);
+std::string pointNote(const MapPoint& point, const MapTexts& texts,
+                      MessageLanguage messages = MessageLanguage::Italian);
 
 // A caption broken between words into lines of at most `width` characters
 // (a longer word keeps its own line), for narrow columns.

@@ -1,10 +1,12 @@
 #include "core/calculation/screen_commands.h"
 
+#include "core/common/message_texts.h"
+#include "core/texts/language_texts.h"
+
 namespace rooftop {
 
 Message selectUnitSizeMessage(int languageCode) {
-    return {MessageIcon::Error,
-            languageCode == 1 ? "Select unit size" : "Selezionare la taglia macchina"};
+    return makeMessage("select_unit_size", {}, messageLanguage(languageCode));
 }
 
 HeatingOptionStep chooseHeatingOption(HeatingOption option, const std::string& modelText,
@@ -37,7 +39,7 @@ HeatingOptionStep chooseHeatingOption(HeatingOption option, const std::string& m
 
 std::optional<Message> dataSheetRefusal(const std::string& capacityText) {
     if (capacityText.empty()) {
-        return Message{MessageIcon::Error, "Prima calcola valori"};
+        return makeMessage("calculate_first");
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rooftop {
@@ -11,8 +12,15 @@ enum class MessageIcon { None, Information, Warning, Error };
 struct Message {
     MessageIcon icon = MessageIcon::None;
     std::string text;
+    // For a message of the program's table (message_texts.h): its key and the
+    // arguments of its text, so that it can be told in another language.
+    std::string_view key = {};
+    std::vector<std::string> arguments = {};
 
-    friend bool operator==(const Message&, const Message&) = default;
+    // The same box for the user: icon and text.
+    friend bool operator==(const Message& a, const Message& b) {
+        return a.icon == b.icon && a.text == b.text;
+    }
 };
 
 using Messages = std::vector<Message>;

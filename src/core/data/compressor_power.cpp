@@ -1,5 +1,6 @@
 #include "core/data/compressor_power.h"
 
+#include "core/common/message_texts.h"
 #include "core/data/compressor_formulas.h"
 
 #include <array>
@@ -256,8 +257,7 @@ AbsorbedPower compressorAbsorbedPower(std::string_view code, double fitted, doub
 }
 
 Message missingCompressorMessage(std::string_view code) {
-    return {MessageIcon::None, "Il modello di compressore " + std::string(code) +
-                                   " non è presente in archivio (P0compr)"};
+    return makeMessage("compressor_not_in_archive", {std::string(code)});
 }
 
 } // namespace rooftop

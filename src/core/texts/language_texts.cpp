@@ -5,6 +5,10 @@
 
 namespace rooftop {
 
+MessageLanguage messageLanguage(int languageCode) {
+    return languageCode == kEnglish ? MessageLanguage::English : MessageLanguage::Italian;
+}
+
 namespace {
 
 constexpr std::optional<std::string_view> kUnchanged;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/message_texts.h"
 #include "core/data/series.h"
 
 #include <array>
@@ -35,6 +36,9 @@ inline constexpr std::array<LanguageButton, 6> kLanguageButtons{{
     {"Spagnolo", kSpanish},
     {"Russo", kRomanian},
 }};
+
+// The messages that have an English text show it with code 1 only.
+MessageLanguage messageLanguage(int languageCode);
 
 // Lingua: the code of the first selected button, in kLanguageButtons order;
 // nullopt (nothing changes) when none is selected.

@@ -1,9 +1,11 @@
 #include "core/texts/output_messages.h"
 
+#include "core/common/message_texts.h"
+
 namespace rooftop {
 
 Message fileNotWrittenMessage(const std::string& path) {
-    return {MessageIcon::Error, "Impossibile scrivere il file " + path};
+    return makeMessage("file_not_written", {path});
 }
 
 Message printFailedMessage(PrintFailure failure, const std::string& printer,

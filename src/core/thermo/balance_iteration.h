@@ -2,6 +2,7 @@
 
 // Pieces shared by the cooling and the heat-pump balance loops.
 
+#include "core/common/message_texts.h"
 #include "core/data/model_catalogue.h"
 #include "core/thermo/balance_outcome.h"
 #include "core/thermo/psychrometrics.h"
@@ -210,19 +211,19 @@ bool prepare(Args& args, Refrigerant refrigerant, ModelRecord& record, BalanceOu
     args.Pressione_sonora =
         args.Potenza_sonora - 20 * std::log10(args.distanza) - kSoundPressureOffset;
 
-    auto stop = [&](const char* text) {
+    auto stop = [&](MessageKey key) {
         outcome.status = BalanceStatus::Stopped;
-        outcome.messages.push_back({MessageIcon::Error, text});
+        outcome.messages.push_back(makeMessage(key));
         return false;
     };
     if (args.Portata_totale < kMinFlowRatio * record.nominalAirFlow) {
-        return stop("Portata aria troppo bassa");
+        return stop("flow_too_low");
     }
     if (args.Portata_totale > kMaxFlowRatio * record.nominalAirFlow) {
-        return stop("Portata aria troppo alta");
+        return stop("flow_too_high");
     }
     if (args.Umidita_ricircolo < kMinReturnHumidity) {
-        return stop("Umidità troppo bassa contattare azienda");
+        return stop("humidity_too_low");
     }
     const MixedAir mixed =
         mixAirStreams(args.Portata_totale, args.Percentuale_esterna, args.T_ricircolo,

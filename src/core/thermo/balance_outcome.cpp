@@ -1,5 +1,7 @@
 #include "core/thermo/balance_outcome.h"
 
+#include "core/common/message_texts.h"
+
 namespace rooftop {
 
 std::string_view solvedByName(SolvedBy solvedBy) {
@@ -20,6 +22,10 @@ std::string_view noBalanceReasonName(NoBalanceReason reason) {
         break;
     }
     return {};
+}
+
+Message notConvergedMessage() {
+    return makeMessage("not_converged");
 }
 
 } // namespace rooftop

@@ -1,5 +1,6 @@
 #include "core/thermo/cooling_balance.h"
 
+#include "core/common/message_texts.h"
 #include "core/thermo/balance_fallback.h"
 #include "core/thermo/balance_iteration.h"
 #include "core/thermo/coil_model.h"
@@ -148,8 +149,7 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
     const double flowRatio = args.Portata_totale / record.nominalAirFlow;
     if (args.T_ingresso <= kMinCoilInletTemperature) {
         outcome.status = BalanceStatus::Stopped;
-        outcome.messages.push_back(
-            {MessageIcon::Error, "Temperatura aria di mandata troppo bassa"});
+        outcome.messages.push_back(makeMessage("coil_inlet_too_cold"));
         return outcome;
     }
 
@@ -192,8 +192,7 @@ BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& 
         args.T_ingresso - airTemperatureChange(args.Resa_sensibile, args.Portata_totale);
     outcome.status = BalanceStatus::Converged;
     if (args.T_uscita < kSupplyWarningTemperature) {
-        outcome.messages.push_back(
-            {MessageIcon::Warning, "ATTENZIONE!!! Temperatura aria mandata troppo bassa"});
+        outcome.messages.push_back(makeMessage("supply_air_cold"));
     }
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "core/thermo/heat_pump_balance.h"
 
+#include "core/common/message_texts.h"
 #include "core/thermo/balance_fallback.h"
 #include "core/thermo/balance_iteration.h"
 #include "core/thermo/psychrometrics.h"
@@ -135,8 +136,7 @@ BalanceOutcome runHeatPumpBalance(const HeatPumpConstants& k, HeatPumpBalanceArg
     }
     if (args.T_ingresso <= kMinCoilInletTemperature) {
         outcome.status = BalanceStatus::Stopped;
-        outcome.messages.push_back(
-            {MessageIcon::Error, "Temperatura aria di mandata troppo bassa"});
+        outcome.messages.push_back(makeMessage("coil_inlet_too_cold"));
         return outcome;
     }
 

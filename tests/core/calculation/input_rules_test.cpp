@@ -342,7 +342,7 @@ TEST(OutdoorTemperatureRange, OnlyTheItalianWordsWithAKnownRefrigerant) {
     ASSERT_TRUE(cooling134);
     EXPECT_EQ(cooling134->low, 20);
     EXPECT_EQ(cooling134->high, 52);
-    EXPECT_EQ(cooling134->information, "Input 20°C < T < 52°C");
+    EXPECT_EQ(makeMessage(cooling134->information).text, "Input 20°C < T < 52°C");
     const auto heating22 = outdoorTemperatureRange("Riscaldamento", "R22");
     ASSERT_TRUE(heating22);
     EXPECT_EQ(heating22->low, -5);

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/common/message.h"
+
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The program's messages in Italian, as the screens show them, and in English.
+// Kept here, below every routine that speaks, so that the tables, the balance
+// loops and the windows all draw on one list.
+
+namespace rooftop {
+
+enum class MessageLanguage { Italian, English };
+
+struct MessageText {
+    std::string_view key; // stable name for programs that read the message
+    MessageIcon icon;
+    std::string_view italian; // each "{}" takes the next argument
+    std::string_view english;
+};
+
+// One row per message: adding a message is adding its row. The Italian texts
+// keep their spacing and spelling exactly as the screens show them.
+// clang-format off
+inline constexpr MessageText kMessageTexts[] = {
+    // The calculation screen and its commands.
+    {"select_unit_size",        MessageIcon::Error, "Selezionare la taglia macchina", "Select unit size"},
+    {"calculate_first",         MessageIcon::Error, "Prima calcola valori", "Calculate first"},
+    {"field_not_a_number",      MessageIcon::Error, "Il campo \"{}\" non contiene un numero valido. Scrivere solo cifre, al massimo un separatore decimale e, per un valore negativo, il segno meno all'inizio (esempio: 26{}5).", "The field \"{}\" does not hold a valid number. Write only digits, at most one decimal separator and, for a negative value, the minus sign at the start (example: 26{}5)."},
+    {"flow_not_positive",       MessageIcon::Error, "Il campo \"Portata aria totale\" deve contenere una portata maggiore di 0 m3/h: correggere il dato e ripetere il calcolo.", "The field \"Total air flow\" must hold a flow above 0 m3/h: correct it and calculate again."},
+    {"share_outside_0_100",     MessageIcon::Error, "Il campo \"Percentuale aria esterna\" deve contenere un valore compreso tra 0 e 100 %: correggere il dato e ripetere il calcolo.", "The field \"Percentage of external air\" must hold a value from 0 to 100 %: correct it and calculate again."},
+    {"distance_not_positive",   MessageIcon::Error, "Il campo \"Distanza dalla macchina\" deve contenere una distanza maggiore di 0 m: correggere il dato e ripetere il calcolo.", "The field \"Noise level distance\" must hold a distance above 0 m: correct it and calculate again."},
+    {"outdoor_beyond_limit",    MessageIcon::Error, "Temperatura esterna oltre i limiti", "Outdoor temperature beyond the limits"},
+
+    // The balance routines and the compressor tables.
+    {"flow_too_low",            MessageIcon::Error, "Portata aria troppo bassa", "Air flow too low"},
+    {"flow_too_high",           MessageIcon::Error, "Portata aria troppo alta", "Air flow too high"},
+    {"humidity_too_low",        MessageIcon::Error, "Umidità troppo bassa contattare azienda", "Humidity too low, contact the manufacturer"},
+    {"coil_inlet_too_cold",     MessageIcon::Error, "Temperatura aria di mandata troppo bassa", "Supply air temperature too low"},
+    {"supply_air_cold",         MessageIcon::Warning, "ATTENZIONE!!! Temperatura aria mandata troppo bassa", "WARNING!!! Supply air temperature too low"},
+    {"not_converged",           MessageIcon::Error, "Calcolo non convergente: nessun punto di funzionamento della macchina con questi dati. Modificare le condizioni di progetto.", "The calculation does not converge: the unit has no operating point with these data. Change the design conditions."},
+    {"compressor_not_in_archive", MessageIcon::None, "Il modello di compressore {} non è presente in archivio (P0compr)", "The compressor model {} is not in the archive (P0compr)"},
+
+    // The leave checks of the input boxes.
+    {"return_temperature_missing",  MessageIcon::Error, "Inserire temperatura aria ricircolo", "Enter the return-air temperature"},
+    {"air_temperature_wrong",       MessageIcon::Error, "Temperatura aria non corretta", "Air temperature not correct"},
+    {"temperature_wrong",           MessageIcon::Error, "Temperatura non corretta", "Temperature not correct"},
+    {"humidity_missing",            MessageIcon::Error, "Inserire l'umidità relativa", "Enter the relative humidity"},
+    {"humidity_wrong",              MessageIcon::Error, "Percentuale umidità non corretta", "Humidity percentage not correct"},
+    {"flow_missing",                MessageIcon::Error, "Inserire portata d'aria", "Enter the air flow"},
+    {"share_wrong",                 MessageIcon::Error, "Portata d'aria non corretta", "Air flow not correct"},
+    {"outdoor_temperature_missing", MessageIcon::Error, "Inserire temperatura aria esterna", "Enter the outdoor-air temperature"},
+    {"outdoor_temperature_wrong",   MessageIcon::Error, "Temperatura aria esterna non corretta", "Outdoor-air temperature not correct"},
+    {"outdoor_humidity_missing",    MessageIcon::Error, "Inserire percentuale umidità esterna", "Enter the outdoor-air humidity percentage"},
+    {"distance_missing",            MessageIcon::Error, "Inserire la distanza dalla macchina", "Enter the distance from the unit"},
+    {"not_a_number",                MessageIcon::Error, "Valore non numerico", "Not a number"},
+    {"number_range_hint",           MessageIcon::Information, "Inserire un numero da {} a {} {}", "Enter a number from {} to {} {}"},
+    {"number_unit_hint",            MessageIcon::Information, "Inserire un numero in {}", "Enter a number in {}"},
+    {"return_temperature_22_35",    MessageIcon::Information, "Inserire temperatura: 22°C < T < 35°C", "Enter temperature: 22°C < T < 35°C"},
+    {"return_temperature_22_35_c",  MessageIcon::Information, "Inserire temperature: 22°C < T < 35°C", "Enter temperature: 22°C < T < 35°C"},
+    {"return_temperature_5_22",     MessageIcon::Information, "Inserire temperatura: 5°C < T < 22°C", "Enter temperature: 5°C < T < 22°C"},
+    {"return_humidity_40_70",       MessageIcon::Information, " 40% < Percentuale umidità < 70%", "40% < Humidity percentage < 70%"},
+    {"return_humidity_40_70_c",     MessageIcon::Information, " 40% < Percentuale umidità  < 70%", "40% < Humidity percentage < 70%"},
+    {"share_0_100",                 MessageIcon::Information, "Inserire 0% < Percentuale < 100%", "Enter 0% < Percentage < 100%"},
+    {"share_0_100_c",               MessageIcon::Information, "Inserire  0% < percentage < 100%", "Enter 0% < Percentage < 100%"},
+    {"outdoor_temperature_20_45",   MessageIcon::Information, "Inserire 20°C < T < 45°C", "Enter 20°C < T < 45°C"},
+    {"outdoor_temperature_20_52",   MessageIcon::Information, "Input 20°C < T < 52°C", "Input 20°C < T < 52°C"},
+    {"outdoor_temperature_m5_20",   MessageIcon::Information, "Inserire -5°C < T < 20°C", "Enter -5°C < T < 20°C"},
+    {"outdoor_temperature_m5_20_r134a", MessageIcon::Information, "Input -5°C < T < 20°C", "Input -5°C < T < 20°C"},
+    {"outdoor_humidity_40_70",      MessageIcon::Information, " 40% < Percentuale umidità esterna  < 70%", "40% < Outdoor humidity percentage < 70%"},
+    {"outdoor_humidity_40_70_b",    MessageIcon::Information, " 40% < Percentuale umidità esterna < 70%", "40% < Outdoor humidity percentage < 70%"},
+
+    // The accessory windows.
+    {"select_rank",             MessageIcon::Error, "Scegliere numero di ranghi", "Select rank"},
+    {"select_gas_burner",       MessageIcon::Error, "Prima calcola", "Select gas burner"},
+
+    // Pages and files.
+    {"file_not_written",        MessageIcon::Error, "Impossibile scrivere il file {}", "Cannot write the file {}"},
+};
+// clang-format on
+
+// A row of kMessageTexts, named by its key: a key without a row does not compile.
+class MessageKey {
+  public:
+    consteval MessageKey(const char* key) : row_(rowOf(key)) {}
+
+    const MessageText& row() const { return kMessageTexts[row_]; }
+
+  private:
+    static consteval std::size_t rowOf(std::string_view key) {
+        for (std::size_t i = 0; i < std::size(kMessageTexts); ++i) {
+            if (kMessageTexts[i].key == key) {
+                return i;
+            }
+        }
+        throw "no row of kMessageTexts has this key";
+    }
+
+    std::size_t row_;
+};
+
+// The message with its row's icon, its text in `language` and the arguments in
+// the places of "{}".
+Message makeMessage(MessageKey key, std::vector<std::string> arguments = {},
+                    MessageLanguage language = MessageLanguage::Italian);
+
+// What `message` says in `language`; a message without a row keeps its text.
+std::string messageText(const Message& message, MessageLanguage language);
+
+} // namespace rooftop
