@@ -109,6 +109,12 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
             !problem.empty() && problem != "not a number") {
             return option + " \"" + text + "\": " + problem;
         }
+        if (inputBoxes[i] == InputBox::Text4 && request.series &&
+            !hasOutdoorShare(*request.series) && *parseNumber(text, separator) != 0.0) {
+            return option + " \"" + text + "\": the " +
+                   std::string(seriesName(*request.series)) +
+                   " mixes in no outdoor air: its share is 0";
+        }
         const LeaveVerdict verdict = conditionLeaveCheck(
             inputBoxes[i], text, c.mode, request.series, request.refrigerant, separator);
         if (!verdict.accepted && (a.reading.rangeCheck || !parseNumber(text, separator))) {

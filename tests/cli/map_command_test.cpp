@@ -98,7 +98,7 @@ TEST(RooftopCalcMap, GapsInJsonHaveNoNumbers) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(
         r.out.find(
-            R"({"value":20,"status":"stopped","note":"stopped: Temperatura aria di mandata troppo bassa","messages":[{"icon":"error","text":"Temperatura aria di mandata troppo bassa"}],"capacity":null)"),
+            R"({"value":20,"status":"stopped","note":"stopped: Temperatura aria di mandata troppo bassa","messages":[{"icon":"error","key":"coil_inlet_too_cold","text":"Temperatura aria di mandata troppo bassa"}],"capacity":null)"),
         std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find(R"({"value":45,"status":"outdoor_limit")"), std::string::npos);
@@ -111,14 +111,16 @@ TEST(RooftopCalcMap, UsageAndRefusals) {
         std::string says;
     };
     const Case cases[] = {
-        {"map " + kPoint, 2, "give --vary outdoor-temp or --vary flow"},
-        {"map --vary humidity " + kPoint, 2, "--vary takes outdoor-temp or flow"},
-        {"map --vary flow --json --csv " + kPoint, 2, "do not go together"},
+        {"map " + kPoint, 2, "--vary is required"},
+        {"map --vary humidity " + kPoint, 2, "humidity not in {outdoor-temp,flow}"},
+        {"map --vary flow --json --csv " + kPoint, 2, "excludes"},
         {"map --vary flow --colour red " + kPoint, 2, "unknown option --colour"},
-        {"map --vary flow --series Faroven", 2, "give --model or --size"},
-        {"map --vary flow " + kPoint + " --refrigerant R410A", 1,
-         "Mappa prestazioni: gas refrigerante \"R410A\" non previsto."},
-        {"map --help", 0, "rooftop-calc map --vary outdoor-temp|flow"},
+        {"map --vary flow --series Faroven", 2, "give a model, or a series with a size"},
+        {"map --vary flow " + kPoint + " --refrigerant R410A", 2,
+         "unknown refrigerant \"R410A\" (R407C, R22 or R134a)"},
+        {"map --vary flow --model 'Faroven 99'", 2, "unknown model \"Faroven 99\""},
+        {"map --vary flow " + kPoint + " --outdoor-rh abc", 2, "Valore non numerico"},
+        {"map --help", 0, "rooftop-calc map [OPTIONS]"},
     };
     for (const Case& c : cases) {
         const CalcRun r = runCalc(c.arguments);

@@ -7,12 +7,25 @@
 namespace rooftop::cli {
 namespace {
 
-CalculationRequest built(const PointFields& fields, char separator = '.') {
-    const auto result = buildRequest(fields, separator);
+PointReading reading(char separator = '.', MessageLanguage language = MessageLanguage::Italian,
+                     bool rangeCheck = true) {
+    return {separator, language, rangeCheck};
+}
+
+CalculationRequest built(const PointFields& fields, const PointReading& how = reading()) {
+    const auto result = buildRequest(fields, how);
     EXPECT_TRUE(std::holds_alternative<CalculationRequest>(result))
         << std::get<RequestError>(result).text;
     return std::holds_alternative<CalculationRequest>(result) ? std::get<CalculationRequest>(result)
                                                               : CalculationRequest{};
+}
+
+std::string refusal(const PointFields& fields, const PointReading& how = reading()) {
+    const auto result = buildRequest(fields, how);
+    EXPECT_TRUE(std::holds_alternative<RequestError>(result));
+    return std::holds_alternative<RequestError>(result)
+               ? describe(std::get<RequestError>(result), "--")
+               : std::string();
 }
 
 TEST(PointRequest, MissingConditionsTakeTheScreenDefaultsOfTheMode) {
@@ -37,56 +50,137 @@ TEST(PointRequest, MissingConditionsTakeTheScreenDefaultsOfTheMode) {
     EXPECT_EQ(heating.airFlow, "6500");
 }
 
+TEST(PointRequest, NamesAreTakenWhateverTheirCaseAndBlanks) {
+    const CalculationRequest r = built({{"model", "  faroven   78 "},
+                                        {"refrigerant", " r134A"},
+                                        {"mode", "HEATING "},
+                                        {"outdoor-temp", " 5 "}});
+    EXPECT_EQ(r.model, "Faroven 78");
+    EXPECT_EQ(r.series, Series::Faroven);
+    EXPECT_EQ(r.refrigerant, "R134a");
+    EXPECT_EQ(r.mode, "Riscaldamento");
+    EXPECT_EQ(r.outdoorTemperature, "5");
+    EXPECT_EQ(built({{"series", "CORVALO"}, {"size", "78"}}).model, "Corvalo 78");
+}
+
 TEST(PointRequest, ModeWordsKeepTheirLanguage) {
     struct Case {
         const char* given;
+        MessageLanguage language;
         const char* mode;
-        int language;
+        int languageCode;
     };
     const Case cases[] = {
-        {"cooling", "Raffreddamento", 2},    {"Heating", "Heating", 1},
-        {"Enfriamiento", "Enfriamiento", 5}, {"Incãlzirea", "Incãlzirea", 6},
-        {"Recirea", "Recirea", 6},           {"Kühlung", "Kühlung", 2},
+        {"cooling", MessageLanguage::Italian, "Raffreddamento", 2},
+        {"cooling", MessageLanguage::English, "Cooling", 1},
+        {"heating", MessageLanguage::English, "Heating", 1},
+        {"Heating", MessageLanguage::Italian, "Heating", 1},
+        {"enfriamiento", MessageLanguage::Italian, "Enfriamiento", 5},
+        {"Incãlzirea", MessageLanguage::Italian, "Incãlzirea", 6},
+        {"Recirea", MessageLanguage::Italian, "Recirea", 6},
     };
     for (const auto& c : cases) {
-        const CalculationRequest r = built({{"model", "Faroven 34"}, {"mode", c.given}});
+        const CalculationRequest r =
+            built({{"model", "Faroven 34"}, {"mode", c.given}}, reading('.', c.language));
         EXPECT_EQ(r.mode, c.mode) << c.given;
-        EXPECT_EQ(r.languageCode, c.language) << c.given;
+        EXPECT_EQ(r.languageCode, c.languageCode) << c.given;
     }
 }
 
-TEST(PointRequest, GivenTextsPassUnchangedForTheDriverToCheck) {
+TEST(PointRequest, GivenNumbersPassAsTypedDefaultsInTheSeparator) {
     const CalculationRequest r =
-        built({{"model", "Faroven 78"}, {"flow", "15800,5"}, {"return-temp", "abc"}}, ',');
+        built({{"model", "Faroven 78"}, {"flow", "15800,5"}, {"return-temp", "26,5"}},
+              reading(','));
     EXPECT_EQ(r.airFlow, "15800,5");
-    EXPECT_EQ(r.returnTemperature, "abc");
+    EXPECT_EQ(r.returnTemperature, "26,5");
     EXPECT_EQ(r.decimalSeparator, ',');
-    // Defaults are written in the separator in use.
-    EXPECT_EQ(built({{"model", "Faroven 78"}, {"distance", ""}}, ',').distance, "15");
+    EXPECT_EQ(built({{"model", "Faroven 78"}, {"distance", ""}}, reading(',')).distance, "15");
 }
 
-TEST(PointRequest, BristaneHasNoOutdoorShare) {
-    const CalculationRequest r = built({{"model", "Bristane 52"}});
-    EXPECT_EQ(r.series, Series::Bristane);
-    EXPECT_TRUE(r.outdoorShare.empty());
-    EXPECT_TRUE(std::holds_alternative<RequestError>(
-        buildRequest({{"model", "Bristane 52"}, {"outdoor-share", "10"}}, '.')));
-}
-
-TEST(PointRequest, RefusesWhatNamesNoModel) {
-    const PointFields bad[] = {
-        {},
-        {{"size", "34"}},
-        {{"series", "Farovan"}, {"size", "34"}},
-        {{"model", "Faroven 34"}, {"size", "34"}},
-        {{"model", "faroven 34"}},
-    };
-    for (const PointFields& fields : bad) {
-        EXPECT_TRUE(std::holds_alternative<RequestError>(buildRequest(fields, '.')));
+TEST(PointRequest, BristaneTakesAShareOfZeroOnly) {
+    for (const char* zero : {"0", " 0 ", "0.0", "-0"}) {
+        const CalculationRequest r = built({{"model", "Bristane 52"}, {"outdoor-share", zero}});
+        EXPECT_EQ(r.series, Series::Bristane);
+        EXPECT_TRUE(r.outdoorShare.empty()) << "the screen has no box for it";
     }
-    // A series word with a size the catalogue lacks is for the driver to answer.
-    EXPECT_TRUE(std::holds_alternative<CalculationRequest>(
-        buildRequest({{"series", "Faroven"}, {"size", "35"}}, '.')));
+    EXPECT_NE(refusal({{"model", "Bristane 52"}, {"outdoor-share", "10"}}).find("share is 0"),
+              std::string::npos);
+    EXPECT_NE(refusal({{"model", "Bristane 52"}, {"outdoor-share", "x"}}).find("not a number"),
+              std::string::npos);
+}
+
+TEST(PointRequest, RefusesWhatNamesNoCalculation) {
+    struct Case {
+        PointFields fields;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{}, "give a model, or a series with a size"},
+        {{{"size", "34"}}, "give the series of size \"34\""},
+        {{{"series", "Farovan"}, {"size", "34"}}, "unknown series \"Farovan\""},
+        {{{"model", "Faroven 34"}, {"size", "34"}}, "not both"},
+        {{{"model", "Faroven 999"}},
+         "unknown model \"Faroven 999\" (sizes 34 40 52 61 78 91 105 120 137 153 181 217 239 257)"},
+        {{{"model", "Faroven"}}, "unknown model \"Faroven\""},
+        {{{"series", "Faroven"}, {"size", "35"}}, "unknown size \"35\""},
+        {{{"series", "Corvalo"}, {"model", "Faroven 78"}},
+         "the model \"Faroven 78\" is not of the series Corvalo"},
+        {{{"model", "Faroven 78"}, {"refrigerant", "R410A"}},
+         "unknown refrigerant \"R410A\" (R407C, R22 or R134a)"},
+        {{{"model", "Faroven 78"}, {"mode", "cool"}}, "unknown mode \"cool\" (cooling, heating"},
+        {{{"model", "Faroven 78"}, {"mode", "Kühlung"}}, "unknown mode"},
+    };
+    for (const Case& c : cases) {
+        const std::string why = refusal(c.fields);
+        EXPECT_NE(why.find(c.says), std::string::npos) << why;
+    }
+}
+
+TEST(PointRequest, AmbiguousSeparatorsAreRefused) {
+    // With a point locale "1,000" may be a thousand; with a comma locale "1.000" too.
+    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"outdoor-temp", "1,000"}}).find(
+                  "--outdoor-temp \"1,000\": \",\" is not the decimal separator here"),
+              std::string::npos);
+    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"flow", "15,800"}}).find("thousands"),
+              std::string::npos);
+    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"flow", "15.800"}}, reading(',')).find(
+                  "\".\" is not the decimal separator here"),
+              std::string::npos);
+    EXPECT_EQ(built({{"model", "Faroven 78"}, {"outdoor-temp", "35.5"}}).outdoorTemperature,
+              "35.5");
+}
+
+TEST(PointRequest, ConditionsTheScreenRefusesAreRefusedInItsWords) {
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"return-rh", "150",
+         "--return-rh \"150\": Percentuale umidità non corretta |  40% < Percentuale umidità < 70%"},
+        {"outdoor-share", "150", "Portata d'aria non corretta | Inserire 0% < Percentuale < 100%"},
+        {"flow", "9479", "Portata aria troppo bassa"},
+        {"outdoor-temp", "46", "Inserire 20°C < T < 45°C"},
+        {"return-temp", "abc", "Valore non numerico | Inserire un numero da 20 a 35 °C"},
+        {"distance", "1e3", "Valore non numerico | Inserire un numero in m"},
+    };
+    for (const Case& c : cases) {
+        const PointFields fields{{"model", "Faroven 78"}, {c.field, c.value}};
+        EXPECT_NE(refusal(fields).find(c.says), std::string::npos) << refusal(fields);
+    }
+    // In English, and past the check for studies outside the catalogue's range,
+    // where a number must still be a number.
+    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"return-rh", "150"}},
+                      reading('.', MessageLanguage::English))
+                  .find("Humidity percentage not correct | 40% < Humidity percentage < 70%"),
+              std::string::npos);
+    const PointReading unchecked = reading('.', MessageLanguage::Italian, false);
+    EXPECT_EQ(built({{"model", "Faroven 78"}, {"return-rh", "150"}}, unchecked).returnHumidity,
+              "150");
+    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"return-rh", "lots"}}, unchecked)
+                  .find("Valore non numerico"),
+              std::string::npos);
 }
 
 } // namespace

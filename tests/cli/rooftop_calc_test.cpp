@@ -3,6 +3,7 @@
 #include "calc_run.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -78,22 +79,24 @@ TEST(RooftopCalc, AirFlowLimits) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(
         r.out.find(
-            R"({"icon":"warning","text":"ATTENZIONE!!! Temperatura aria mandata troppo bassa"})"),
+            R"({"icon":"warning","key":"supply_air_cold","text":"ATTENZIONE!!! Temperatura aria mandata troppo bassa"})"),
         std::string::npos)
         << r.out;
     expectDigits(r.out, {{"T_uscita", 11.26, 2}});
 
-    r = runCalc("--model 'Faroven 78' --flow 9479 --outdoor-share 20 --distance 10 --json");
+    // Below the screen's range only for a study outside it.
+    r = runCalc("--model 'Faroven 78' --flow 9479 --outdoor-share 20 --distance 10 --json "
+                "--no-range-check");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(
         r.out.find(
-            R"("status":"no_result","messages":[{"icon":"error","text":"Portata aria troppo bassa"}])"),
+            R"("status":"no_result","messages":[{"icon":"error","key":"flow_too_low","text":"Portata aria troppo bassa"}])"),
         std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find(R"("report":null)"), std::string::npos);
 
     r = runCalc("--model 'Faroven 78' --flow 17381 --outdoor-share 20 --distance 10 --json");
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("Portata aria troppo alta"), std::string::npos);
 }
 
@@ -142,16 +145,36 @@ TEST(RooftopCalc, ExitStatuses) {
     };
     const Case cases[] = {
         {"--size 34 --series Bristane", 0, "Cooling capacity"},
-        {"--model 'Faroven 78' --refrigerant R134a --outdoor-temp 51", 1,
+        {"--model ' faroven 78 ' --refrigerant r407c --mode ' HEATING'", 0, "Heating capacity"},
+        {"--model 'Bristane 34' --outdoor-share 0", 0, "Cooling capacity"},
+        {"--model 'Faroven 78' --refrigerant R134a --outdoor-temp 46", 1,
          "Temperatura esterna oltre i limiti"},
         {"--model 'Faroven 78' --distance 0", 1, "no result"},
-        {"--model 'Faroven 78' --flow abc", 1, "no result"},
+        {"--model 'Faroven 78' --refrigerant R410A", 2, "(R407C, R22 or R134a)"},
+        {"--model 'Faroven 78' --refrigerant R410A --json", 2, "unknown refrigerant"},
+        {"--model 'Faroven 78' --mode cool", 2, "unknown mode \"cool\" (cooling, heating"},
+        {"--model 'Faroven 999'", 2, "unknown model \"Faroven 999\" (sizes 34 40 52"},
+        {"--model 'Faroven 78' --flow abc", 2, "Valore non numerico"},
+        {"--model 'Faroven 78' --outdoor-temp 1,000", 2, "thousands"},
+        {"--model 'Faroven 78' --locale it --outdoor-temp 35.5", 2, "thousands"},
+        {"--model 'Faroven 78' --return-rh 150", 2, "Percentuale umidità non corretta"},
+        {"--model 'Faroven 78' --outdoor-share 150", 2, "Inserire 0% < Percentuale < 100%"},
+        {"--model 'Faroven 78' --return-rh 150 --no-range-check", 1, "non convergente"},
+        {"--model 'Bristane 34' --outdoor-share 5", 2, "its share is 0"},
         {"--model 'Faroven 78' --colour red", 2, "unknown option --colour"},
+        {"--model 'Faroven 78' --colour", 2, "unknown option --colour"},
+        {"--model 'Faroven 78' -- more", 2, "unexpected argument \"more\""},
+        {"--model --json", 2, "--model: needs a value, not the option --json"},
+        {"--series Corvalo --model 'Faroven 78'", 2, "is not of the series Corvalo"},
         {"--series Farovan --size 34", 2, "unknown series"},
         {"--model 'Faroven 78' --locale xx_YY", 2, "unknown locale"},
-        {"--model", 2, "needs a value"},
-        {"", 2, "usage"},
-        {"--help", 0, "usage"},
+        {"--model 'Faroven 78' --language fr", 2, "(it or en)"},
+        {"--model", 2, "--model"},
+        {"", 2, "Usage:"},
+        {"--help", 0, "Usage:"},
+        {"--version", 0, "rooftop-calc " ROOFTOP_VERSION},
+        {"catalogue --help", 0, "rooftop-calc catalogue"},
+        {"catalogue --json", 2, "unknown option --json"},
     };
     for (const Case& c : cases) {
         const CalcRun r = runCalc(c.arguments);
@@ -159,7 +182,33 @@ TEST(RooftopCalc, ExitStatuses) {
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.arguments << "\n" << r.out;
         EXPECT_EQ(r.out.find("nan"), std::string::npos) << c.arguments;
         EXPECT_EQ(r.out.find("inf"), std::string::npos) << c.arguments;
+        if (c.status == 2) {
+            EXPECT_EQ(r.out.find('{'), std::string::npos) << "no output beside the refusal";
+        }
     }
+}
+
+TEST(RooftopCalc, EnglishMessagesAndCaptions) {
+    CalcRun r = runCalc("--model 'Faroven 78' --mode heating --refrigerant R22 --outdoor-temp -5 "
+                        "--flow 9479 --no-range-check --language en --json");
+    EXPECT_EQ(r.status, 1) << r.out;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["messages"][0]["text"], "Air flow too low");
+    EXPECT_EQ(json["messages"][0]["key"], "flow_too_low");
+
+    r = runCalc("--model 'Faroven 78' --mode heating --outdoor-temp 5 --distance 10 --language en "
+                "--json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto captions = nlohmann::json::parse(r.out)["captions"];
+    EXPECT_EQ(captions["Label7"], "Heat capacity");
+    EXPECT_EQ(captions["Label44"], "Sound pressure at 10 m");
+    EXPECT_EQ(nlohmann::json::parse(r.out)["report"]["Tipo_calcolo"], "Heating");
+
+    r = runCalc("--model 'Faroven 78' --refrigerant R134a --outdoor-temp 46 --language en");
+    EXPECT_NE(r.out.find("[error] Outdoor temperature beyond the limits"), std::string::npos)
+        << r.out;
+    r = runCalc("--model 'Faroven 78' --return-rh 150 --language en");
+    EXPECT_NE(r.out.find("Humidity percentage not correct"), std::string::npos) << r.out;
 }
 
 class RooftopCalcBatch : public ::testing::Test {
@@ -199,11 +248,24 @@ TEST_F(RooftopCalcBatch, WritesOneRowPerPoint) {
     EXPECT_NE(results.find("\n2,Faroven 78,R407C,15800,20,10,ok,,81.2,23.3,3.5,14.9,"),
               std::string::npos)
         << results;
-    EXPECT_NE(results.find("\n3,Faroven 78,R22,9479,20,10,no_result,error: Portata aria troppo "
-                           "bassa,,"),
+    EXPECT_NE(results.find("\n3,Faroven 78,R22,9479,20,10,error,"
+                           "flow \"\"9479\"\": Portata aria troppo bassa,,"),
               std::string::npos)
         << results;
     EXPECT_NE(results.find("\n4,Faroven 78,,,,,error,"), std::string::npos) << results;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator{}),
+              2)
+        << "no temporary file left behind";
+}
+
+TEST_F(RooftopCalcBatch, ReadsStandardInputAndNamesCarriedColumns) {
+    std::ofstream(path("points.csv")) << "tag,model\nRTU-1,Faroven 78\n";
+    const CalcRun r = runCalc("--input - --output - --jobs 2 < " + path("points.csv"));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("columns carried through unchanged: \"tag\""), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\n2,RTU-1,Faroven 78,ok,,77.8,"), std::string::npos) << r.out;
 }
 
 TEST_F(RooftopCalcBatch, UnreadableInputWritesNothing) {
@@ -212,10 +274,15 @@ TEST_F(RooftopCalcBatch, UnreadableInputWritesNothing) {
     EXPECT_NE(r.out.find("cannot read"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path("never.csv")));
 
-    std::ofstream(path("bad.csv")) << "model,colour\nFaroven 34,red\n";
+    std::ofstream(path("bad.csv")) << "model,Model\nFaroven 34,Faroven 40\n";
     r = runCalc("--input " + path("bad.csv") + " --output " + path("never.csv"));
     EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("named twice"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path("never.csv")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator{}),
+              1)
+        << "no temporary file left behind";
 }
 
 } // namespace

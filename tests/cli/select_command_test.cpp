@@ -95,18 +95,22 @@ TEST(SelectCommand, TableListsTheRankingAndTheReasons) {
 TEST(SelectCommand, ExitStatusTellsWhetherAnyModelMeetsTheLoad) {
     EXPECT_EQ(run("--load 500 --series Faroven").status, 1);
     EXPECT_EQ(run("--load 500 --series Faroven --json").status, 1);
+    EXPECT_EQ(run("--load 60 --series ' corvalo ' --refrigerant r22").status, 0);
+    EXPECT_EQ(run("--load 60 --series Bristane --outdoor-share 0").status, 0);
 
     struct Bad {
         const char* arguments;
         const char* says;
     };
     const Bad cases[] = {
-        {"--series Faroven", "give --load"},
-        {"--load many", "is not a number"},
+        {"--series Faroven", "--load is required"},
+        {"--load many", "not a number"},
+        {"--load 60,5", "thousands"},
         {"--load 60 --refrigerant R410A", "unknown refrigerant"},
         {"--load 60 --series Farovan", "unknown series"},
-        {"--load 60 --json --csv", "not both"},
-        {"--load 60 --series Bristane --outdoor-share 10", "no outdoor-air share"},
+        {"--load 60 --json --csv", "excludes"},
+        {"--load 60 --series bristane --outdoor-share 10", "its share is 0"},
+        {"--load 60 --return-rh 80", "Percentuale umidità non corretta"},
         {"--load 60 --mode heating --sensible 20", "solo in raffreddamento"},
         {"--load 60 --distance 0", "Distanza dalla macchina"},
     };
