@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -34,7 +36,7 @@ const std::string& batchInput() {
                             out += std::string(series) + "," + std::to_string(size) + "," +
                                    (heating ? "heating," : "cooling,") +
                                    std::string(refrigerantText(refrigerant)) + "," +
-                                   uniform(20, 35) + "," + uniform(40, 70) + "," +
+                                   (heating ? uniform(20, 22) : uniform(20, 35)) + "," + uniform(40, 70) + "," +
                                    (heating ? uniform(-5, 20) : uniform(20, 45)) + "," +
                                    uniform(40, 70) + ",15\n";
                         }
@@ -55,21 +57,29 @@ std::vector<CalculationRequest> requests() {
         for (std::size_t f = 0; f < lines[0].fields.size(); ++f) {
             fields[lines[0].fields[f]] = lines[i].fields[f];
         }
-        out.push_back(std::get<CalculationRequest>(cli::buildRequest(fields, '.')));
+        out.push_back(std::get<CalculationRequest>(cli::buildRequest(fields, {})));
     }
     return out;
 }
 
+// The whole batch, streamed from text to text, with as many jobs as the
+// argument says (0: one per core).
 void BM_Batch(benchmark::State& state) {
-    cli::BatchResult result;
+    cli::BatchSettings settings;
+    settings.jobs = state.range(0) > 0 ? static_cast<int>(state.range(0))
+                                       : static_cast<int>(std::thread::hardware_concurrency());
+    cli::BatchSummary summary;
     cli::BatchError error;
     for (auto _ : state) {
-        cli::runBatch(batchInput(), '.', nullptr, result, error);
-        benchmark::DoNotOptimize(result.csv.data());
+        std::istringstream in(batchInput());
+        std::ostringstream out;
+        cli::runBatch(in, out, settings, summary, error);
+        benchmark::DoNotOptimize(out.str().data());
     }
-    state.SetItemsProcessed(state.iterations() * result.summary.rows);
+    state.SetItemsProcessed(state.iterations() * summary.rows);
+    state.counters["jobs"] = settings.jobs;
 }
-BENCHMARK(BM_Batch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CalculationsOnly(benchmark::State& state) {
     const std::vector<CalculationRequest> all = requests();

@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
         ->check(aValue())
         ->type_name("FILE");
     app.add_option("--jobs", point.jobs, "batch: rows computed at once (default: one per core)")
-        ->check(CLI::Range(1, 1024))
+        ->check(CLI::Range(1, 1024).description(""))
         ->type_name("N");
     app.footer("Exit status: 0 with a result (every row, in batch), 1 without, 2 for bad usage "
                "or an unreadable file.\nSubcommands have their own --help.");

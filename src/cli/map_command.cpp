@@ -19,12 +19,7 @@ constexpr int kEnglish = 1;
 
 CLI::App* addMapCommand(CLI::App& app, MapCommand& command) {
     CLI::App* map = app.add_subcommand(
-        "map", "The performance map: the Calculate command of the series' screen run over one "
-               "input, the others held. outdoor-temp: 20 degC up to the refrigerant's cap (45, or "
-               "50 with R134a) in cooling, -5 to 20 degC in heating, 1 K apart. flow: 0.6 to 1.1 "
-               "of the model's nominal air flow, 0.05 apart. Points without a result stay in the "
-               "table with the reason. The swept option, when given, still marks the operating "
-               "point.");
+        "map", "The performance map of one unit over outdoor temperature or air flow.");
     map->add_option("--vary", command.vary, "the input swept: outdoor-temp or flow")
         ->required()
         ->check(aValue())
@@ -34,7 +29,12 @@ CLI::App* addMapCommand(CLI::App& app, MapCommand& command) {
     map->add_flag("--csv", command.csv, "the table as CSV (';' between fields with a comma locale)")
         ->excludes(json);
     addReadingOptions(*map, command.reading);
-    map->footer("Exit status: 0 with a map (gaps included), 1 when no map can be drawn, 2 for "
+    map->footer("The Calculate command of the series' screen run over one input, the others "
+                "held. outdoor-temp: 20 degC up to the refrigerant's cap (45, or 50 with R134a) "
+                "in cooling, -5 to 20 degC in heating, 1 K apart. flow: 0.6 to 1.1 of the model's "
+                "nominal air flow, 0.05 apart. Points without a result stay in the table with the "
+                "reason. The swept option, when given, still marks the operating point.\n"
+                "Exit status: 0 with a map (gaps included), 1 when no map can be drawn, 2 for "
                 "bad usage.");
     return map;
 }

@@ -134,10 +134,9 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
 } // namespace
 
 CLI::App* addSelectCommand(CLI::App& app, SelectCommand& command) {
-    CLI::App* select = app.add_subcommand(
-        "select", "Runs the Calculate command of each model of the chosen series and refrigerants "
-                  "under the same conditions, and ranks the models that meet the load: smallest "
-                  "size first, then smallest margin. The others are listed with their reason.");
+    CLI::App* select =
+        app.add_subcommand("select", "The units that meet a load, ranked, and the others with "
+                                     "the reason.");
     select
         ->add_option("--load", command.load,
                      "required capacity, kW: total cooling, or heating as the screen shows it")
@@ -172,7 +171,10 @@ CLI::App* addSelectCommand(CLI::App& app, SelectCommand& command) {
     auto* json = select->add_flag("--json", command.json, "one JSON object instead of the table");
     select->add_flag("--csv", command.csv, "one CSV row per model")->excludes(json);
     addReadingOptions(*select, command.reading);
-    select->footer("Exit status: 0 when some model meets the load, 1 when none does, 2 for bad "
+    select->footer("Runs the Calculate command of each model of the chosen series and refrigerants "
+                   "under the same conditions, and ranks the models that meet the load: smallest "
+                   "size first, then smallest margin.\n"
+                   "Exit status: 0 when some model meets the load, 1 when none does, 2 for bad "
                    "usage.");
     return select;
 }

@@ -67,7 +67,7 @@ void expectDocumented(const DirectRun& run, const std::vector<std::string>& argu
         << run.status << ": " << shown << "\n"
         << run.err;
     if (json && !run.out.empty()) {
-        EXPECT_NO_THROW((void)nlohmann::json::parse(run.out)) << shown << "\n" << run.out;
+        EXPECT_TRUE(nlohmann::json::accept(run.out)) << shown << "\n" << run.out;
     }
     if (run.status == 2 && !json) {
         EXPECT_TRUE(run.out.empty()) << "a refusal writes no result: " << shown;
