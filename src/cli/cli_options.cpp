@@ -139,10 +139,15 @@ std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {
         }
         return usageError(commandName(app), e.what());
     }
-    const std::vector<std::string> extra = app.remaining(true);
+    std::vector<std::string> extra = app.remaining(true);
+    // What follows "--" is no option, whatever it looks like.
+    const bool afterSeparator = !extra.empty() && extra.front() == "--";
+    if (afterSeparator) {
+        extra.erase(extra.begin());
+    }
     if (!extra.empty()) {
         const std::string& first = extra.front();
-        return usageError(commandName(app), first.size() > 1 && first[0] == '-'
+        return usageError(commandName(app), !afterSeparator && first.size() > 1 && first[0] == '-'
                                                 ? "unknown option " + first
                                                 : "unexpected argument \"" + first + "\"");
     }

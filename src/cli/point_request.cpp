@@ -153,6 +153,12 @@ std::variant<Model, RequestError> modelOf(const PointFields& fields) {
 // The word the driver is given, and the language whose list holds it.
 std::optional<ModeWord> modeOf(std::string_view text, MessageLanguage language) {
     const bool english = language == MessageLanguage::English;
+    // A screen's word as the list writes it keeps its list's language.
+    for (const ModeWord& mode : kScreenModeWords) {
+        if (text == mode.word) {
+            return mode;
+        }
+    }
     if (text.empty() || sameLetters(text, "cooling")) {
         return english ? ModeWord{"Cooling", 1} : ModeWord{"Raffreddamento", 2};
     }

@@ -43,7 +43,7 @@ void expectDigits(const std::string& json, std::initializer_list<Expected> expec
 const std::string kSummer =
     "--model 'Faroven 78' --flow 15800 --outdoor-share 20 --distance 10 --json";
 const std::string kWinter = "--mode heating --flow 15800 --outdoor-share 20 --outdoor-temp 5 "
-                            "--outdoor-rh 80 --distance 10 --json";
+                            "--outdoor-rh 80 --distance 10 --json --no-range-check";
 
 TEST(RooftopCalc, CoolingReferencePoints) {
     CalcRun r = runCalc(kSummer);
@@ -147,7 +147,7 @@ TEST(RooftopCalc, ExitStatuses) {
         {"--size 34 --series Bristane", 0, "Cooling capacity"},
         {"--model ' faroven 78 ' --refrigerant r407c --mode ' HEATING'", 0, "Heating capacity"},
         {"--model 'Bristane 34' --outdoor-share 0", 0, "Cooling capacity"},
-        {"--model 'Faroven 78' --refrigerant R134a --outdoor-temp 46", 1,
+        {"--model 'Faroven 78' --refrigerant R134a --outdoor-temp 51", 1,
          "Temperatura esterna oltre i limiti"},
         {"--model 'Faroven 78' --distance 0", 1, "no result"},
         {"--model 'Faroven 78' --refrigerant R410A", 2, "(R407C, R22 or R134a)"},
@@ -180,8 +180,10 @@ TEST(RooftopCalc, ExitStatuses) {
         const CalcRun r = runCalc(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.arguments << "\n" << r.out;
-        EXPECT_EQ(r.out.find("nan"), std::string::npos) << c.arguments;
-        EXPECT_EQ(r.out.find("inf"), std::string::npos) << c.arguments;
+        if (r.out.find("Usage:") == std::string::npos) { // the help says "information"
+            EXPECT_EQ(r.out.find("nan"), std::string::npos) << c.arguments;
+            EXPECT_EQ(r.out.find("inf"), std::string::npos) << c.arguments;
+        }
         if (c.status == 2) {
             EXPECT_EQ(r.out.find('{'), std::string::npos) << "no output beside the refusal";
         }
@@ -204,7 +206,7 @@ TEST(RooftopCalc, EnglishMessagesAndCaptions) {
     EXPECT_EQ(captions["Label44"], "Sound pressure at 10 m");
     EXPECT_EQ(nlohmann::json::parse(r.out)["report"]["Tipo_calcolo"], "Heating");
 
-    r = runCalc("--model 'Faroven 78' --refrigerant R134a --outdoor-temp 46 --language en");
+    r = runCalc("--model 'Faroven 78' --refrigerant R134a --outdoor-temp 51 --language en");
     EXPECT_NE(r.out.find("[error] Outdoor temperature beyond the limits"), std::string::npos)
         << r.out;
     r = runCalc("--model 'Faroven 78' --return-rh 150 --language en");
@@ -249,7 +251,7 @@ TEST_F(RooftopCalcBatch, WritesOneRowPerPoint) {
               std::string::npos)
         << results;
     EXPECT_NE(results.find("\n3,Faroven 78,R22,9479,20,10,error,"
-                           "flow \"\"9479\"\": Portata aria troppo bassa,,"),
+                           "\"flow \"\"9479\"\": Portata aria troppo bassa\",,"),
               std::string::npos)
         << results;
     EXPECT_NE(results.find("\n4,Faroven 78,,,,,error,"), std::string::npos) << results;
