@@ -21,16 +21,6 @@ struct Columns {
     std::vector<std::string> carried;
 };
 
-std::string lowerCase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
-}
-
 bool allEmpty(const CsvRow& row, std::size_t from) {
     return std::all_of(row.begin() + static_cast<std::ptrdiff_t>(std::min(from, row.size())),
                        row.end(), [](const std::string& f) { return trimmed(f).empty(); });
@@ -43,12 +33,13 @@ std::variant<Columns, BatchError> readHeader(CsvRow header) {
     }
     Columns columns;
     for (const std::string& given : header) {
-        const std::string name = lowerCase(trimmed(given));
-        if (!isPointField(name)) {
+        const std::optional<std::string_view> field = pointField(given);
+        if (!field) {
             columns.fields.emplace_back();
             columns.carried.push_back(given);
             continue;
         }
+        const std::string name(*field);
         if (std::find(columns.fields.begin(), columns.fields.end(), name) != columns.fields.end()) {
             return BatchError{"the column \"" + name + "\" is named twice in the header"};
         }

@@ -41,15 +41,6 @@ const FieldHelp* helpOf(std::string_view name) {
     return nullptr;
 }
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 // The command a user was running: the last subcommand parsed.
 std::string commandName(const CLI::App& app) {
     std::string name = app.get_name();
@@ -95,10 +86,10 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
     app.add_option_function<std::string>(
            "--language",
            [&reading](const std::string& given) {
-               const std::string name = lowerCase(std::string(trimmed(given)));
-               if (name == "it" || name == "italian" || name == "2") {
+               const std::string_view name = trimmed(given);
+               if (sameLetters(name, "it") || sameLetters(name, "italian") || name == "2") {
                    reading.language = MessageLanguage::Italian;
-               } else if (name == "en" || name == "english" || name == "1") {
+               } else if (sameLetters(name, "en") || sameLetters(name, "english") || name == "1") {
                    reading.language = MessageLanguage::English;
                } else {
                    throw CLI::ValidationError("--language",

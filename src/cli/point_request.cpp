@@ -51,13 +51,6 @@ constexpr std::array<ConditionField, 7> kConditions{{
     {"distance", InputBox::Text25, &CalculationRequest::distance, &DefaultConditions::distance},
 }};
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 std::string quoted(std::string_view text) {
     std::string out(1, '"');
     out += text;
@@ -184,6 +177,22 @@ std::string modeChoices() {
 
 } // namespace
 
+bool sameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+std::optional<std::string_view> pointField(std::string_view name) {
+    for (const std::string_view field : kPointFields) {
+        if (sameLetters(trimmed(name), field)) {
+            return field;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -195,10 +204,6 @@ std::string_view trimmed(std::string_view text) {
 
 std::string describe(const RequestError& error, std::string_view prefix) {
     return error.field.empty() ? error.text : std::string(prefix) + error.field + " " + error.text;
-}
-
-bool isPointField(std::string_view name) {
-    return std::find(kPointFields.begin(), kPointFields.end(), name) != kPointFields.end();
 }
 
 std::optional<Series> seriesFromName(std::string_view name) {

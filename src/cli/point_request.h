@@ -18,8 +18,6 @@ inline constexpr std::array<std::string_view, 12> kPointFields{
     "series",    "model", "size",          "mode",         "refrigerant", "return-temp",
     "return-rh", "flow",  "outdoor-share", "outdoor-temp", "outdoor-rh",  "distance"};
 
-bool isPointField(std::string_view name);
-
 // Field name to the text given; a missing or empty field takes the value a
 // model choice fills in on the screen.
 using PointFields = std::map<std::string, std::string>;
@@ -52,6 +50,12 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
 
 // `text` without the blanks around it.
 std::string_view trimmed(std::string_view text);
+
+// The same letters, whatever their case (ASCII).
+bool sameLetters(std::string_view a, std::string_view b);
+
+// The point field `name` stands for, whatever its case and the blanks around it.
+std::optional<std::string_view> pointField(std::string_view name);
 
 // Case-insensitive, blanks around ignored.
 std::optional<Series> seriesFromName(std::string_view name);

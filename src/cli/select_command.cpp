@@ -19,9 +19,8 @@ constexpr const char* kCommand = "rooftop-calc select";
 constexpr std::string_view kConditionFields[] = {"return-temp",  "return-rh",  "outdoor-share",
                                                  "outdoor-temp", "outdoor-rh", "distance"};
 
-bool lowerAll(const std::string& text) {
-    const std::string_view t = trimmed(text);
-    return t.size() == 3 && (t[0] | 0x20) == 'a' && (t[1] | 0x20) == 'l' && (t[2] | 0x20) == 'l';
+bool isAll(const std::string& text) {
+    return sameLetters(trimmed(text), "all");
 }
 
 std::string checkedNumber(std::string_view option, const std::string& text, char separator) {
@@ -43,14 +42,14 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
         }
         request.requiredSensible = parseNumber(trimmed(a.sensible), separator);
     }
-    const bool allRefrigerants = lowerAll(a.refrigerant);
+    const bool allRefrigerants = isAll(a.refrigerant);
     if (!allRefrigerants) {
         request.refrigerant = refrigerantFromName(a.refrigerant);
         if (!request.refrigerant) {
             return "unknown refrigerant \"" + a.refrigerant + "\" (R407C, R22, R134a or all)";
         }
     }
-    const bool allSeries = lowerAll(a.series);
+    const bool allSeries = isAll(a.series);
     if (!allSeries) {
         request.series = seriesFromName(a.series);
         if (!request.series) {
