@@ -60,7 +60,9 @@ void expectDocumented(const DirectRun& run, const std::vector<std::string>& argu
                       bool json) {
     std::string shown;
     for (const std::string& a : arguments) {
-        shown += "[" + a.substr(0, 60) + "] ";
+        shown += '[';
+        shown += a.substr(0, 60);
+        shown += "] ";
     }
     ASSERT_EQ(run.signal, 0) << "ended by a signal: " << shown << "\n" << run.err;
     EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == 2)
