@@ -42,7 +42,6 @@ inline constexpr MessageText kMessageTexts[] = {
     {"humidity_too_low",        MessageIcon::Error, "Umidità troppo bassa contattare azienda", "Humidity too low, contact the manufacturer"},
     {"coil_inlet_too_cold",     MessageIcon::Error, "Temperatura aria di mandata troppo bassa", "Supply air temperature too low"},
     {"supply_air_cold",         MessageIcon::Warning, "ATTENZIONE!!! Temperatura aria mandata troppo bassa", "WARNING!!! Supply air temperature too low"},
-    {"not_converged",           MessageIcon::Error, "Calcolo non convergente: nessun punto di funzionamento della macchina con questi dati. Modificare le condizioni di progetto.", "The calculation does not converge: the unit has no operating point with these data. Change the design conditions."},
     {"compressor_not_in_archive", MessageIcon::None, "Il modello di compressore {} non è presente in archivio (P0compr)", "The compressor model {} is not in the archive (P0compr)"},
 
     // The leave checks of the input boxes.

@@ -1,7 +1,5 @@
 #include "core/thermo/balance_outcome.h"
 
-#include "core/common/message_texts.h"
-
 namespace rooftop {
 
 std::string_view solvedByName(SolvedBy solvedBy) {
@@ -22,10 +20,6 @@ std::string_view noBalanceReasonName(NoBalanceReason reason) {
         break;
     }
     return {};
-}
-
-Message notConvergedMessage() {
-    return makeMessage("not_converged");
 }
 
 } // namespace rooftop
