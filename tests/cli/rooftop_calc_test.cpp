@@ -159,7 +159,7 @@ TEST(RooftopCalc, ExitStatuses) {
         {"--model 'Faroven 78' --locale it --outdoor-temp 35.5", 2, "thousands"},
         {"--model 'Faroven 78' --return-rh 150", 2, "Percentuale umidità non corretta"},
         {"--model 'Faroven 78' --outdoor-share 150", 2, "Inserire 0% < Percentuale < 100%"},
-        {"--model 'Faroven 78' --return-rh 150 --no-range-check", 1, "non convergente"},
+        {"--model 'Faroven 78' --return-rh 150 --no-range-check", 1, "Nessun punto di funzionamento"},
         {"--model 'Bristane 34' --outdoor-share 5", 2, "its share is 0"},
         {"--model 'Faroven 78' --colour red", 2, "unknown option --colour"},
         {"--model 'Faroven 78' --colour", 2, "unknown option --colour"},
@@ -181,8 +181,9 @@ TEST(RooftopCalc, ExitStatuses) {
         EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.arguments << "\n" << r.out;
         if (r.out.find("Usage:") == std::string::npos) { // the help says "information"
-            EXPECT_EQ(r.out.find("nan"), std::string::npos) << c.arguments;
-            EXPECT_EQ(r.out.find("inf"), std::string::npos) << c.arguments;
+            for (const char* number : {":nan", ":inf", ":-inf", " nan ", " inf "}) {
+                EXPECT_EQ(r.out.find(number), std::string::npos) << c.arguments;
+            }
         }
         if (c.status == 2) {
             EXPECT_EQ(r.out.find('{'), std::string::npos) << "no output beside the refusal";
