@@ -30,6 +30,7 @@ struct PointCommand {
     PointFields fields;
     PointReading reading;
     bool json = false;
+    bool states = false;
     std::string input;
     std::string output;
     int jobs = 0; // 0: one per core
@@ -163,6 +164,9 @@ int runPoint(const PointCommand& command) {
         if (!command.fields.empty() || command.json) {
             return usageError(kCommand, "a batch takes its points from the input file");
         }
+        if (command.states) {
+            return usageError(kCommand, "--states goes with the table of one point");
+        }
         return runBatchFiles(command);
     }
     if (command.fields.empty()) {
@@ -175,8 +179,11 @@ int runPoint(const PointCommand& command) {
     const CalculationRequest& req = std::get<CalculationRequest>(request);
     const CalculationOutcome outcome = calcola(req, ReportData{});
     const MessageLanguage language = command.reading.language;
-    const std::string text = command.json ? outcomeJsonText(req, outcome, language)
-                                          : outcomeTable(req, outcome, language);
+    std::string text = command.json ? outcomeJsonText(req, outcome, language)
+                                    : outcomeTable(req, outcome, language);
+    if (command.states && !command.json) {
+        text += statesTable(req, outcome);
+    }
     std::fwrite(text.data(), 1, text.size(), stdout);
     return outcome.hasResult() ? 0 : 1;
 }
@@ -194,6 +201,9 @@ int main(int argc, char** argv) {
     PointCommand point;
     addPointOptions(app, point.fields);
     app.add_flag("--json", point.json, "one JSON object instead of the table");
+    app.add_flag("--states", point.states,
+                 "the states of the air under the table: return, outdoor, mixed, coil leaving "
+                 "and supply air (in --json always)");
     addReadingOptions(app, point.reading);
     app.add_option("--input", point.input,
                    "batch: a CSV file (\"-\" for standard input) whose header names the point "
@@ -227,8 +237,8 @@ int main(int argc, char** argv) {
         return *status;
     }
     const std::vector<CLI::App*> chosen = app.get_subcommands();
-    if (!chosen.empty() &&
-        (!point.fields.empty() || point.json || !point.input.empty() || !point.output.empty())) {
+    if (!chosen.empty() && (!point.fields.empty() || point.json || point.states ||
+                            !point.input.empty() || !point.output.empty())) {
         return usageError(kCommand, "the options of a point go after the subcommand");
     }
     if (chosen.empty()) {

@@ -2,6 +2,7 @@
 
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
+#include "cli/terminal_text.h"
 #include "core/common/number_text.h"
 
 #include <algorithm>
@@ -11,19 +12,6 @@
 namespace rooftop::cli {
 
 namespace {
-
-// Characters on a terminal: UTF-8 continuation bytes take no room.
-std::size_t displayWidth(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    }));
-}
-
-void pad(std::string& out, std::string_view text, std::size_t width, bool right) {
-    const std::size_t used = displayWidth(text);
-    const std::string fill(width > used ? width - used : 0, ' ');
-    out += right ? fill + std::string(text) : std::string(text) + fill;
-}
 
 constexpr std::size_t kHeaderWidth = 12;
 

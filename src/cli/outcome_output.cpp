@@ -1,5 +1,8 @@
 #include "cli/outcome_output.h"
 
+#include "cli/terminal_text.h"
+#include "core/calculation/air_path_texts.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -76,6 +79,21 @@ Json reportJson(const ReportData& r) {
     return object;
 }
 
+Json statesJson(const CalculationOutcome& outcome) {
+    const std::optional<AirPath> path = airPath(outcome);
+    if (!path) {
+        return nullptr;
+    }
+    Json object = Json::object();
+    for (const AirState& s : path->states) {
+        object[stateKey(s.kind)] = {{"temperature", s.temperature},
+                                    {"relativeHumidity", s.relativeHumidity},
+                                    {"humidityRatio", s.humidityRatio},
+                                    {"enthalpy", s.enthalpy}};
+    }
+    return object;
+}
+
 const char* statusName(const CalculationOutcome& outcome) {
     return outcome.hasResult() ? "ok" : "no_result";
 }
@@ -103,6 +121,22 @@ const char* iconName(MessageIcon icon) {
         break;
     }
     return "none";
+}
+
+const char* stateKey(AirStateKind kind) {
+    switch (kind) {
+    case AirStateKind::Return:
+        return "return";
+    case AirStateKind::Outdoor:
+        return "outdoor";
+    case AirStateKind::Mixed:
+        return "mixed";
+    case AirStateKind::CoilLeaving:
+        return "coilLeaving";
+    case AirStateKind::Supply:
+        return "supply";
+    }
+    return "";
 }
 
 Json messagesJson(const Messages& messages, MessageLanguage language) {
@@ -168,6 +202,7 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
     object["captions"] = std::move(captions);
     object["point"] = pointJson(outcome.point);
     object["report"] = outcome.report ? reportJson(*outcome.report) : Json(nullptr);
+    object["states"] = statesJson(outcome);
     return object;
 }
 
@@ -214,6 +249,31 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
         std::snprintf(line, sizeof line, "  %-30s %10s %s\n", caption, shown[i].text.c_str(),
                       rows[i].second);
         out += line;
+    }
+    return out;
+}
+
+std::string statesTable(const CalculationRequest& request, const CalculationOutcome& outcome) {
+    const std::optional<AirPath> path = airPath(outcome);
+    if (!path) {
+        return {};
+    }
+    // The table's captions are English, and so are these.
+    const AirPathTexts& texts = airPathTexts(1);
+    const std::vector<std::string> header = stateLegendHeader(texts);
+    std::string out = "\n";
+    auto line = [&out](const std::vector<std::string>& cells) {
+        out += "  ";
+        pad(out, cells[0], 16, false);
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            pad(out, cells[i], 9, true);
+        }
+        out += "\n";
+    };
+    line(header);
+    for (const std::vector<std::string>& row :
+         stateTableRows(*path, texts, request.decimalSeparator)) {
+        line(row);
     }
     return out;
 }

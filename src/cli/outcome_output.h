@@ -2,6 +2,7 @@
 
 #include "cli/csv.h"
 #include "cli/json_output.h"
+#include "core/calculation/air_path.h"
 #include "core/calculation/calculation_driver.h"
 #include "core/common/message_texts.h"
 
@@ -27,8 +28,12 @@ struct ShownText {
 };
 std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome);
 
+// "return", "outdoor", "mixed", "coilLeaving", "supply".
+const char* stateKey(AirStateKind kind);
+
 // One calculation for programs: status, messages, shown, captions, point,
-// report. The one place a calculation becomes JSON.
+// report, states (null without a result). The one place a calculation becomes
+// JSON.
 Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& outcome,
                  MessageLanguage language);
 
@@ -40,6 +45,10 @@ std::string outcomeJsonText(const CalculationRequest& request, const Calculation
 // The same for a person: what the screen would show, with its messages.
 std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome,
                          MessageLanguage language);
+
+// The states of the air under the table: one line each with the dry bulb,
+// relative humidity, humidity ratio and enthalpy; nothing without a result.
+std::string statesTable(const CalculationRequest& request, const CalculationOutcome& outcome);
 
 // The columns a batch adds to each row after the input's, and their cells for
 // one calculation.

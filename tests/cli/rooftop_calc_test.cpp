@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -212,6 +213,66 @@ TEST(RooftopCalc, EnglishMessagesAndCaptions) {
         << r.out;
     r = runCalc("--model 'Faroven 78' --return-rh 150 --language en");
     EXPECT_NE(r.out.find("Humidity percentage not correct"), std::string::npos) << r.out;
+}
+
+TEST(RooftopCalc, StatesOfTheAir) {
+    // In JSON always: the mix is the routine's coil inlet, the supply the
+    // screen's temperature, the coil leaving its T_uscita.
+    CalcRun r = runCalc(kSummer);
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(r.out);
+    const auto& states = json["states"];
+    std::vector<std::string> keys;
+    for (const auto& [key, state] : states.items()) {
+        keys.push_back(key);
+        EXPECT_EQ(state.size(), 4u) << key;
+        for (const char* value : {"temperature", "relativeHumidity", "humidityRatio", "enthalpy"}) {
+            EXPECT_TRUE(state[value].is_number()) << key << " " << value;
+        }
+    }
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"return", "outdoor", "mixed", "coilLeaving", "supply"}));
+    EXPECT_EQ(states["mixed"]["temperature"], json["point"]["T_ingresso"]);
+    EXPECT_EQ(states["mixed"]["relativeHumidity"], json["point"]["Umidita_ingresso"]);
+    EXPECT_EQ(states["coilLeaving"]["temperature"], json["point"]["T_uscita"]);
+    EXPECT_EQ(states["supply"]["temperature"], json["point"]["T_uscita_pompata"]);
+    EXPECT_NEAR(states["return"]["humidityRatio"].get<double>(), 10.48675, 5e-6);
+    EXPECT_NEAR(states["outdoor"]["enthalpy"].get<double>(), 79.8945, 5e-5);
+
+    // Heating without outdoor air: return, mixed and supply, on one humidity ratio.
+    r = runCalc("--model 'Faroven 78' --mode heating --json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    json = nlohmann::ordered_json::parse(r.out);
+    keys.clear();
+    for (const auto& [key, state] : json["states"].items()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"return", "mixed", "supply"}));
+    EXPECT_EQ(json["states"]["supply"]["humidityRatio"], json["states"]["mixed"]["humidityRatio"]);
+
+    // Without a result there are no states.
+    r = runCalc("--model 'Faroven 78' --refrigerant R134a --outdoor-temp 51 --json");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(nlohmann::json::parse(r.out)["states"].is_null());
+    r = runCalc("--model 'Faroven 78' --refrigerant R134a --outdoor-temp 51 --states");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.find("Return air"), std::string::npos) << r.out;
+
+    // The table's block, in the locale's numbers.
+    r = runCalc("--model 'Faroven 78' --outdoor-share 20 --states --locale it_IT.UTF-8");
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const char* line : {"  State                t °C     RH %   x g/kg  h kJ/kg\n",
+                             "  Return air             26       50    10,49     52,6\n",
+                             "  Outdoor air            35       50    17,75     79,9\n",
+                             "  Mixed air            27,8       50    11,68     57,4\n",
+                             "  Supply air           14,9     95,8    10,14     40,5\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
+    EXPECT_EQ(runCalc("--model 'Faroven 78' --states --json").out.find("Return air"),
+              std::string::npos);
+    r = runCalc("--input - --output - --states");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("--states goes with the table of one point"), std::string::npos);
 }
 
 class RooftopCalcBatch : public ::testing::Test {

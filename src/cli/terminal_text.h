@@ -1,0 +1,24 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rooftop::cli {
+
+// Characters on a terminal: UTF-8 continuation bytes take no room.
+inline std::size_t displayWidth(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
+// `text` filled with blanks to `width` characters, on the left when `right`.
+inline void pad(std::string& out, std::string_view text, std::size_t width, bool right) {
+    const std::size_t used = displayWidth(text);
+    const std::string fill(width > used ? width - used : 0, ' ');
+    out += right ? fill + std::string(text) : std::string(text) + fill;
+}
+
+} // namespace rooftop::cli
