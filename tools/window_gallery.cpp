@@ -58,6 +58,8 @@ class NowhereNavigator final : public ScreenNavigator {
     void openBurnerWindow(QWidget*) override {}
     void openHotWaterCoilWindow(QWidget*) override {}
     void exitProgram() override {}
+    void addToProject(QWidget*) override {}
+    std::string projectClient(const ProjectLink&) const override { return {}; }
 };
 
 class NowhereOptions final : public OptionsNavigator {
@@ -66,6 +68,13 @@ class NowhereOptions final : public OptionsNavigator {
     void openDocument(std::string_view) override {}
     void openLoadSelection() override {}
     void exitProgram() override {}
+    void newProject(QWidget*) override {}
+    void openProject(QWidget*) override {}
+    void openRecentProject(QWidget*, const QString&) override {}
+    void saveProject(QWidget*) override {}
+    void saveProjectAs(QWidget*) override {}
+    QStringList recentProjects() const override { return {}; }
+    bool hasProject() const override { return false; }
 };
 
 class NoSystemInfo final : public SystemInfo {
@@ -118,6 +127,8 @@ class DataSheetRunNavigator final : public ScreenNavigator {
         accessory = windows_.openHotWaterCoilWindow(screen);
     }
     void exitProgram() override {}
+    void addToProject(QWidget*) override {}
+    std::string projectClient(const ProjectLink&) const override { return {}; }
 
     QPointer<QWidget> accessory;
 

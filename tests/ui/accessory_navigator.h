@@ -28,6 +28,8 @@ class AccessoryNavigator final : public ScreenNavigator {
         accessory = windows_.openHotWaterCoilWindow(screen);
     }
     void exitProgram() override {}
+    void addToProject(QWidget*) override {}
+    std::string projectClient(const ProjectLink&) const override { return {}; }
 
     QPointer<QWidget> accessory;
 

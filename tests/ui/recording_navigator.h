@@ -18,6 +18,10 @@ class RecordingNavigator final : public ScreenNavigator {
     void openBurnerWindow(QWidget*) override { calls.push_back("openBurnerWindow"); }
     void openHotWaterCoilWindow(QWidget*) override { calls.push_back("openHotWaterCoilWindow"); }
     void exitProgram() override { calls.push_back("exitProgram"); }
+    void addToProject(QWidget*) override { calls.push_back("addToProject"); }
+    std::string projectClient(const ProjectLink&) const override { return client; }
+
+    std::string client;
 
     std::vector<std::string> calls;
 };

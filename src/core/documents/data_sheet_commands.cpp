@@ -8,13 +8,18 @@ bool english(int languageCode) {
     return languageCode == 1;
 }
 
-// Characters that Windows, macOS or Linux refuse in a file name.
-bool unfitForFileName(char c) {
-    return static_cast<unsigned char>(c) < 0x20 ||
-           std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-}
-
 } // namespace
+
+std::string fileNameText(std::string_view text) {
+    std::string name;
+    for (const char c : text) {
+        // What Windows, macOS or Linux refuse in a file name.
+        const bool unfit = static_cast<unsigned char>(c) < 0x20 ||
+                           std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        name += unfit ? '_' : c;
+    }
+    return name;
+}
 
 std::string_view sheetPdfButtonCaption(int languageCode) {
     return english(languageCode) ? "Save PDF" : kSheetPdfButton.caption;
@@ -31,10 +36,7 @@ Message noPrinterMessage(int languageCode) {
 std::string sheetPdfFileName(const ReportData& report, int languageCode) {
     std::string name = english(languageCode) ? "Data sheet" : "Scheda tecnica";
     if (!report.Modello.empty()) {
-        name += ' ';
-        for (const char c : report.Modello) {
-            name += unfitForFileName(c) ? '_' : c;
-        }
+        name += ' ' + fileNameText(report.Modello);
     }
     name += ".pdf";
     return name;

@@ -21,6 +21,10 @@ std::string_view sheetPdfButtonCaption(int languageCode);
 // Told before the file dialog when the print menu finds no printer to print on.
 Message noPrinterMessage(int languageCode);
 
+// `text` fit to be part of a file name: what a file name cannot hold, a
+// separator of folders included, replaced by '_'.
+std::string fileNameText(std::string_view text);
+
 // The file name the PDF dialog offers: the sheet's name and the model, with
 // what a file name cannot hold replaced by '_'.
 std::string sheetPdfFileName(const ReportData& report, int languageCode);

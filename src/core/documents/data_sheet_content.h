@@ -42,7 +42,7 @@ struct FontSpec {
 
 FontSpec sheetFontSpec(SheetFont font);
 
-enum class SheetAlign { Left, Centre };
+enum class SheetAlign { Left, Centre, Right };
 
 // A text drawn from the top of its box; `wrap` breaks it into lines within
 // the box's width.

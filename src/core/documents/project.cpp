@@ -191,13 +191,45 @@ std::optional<UnitConditions> conditionsOf(const CalculationRequest& request) {
     return conditions;
 }
 
+std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
+                                          const ScreenExtras& extras, std::string tag,
+                                          int quantity) {
+    const std::optional<UnitConditions> conditions = conditionsOf(request);
+    if (!conditions) {
+        return std::nullopt;
+    }
+    ProjectUnit unit;
+    unit.tag = std::move(tag);
+    unit.quantity = quantity;
+    unit.series = request.series;
+    unit.mode = request.mode;
+    unit.refrigerant = request.refrigerant;
+    unit.model = request.model;
+    unit.heatingOption = extras.heatingOption;
+    unit.conditions = *conditions;
+    if (extras.heatingOption == "bruc") {
+        unit.burner = extras.burner;
+    } else if (extras.heatingOption == "btr") {
+        unit.hotWaterCoil = extras.hotWaterCoil;
+    }
+    unit.results = unitResults(calculateUnit(unit));
+    return unit;
+}
+
 namespace {
 
 // The record a unit's calculation starts from: what it keeps of its own.
 ReportData unitRecord(const ProjectUnit& unit, const std::string& client) {
     ReportData r;
-    r.Opzione_riscaldamento = unit.heatingOption;
     r.Cliente = client;
+    restoreUnitExtras(r, unit);
+    return r;
+}
+
+} // namespace
+
+void restoreUnitExtras(ReportData& r, const ProjectUnit& unit) {
+    r.Opzione_riscaldamento = unit.heatingOption;
     if (unit.burner) {
         const BurnerData& b = *unit.burner;
         r.Tipo_bruciatore = b.Tipo_bruciatore;
@@ -220,10 +252,7 @@ ReportData unitRecord(const ProjectUnit& unit, const std::string& client) {
         r.Umidita_uscita_batteria = h.Umidita_uscita_batteria;
         r.Portata_acqua = h.Portata_acqua;
     }
-    return r;
 }
-
-} // namespace
 
 CalculationOutcome calculateUnit(const ProjectUnit& unit) {
     return calcola(unitRequest(unit, kPlain), ReportData{});

@@ -193,6 +193,23 @@ UnitResults unitResults(const CalculationOutcome& outcome);
 // no number.
 std::optional<UnitConditions> conditionsOf(const CalculationRequest& request);
 
+// What a calculation screen holds besides its lists and boxes.
+struct ScreenExtras {
+    std::string heatingOption;                    // the option button chosen, or empty
+    std::optional<BurnerData> burner;             // saved by its burner window
+    std::optional<HotWaterCoilData> hotWaterCoil; // saved by its hot-water coil window
+};
+
+// The unit a calculation screen shows, computed; the accessory data go with
+// the heating option they belong to. nullopt when a box holds no number.
+std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
+                                          const ScreenExtras& extras, std::string tag,
+                                          int quantity);
+
+// The unit's heating option and accessory data into a record, as its windows
+// wrote them; the accessory it has no data of keeps what the record held.
+void restoreUnitExtras(ReportData& record, const ProjectUnit& unit);
+
 // The record the data sheet prints for the unit: its calculation, its heating
 // option and accessory data, and the client. nullopt when it has no result.
 std::optional<ReportData> unitReport(const ProjectUnit& unit, const std::string& client);

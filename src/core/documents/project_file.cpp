@@ -3,6 +3,8 @@
 #include "core/calculation/calculation_driver.h"
 #include "core/data/model_catalogue.h"
 #include "core/data/model_identity.h"
+#include "core/documents/data_sheet_commands.h"
+#include "core/texts/project_texts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -535,13 +537,19 @@ std::string writeProjectFile(const Project& project) {
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-ProjectReading readProjectFile(std::string_view bytes) {
-    if (bytes.empty()) {
-        return {std::nullopt, ProjectFileError{ProjectProblem::Empty, "", 0, 0, ""}};
+std::optional<ProjectFileError> projectFileSizeError(std::uintmax_t size) {
+    if (size == 0) {
+        return ProjectFileError{ProjectProblem::Empty, "", 0, 0, ""};
     }
-    if (bytes.size() > kMaxProjectFileBytes) {
-        return {std::nullopt,
-                ProjectFileError{ProjectProblem::TooLarge, "", 0, 0, std::to_string(bytes.size())}};
+    if (size > kMaxProjectFileBytes) {
+        return ProjectFileError{ProjectProblem::TooLarge, "", 0, 0, std::to_string(size)};
+    }
+    return std::nullopt;
+}
+
+ProjectReading readProjectFile(std::string_view bytes) {
+    if (auto error = projectFileSizeError(bytes.size())) {
+        return {std::nullopt, std::move(error)};
     }
     if (const auto at = tooDeepAt(bytes)) {
         return {std::nullopt,
@@ -569,6 +577,13 @@ ProjectReading readProjectFile(std::string_view bytes) {
         return {std::nullopt,
                 ProjectFileError{ProjectProblem::BadValue, "", 0, 0, parserFinding(e.what())}};
     }
+}
+
+std::string projectFileName(const Project& project, int languageCode) {
+    const std::string name = project.info.name.empty()
+                                 ? std::string(projectText(ProjectText::WindowTitle, languageCode))
+                                 : project.info.name;
+    return fileNameText(name) + std::string(kProjectFileSuffix);
 }
 
 OpenedProject openProjectFile(std::string_view bytes) {

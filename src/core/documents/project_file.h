@@ -3,6 +3,7 @@
 #include "core/documents/project.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,11 +56,19 @@ struct ProjectReading {
     std::optional<ProjectFileError> error;
 };
 
+// A file of `size` bytes is refused before it is read when it is larger than
+// any project.
+std::optional<ProjectFileError> projectFileSizeError(std::uintmax_t size);
+
 // The file's bytes as a project, its results as the file saved them.
 ProjectReading readProjectFile(std::string_view bytes);
 
 // The project's bytes: pretty-printed UTF-8 JSON ending in a newline.
 std::string writeProjectFile(const Project& project);
+
+// The file name the save dialog offers for a project never saved: its name,
+// what a file name cannot hold replaced by '_'.
+std::string projectFileName(const Project& project, int languageCode);
 
 // Reading, then recomputing every unit with today's engine: what opening a
 // project does.

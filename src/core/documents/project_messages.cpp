@@ -117,13 +117,7 @@ std::optional<Message> reviewMessage(const Project& project, const std::vector<U
         if (lines.size() == kListedUnits) {
             continue;
         }
-        const ProjectUnit& unit = project.units[i];
-        lines.push_back(
-            review.state == UnitState::NoResult
-                ? withArguments(projectText(T::UnitNoResultLine, languageCode),
-                                {unit.tag, messagesText(unit.results.messages)})
-                : withArguments(projectText(T::UnitChangedLine, languageCode),
-                                {unit.tag, differencesText(review, languageCode, separator)}));
+        lines.push_back(unitReviewText(project.units[i], review, languageCode, separator));
     }
     if (differing == 0) {
         return std::nullopt;
@@ -140,6 +134,21 @@ std::optional<Message> reviewMessage(const Project& project, const std::vector<U
                              {std::to_string(differing - lines.size())});
     }
     return Message{MessageIcon::Warning, out};
+}
+
+std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, int languageCode,
+                           char separator) {
+    switch (review.state) {
+    case UnitState::Unchanged:
+        break;
+    case UnitState::NoResult:
+        return withArguments(projectText(T::UnitNoResultLine, languageCode),
+                             {unit.tag, messagesText(unit.results.messages)});
+    case UnitState::Changed:
+        return withArguments(projectText(T::UnitChangedLine, languageCode),
+                             {unit.tag, differencesText(review, languageCode, separator)});
+    }
+    return {};
 }
 
 Message tagMessage(TagProblem problem, int languageCode) {

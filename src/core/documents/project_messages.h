@@ -22,6 +22,11 @@ Message projectFileMessage(const ProjectFileError& error, std::string_view fileN
 std::optional<Message> reviewMessage(const Project& project, const std::vector<UnitReview>& reviews,
                                      int languageCode, char separator);
 
+// One unit's line of that message: what changed, or why it has no result;
+// empty for a unit as saved.
+std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, int languageCode,
+                           char separator);
+
 Message tagMessage(TagProblem problem, int languageCode);
 
 // A file the operating system would not read or write, with its reason.

@@ -168,9 +168,11 @@ constexpr MenuRow kMenus[] = {
     {"mnuOpzioni",          kCaption, "&Opzioni",                     "Options",                 "Optiune"},
     {"mnuCalcola",          kCaption, "&Calcola",                     "Calculation",             "Opiratiile de calcul"},
     {"mnuSchema_flusso",    kCaption, "&Schema di flusso",            "Flow chart",              "Schema flux"},
-    // The performance map and the chart have no Romanian words of their own.
+    // The performance map, the chart and adding to a project have no Romanian
+    // words of their own.
     {"mnuMappa",            kCaption, "&Mappa prestazioni",           "Performance map",         "Mappa prestazioni"},
     {"mnuPsicrometrico",    kCaption, "&Diagramma psicrometrico",     "Psychrometric chart",     "Diagramma psicrometrico"},
+    {"mnuAggiungiProgetto", kCaption, "Aggiungi al progetto",         "Add to project",          "Aggiungi al progetto"},
     {"mnuIndietro",         kCaption, "Indietro",                     "Back",                    "Inurmã"},
     {"mnuUscita",           kCaption, "&Uscita",                      "Exit",                    "Esire"},
     {"mnuFileExit",         kCaption, "Es&ci",                        "FileExit",                "Esire"},

@@ -40,7 +40,7 @@ constexpr std::array<ProjectTextRow, kProjectTextCount> kTexts{{
     {T::QuantityColumn,      "Q.tà",                      "Qty"},
     {T::ModelColumn,         "Modello",                   "Model"},
     {T::RefrigerantColumn,   "Refrigerante",              "Refrigerant"},
-    {T::ModeColumn,          "Funzionamento",             "Mode"},
+    {T::ModeColumn,          "Tipo di calcolo",           "Mode"},
     {T::CapacityColumn,      "Resa kW",                   "Capacity kW"},
     {T::AbsorbedPowerColumn, "Pot. assorbita kW",         "Absorbed power kW"},
     {T::CopColumn,           "COP",                       "COP"},
@@ -77,6 +77,7 @@ constexpr std::array<ProjectTextRow, kProjectTextCount> kTexts{{
                              "The program ended without saving the changes to the project \"%1\" "
                              "(recovery copy of %2). Restore them?"},
     {T::RestoreAnswer,       "Ripristina",                "Restore"},
+    {T::DontRestoreAnswer,   "Non ripristinare",          "Don't restore"},
     {T::RemoveUnitQuestion,  "Rimuovere l'unità %1 dal progetto?", "Remove the unit %1 from the project?"},
     {T::RemoveAnswer,        "Rimuovi",                   "Remove"},
 
@@ -90,8 +91,8 @@ constexpr std::array<ProjectTextRow, kProjectTextCount> kTexts{{
                              "%1 is not a readable project: %2%3. Nothing was opened."},
     {T::WhereMember,         " (in %1)",                  " (at %1)"},
     {T::WhereText,           " (riga %1, colonna %2)",    " (line %1, column %2)"},
-    {T::UnitsDiffer,         "Ricalcolate oggi, %1 unità del progetto non danno i risultati salvati:",
-                             "Recomputed today, %1 of the project's units do not give their saved results:"},
+    {T::UnitsDiffer,         "Ricalcolate oggi, %1 unità del progetto danno risultati diversi da quelli salvati o nessun risultato:",
+                             "Recomputed today, %1 of the project's units differ from their saved results or give no result:"},
     {T::UnitChangedLine,     "%1: risultati cambiati (%2)", "%1: results changed (%2)"},
     {T::UnitNoResultLine,    "%1: nessun risultato (%2)", "%1: no result (%2)"},
     {T::MoreUnits,           "… e altre %1",              "… and %1 more"},

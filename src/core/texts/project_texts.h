@@ -67,6 +67,7 @@ enum class ProjectText {
     DiscardAnswer,
     RestoreQuestion, // %1: the project's name, %2: when the copy was made
     RestoreAnswer,
+    DontRestoreAnswer,
     RemoveUnitQuestion, // %1: the tag
     RemoveAnswer,
     // Messages.
@@ -117,7 +118,7 @@ enum class ProjectText {
     NoResultNote,
 };
 
-inline constexpr std::size_t kProjectTextCount = 96;
+inline constexpr std::size_t kProjectTextCount = 97;
 
 std::string_view projectText(ProjectText which, int languageCode);
 

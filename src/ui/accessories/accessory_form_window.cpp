@@ -149,6 +149,7 @@ void AccessoryFormWindow::finishSave(const AccessorySaveOutcome& outcome) {
         return;
     }
     state_.report = *outcome.report;
+    emit saved();
     // Hidden for good: the next opening makes a new window.
     hide();
     deleteLater();

@@ -30,6 +30,10 @@ class AccessoryFormWindow : public QWidget {
         const AccessoryCommand& command;
     };
 
+  signals:
+    // The save stored the window's values in the record.
+    void saved();
+
   protected:
     AccessoryFormWindow(const Design& design, ProgramState& state, MessagePresenter& messages,
                         QWidget* parent);

@@ -1,7 +1,6 @@
 #include "ui/calculation/calculation_screen.h"
 
 #include "core/calculation/input_rules.h"
-#include "core/calculation/screen_commands.h"
 #include "core/data/model_catalogue.h"
 #include "core/texts/language_texts.h"
 #include "ui/calculation/input_box_guard.h"
@@ -11,6 +10,7 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/window_placement.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -277,6 +277,7 @@ void CalculationScreen::buildMenus() {
             ustraneOrBristane ? QKeySequence("Ctrl+O") : QKeySequence());
     addItem(options, "mnuMappa");
     addItem(options, "mnuPsicrometrico");
+    addItem(options, "mnuAggiungiProgetto")->setEnabled(false);
     addItem(options, "mnuIndietro", faroven ? QKeySequence("Ctrl+S") : QKeySequence());
     QMenu* exit = addMenu("mnuUscita");
     addItem(exit, "mnuFileExit");
@@ -303,6 +304,11 @@ void CalculationScreen::connectHandlers() {
     onMenu("mnuSchema_flusso", [this] { navigator_.showFlowScheme(this, series_); });
     onMenu("mnuMappa", [this] { openPerformanceMap(); });
     onMenu("mnuPsicrometrico", [this] { openPsychrometricChart(); });
+    onMenu("mnuAggiungiProgetto", [this] { navigator_.addToProject(this); });
+    // A unit is added with the result it shows.
+    connect(box("Text7"), &QLineEdit::textChanged, this, [this](const QString& capacity) {
+        actions_["mnuAggiungiProgetto"]->setEnabled(!capacity.isEmpty());
+    });
     // mnuFilePrintSetup does nothing.
 
     for (QRadioButton* option : {burner_, hotWater_, heatPump_}) {
@@ -425,6 +431,8 @@ void CalculationScreen::calculate() {
     setBoxText("Text21", r.Text21);
     if (outcome.report) {
         state_.report = *outcome.report;
+        state_.reportUnit = projectLink_;
+        state_.report.Cliente = navigator_.projectClient(projectLink_);
     }
     messages_.showAll(outcome.afterResults, this);
 }
@@ -520,6 +528,79 @@ void CalculationScreen::heatingOptionChosen(QRadioButton* option) {
     }
 }
 
+std::string CalculationScreen::chosenHeatingOption() const {
+    return burner_->isChecked()     ? "bruc"
+           : hotWater_->isChecked() ? "btr"
+           : heatPump_->isChecked() ? "pompa"
+                                    : "";
+}
+
+void CalculationScreen::setHeatingOption(const std::string& option) {
+    QRadioButton* chosen = option == "bruc"    ? burner_
+                           : option == "btr"   ? hotWater_
+                           : option == "pompa" ? heatPump_
+                                               : nullptr;
+    // No option chosen: the group lets go of its check for a moment.
+    QButtonGroup* group = burner_->group();
+    group->setExclusive(false);
+    for (QRadioButton* button : {burner_, hotWater_, heatPump_}) {
+        button->setChecked(button == chosen);
+    }
+    group->setExclusive(true);
+    // Abilitazioni: the mode list is fixed while a burner or a coil heats.
+    mode_->setEnabled(chosen != burner_ && chosen != hotWater_);
+}
+
+std::optional<ProjectUnit> CalculationScreen::projectUnit(const std::string& tag,
+                                                          int quantity) const {
+    return unitFromScreen(request(), {chosenHeatingOption(), burnerData_, hotWaterCoilData_}, tag,
+                          quantity);
+}
+
+void CalculationScreen::keepAccessoryData(HeatingOption option, const ReportData& record) {
+    if (option == HeatingOption::Burner) {
+        burnerData_ = burnerData(record);
+    } else if (option == HeatingOption::HotWaterCoil) {
+        hotWaterCoilData_ = hotWaterCoilData(record);
+    }
+}
+
+void CalculationScreen::showUnit(const ProjectUnit& unit, ProjectLink link) {
+    const auto pick = [](QComboBox* list, const std::string& entryText) {
+        const int index = list->findText(text(entryText));
+        if (index >= 0) {
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+        } else {
+            list->setEditText(text(entryText));
+        }
+    };
+    // The saved mode word where this screen's list has it, else the entry of
+    // its class in the language in use.
+    if (mode_->findText(text(unit.mode)) < 0) {
+        const int entry = classifyMode(unit.mode) == ModeClass::Heating ? 1 : 0;
+        mode_->setCurrentIndex(entry);
+        emit mode_->activated(entry);
+    } else {
+        pick(mode_, unit.mode);
+    }
+    pick(refrigerant_, unit.refrigerant);
+    pick(model_, unit.model);
+    const std::array<std::string, 7> texts = conditionTexts(unit.conditions, decimalSeparator());
+    const char* const names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text25"};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        setBoxText(names[i], texts[i]);
+    }
+    setHeatingOption(unit.heatingOption);
+    burnerData_ = unit.burner;
+    hotWaterCoilData_ = unit.hotWaterCoil;
+    projectLink_ = std::move(link);
+    calculate();
+    if (state_.reportUnit == projectLink_) {
+        restoreUnitExtras(state_.report, unit);
+    }
+}
+
 PerformanceMapWindow* CalculationScreen::openPerformanceMap() {
     // The map starts from the result on screen, as the data sheet does.
     if (const auto refusal = dataSheetRefusal(text(box("Text7")->text()))) {
@@ -528,6 +609,7 @@ PerformanceMapWindow* CalculationScreen::openPerformanceMap() {
     }
     auto* window =
         new PerformanceMapWindow(request(), state_.report, state_.LanguageCode, messages_, this);
+    centreOnWindow(window, this);
     window->show();
     return window;
 }

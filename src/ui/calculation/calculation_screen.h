@@ -3,6 +3,9 @@
 #include "core/calculation/air_path.h"
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/input_rules.h"
+#include "core/calculation/screen_commands.h"
+#include "core/documents/project.h"
+#include "ui/common/project_link.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -55,6 +58,19 @@ class CalculationScreen : public QMainWindow {
     // runs, then runs the Calculate command.
     void enterAndCalculate(const CalculationRequest& entry);
 
+    // The project unit this screen shows, if it came from one or was added to
+    // one; "Aggiungi al progetto" offers its tag again.
+    const ProjectLink& projectLink() const { return projectLink_; }
+    void setProjectLink(ProjectLink link) { projectLink_ = std::move(link); }
+    // The unit the screen shows, computed, under `tag`; nullopt when a box
+    // holds no number.
+    std::optional<ProjectUnit> projectUnit(const std::string& tag, int quantity) const;
+    // Brings a saved unit back: every list, option button and box as saved,
+    // its accessory data in the record, and the Calculate command run.
+    void showUnit(const ProjectUnit& unit, ProjectLink link);
+    // What an accessory window opened from this screen saved into the record.
+    void keepAccessoryData(HeatingOption option, const ReportData& record);
+
   private:
     void buildControls();
     void buildMenus();
@@ -67,6 +83,8 @@ class CalculationScreen : public QMainWindow {
     CalculationRequest request() const;
 
     void heatingOptionChosen(QRadioButton* option);
+    std::string chosenHeatingOption() const;
+    void setHeatingOption(const std::string& option);
     void previewDataSheet();
     void printDataSheet();
     void emptyResults(const std::vector<std::string>& names);
@@ -98,6 +116,9 @@ class CalculationScreen : public QMainWindow {
 
     std::optional<AirPath> airPath_; // of the last calculation
     QPointer<PsychrometricChartWindow> chartWindow_;
+    ProjectLink projectLink_;
+    std::optional<BurnerData> burnerData_;
+    std::optional<HotWaterCoilData> hotWaterCoilData_;
 };
 
 } // namespace rooftop

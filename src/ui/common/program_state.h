@@ -2,6 +2,8 @@
 
 #include "core/calculation/report_data.h"
 
+#include "ui/common/project_link.h"
+
 #include <array>
 
 namespace rooftop {
@@ -15,6 +17,9 @@ struct ProgramState {
     // Series-in-use marks, in the order Faroven, Corvalo, Ustrane, Bristane.
     std::array<bool, 4> seriesInUse{};
     ReportData report;
+    // The project unit whose calculation the record holds, if any: its
+    // Cliente is the project's client.
+    ProjectLink reportUnit;
 };
 
 } // namespace rooftop

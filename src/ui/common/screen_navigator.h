@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/data/series.h"
+#include "ui/common/project_link.h"
+
+#include <string>
 
 class QWidget;
 
@@ -23,6 +26,11 @@ class ScreenNavigator {
     virtual void openBurnerWindow(QWidget* screen) = 0;
     virtual void openHotWaterCoilWindow(QWidget* screen) = 0;
     virtual void exitProgram() = 0;
+    // "Aggiungi al progetto": the unit the screen shows, into the open project.
+    virtual void addToProject(QWidget* screen) = 0;
+    // The client of the open project when `link` names one of its units,
+    // otherwise empty.
+    virtual std::string projectClient(const ProjectLink& link) const = 0;
 };
 
 } // namespace rooftop

@@ -40,7 +40,9 @@ void paintPicture(QPainter& painter, const SheetPicture& picture) {
     renderer.render(&painter, rectOf(picture.box));
 }
 
-void paintText(QPainter& painter, const SheetText& text) {
+} // namespace
+
+void paintSheetText(QPainter& painter, const SheetText& text) {
     if (text.text.empty()) {
         return;
     }
@@ -49,8 +51,10 @@ void paintText(QPainter& painter, const SheetText& text) {
     const bool centred = text.align == SheetAlign::Centre;
     if (text.wrap) {
         painter.setFont(sheetFont(text.font));
-        painter.drawText(
-            box, Qt::AlignTop | Qt::TextWordWrap | (centred ? Qt::AlignHCenter : Qt::AlignLeft), s);
+        const Qt::Alignment horizontal = centred                           ? Qt::AlignHCenter
+                                         : text.align == SheetAlign::Right ? Qt::AlignRight
+                                                                           : Qt::AlignLeft;
+        painter.drawText(box, Qt::AlignTop | Qt::TextWordWrap | horizontal, s);
         return;
     }
     // On the baseline of its role's font, made smaller or not, so a caption
@@ -58,13 +62,13 @@ void paintText(QPainter& painter, const SheetText& text) {
     const QFont font = fittedSheetFont(text);
     const QFontMetricsF metrics(font);
     const double baseline = box.top() + QFontMetricsF(sheetFont(text.font)).ascent();
-    const double left =
-        centred ? box.left() + (box.width() - metrics.horizontalAdvance(s)) / 2 : box.left();
+    const double advance = metrics.horizontalAdvance(s);
+    const double left = centred                           ? box.left() + (box.width() - advance) / 2
+                        : text.align == SheetAlign::Right ? box.right() - kTextSlack - advance
+                                                          : box.left();
     painter.setFont(font);
     painter.drawText(QPointF(left, baseline), s);
 }
-
-} // namespace
 
 QFont sheetFont(SheetFont role) {
     const FontSpec design = sheetFontSpec(role);
@@ -119,7 +123,7 @@ void paintDataSheet(QPainter& painter, const DataSheetPage& page) {
     }
     painter.setPen(Qt::black);
     for (const SheetText& text : page.texts) {
-        paintText(painter, text);
+        paintSheetText(painter, text);
     }
     painter.restore();
 }

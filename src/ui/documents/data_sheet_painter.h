@@ -27,6 +27,9 @@ QFont fittedSheetFont(const SheetText& text);
 // empty for none.
 QString sheetPictureResource(std::string_view key);
 
+// One text of a page, on a painter whose unit is the twip.
+void paintSheetText(QPainter& painter, const SheetText& text);
+
 // The page on a painter whose window is the page in twips, 0..11730 x 0..12200.
 void paintDataSheet(QPainter& painter, const DataSheetPage& page);
 

@@ -3,42 +3,28 @@
 #include "core/documents/data_sheet_commands.h"
 #include "ui/common/program_state.h"
 #include "ui/documents/data_sheet_painter.h"
+#include "ui/platform/locale_dates.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 
-#include <QDate>
+#include <QCoreApplication>
 #include <QEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 
-#include <array>
 #include <string>
 
 namespace rooftop {
 
 namespace {
 
-// The inverse of twipsToPixels.
-
 QString qText(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// Today as the sheet writes it, with the month abbreviations of the locale.
-std::string todayText() {
-    const QDate today = QDate::currentDate();
-    const QLocale locale;
-    std::array<std::string, 12> months;
-    for (int m = 1; m <= 12; ++m) {
-        months[static_cast<std::size_t>(m - 1)] =
-            locale.monthName(m, QLocale::ShortFormat).toStdString();
-    }
-    return sheetDateText(today.year(), today.month(), today.day(), months);
 }
 
 // The page area, picCanvas: paints what the window holds.
@@ -149,6 +135,14 @@ void DataSheetWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     fill();
     runScrollRange();
+}
+
+void DataSheetWindow::wheelEvent(QWheelEvent* event) {
+    if (scroll_->isVisible()) {
+        QCoreApplication::sendEvent(scroll_, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void DataSheetWindow::resizeEvent(QResizeEvent* event) {

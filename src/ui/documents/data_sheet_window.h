@@ -46,6 +46,8 @@ class DataSheetWindow final : public QWidget {
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The wheel scrolls the page, as in the supply-list viewers.
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void setOuterSize(int widthTwips, int heightTwips);

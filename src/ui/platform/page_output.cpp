@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -42,8 +43,20 @@ QPageSize pageSizeOf(const Page& page) {
 } // namespace
 
 bool writePdf(const Page& page, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setPageSize(pageSizeOf(page));
+    return writePdf(std::vector<Page>{page}, path);
+}
+
+bool writePdf(const std::vector<Page>& pages, const QString& path) {
+    if (pages.empty()) {
+        return false;
+    }
+    // The file appears whole or not at all, and an older one stays until then.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QPdfWriter writer(&file);
+    writer.setPageSize(pageSizeOf(pages.front()));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(kTwipsPerInch);
     writer.setCreator(QStringLiteral("Selezione Rooftop"));
@@ -51,8 +64,16 @@ bool writePdf(const Page& page, const QString& path) {
     if (!painter.begin(&writer)) {
         return false;
     }
-    paintPage(page, painter, QRectF(QPointF(0, 0), page.sizeTwips));
-    return painter.end();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageSize(pageSizeOf(pages[i]));
+            if (!writer.newPage()) {
+                return false;
+            }
+        }
+        paintPage(pages[i], painter, QRectF(QPointF(0, 0), pages[i].sizeTwips));
+    }
+    return painter.end() && file.commit();
 }
 
 bool writePng(const Page& page, const QString& path, int dotsPerInch) {

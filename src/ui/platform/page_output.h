@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -45,6 +46,8 @@ class DesktopPictureFileChooser final : public PictureFileChooser {
   public:
     QString choosePngPath(QWidget* parent, const QString& suggestedName) override;
 };
+// A PDF of the pages in order, each at its own size.
+bool writePdf(const std::vector<Page>& pages, const QString& path);
 
 // Printing and saving as PDF through the desktop's dialogs and print server.
 // Window tests replace it, as a dialog would block them.

@@ -2,6 +2,8 @@
 
 #include "ui/accessories/burner_window.h"
 #include "ui/accessories/hot_water_coil_window.h"
+#include "ui/calculation/calculation_screen.h"
+#include "ui/common/program_state.h"
 #include "ui/documents/data_sheet_window.h"
 
 #include <QGuiApplication>
@@ -63,11 +65,25 @@ void AccessoryWindows::printDataSheet(QWidget* screen) {
 }
 
 BurnerWindow* AccessoryWindows::openBurnerWindow(QWidget* screen) {
-    return showNew(new BurnerWindow(state_, messages_, screen), screen);
+    auto* window = new BurnerWindow(state_, messages_, screen);
+    keepSavedData(window, screen, HeatingOption::Burner);
+    return showNew(window, screen);
 }
 
 HotWaterCoilWindow* AccessoryWindows::openHotWaterCoilWindow(QWidget* screen) {
-    return showNew(new HotWaterCoilWindow(state_, messages_, screen), screen);
+    auto* window = new HotWaterCoilWindow(state_, messages_, screen);
+    keepSavedData(window, screen, HeatingOption::HotWaterCoil);
+    return showNew(window, screen);
+}
+
+void AccessoryWindows::keepSavedData(AccessoryFormWindow* window, QWidget* screen,
+                                     HeatingOption option) {
+    // The screen keeps what its own windows saved, for its unit in a project.
+    if (auto* calculation = qobject_cast<CalculationScreen*>(screen)) {
+        QObject::connect(
+            window, &AccessoryFormWindow::saved, calculation,
+            [this, calculation, option] { calculation->keepAccessoryData(option, state_.report); });
+    }
 }
 
 } // namespace rooftop

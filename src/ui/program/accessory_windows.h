@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calculation/screen_commands.h"
+
 #include <QPointer>
 
 class QWidget;
@@ -12,6 +14,7 @@ class PageOutput;
 class DataSheetWindow;
 class BurnerWindow;
 class HotWaterCoilWindow;
+class AccessoryFormWindow;
 
 // The windows a calculation screen opens beside itself: the data sheet and the
 // two heating accessories. The navigator of the screens hands its calls here.
@@ -35,6 +38,7 @@ class AccessoryWindows {
 
   private:
     DataSheetWindow* sheetWindow(QWidget* screen);
+    void keepSavedData(AccessoryFormWindow* window, QWidget* screen, HeatingOption option);
 
     ProgramState& state_;
     MessagePresenter& messages_;

@@ -4,8 +4,13 @@
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/load_selection_window.h"
 #include "ui/documents/capitolato_viewers.h"
+#include "ui/documents/project_dialogs.h"
+#include "ui/documents/project_recovery.h"
+#include "ui/documents/project_session.h"
+#include "ui/documents/recent_projects.h"
 #include "ui/platform/page_output.h"
 #include "ui/platform/system_info.h"
+#include "ui/platform/window_placement.h"
 #include "ui/program/about_box.h"
 #include "ui/program/accessory_windows.h"
 #include "ui/program/flow_scheme_window.h"
@@ -20,7 +25,10 @@ namespace rooftop {
 AppWindows::AppWindows(ProgramState& state, MessagePresenter& messages)
     : state_(state), messages_(messages),
       desktopSystemInfo_(std::make_unique<DesktopSystemInfo>(messages)),
-      systemInfo_(desktopSystemInfo_.get()), end_([] { QApplication::exit(0); }) {
+      systemInfo_(desktopSystemInfo_.get()), end_([] { QApplication::exit(0); }),
+      desktopProjectDialogs_(std::make_unique<DesktopProjectDialogs>()),
+      projectDialogs_(desktopProjectDialogs_.get()),
+      recoveryFolder_(ProjectRecovery::defaultFolder()) {
     options_ = new OptionsScreen(state_, messages_, *this);
     keep(options_);
     pageOutput_ = std::make_unique<DesktopPageOutput>(messages_);
@@ -30,6 +38,7 @@ AppWindows::AppWindows(ProgramState& state, MessagePresenter& messages)
 }
 
 AppWindows::~AppWindows() {
+    projects_.reset();
     for (const QPointer<QWidget>& window : windows_) {
         delete window.data();
     }
@@ -40,16 +49,31 @@ void AppWindows::keep(QWidget* window) {
     windows_.append(window);
 }
 
-void AppWindows::start() {
+ProjectSession& AppWindows::projects() {
+    if (!projects_) {
+        projects_ = std::make_unique<ProjectSession>(
+            state_, messages_, *projectDialogs_, recoveryFolder_, [this](Series series) {
+                openSeries(series);
+                return static_cast<CalculationScreen*>(calculationScreen(series));
+            });
+    }
+    return *projects_;
+}
+
+void AppWindows::start(const QString& projectFile) {
     auto* splash = new SplashWindow(ROOFTOP_VERSION);
     keep(splash);
-    connect(splash, &SplashWindow::dismissed, this, [this, splash] {
+    connect(splash, &SplashWindow::dismissed, this, [this, splash, projectFile] {
         splash->deleteLater();
         options_->adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             options_->move(screen->availableGeometry().center() - options_->rect().center());
         }
         options_->show();
+        projects().offerRecovery(options_);
+        if (!projectFile.isEmpty()) {
+            projects().openFile(projectFile, options_);
+        }
     });
     splash->show();
 }
@@ -60,9 +84,13 @@ QWidget* AppWindows::calculationScreen(Series series) const {
 
 void AppWindows::openSeries(Series series) {
     markSeriesOpened(state_.seriesInUse, series);
-    options_->hide();
     auto* screen = new CalculationScreen(series, state_, messages_, *this);
     keep(screen);
+    // Over the window the user opened it from: the options screen, the
+    // selection by load or the project window.
+    QWidget* origin = QApplication::activeWindow();
+    centreOnWindow(screen, origin != nullptr ? origin : options_);
+    options_->hide();
     latestScreens_[static_cast<std::size_t>(series)] = screen;
     screen->show();
 }
@@ -78,6 +106,7 @@ void AppWindows::openLoadSelection() {
         return static_cast<CalculationScreen*>(calculationScreen(series));
     });
     keep(selection);
+    centreOnWindow(selection, options_);
     selection->show();
 }
 
@@ -114,6 +143,44 @@ void AppWindows::openBurnerWindow(QWidget* screen) {
 
 void AppWindows::openHotWaterCoilWindow(QWidget* screen) {
     accessories_->openHotWaterCoilWindow(screen);
+}
+
+void AppWindows::addToProject(QWidget* screen) {
+    if (auto* calculation = qobject_cast<CalculationScreen*>(screen)) {
+        projects().addUnit(calculation);
+    }
+}
+
+std::string AppWindows::projectClient(const ProjectLink& link) const {
+    return projects_ ? projects_->projectClient(link) : std::string();
+}
+
+void AppWindows::newProject(QWidget* from) {
+    projects().newProject(from);
+}
+
+void AppWindows::openProject(QWidget* from) {
+    projects().openProject(from);
+}
+
+void AppWindows::openRecentProject(QWidget* from, const QString& path) {
+    projects().openRecentProject(from, path);
+}
+
+void AppWindows::saveProject(QWidget* from) {
+    projects().saveProject(from);
+}
+
+void AppWindows::saveProjectAs(QWidget* from) {
+    projects().saveProjectAs(from);
+}
+
+QStringList AppWindows::recentProjects() const {
+    return RecentProjects().files();
+}
+
+bool AppWindows::hasProject() const {
+    return projects_ && projects_->hasProject();
 }
 
 void AppWindows::exitProgram() {

@@ -22,6 +22,8 @@ class SystemInfo;
 class PageOutput;
 class AccessoryWindows;
 class CapitolatoViewers;
+class ProjectDialogs;
+class ProjectSession;
 
 // Owns the program's windows and leads from one to the other.
 class AppWindows final : public QObject, public ScreenNavigator, public OptionsNavigator {
@@ -31,8 +33,9 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     ~AppWindows() override;
 
     // The start procedure: the splash, blocking, then the options screen once
-    // the splash is dismissed.
-    void start();
+    // the splash is dismissed, the offer of any project a run left unsaved,
+    // and the project `projectFile` when one is given.
+    void start(const QString& projectFile = QString());
 
     // The options screen; it lives for the whole run.
     OptionsScreen* optionsScreen() const { return options_; }
@@ -46,11 +49,28 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     // What ending the program does; by default it leaves the event loop, after
     // which every window closes with this object.
     void setProgramEnd(std::function<void()> end) { end_ = std::move(end); }
+    // The questions and file choices of projects; by default the desktop's.
+    void setProjectDialogs(ProjectDialogs& dialogs) { projectDialogs_ = &dialogs; }
+    // Where recovery copies are kept; by default the program's data folder.
+    // Takes effect when projects are first used.
+    void setRecoveryFolder(const QString& folder) { recoveryFolder_ = folder; }
+
+    // The open project and its window, made when first used.
+    ProjectSession& projects();
 
     // OptionsNavigator
     void openSeries(Series series) override;
     void openDocument(std::string_view window) override;
     void openLoadSelection() override;
+
+    // ProjectCommands, through the options screen's project menu
+    void newProject(QWidget* from) override;
+    void openProject(QWidget* from) override;
+    void openRecentProject(QWidget* from, const QString& path) override;
+    void saveProject(QWidget* from) override;
+    void saveProjectAs(QWidget* from) override;
+    QStringList recentProjects() const override;
+    bool hasProject() const override;
 
     // ScreenNavigator
     void backToOptions(QWidget* screen) override;
@@ -60,6 +80,8 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     void printDataSheet(QWidget* screen) override;
     void openBurnerWindow(QWidget* screen) override;
     void openHotWaterCoilWindow(QWidget* screen) override;
+    void addToProject(QWidget* screen) override;
+    std::string projectClient(const ProjectLink& link) const override;
 
     // Both: the exit commands and the options screen's close box.
     void exitProgram() override;
@@ -78,6 +100,10 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     std::unique_ptr<SystemInfo> desktopSystemInfo_;
     SystemInfo* systemInfo_ = nullptr;
     std::function<void()> end_;
+    std::unique_ptr<ProjectDialogs> desktopProjectDialogs_;
+    ProjectDialogs* projectDialogs_ = nullptr;
+    QString recoveryFolder_;
+    std::unique_ptr<ProjectSession> projects_;
     std::array<QPointer<QWidget>, 4> latestScreens_{};
     QList<QPointer<QWidget>> windows_;
 };

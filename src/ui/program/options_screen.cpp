@@ -189,8 +189,10 @@ void OptionsScreen::buildMenus() {
     }
     calculations->addSeparator();
     QAction* selection = addItem(calculations, "mnuSelezione_carico", QKeySequence("Ctrl+L"));
-    selection->setText(text(loadSelectionText(LoadSelectionText::MenuItem, state_.LanguageCode)));
     connect(selection, &QAction::triggered, this, [this] { navigator_.openLoadSelection(); });
+
+    addProjectMenu(this, menuBar()->addMenu(QString()), navigator_);
+    applyAddedTexts();
 
     QMenu* exit = addMenu("mnuUscita");
     connect(addItem(exit, "mnuFileExit", QKeySequence("Ctrl+Q")), &QAction::triggered, this,
@@ -224,8 +226,14 @@ void OptionsScreen::lingua() {
     for (const ControlText& item : choice->texts) {
         applyText(item);
     }
+    applyAddedTexts();
+}
+
+// The menus the program added speak English for code 1, Italian otherwise.
+void OptionsScreen::applyAddedTexts() {
     findChild<QAction*>("mnuSelezione_carico")
         ->setText(text(loadSelectionText(LoadSelectionText::MenuItem, state_.LanguageCode)));
+    applyProjectMenuTexts(findChild<QMenu*>("mnuProgetto"), state_.LanguageCode);
 }
 
 void OptionsScreen::seriesButton(Series series) {

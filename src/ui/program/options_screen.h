@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/series.h"
+#include "ui/documents/project_commands.h"
 
 #include <QMainWindow>
 
@@ -15,8 +16,8 @@ struct ProgramState;
 struct ControlText;
 class MessagePresenter;
 
-// Where the options screen's commands lead.
-class OptionsNavigator {
+// Where the options screen's commands lead; the project menu's too.
+class OptionsNavigator : public ProjectCommands {
   public:
     virtual ~OptionsNavigator() = default;
     // Sets the series' mark, hides the options screen and opens a new
@@ -48,6 +49,7 @@ class OptionsScreen : public QMainWindow {
     void buildControls();
     void buildMenus();
     void applyText(const ControlText& text);
+    void applyAddedTexts();
 
     void seriesButton(Series series);
     void capitolatoButton();

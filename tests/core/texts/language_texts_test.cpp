@@ -148,6 +148,7 @@ TEST(CalculationScreen, ItalianDesignDiffersOnFaroven) {
         EXPECT_EQ(menuOf(texts, "mnuFileExit"), "Es&ci");
         EXPECT_EQ(menuOf(texts, "mnuMappa"), "&Mappa prestazioni");
         EXPECT_EQ(menuOf(texts, "mnuPsicrometrico"), "&Diagramma psicrometrico");
+        EXPECT_EQ(menuOf(texts, "mnuAggiungiProgetto"), "Aggiungi al progetto");
         EXPECT_EQ(menuOf(texts, "Command2"), "Ritorna pagina opzioni");
     }
 }
@@ -263,6 +264,7 @@ TEST(CalculationScreen, MenusAndTooltipsSpanishUsesEnglishButCorvaloPrintsInItal
         {"mnuSchema_flusso",    caption, "Flow chart",              "Schema flux"},
         {"mnuMappa",            caption, "Performance map",         "Mappa prestazioni"},
         {"mnuPsicrometrico",    caption, "Psychrometric chart",     "Diagramma psicrometrico"},
+        {"mnuAggiungiProgetto", caption, "Add to project",          "Aggiungi al progetto"},
         {"mnuIndietro",         caption, "Back",                    "Inurmã"},
         {"mnuUscita",           caption, "Exit",                    "Esire"},
         {"mnuFileExit",         caption, "FileExit",                "Esire"},

@@ -1,0 +1,89 @@
+#include "ui/documents/add_unit_dialog.h"
+
+#include "core/documents/project.h"
+#include "core/documents/project_messages.h"
+#include "core/texts/project_texts.h"
+#include "ui/platform/message_presenter.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace rooftop {
+
+namespace {
+
+QString words(ProjectText which, int languageCode) {
+    const std::string_view text = projectText(which, languageCode);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+AddUnitDialog::AddUnitDialog(const UnitPlacementQuestion& question, MessagePresenter& messages,
+                             QWidget* parent)
+    : QDialog(parent), question_(question), messages_(messages) {
+    const int language = question.languageCode;
+    setObjectName("AggiungiProgetto");
+    setWindowTitle(words(ProjectText::AddToProjectTitle, language));
+
+    tag_ = new QLineEdit(QString::fromStdString(question.suggestedTag), this);
+    tag_->setObjectName("Sigla");
+    tag_->setMaxLength(static_cast<int>(kMaxTagLength));
+    tag_->selectAll();
+    quantity_ = new QSpinBox(this);
+    quantity_->setObjectName("Quantita");
+    quantity_->setRange(1, kMaxQuantity);
+    quantity_->setValue(question.quantity);
+    replaces_ = new QLabel(this);
+    replaces_->setObjectName("Aggiorna");
+    replaces_->setWordWrap(true);
+
+    auto* form = new QFormLayout();
+    form->addRow(words(ProjectText::TagCaption, language), tag_);
+    form->addRow(words(ProjectText::QuantityCaption, language), quantity_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(words(ProjectText::OkButton, language));
+    buttons->button(QDialogButtonBox::Cancel)->setText(words(ProjectText::CancelButton, language));
+    connect(buttons, &QDialogButtonBox::accepted, this, &AddUnitDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &AddUnitDialog::reject);
+    connect(tag_, &QLineEdit::textChanged, this, [this] { tagEdited(); });
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(form);
+    page->addWidget(replaces_);
+    page->addWidget(buttons);
+    tagEdited();
+    setMinimumWidth(360);
+}
+
+UnitPlacement AddUnitDialog::placement() const {
+    return {trimmedTag(tag_->text().toStdString()), quantity_->value()};
+}
+
+void AddUnitDialog::tagEdited() {
+    const std::string tag = trimmedTag(tag_->text().toStdString());
+    const bool known =
+        std::find(question_.tags.begin(), question_.tags.end(), tag) != question_.tags.end();
+    replaces_->setText(
+        known ? QString::fromStdString(withArguments(
+                    projectText(ProjectText::TagReplacesUnit, question_.languageCode), {tag}))
+              : QString());
+}
+
+void AddUnitDialog::accept() {
+    if (const auto problem = tagProblem(placement().tag)) {
+        messages_.show(tagMessage(*problem, question_.languageCode), this);
+        tag_->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace rooftop

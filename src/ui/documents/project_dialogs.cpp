@@ -1,0 +1,70 @@
+#include "ui/documents/project_dialogs.h"
+
+#include "ui/documents/add_unit_dialog.h"
+#include "ui/platform/message_presenter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace rooftop {
+
+ProjectDialogs::Answer DesktopProjectDialogs::ask(QWidget* parent, const QString& question,
+                                                  const QString& yes, const QString& no,
+                                                  const QString& cancel) {
+    QMessageBox box(parent);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setIcon(QMessageBox::Question);
+    box.setText(question);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* noButton = box.addButton(no, cancel.isEmpty() ? QMessageBox::RejectRole
+                                                               : QMessageBox::DestructiveRole);
+    QPushButton* cancelButton =
+        cancel.isEmpty() ? nullptr : box.addButton(cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(yesButton);
+    box.setEscapeButton(cancelButton != nullptr ? cancelButton : noButton);
+    box.exec();
+    if (box.clickedButton() == yesButton) {
+        return Answer::Yes;
+    }
+    if (box.clickedButton() == noButton) {
+        return Answer::No;
+    }
+    return Answer::Cancel;
+}
+
+QString DesktopProjectDialogs::openPath(QWidget* parent, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, QString(), QDir::homePath(), filter);
+}
+
+QString DesktopProjectDialogs::savePath(QWidget* parent, const QString& suggested,
+                                        const QString& filter, const QString& suffix) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    // Added before the dialog asks whether to replace a file, so that it asks
+    // about the file that will be written.
+    dialog.setDefaultSuffix(suffix.startsWith('.') ? suffix.mid(1) : suffix);
+    const QFileInfo start(suggested);
+    dialog.setDirectory(start.isAbsolute() ? start.absolutePath() : QDir::homePath());
+    dialog.selectFile(start.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<UnitPlacement>
+DesktopProjectDialogs::placeUnit(QWidget* parent, const UnitPlacementQuestion& question) {
+    BoxMessagePresenter messages;
+    AddUnitDialog dialog(question, messages, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.placement();
+}
+
+} // namespace rooftop

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace rooftop {
+
+// The tag and quantity a unit is added to a project under.
+struct UnitPlacement {
+    std::string tag;
+    int quantity = 1;
+};
+
+// What the "Add to project" dialog offers.
+struct UnitPlacementQuestion {
+    std::string suggestedTag;
+    int quantity = 1;
+    std::vector<std::string> tags; // already in the project
+    int languageCode = 0;
+};
+
+// The questions and file choices of projects. Window tests replace it, as a
+// modal dialog would block them.
+class ProjectDialogs {
+  public:
+    virtual ~ProjectDialogs() = default;
+
+    enum class Answer { Yes, No, Cancel };
+
+    // A question with a first answer, a second one and, when `cancel` is not
+    // empty, a third that takes nothing back.
+    virtual Answer ask(QWidget* parent, const QString& question, const QString& yes,
+                       const QString& no, const QString& cancel) = 0;
+    // A file to open, or empty when the user cancels.
+    virtual QString openPath(QWidget* parent, const QString& filter) = 0;
+    // A file to save to, with `suffix` added when the name has none; empty when
+    // the user cancels.
+    virtual QString savePath(QWidget* parent, const QString& suggested, const QString& filter,
+                             const QString& suffix) = 0;
+    // The tag and quantity of a unit to add; nullopt when the user cancels.
+    virtual std::optional<UnitPlacement> placeUnit(QWidget* parent,
+                                                   const UnitPlacementQuestion& question) = 0;
+};
+
+// The desktop's dialogs.
+class DesktopProjectDialogs final : public ProjectDialogs {
+  public:
+    Answer ask(QWidget* parent, const QString& question, const QString& yes, const QString& no,
+               const QString& cancel) override;
+    QString openPath(QWidget* parent, const QString& filter) override;
+    QString savePath(QWidget* parent, const QString& suggested, const QString& filter,
+                     const QString& suffix) override;
+    std::optional<UnitPlacement> placeUnit(QWidget* parent,
+                                           const UnitPlacementQuestion& question) override;
+};
+
+} // namespace rooftop

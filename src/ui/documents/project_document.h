@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/common/message.h"
+#include "core/documents/project.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace rooftop {
+
+class ProjectRecovery;
+
+// What reading a project file gave: the project with its units recomputed and
+// how each compares with what was saved, or the reason it was refused.
+struct LoadedProject {
+    std::optional<Project> project;
+    std::vector<UnitReview> reviews;
+    std::optional<Message> refusal;
+};
+
+// Reads a project file the user chose, refusing it before reading when it is
+// larger than any project. Messages name the file as `path` gives it.
+LoadedProject loadProjectFile(const QString& path, int languageCode);
+
+// The open project: its file, whether it has unsaved changes, and a recovery
+// copy kept while it has them. Opening and saving go through files only the
+// user chose; a file that is refused changes nothing.
+class ProjectDocument final : public QObject {
+    Q_OBJECT
+  public:
+    explicit ProjectDocument(std::unique_ptr<ProjectRecovery> recovery, QObject* parent = nullptr);
+    ~ProjectDocument() override;
+
+    bool isOpen() const { return project_.has_value(); }
+    const Project& project() const { return *project_; }
+    const std::vector<UnitReview>& reviews() const { return reviews_; }
+    // The file it was read from or saved to; empty for a new project.
+    const QString& path() const { return path_; }
+    bool isModified() const { return modified_; }
+    // A new number each time another project is opened or made, so that a
+    // screen's link to a unit of an earlier project counts for nothing.
+    int serial() const { return serial_; }
+
+    // A new, empty project without a file.
+    void create();
+    // A project read from `path` by loadProjectFile, in place of the open one.
+    void install(Project project, std::vector<UnitReview> reviews, const QString& path);
+    // A project brought back from a recovery copy: unsaved, with its file.
+    void restore(Project project, std::vector<UnitReview> reviews, const QString& originalPath);
+    // Writes the project to `path` (through a temporary file, renamed when
+    // complete); nullopt when saved, otherwise the message, with the old file
+    // untouched.
+    std::optional<Message> saveTo(const QString& path, int languageCode);
+    void close();
+
+    enum class Field { Name, Client, Reference, Notes };
+    void setField(Field field, const std::string& text);
+    // Adds the unit, or replaces the one of its tag. Returns its index.
+    std::size_t placeUnit(ProjectUnit unit);
+    std::size_t duplicateUnit(std::size_t index);
+    void removeUnit(std::size_t index);
+    bool moveUnit(std::size_t index, int step);
+
+    // Where the recovery copy is kept, for tests and the start.
+    ProjectRecovery& recovery() { return *recovery_; }
+    // Writes the recovery copy now rather than after the short wait.
+    void keepRecoveryCopyNow();
+
+  signals:
+    // Anything about the project changed: opened, closed, edited or saved.
+    void changed();
+
+  private:
+    void edited();
+    void setUnmodified();
+
+    std::unique_ptr<ProjectRecovery> recovery_;
+    std::optional<Project> project_;
+    std::vector<UnitReview> reviews_; // one a unit
+    QString path_;
+    bool modified_ = false;
+    int serial_ = 0;
+    QTimer recoveryTimer_;
+};
+
+} // namespace rooftop

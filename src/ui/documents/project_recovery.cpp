@@ -1,0 +1,105 @@
+#include "ui/documents/project_recovery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace rooftop {
+
+namespace {
+
+constexpr const char* kCopySuffix = ".rooftop";
+constexpr const char* kLockSuffix = ".lock";
+constexpr const char* kOriginSuffix = ".origin";
+
+QString baseOf(const QString& copyPath) {
+    return copyPath.left(copyPath.size() - QString(kCopySuffix).size());
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+QString ProjectRecovery::defaultFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath("recovery");
+}
+
+ProjectRecovery::ProjectRecovery(QString folder)
+    : folder_(std::move(folder)),
+      base_(QDir(folder_).filePath("session-" +
+                                   QUuid::createUuid().toString(QUuid::WithoutBraces))) {}
+
+ProjectRecovery::~ProjectRecovery() = default;
+
+QString ProjectRecovery::copyPath() const {
+    return base_ + kCopySuffix;
+}
+
+bool ProjectRecovery::keep(const QByteArray& bytes, const QString& originalPath) {
+    if (!lock_) {
+        if (!QDir().mkpath(folder_)) {
+            return false;
+        }
+        lock_ = std::make_unique<QLockFile>(base_ + kLockSuffix);
+        // Only a run that has ended leaves its copy: never judge a lock by
+        // its age.
+        lock_->setStaleLockTime(0);
+        if (!lock_->tryLock(0)) {
+            lock_.reset();
+            return false;
+        }
+    }
+    return writeWhole(base_ + kOriginSuffix, originalPath.toUtf8()) &&
+           writeWhole(copyPath(), bytes);
+}
+
+void ProjectRecovery::drop() {
+    QFile::remove(copyPath());
+    QFile::remove(base_ + kOriginSuffix);
+    lock_.reset(); // unlocks and removes the lock file
+}
+
+QList<RecoveryCopy> ProjectRecovery::orphans(const QString& folder) {
+    QList<RecoveryCopy> copies;
+    const QDir dir(folder);
+    for (const QFileInfo& info :
+         dir.entryInfoList({QString("session-*") + kCopySuffix}, QDir::Files)) {
+        const QString base = baseOf(info.absoluteFilePath());
+        QLockFile lock(base + kLockSuffix);
+        lock.setStaleLockTime(0);
+        // A run that is alive holds its lock; one that has ended left none,
+        // or one whose process is gone, which tryLock takes over.
+        if (!lock.tryLock(0)) {
+            continue;
+        }
+        lock.unlock();
+        QFile origin(base + kOriginSuffix);
+        QString originalPath;
+        if (origin.open(QIODevice::ReadOnly)) {
+            originalPath = QString::fromUtf8(origin.read(4096));
+        }
+        copies.append({info.absoluteFilePath(), originalPath, info.lastModified()});
+    }
+    std::sort(copies.begin(), copies.end(),
+              [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.written > b.written; });
+    return copies;
+}
+
+void ProjectRecovery::discard(const RecoveryCopy& copy) {
+    const QString base = baseOf(copy.copyPath);
+    QFile::remove(copy.copyPath);
+    QFile::remove(base + kOriginSuffix);
+    QFile::remove(base + kLockSuffix);
+}
+
+} // namespace rooftop

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+namespace rooftop {
+
+// A copy a run of the program left behind when it ended with unsaved changes.
+struct RecoveryCopy {
+    QString copyPath;     // the project, in the project file format
+    QString originalPath; // the file the project came from; empty for a new project
+    QDateTime written;
+};
+
+// The recovery copy of this run's open project: kept while it has unsaved
+// changes, in a folder of the program's own, beside a lock that says this run
+// is alive. A run that ends without dropping its copy (killed, or left by the
+// exit command) leaves it for the next start to offer.
+class ProjectRecovery {
+  public:
+    // The program's own folder for copies: "recovery" in its data folder.
+    static QString defaultFolder();
+
+    explicit ProjectRecovery(QString folder);
+    ~ProjectRecovery();
+    ProjectRecovery(const ProjectRecovery&) = delete;
+    ProjectRecovery& operator=(const ProjectRecovery&) = delete;
+
+    // Replaces the copy with `bytes`; false when it cannot be written.
+    bool keep(const QByteArray& bytes, const QString& originalPath);
+    // Removes the copy: the changes were saved or given up.
+    void drop();
+
+    const QString& folder() const { return folder_; }
+    QString copyPath() const;
+
+    // Copies in `folder` whose run has ended, newest first.
+    static QList<RecoveryCopy> orphans(const QString& folder);
+    // Removes an orphan once it has been restored or given up.
+    static void discard(const RecoveryCopy& copy);
+
+  private:
+    QString folder_;
+    QString base_; // the folder and this run's name, without a suffix
+    std::unique_ptr<QLockFile> lock_;
+};
+
+} // namespace rooftop

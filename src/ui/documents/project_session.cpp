@@ -1,0 +1,321 @@
+#include "ui/documents/project_session.h"
+
+#include "core/documents/project_file.h"
+#include "core/documents/project_messages.h"
+#include "core/texts/project_texts.h"
+#include "ui/calculation/calculation_screen.h"
+#include "ui/common/program_state.h"
+#include "ui/documents/project_dialogs.h"
+#include "ui/documents/project_document.h"
+#include "ui/documents/project_recovery.h"
+#include "ui/documents/project_window.h"
+#include "ui/platform/locale_dates.h"
+#include "ui/platform/locale_numbers.h"
+#include "ui/platform/message_presenter.h"
+#include "ui/platform/window_placement.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace rooftop {
+
+namespace {
+
+QString words(ProjectText which, int languageCode) {
+    const std::string_view text = projectText(which, languageCode);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString withArgs(ProjectText which, int languageCode,
+                 std::initializer_list<std::string_view> args) {
+    return QString::fromStdString(withArguments(projectText(which, languageCode), args));
+}
+
+} // namespace
+
+ProjectSession::ProjectSession(ProgramState& state, MessagePresenter& messages,
+                               ProjectDialogs& dialogs, const QString& recoveryFolder,
+                               ScreenOpener openScreen)
+    : state_(state), messages_(messages), dialogs_(dialogs), openScreen_(std::move(openScreen)),
+      document_(
+          std::make_unique<ProjectDocument>(std::make_unique<ProjectRecovery>(recoveryFolder))) {
+    connect(document_.get(), &ProjectDocument::changed, this, [this] { projectChanged(); });
+}
+
+ProjectSession::~ProjectSession() {
+    delete window_.data();
+}
+
+ProjectWindow* ProjectSession::window() const {
+    return window_;
+}
+
+int ProjectSession::language() const {
+    return state_.LanguageCode;
+}
+
+bool ProjectSession::hasProject() const {
+    return document_->isOpen();
+}
+
+QStringList ProjectSession::recentProjects() const {
+    return recent_.files();
+}
+
+std::string ProjectSession::projectClient(const ProjectLink& link) const {
+    if (!document_->isOpen() || link.project != document_->serial() ||
+        document_->project().unit(link.tag) == nullptr) {
+        return {};
+    }
+    return document_->project().info.client;
+}
+
+ProjectLink ProjectSession::linkTo(const std::string& tag) const {
+    return {document_->serial(), tag};
+}
+
+void ProjectSession::projectChanged() {
+    // The data sheet of a unit of this project names its client.
+    state_.report.Cliente = projectClient(state_.reportUnit);
+}
+
+void ProjectSession::showWindow(QWidget* from) {
+    if (window_ == nullptr) {
+        window_ = new ProjectWindow(*this, state_);
+        centreOnWindow(window_, from);
+    }
+    if (!window_->isVisible()) {
+        window_->show();
+    }
+    window_->raise();
+    window_->activateWindow();
+}
+
+bool ProjectSession::keepOrSaveChanges(QWidget* from) {
+    if (!document_->isOpen() || !document_->isModified()) {
+        return true;
+    }
+    const std::string name = document_->project().info.name.empty()
+                                 ? std::string(projectText(ProjectText::Untitled, language()))
+                                 : document_->project().info.name;
+    switch (dialogs_.ask(from, withArgs(ProjectText::UnsavedQuestion, language(), {name}),
+                         words(ProjectText::SaveAnswer, language()),
+                         words(ProjectText::DiscardAnswer, language()),
+                         words(ProjectText::CancelButton, language()))) {
+    case ProjectDialogs::Answer::Yes:
+        return save(from);
+    case ProjectDialogs::Answer::No:
+        return true;
+    case ProjectDialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void ProjectSession::newProject(QWidget* from) {
+    if (!keepOrSaveChanges(from)) {
+        return;
+    }
+    document_->create();
+    showWindow(from);
+}
+
+void ProjectSession::openProject(QWidget* from) {
+    const QString path = dialogs_.openPath(from, words(ProjectText::ProjectFileFilter, language()));
+    if (!path.isEmpty()) {
+        openFile(path, from);
+    }
+}
+
+void ProjectSession::openRecentProject(QWidget* from, const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        // A file that has gone is no longer offered.
+        recent_.remove(path);
+    }
+    openFile(path, from);
+}
+
+bool ProjectSession::openFile(const QString& path, QWidget* from) {
+    // The file is read before anything is asked: a file that is refused
+    // leaves the open project as it is.
+    LoadedProject loaded = loadProjectFile(path, language());
+    if (loaded.refusal) {
+        messages_.show(*loaded.refusal, from);
+        return false;
+    }
+    if (!keepOrSaveChanges(from)) {
+        return false;
+    }
+    const auto review =
+        reviewMessage(*loaded.project, loaded.reviews, language(), decimalSeparator());
+    document_->install(std::move(*loaded.project), std::move(loaded.reviews), path);
+    recent_.add(path);
+    showWindow(from);
+    if (review) {
+        messages_.show(*review, window_);
+    }
+    return true;
+}
+
+bool ProjectSession::save(QWidget* from) {
+    if (!document_->isOpen()) {
+        return false;
+    }
+    if (document_->path().isEmpty()) {
+        return saveAs(from);
+    }
+    if (const auto failure = document_->saveTo(document_->path(), language())) {
+        messages_.show(*failure, from);
+        return false;
+    }
+    recent_.add(document_->path());
+    return true;
+}
+
+bool ProjectSession::saveAs(QWidget* from) {
+    if (!document_->isOpen()) {
+        return false;
+    }
+    const QString suggested =
+        !document_->path().isEmpty()
+            ? document_->path()
+            : QString::fromStdString(projectFileName(document_->project(), language()));
+    const QString path =
+        dialogs_.savePath(from, suggested, words(ProjectText::ProjectFileFilter, language()),
+                          QString::fromUtf8(kProjectFileSuffix.data()));
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (const auto failure = document_->saveTo(path, language())) {
+        messages_.show(*failure, from);
+        return false;
+    }
+    recent_.add(path);
+    return true;
+}
+
+void ProjectSession::saveProject(QWidget* from) {
+    save(from);
+}
+
+void ProjectSession::saveProjectAs(QWidget* from) {
+    saveAs(from);
+}
+
+bool ProjectSession::closeProject(QWidget* from) {
+    if (!keepOrSaveChanges(from)) {
+        return false;
+    }
+    document_->close();
+    if (window_ != nullptr) {
+        window_->hide();
+    }
+    return true;
+}
+
+void ProjectSession::addUnit(CalculationScreen* screen) {
+    if (!document_->isOpen()) {
+        document_->create();
+    }
+    const Project& project = document_->project();
+    const ProjectLink link = screen->projectLink();
+    const ProjectUnit* own = link.project == document_->serial() ? project.unit(link.tag) : nullptr;
+    UnitPlacementQuestion question;
+    question.suggestedTag = own != nullptr ? own->tag : suggestTag(project);
+    question.quantity = own != nullptr ? own->quantity : 1;
+    for (const ProjectUnit& unit : project.units) {
+        question.tags.push_back(unit.tag);
+    }
+    question.languageCode = language();
+    const std::optional<UnitPlacement> placement = dialogs_.placeUnit(screen, question);
+    if (!placement) {
+        return;
+    }
+    std::optional<ProjectUnit> unit = screen->projectUnit(placement->tag, placement->quantity);
+    if (!unit) {
+        return;
+    }
+    document_->placeUnit(std::move(*unit));
+    screen->setProjectLink(linkTo(placement->tag));
+    state_.reportUnit = screen->projectLink();
+    projectChanged();
+    showWindow(screen);
+    // The screen the unit came from stays the one in use.
+    screen->raise();
+    screen->activateWindow();
+}
+
+CalculationScreen* ProjectSession::openUnit(std::size_t index) {
+    if (!document_->isOpen() || index >= document_->project().units.size()) {
+        return nullptr;
+    }
+    const ProjectUnit unit = document_->project().units[index];
+    CalculationScreen* screen = openScreen_(unit.series);
+    if (screen == nullptr) {
+        return nullptr;
+    }
+    screen->showUnit(unit, linkTo(unit.tag));
+    screen->raise();
+    screen->activateWindow();
+    return screen;
+}
+
+bool ProjectSession::exportPdf(QWidget* from) {
+    if (!document_->isOpen()) {
+        return false;
+    }
+    const Project& project = document_->project();
+    QString suggested = QString::fromStdString(submittalFileName(project, language()));
+    if (!document_->path().isEmpty()) {
+        suggested = QFileInfo(document_->path()).dir().filePath(suggested);
+    }
+    const QString path =
+        dialogs_.savePath(from, suggested, words(ProjectText::PdfFileFilter, language()), ".pdf");
+    if (path.isEmpty()) {
+        return false;
+    }
+    const SubmittalContext context{language(), todayText(), decimalSeparator()};
+    if (!submittal_.write(project, document_->reviews(), context, path)) {
+        messages_.show(
+            fileNotSavedMessage(QDir::toNativeSeparators(path).toStdString(), "PDF", language()),
+            from);
+        return false;
+    }
+    if (const auto missing = unitsWithoutSheetMessage(project, language())) {
+        messages_.show(*missing, from);
+    }
+    return true;
+}
+
+void ProjectSession::offerRecovery(QWidget* from) {
+    for (const RecoveryCopy& copy : ProjectRecovery::orphans(document_->recovery().folder())) {
+        LoadedProject loaded = loadProjectFile(copy.copyPath, language());
+        if (!loaded.project) {
+            // A copy cut off as it was written is no use to anyone.
+            ProjectRecovery::discard(copy);
+            continue;
+        }
+        const std::string name = loaded.project->info.name.empty()
+                                     ? std::string(projectText(ProjectText::Untitled, language()))
+                                     : loaded.project->info.name;
+        const std::string when =
+            QLocale().toString(copy.written, QLocale::ShortFormat).toStdString();
+        const ProjectDialogs::Answer answer =
+            dialogs_.ask(from, withArgs(ProjectText::RestoreQuestion, language(), {name, when}),
+                         words(ProjectText::RestoreAnswer, language()),
+                         words(ProjectText::DontRestoreAnswer, language()), QString());
+        if (answer != ProjectDialogs::Answer::Yes) {
+            ProjectRecovery::discard(copy);
+            continue;
+        }
+        document_->restore(std::move(*loaded.project), std::move(loaded.reviews),
+                           copy.originalPath);
+        document_->keepRecoveryCopyNow();
+        ProjectRecovery::discard(copy);
+        showWindow(from);
+        return;
+    }
+}
+
+} // namespace rooftop

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ui/common/project_link.h"
+#include "ui/documents/project_commands.h"
+#include "ui/documents/recent_projects.h"
+#include "ui/documents/submittal_writer.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace rooftop {
+
+struct ProgramState;
+class CalculationScreen;
+class MessagePresenter;
+class ProjectDialogs;
+class ProjectDocument;
+class ProjectWindow;
+
+// The open project and everything done with it: the project menu, the
+// project window, units added from and opened into calculation screens, the
+// submittal PDF and the recovery copy. Unsaved changes are asked about before
+// the project is closed or another one takes its place.
+class ProjectSession final : public QObject, public ProjectCommands {
+    Q_OBJECT
+  public:
+    // Opens a new calculation screen of the series, as the options screen
+    // does for a series pick.
+    using ScreenOpener = std::function<CalculationScreen*(Series)>;
+
+    ProjectSession(ProgramState& state, MessagePresenter& messages, ProjectDialogs& dialogs,
+                   const QString& recoveryFolder, ScreenOpener openScreen);
+    ~ProjectSession() override;
+
+    ProjectDocument& document() { return *document_; }
+    // The project window; null while no project is open.
+    ProjectWindow* window() const;
+    ProjectDialogs& dialogs() { return dialogs_; }
+    // Where a unit's extra pages are added to the submittal.
+    SubmittalWriter& submittal() { return submittal_; }
+
+    // ProjectCommands
+    void newProject(QWidget* from) override;
+    void openProject(QWidget* from) override;
+    void openRecentProject(QWidget* from, const QString& path) override;
+    void saveProject(QWidget* from) override;
+    void saveProjectAs(QWidget* from) override;
+    QStringList recentProjects() const override;
+    bool hasProject() const override;
+
+    // Opens the file as the project; false when it was refused or the user
+    // kept the open one.
+    bool openFile(const QString& path, QWidget* from);
+    // Asks about unsaved changes; false when the user keeps the project open.
+    bool closeProject(QWidget* from);
+    // Saves to the project's file, or asks for one; false when not saved.
+    bool save(QWidget* from);
+    bool saveAs(QWidget* from);
+
+    // "Aggiungi al progetto" of a screen: asks for the tag and adds or updates
+    // the unit; a project is started when none is open.
+    void addUnit(CalculationScreen* screen);
+    // The unit at `index` in a new screen of its series, as it was saved,
+    // recomputed.
+    CalculationScreen* openUnit(std::size_t index);
+    // The submittal of the open project into a PDF the user names.
+    bool exportPdf(QWidget* from);
+    // The copies of runs that ended with unsaved changes: each offered; the
+    // first one taken is restored.
+    void offerRecovery(QWidget* from);
+
+    // The project's client for a screen's unit, or empty.
+    std::string projectClient(const ProjectLink& link) const;
+    ProjectLink linkTo(const std::string& tag) const;
+
+  private:
+    bool keepOrSaveChanges(QWidget* from);
+    void showWindow(QWidget* from);
+    void projectChanged();
+    int language() const;
+
+    ProgramState& state_;
+    MessagePresenter& messages_;
+    ProjectDialogs& dialogs_;
+    ScreenOpener openScreen_;
+    std::unique_ptr<ProjectDocument> document_;
+    QPointer<ProjectWindow> window_;
+    RecentProjects recent_;
+    SubmittalWriter submittal_;
+};
+
+} // namespace rooftop

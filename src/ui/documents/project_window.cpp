@@ -1,0 +1,351 @@
+#include "ui/documents/project_window.h"
+
+#include "core/documents/project_messages.h"
+#include "core/documents/project_schedule.h"
+#include "core/texts/project_texts.h"
+#include "ui/common/program_state.h"
+#include "ui/documents/project_dialogs.h"
+#include "ui/documents/project_document.h"
+#include "ui/documents/project_session.h"
+#include "ui/platform/locale_numbers.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace rooftop {
+
+namespace {
+
+using T = ProjectText;
+
+QString words(T which, int languageCode) {
+    const std::string_view text = projectText(which, languageCode);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString qText(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A date of the file as the user reads dates.
+QString localDate(const std::string& iso) {
+    const QDateTime when = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
+    return when.isValid() ? QLocale().toString(when.toLocalTime(), QLocale::ShortFormat)
+                          : QString();
+}
+
+struct Caption {
+    const char* label;
+    T text;
+};
+
+constexpr Caption kCaptions[] = {
+    {"LabelNomeProgetto", T::NameCaption},
+    {"LabelCliente", T::ClientCaption},
+    {"LabelRiferimento", T::ReferenceCaption},
+    {"LabelNote", T::NotesCaption},
+};
+
+struct Command {
+    const char* button;
+    T text;
+};
+
+constexpr Command kCommands[] = {
+    {"ApriUnita", T::OpenUnitButton},  {"DuplicaUnita", T::DuplicateButton},
+    {"RimuoviUnita", T::RemoveButton}, {"SuUnita", T::MoveUpButton},
+    {"GiuUnita", T::MoveDownButton},   {"EsportaPdf", T::ExportPdfButton},
+};
+
+} // namespace
+
+ProjectWindow::ProjectWindow(ProjectSession& session, ProgramState& state, QWidget* parent)
+    : QMainWindow(parent), session_(session), state_(state) {
+    setObjectName("Progetto");
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    buildControls();
+    buildMenus();
+    applyTexts();
+    connect(&session_.document(), &ProjectDocument::changed, this, [this] { refresh(); });
+    refresh();
+    resize(sizeHint().expandedTo(QSize(980, 600)));
+}
+
+void ProjectWindow::buildControls() {
+    auto* central = new QWidget(this);
+    auto* page = new QVBoxLayout(central);
+
+    auto* fields = new QFormLayout();
+    const auto addField = [&](const char* labelName, QWidget* field) {
+        auto* label = new QLabel(central);
+        label->setObjectName(labelName);
+        label->setBuddy(field);
+        fields->addRow(label, field);
+    };
+    name_ = new QLineEdit(central);
+    name_->setObjectName("NomeProgetto");
+    client_ = new QLineEdit(central);
+    client_->setObjectName("Cliente");
+    reference_ = new QLineEdit(central);
+    reference_->setObjectName("Riferimento");
+    notes_ = new QPlainTextEdit(central);
+    notes_->setObjectName("Note");
+    notes_->setTabChangesFocus(true);
+    notes_->setFixedHeight(notes_->fontMetrics().lineSpacing() * 4 + 12);
+    for (QLineEdit* edit : {name_, client_, reference_}) {
+        edit->setMaxLength(static_cast<int>(kMaxFieldLength));
+    }
+    addField("LabelNomeProgetto", name_);
+    addField("LabelCliente", client_);
+    addField("LabelRiferimento", reference_);
+    addField("LabelNote", notes_);
+    dates_ = new QLabel(central);
+    dates_->setObjectName("Date");
+    fields->addRow(QString(), dates_);
+    page->addLayout(fields);
+
+    const auto edited = [this](ProjectDocument::Field field, const QString& text) {
+        if (!refreshing_) {
+            session_.document().setField(field, text.toStdString());
+        }
+    };
+    connect(name_, &QLineEdit::textEdited, this,
+            [edited](const QString& t) { edited(ProjectDocument::Field::Name, t); });
+    connect(client_, &QLineEdit::textEdited, this,
+            [edited](const QString& t) { edited(ProjectDocument::Field::Client, t); });
+    connect(reference_, &QLineEdit::textEdited, this,
+            [edited](const QString& t) { edited(ProjectDocument::Field::Reference, t); });
+    connect(notes_, &QPlainTextEdit::textChanged, this, [this, edited] {
+        edited(ProjectDocument::Field::Notes,
+               notes_->toPlainText().left(static_cast<int>(kMaxNotesLength)));
+    });
+
+    auto* unitsBox = new QGroupBox(central);
+    unitsBox->setObjectName("GruppoUnita");
+    auto* unitsRow = new QHBoxLayout(unitsBox);
+    units_ = new QTableWidget(0, static_cast<int>(kScheduleColumnCount), unitsBox);
+    units_->setObjectName("Unita");
+    units_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    units_->setSelectionMode(QAbstractItemView::SingleSelection);
+    units_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    units_->verticalHeader()->setVisible(false);
+    units_->horizontalHeader()->setStretchLastSection(true);
+    units_->setAlternatingRowColors(true);
+    unitsRow->addWidget(units_, 1);
+    connect(units_, &QTableWidget::itemSelectionChanged, this, [this] { updateCommands(); });
+    connect(units_, &QTableWidget::cellDoubleClicked, this, [this] { openUnit(); });
+
+    auto* commands = new QVBoxLayout();
+    const auto addCommand = [&](const char* name, auto handler) {
+        auto* button = new QPushButton(unitsBox);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, handler);
+        commands->addWidget(button);
+        return button;
+    };
+    open_ = addCommand("ApriUnita", [this] { openUnit(); });
+    duplicate_ = addCommand("DuplicaUnita", [this] { duplicateUnit(); });
+    remove_ = addCommand("RimuoviUnita", [this] { removeUnit(); });
+    up_ = addCommand("SuUnita", [this] { moveUnit(-1); });
+    down_ = addCommand("GiuUnita", [this] { moveUnit(+1); });
+    commands->addStretch(1);
+    export_ = addCommand("EsportaPdf", [this] { exportPdf(); });
+    unitsRow->addLayout(commands);
+    page->addWidget(unitsBox, 1);
+
+    setCentralWidget(central);
+}
+
+void ProjectWindow::buildMenus() {
+    QMenu* menu = addProjectMenu(this, menuBar()->addMenu(QString()), session_);
+    menu->addSeparator();
+    QAction* exportItem = menu->addAction(QString());
+    exportItem->setObjectName("mnuEsportaPdf");
+    connect(exportItem, &QAction::triggered, this, [this] { exportPdf(); });
+    QAction* closeItem = menu->addAction(QString());
+    closeItem->setObjectName("mnuChiudiProgetto");
+    closeItem->setShortcut(QKeySequence::Close);
+    connect(closeItem, &QAction::triggered, this, [this] { close(); });
+}
+
+void ProjectWindow::applyTexts() {
+    const int language = state_.LanguageCode;
+    for (const Caption& caption : kCaptions) {
+        findChild<QLabel*>(caption.label)->setText(words(caption.text, language) + ":");
+    }
+    for (const Command& command : kCommands) {
+        findChild<QPushButton*>(command.button)->setText(words(command.text, language));
+    }
+    findChild<QGroupBox*>("GruppoUnita")->setTitle(words(T::UnitsCaption, language));
+    QStringList headings;
+    for (const ScheduleColumnInfo& column : kScheduleColumns) {
+        headings << words(column.heading, language);
+    }
+    units_->setHorizontalHeaderLabels(headings);
+    QMenu* menu = findChild<QMenu*>("mnuProgetto");
+    applyProjectMenuTexts(menu, language);
+    findChild<QAction*>("mnuEsportaPdf")->setText(words(T::ExportPdfButton, language));
+    findChild<QAction*>("mnuChiudiProgetto")->setText(words(T::CloseProject, language));
+    refresh();
+}
+
+void ProjectWindow::refresh() {
+    const ProjectDocument& document = session_.document();
+    if (!document.isOpen()) {
+        return;
+    }
+    const int language = state_.LanguageCode;
+    const ProjectInfo& info = document.project().info;
+    refreshing_ = true;
+    const auto show = [](QLineEdit* edit, const std::string& text) {
+        // Only a change from elsewhere is written, so typing keeps its cursor.
+        if (edit->text().toStdString() != text) {
+            edit->setText(qText(text));
+        }
+    };
+    show(name_, info.name);
+    show(client_, info.client);
+    show(reference_, info.reference);
+    if (notes_->toPlainText().toStdString() != info.notes) {
+        notes_->setPlainText(qText(info.notes));
+    }
+    refreshing_ = false;
+    dates_->setText(words(T::CreatedCaption, language) + " " + localDate(info.created) + "   " +
+                    words(T::ModifiedCaption, language) + " " + localDate(info.modified));
+
+    const QString name = info.name.empty() ? words(T::Untitled, language) : qText(info.name);
+    setWindowTitle(name + "[*] - " + words(T::WindowTitle, language));
+    setWindowModified(document.isModified());
+    statusBar()->showMessage(QDir::toNativeSeparators(document.path()));
+    fillTable();
+}
+
+void ProjectWindow::fillTable() {
+    const ProjectDocument& document = session_.document();
+    const int language = state_.LanguageCode;
+    const char separator = decimalSeparator();
+    const Project& project = document.project();
+    const std::vector<ScheduleRow> rows =
+        projectSchedule(project, document.reviews(), language, separator);
+    const int chosen = currentUnit();
+    units_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const auto unitIndex = static_cast<std::size_t>(r);
+        const UnitReview review =
+            unitIndex < document.reviews().size() ? document.reviews()[unitIndex] : UnitReview{};
+        const QString why =
+            qText(unitReviewText(project.units[unitIndex], review, language, separator));
+        for (int c = 0; c < static_cast<int>(kScheduleColumnCount); ++c) {
+            auto* item = new QTableWidgetItem(qText(rows[unitIndex][static_cast<std::size_t>(c)]));
+            if (kScheduleColumns[static_cast<std::size_t>(c)].number) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            if (!rows[unitIndex][kScheduleColumnCount - 1].empty()) {
+                item->setForeground(QColor("#a02020"));
+                item->setToolTip(why);
+            }
+            units_->setItem(r, c, item);
+        }
+    }
+    units_->resizeColumnsToContents();
+    chooseUnit(std::min(chosen, units_->rowCount() - 1));
+    updateCommands();
+}
+
+int ProjectWindow::currentUnit() const {
+    const QList<QTableWidgetSelectionRange> ranges = units_->selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.first().topRow();
+}
+
+void ProjectWindow::chooseUnit(int row) {
+    if (row < 0) {
+        units_->clearSelection();
+    } else {
+        units_->selectRow(row);
+    }
+    updateCommands();
+}
+
+void ProjectWindow::updateCommands() {
+    const int row = currentUnit();
+    const int count = units_->rowCount();
+    open_->setEnabled(row >= 0);
+    duplicate_->setEnabled(row >= 0);
+    remove_->setEnabled(row >= 0);
+    up_->setEnabled(row > 0);
+    down_->setEnabled(row >= 0 && row + 1 < count);
+    export_->setEnabled(session_.document().isOpen());
+}
+
+void ProjectWindow::openUnit() {
+    if (const int row = currentUnit(); row >= 0) {
+        session_.openUnit(static_cast<std::size_t>(row));
+    }
+}
+
+void ProjectWindow::duplicateUnit() {
+    if (const int row = currentUnit(); row >= 0) {
+        chooseUnit(
+            static_cast<int>(session_.document().duplicateUnit(static_cast<std::size_t>(row))));
+    }
+}
+
+void ProjectWindow::removeUnit() {
+    const int row = currentUnit();
+    if (row < 0) {
+        return;
+    }
+    const ProjectUnit& unit = session_.document().project().units[static_cast<std::size_t>(row)];
+    const int language = state_.LanguageCode;
+    if (session_.dialogs().ask(this,
+                               QString::fromStdString(withArguments(
+                                   projectText(T::RemoveUnitQuestion, language), {unit.tag})),
+                               words(T::RemoveAnswer, language), words(T::CancelButton, language),
+                               QString()) != ProjectDialogs::Answer::Yes) {
+        return;
+    }
+    session_.document().removeUnit(static_cast<std::size_t>(row));
+    chooseUnit(std::min(row, units_->rowCount() - 1));
+}
+
+void ProjectWindow::moveUnit(int step) {
+    const int row = currentUnit();
+    if (row >= 0 && session_.document().moveUnit(static_cast<std::size_t>(row), step)) {
+        chooseUnit(row + step);
+    }
+}
+
+void ProjectWindow::exportPdf() {
+    session_.exportPdf(this);
+}
+
+void ProjectWindow::closeEvent(QCloseEvent* event) {
+    if (!session_.document().isOpen() || session_.closeProject(this)) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void ProjectWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The language chosen since the window last showed.
+    applyTexts();
+}
+
+} // namespace rooftop

@@ -1,0 +1,42 @@
+#include "ui/documents/submittal_export.h"
+
+#include "core/documents/project_messages.h"
+#include "ui/documents/project_document.h"
+#include "ui/documents/submittal_writer.h"
+#include "ui/platform/locale_dates.h"
+#include "ui/platform/locale_numbers.h"
+
+#include <QDir>
+#include <QTextStream>
+
+namespace rooftop {
+
+int exportSubmittal(const SubmittalWriter& writer, const QString& projectPath,
+                    const QString& pdfPath, int languageCode, QTextStream& errors) {
+    const LoadedProject loaded = loadProjectFile(projectPath, languageCode);
+    if (loaded.refusal) {
+        errors << QString::fromStdString(loaded.refusal->text) << '\n';
+        return 2;
+    }
+    const char separator = decimalSeparator();
+    if (const auto review =
+            reviewMessage(*loaded.project, loaded.reviews, languageCode, separator)) {
+        errors << QString::fromStdString(review->text) << '\n';
+    }
+    const SubmittalContext context{languageCode, todayText(), separator};
+    if (!writer.write(*loaded.project, loaded.reviews, context, pdfPath)) {
+        errors << QString::fromStdString(
+                      fileNotSavedMessage(QDir::toNativeSeparators(pdfPath).toStdString(), "PDF",
+                                          languageCode)
+                          .text)
+               << '\n';
+        return 2;
+    }
+    if (const auto missing = unitsWithoutSheetMessage(*loaded.project, languageCode)) {
+        errors << QString::fromStdString(missing->text) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace rooftop

@@ -1,0 +1,88 @@
+#include "ui/documents/submittal_writer.h"
+
+#include "ui/documents/data_sheet_painter.h"
+
+#include <QPainter>
+
+#include <memory>
+
+namespace rooftop {
+
+namespace {
+
+const QSizeF kContentSize(kSubmittalPageWidth, kSubmittalContentHeight);
+
+Page contentPage(DataSheetPage page) {
+    return {kContentSize,
+            [page = std::move(page)](QPainter& painter) { paintDataSheet(painter, page); }};
+}
+
+} // namespace
+
+std::vector<Page> dataSheetPages(const Project& project, const ProjectUnit& unit,
+                                 const SubmittalContext& context) {
+    std::optional<DataSheetPage> sheet = unitDataSheetPage(unit, project.info.client, context);
+    if (!sheet) {
+        return {};
+    }
+    return {contentPage(std::move(*sheet))};
+}
+
+SubmittalWriter::SubmittalWriter() {
+    unitPages_.push_back(dataSheetPages);
+}
+
+void SubmittalWriter::addUnitPages(UnitPages maker) {
+    unitPages_.push_back(std::move(maker));
+}
+
+std::vector<SubmittalPage> SubmittalWriter::pages(const Project& project,
+                                                  const std::vector<UnitReview>& reviews,
+                                                  const SubmittalContext& context) const {
+    std::vector<SubmittalPage> pages;
+    for (DataSheetPage& cover : submittalCoverPages(project, reviews, context)) {
+        pages.push_back({contentPage(std::move(cover)), nullptr});
+    }
+    for (const ProjectUnit& unit : project.units) {
+        for (const UnitPages& maker : unitPages_) {
+            for (Page& page : maker(project, unit, context)) {
+                pages.push_back({std::move(page), &unit});
+            }
+        }
+    }
+    return pages;
+}
+
+std::vector<Page> SubmittalWriter::printPages(const Project& project,
+                                              const std::vector<UnitReview>& reviews,
+                                              const SubmittalContext& context) const {
+    std::vector<SubmittalPage> pages = this->pages(project, reviews, context);
+    const int count = static_cast<int>(pages.size());
+    std::vector<Page> print;
+    print.reserve(pages.size());
+    for (int i = 0; i < count; ++i) {
+        auto band = std::make_shared<DataSheetPage>();
+        band->texts = submittalFooter(project, pages[static_cast<std::size_t>(i)].unit, i + 1,
+                                      count, context.languageCode);
+        Page content = std::move(pages[static_cast<std::size_t>(i)].content);
+        print.push_back({QSizeF(kSubmittalPageWidth, kSubmittalPageHeight),
+                         [content = std::move(content), band](QPainter& painter) {
+                             painter.fillRect(
+                                 QRectF(0, 0, kSubmittalPageWidth, kSubmittalPageHeight),
+                                 Qt::white);
+                             // A page of another size keeps its proportions.
+                             paintPage(content, painter, QRectF(QPointF(0, 0), kContentSize));
+                             for (const SheetText& text : band->texts) {
+                                 paintSheetText(painter, text);
+                             }
+                         }});
+    }
+    return print;
+}
+
+bool SubmittalWriter::write(const Project& project, const std::vector<UnitReview>& reviews,
+                            const SubmittalContext& context, const QString& path) const {
+    return writePdf(printPages(project, reviews, context), path);
+}
+
+} // namespace rooftop
