@@ -2,6 +2,7 @@
 // desktop, and the sheet of whole runs read back from the PDF it writes.
 #include "accessory_navigator.h"
 #include "fake_page_output.h"
+#include "pdf_text.h"
 #include "recording_presenter.h"
 #include "ui/accessories/burner_window.h"
 #include "ui/accessories/hot_water_coil_window.h"
@@ -67,22 +68,7 @@ void click(QWidget* window, const char* name) {
     QTest::mouseClick(button, Qt::LeftButton, {}, caption);
 }
 
-// The text of a PDF as a reader's tool extracts it, blanks run together; the
-// number of pages in `pages`.
-QString pdfText(const QString& path, int& pages) {
-    const QString tool = QStandardPaths::findExecutable("pdftotext");
-    if (tool.isEmpty()) {
-        qFatal("pdftotext is missing: scripts/install-deps installs poppler-utils");
-    }
-    QProcess process;
-    process.start(tool, {"-layout", "-enc", "UTF-8", path, "-"});
-    if (!process.waitForFinished() || process.exitCode() != 0) {
-        qFatal("pdftotext failed on %s", qPrintable(path));
-    }
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    pages = static_cast<int>(text.count('\f'));
-    return text.simplified();
-}
+using test::pdfText;
 
 void verifyShows(const QString& text, const QStringList& expected) {
     for (const QString& e : expected) {

@@ -1,0 +1,471 @@
+// Projects driven as a user does: units added from two calculation screens,
+// the project saved, closed, opened again, a unit brought back into its
+// screen, the submittal exported; the unsaved-changes question; and the
+// recovery copy offered after the program was killed for real.
+#include "pdf_text.h"
+#include "recording_presenter.h"
+#include "scripted_project_dialogs.h"
+#include "ui/calculation/calculation_screen.h"
+#include "ui/common/program_state.h"
+#include "ui/documents/add_unit_dialog.h"
+#include "ui/documents/data_sheet_window.h"
+#include "ui/documents/project_document.h"
+#include "ui/documents/project_recovery.h"
+#include "ui/documents/project_session.h"
+#include "ui/documents/project_window.h"
+#include "ui/program/app_windows.h"
+
+#include "core/documents/project_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <thread>
+
+using namespace rooftop;
+
+namespace {
+
+template <class T> T* child(const QObject* window, const char* name) {
+    T* control = window->findChild<T*>(name);
+    if (control == nullptr) {
+        qFatal("no control named %s", name);
+    }
+    return control;
+}
+
+QWidget* visibleWindow(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+CalculationRequest farovenWithBurner() {
+    CalculationRequest q;
+    q.series = Series::Faroven;
+    q.model = "Faroven 78";
+    q.refrigerant = "R407C";
+    q.mode = "Raffreddamento";
+    q.returnTemperature = "26.5";
+    q.returnHumidity = "50";
+    q.airFlow = "15800";
+    q.outdoorShare = "20";
+    q.outdoorTemperature = "35";
+    q.outdoorHumidity = "50";
+    q.distance = "10";
+    return q;
+}
+
+CalculationRequest corvaloHeating() {
+    CalculationRequest q = farovenWithBurner();
+    q.series = Series::Corvalo;
+    q.model = "Corvalo 120";
+    q.refrigerant = "R22";
+    q.mode = "Riscaldamento";
+    q.returnTemperature = "20";
+    q.airFlow = "25000";
+    q.outdoorShare = "0";
+    q.outdoorTemperature = "0";
+    q.distance = "15";
+    return q;
+}
+
+// What a screen shows: its lists, option buttons and boxes, results included.
+QStringList screenState(QWidget* screen) {
+    QStringList state;
+    for (const char* list : {"Combo1", "Combo2", "Combo3"}) {
+        state << QString(list) + "=" + child<QComboBox>(screen, list)->currentText();
+    }
+    state << QString("Combo3 enabled=%1").arg(child<QComboBox>(screen, "Combo3")->isEnabled());
+    for (const char* option : {"Bruciatore", "Batteria", "Pompa"}) {
+        state << QString(option) + "=" +
+                     (child<QRadioButton>(screen, option)->isChecked() ? "on" : "off");
+    }
+    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+        if (box->objectName().startsWith("Text")) {
+            state << box->objectName() + "=" + box->text();
+        }
+    }
+    state.sort();
+    return state;
+}
+
+} // namespace
+
+class ProjectWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        QTemporaryDir folder;
+        ProgramState state;
+        test::RecordingPresenter messages;
+        test::ScriptedProjectDialogs dialogs;
+        std::unique_ptr<AppWindows> windows;
+
+        Fixture() {
+            windows = std::make_unique<AppWindows>(state, messages);
+            windows->setProjectDialogs(dialogs);
+            windows->setRecoveryFolder(recoveryFolder());
+            windows->setProgramEnd([] {});
+            windows->optionsScreen()->show();
+        }
+        QString recoveryFolder() const { return folder.filePath("recovery"); }
+        QString file(const char* name) const { return folder.filePath(name); }
+        ProjectSession& session() { return windows->projects(); }
+        ProjectDocument& document() { return session().document(); }
+        ProjectWindow* projectWindow() { return session().window(); }
+
+        CalculationScreen* screenWith(const CalculationRequest& request) {
+            windows->openSeries(request.series);
+            auto* screen =
+                static_cast<CalculationScreen*>(windows->calculationScreen(request.series));
+            screen->enterAndCalculate(request);
+            return screen;
+        }
+        // Add to project, answering the tag question as told.
+        void add(CalculationScreen* screen, const char* tag, int quantity) {
+            dialogs.placements.push_back(UnitPlacement{tag, quantity});
+            QAction* item = child<QAction>(screen, "mnuAggiungiProgetto");
+            QVERIFY(item->isEnabled());
+            item->trigger();
+        }
+        QTableWidget* table() { return child<QTableWidget>(projectWindow(), "Unita"); }
+        QString cell(int row, int column) { return table()->item(row, column)->text(); }
+    };
+
+    // The recovery copies the tests make are their own: test mode keeps them
+    // and the recent files away from the user's.
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void addUnitsSaveReopenOpenUnitBackAndExport() {
+        Fixture f;
+        // A Faroven with its burner saved from the burner window.
+        CalculationScreen* faroven = f.screenWith(farovenWithBurner());
+        QVERIFY(!child<QLineEdit>(faroven, "Text7")->text().isEmpty());
+        QTest::mouseClick(child<QRadioButton>(faroven, "Bruciatore"), Qt::LeftButton);
+        QWidget* burner = visibleWindow("Form6");
+        QVERIFY(burner != nullptr);
+        child<QRadioButton>(burner, "Metano")->click();
+        child<QPushButton>(burner, "Command2")->click();
+        QCOMPARE(f.messages.take(), Messages{});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList farovenShown = screenState(faroven);
+
+        f.add(faroven, "RTU-1", 2);
+        QCOMPARE(f.dialogs.placementQuestions.back().suggestedTag, std::string("RTU-1"));
+        QVERIFY(f.projectWindow() != nullptr && f.projectWindow()->isVisible());
+
+        CalculationScreen* corvalo = f.screenWith(corvaloHeating());
+        QTest::mouseClick(child<QRadioButton>(corvalo, "Pompa"), Qt::LeftButton);
+        const QStringList corvaloShown = screenState(corvalo);
+        f.add(corvalo, "RTU-2", 1);
+        QCOMPARE(f.dialogs.placementQuestions.back().suggestedTag, std::string("RTU-2"));
+
+        QCOMPARE(f.table()->rowCount(), 2);
+        QCOMPARE(f.cell(0, 0), QString("RTU-1"));
+        QCOMPARE(f.cell(0, 1), QString("2"));
+        QCOMPARE(f.cell(0, 5), child<QLineEdit>(faroven, "Text7")->text());
+        QCOMPARE(f.cell(1, 2), QString("Corvalo 120"));
+        QCOMPARE(f.cell(1, 7), child<QLineEdit>(corvalo, "Text22")->text());
+
+        // The project's own fields, typed.
+        QTest::keyClicks(child<QLineEdit>(f.projectWindow(), "NomeProgetto"), "Centro Le Vele");
+        QTest::keyClicks(child<QLineEdit>(f.projectWindow(), "Cliente"), "Rossi Impianti");
+        QTest::keyClicks(child<QLineEdit>(f.projectWindow(), "Riferimento"), "Tetto est");
+        QTest::keyClicks(child<QPlainTextEdit>(f.projectWindow(), "Note"), "Offerta 117");
+        QVERIFY(f.document().isModified());
+        QVERIFY(f.projectWindow()->isWindowModified());
+
+        // The data sheet of a unit of the project names the client.
+        QTest::mouseClick(child<QToolButton>(corvalo, "Command3"), Qt::LeftButton);
+        auto* sheet = qobject_cast<DataSheetWindow*>(visibleWindow("Stampante"));
+        QVERIFY(sheet != nullptr);
+        QCOMPARE(sheet->page().text("Cliente").text, std::string("Rossi Impianti"));
+        sheet->close();
+
+        // Saved, closed, opened again: the same units, as saved.
+        const QString path = f.file("Le Vele.rooftop");
+        f.dialogs.paths.push_back(path);
+        child<QAction>(f.projectWindow(), "mnuSalvaProgetto")->trigger();
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!f.document().isModified());
+        const Project saved = f.document().project();
+        QVERIFY(f.projectWindow()->close());
+        QVERIFY(!f.document().isOpen());
+        QVERIFY(f.dialogs.questions.empty());
+        // With the project closed, the sheet names no client.
+        QCOMPARE(f.state.report.Cliente, std::string());
+
+        f.dialogs.paths.push_back(path);
+        child<QAction>(f.windows->optionsScreen(), "mnuApriProgetto")->trigger();
+        QVERIFY(f.document().isOpen());
+        QCOMPARE(f.document().project().units, saved.units);
+        QCOMPARE(f.document().project().info.client, std::string("Rossi Impianti"));
+        QCOMPARE(f.messages.take(), Messages{});
+        QCOMPARE(f.session().recentProjects().value(0), QFileInfo(path).absoluteFilePath());
+
+        // Each unit back in a new screen of its series: every list, option
+        // and box as it was, the results computed again.
+        f.projectWindow()->chooseUnit(0);
+        QTest::mouseClick(child<QPushButton>(f.projectWindow(), "ApriUnita"), Qt::LeftButton);
+        auto* farovenAgain =
+            static_cast<CalculationScreen*>(f.windows->calculationScreen(Series::Faroven));
+        QVERIFY(farovenAgain != faroven);
+        QCOMPARE(screenState(farovenAgain), farovenShown);
+        QCOMPARE(f.state.report.Opzione_riscaldamento, std::string("bruc"));
+        QCOMPARE(f.state.report.Tipo_bruciatore, std::string("BSD2"));
+        QCOMPARE(f.state.report.Cliente, std::string("Rossi Impianti"));
+        f.projectWindow()->chooseUnit(1);
+        f.projectWindow()->openUnit();
+        QCOMPARE(screenState(f.windows->calculationScreen(Series::Corvalo)), corvaloShown);
+
+        // Changed there and added again: the same unit, updated in its place.
+        auto* corvaloAgain =
+            static_cast<CalculationScreen*>(f.windows->calculationScreen(Series::Corvalo));
+        child<QLineEdit>(corvaloAgain, "Text25")->setText("20");
+        child<QAction>(corvaloAgain, "mnuCalcola")->trigger();
+        f.add(corvaloAgain, "RTU-2", 3);
+        QCOMPARE(f.dialogs.placementQuestions.back().suggestedTag, std::string("RTU-2"));
+        QCOMPARE(f.document().project().units.size(), std::size_t(2));
+        QCOMPARE(f.document().project().units[1].conditions.distanza, 20.0);
+        QCOMPARE(f.cell(1, 1), QString("3"));
+
+        // The submittal: a cover and one sheet a unit, each page numbered.
+        const QString pdf = f.file("Le Vele.pdf");
+        f.dialogs.paths.push_back(pdf);
+        QTest::mouseClick(child<QPushButton>(f.projectWindow(), "EsportaPdf"), Qt::LeftButton);
+        QCOMPARE(f.messages.take(), Messages{});
+        int pages = 0;
+        const QString text = test::pdfText(pdf, pages);
+        QCOMPARE(pages, 3);
+        for (const QString& expected :
+             {QString("Rossi Impianti"), QString("Centro Le Vele"), QString("RTU-1"),
+              QString("RTU-2"), child<QLineEdit>(farovenAgain, "Text7")->text(),
+              child<QLineEdit>(corvaloAgain, "Text7")->text(), QString("Pagina 3 di 3")}) {
+            QVERIFY2(text.contains(expected), qPrintable(expected + " missing in " + text));
+        }
+        QCOMPARE(f.dialogs.unscripted, 0);
+    }
+
+    void unsavedChangesAreAskedAbout() {
+        Fixture f;
+        child<QAction>(f.windows->optionsScreen(), "mnuNuovoProgetto")->trigger();
+        QVERIFY(f.document().isOpen());
+        QTest::keyClicks(child<QLineEdit>(f.projectWindow(), "Cliente"), "Bianchi");
+
+        // Cancel keeps the project and its window.
+        f.dialogs.answers.push_back(ProjectDialogs::Answer::Cancel);
+        QVERIFY(!f.projectWindow()->close());
+        QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
+        QVERIFY(f.dialogs.questions[0].contains("modifiche non salvate"));
+        QVERIFY(f.projectWindow()->isVisible());
+        QCOMPARE(f.document().project().info.client, std::string("Bianchi"));
+
+        // A file that is no project is refused before anything is asked, and
+        // the open project stays as it is.
+        const QString bad = f.file("rotto.rooftop");
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("{\"format\": \"rooftop-project\", \"version\": 1, \"units\": [");
+        out.close();
+        f.dialogs.paths.push_back(bad);
+        child<QAction>(f.projectWindow(), "mnuApriProgetto")->trigger();
+        const Messages refused = f.messages.take();
+        QCOMPARE(refused.size(), std::size_t(1));
+        QVERIFY(refused[0].text.find("rotto.rooftop non è un progetto leggibile: il file è "
+                                     "troncato") != std::string::npos);
+        QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
+        QCOMPARE(f.document().project().info.client, std::string("Bianchi"));
+        QVERIFY(f.document().isModified());
+
+        // A new project asks too; Save goes through the file dialog.
+        const QString path = f.file("Bianchi.rooftop");
+        f.dialogs.answers.push_back(ProjectDialogs::Answer::Yes);
+        f.dialogs.paths.push_back(path);
+        child<QAction>(f.projectWindow(), "mnuNuovoProgetto")->trigger();
+        QCOMPARE(f.dialogs.questions.size(), std::size_t(2));
+        QCOMPARE(f.dialogs.suggestions.back(), QString("Progetto.rooftop"));
+        QCOMPARE(f.document().project().info.client, std::string());
+        const LoadedProject written = loadProjectFile(path, 2);
+        QVERIFY(written.project);
+        QCOMPARE(written.project->info.client, std::string("Bianchi"));
+
+        // Don't save: the changes go, and so does their recovery copy.
+        QTest::keyClicks(child<QLineEdit>(f.projectWindow(), "NomeProgetto"), "Prova");
+        f.document().keepRecoveryCopyNow();
+        QVERIFY(QFile::exists(f.document().recovery().copyPath()));
+        f.dialogs.answers.push_back(ProjectDialogs::Answer::No);
+        QVERIFY(f.projectWindow()->close());
+        QVERIFY(!f.document().isOpen());
+        QVERIFY(!QFile::exists(f.document().recovery().copyPath()));
+        QCOMPARE(f.dialogs.unscripted, 0);
+    }
+
+    void recoveryCopyIsOfferedAfterTheProgramWasKilled() {
+        QTemporaryDir folder;
+        const QString recovery = folder.filePath("recovery");
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {"--recovery-child", recovery});
+        QVERIFY(child.waitForReadyRead(30000));
+        QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+        // No chance to tidy up: the process ends as in a power cut or a crash.
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        // A run that is alive keeps its copy to itself.
+        ProjectRecovery alive(recovery);
+        QVERIFY(alive.keep("{}", QString()));
+        const QList<RecoveryCopy> orphans = ProjectRecovery::orphans(recovery);
+        QCOMPARE(orphans.size(), 1);
+        QVERIFY(orphans[0].copyPath != alive.copyPath());
+        QCOMPARE(orphans[0].originalPath, folder.filePath("interrotto.rooftop"));
+
+        // The next start offers it; restored, it is the project as typed, not
+        // yet saved, with the file it belongs to.
+        ProgramState state;
+        test::RecordingPresenter messages;
+        test::ScriptedProjectDialogs dialogs;
+        AppWindows windows(state, messages);
+        windows.setProjectDialogs(dialogs);
+        windows.setRecoveryFolder(recovery);
+        dialogs.answers.push_back(ProjectDialogs::Answer::Yes);
+        windows.projects().offerRecovery(windows.optionsScreen());
+        QCOMPARE(dialogs.questions.size(), std::size_t(1));
+        QVERIFY(dialogs.questions[0].contains("\"Lavoro interrotto\""));
+        ProjectDocument& document = windows.projects().document();
+        QVERIFY(document.isOpen());
+        QVERIFY(document.isModified());
+        QCOMPARE(document.project().info.name, std::string("Lavoro interrotto"));
+        QCOMPARE(document.project().units.size(), std::size_t(1));
+        QCOMPARE(document.path(), folder.filePath("interrotto.rooftop"));
+        QVERIFY(windows.projects().window()->isVisible());
+        // The copy was taken over: offered once, then this run keeps its own.
+        QVERIFY(!QFile::exists(orphans[0].copyPath));
+        QVERIFY(ProjectRecovery::orphans(recovery).isEmpty());
+        QVERIFY(QFile::exists(document.recovery().copyPath()));
+        alive.drop();
+    }
+
+    void addUnitDialogRefusesTagsAProjectCannotKeep() {
+        test::RecordingPresenter messages;
+        UnitPlacementQuestion question{"RTU-3", 1, {"RTU-1", "RTU-2"}, 1};
+        AddUnitDialog dialog(question, messages);
+        auto* tag = child<QLineEdit>(&dialog, "Sigla");
+        QCOMPARE(tag->text(), QString("RTU-3"));
+        QCOMPARE(child<QLabel>(&dialog, "Aggiorna")->text(), QString());
+        tag->setText("  RTU-2 ");
+        QCOMPARE(child<QLabel>(&dialog, "Aggiorna")->text(),
+                 QString("Tag RTU-2 is already in the project: the unit will be updated."));
+        child<QSpinBox>(&dialog, "Quantita")->setValue(4);
+        QCOMPARE(dialog.placement().tag, std::string("RTU-2"));
+        QCOMPARE(dialog.placement().quantity, 4);
+        tag->setText("   ");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(messages.take(), (Messages{{MessageIcon::Error, "Enter the unit's tag"}}));
+        tag->setText("RTU-9");
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void projectTextsFollowTheLanguage() {
+        Fixture f;
+        QMenu* menu = child<QMenu>(f.windows->optionsScreen(), "mnuProgetto");
+        QCOMPARE(menu->title(), QString("&Progetto"));
+        QCOMPARE(child<QAction>(menu, "mnuSalvaProgettoConNome")->text(),
+                 QString("Salva progetto con nome…"));
+        QTest::mouseClick(child<QToolButton>(f.windows->optionsScreen(), "Inglese"),
+                          Qt::LeftButton);
+        QCOMPARE(menu->title(), QString("&Project"));
+        QCOMPARE(child<QAction>(menu, "mnuApriProgetto")->text(), QString("Open project…"));
+        child<QAction>(menu, "mnuNuovoProgetto")->trigger();
+        QCOMPARE(child<QLabel>(f.projectWindow(), "LabelCliente")->text(), QString("Client:"));
+        QCOMPARE(child<QPushButton>(f.projectWindow(), "ApriUnita")->text(), QString("Open unit"));
+        QCOMPARE(f.table()->horizontalHeaderItem(0)->text(), QString("Tag"));
+        QVERIFY(f.projectWindow()->windowTitle().startsWith("Untitled"));
+        CalculationScreen* screen = f.screenWith(farovenWithBurner());
+        QCOMPARE(child<QAction>(screen, "mnuAggiungiProgetto")->text(), QString("Add to project"));
+    }
+
+    void addToProjectNeedsAResultOnScreen() {
+        Fixture f;
+        f.windows->openSeries(Series::Ustrane);
+        QWidget* screen = f.windows->calculationScreen(Series::Ustrane);
+        QAction* item = child<QAction>(screen, "mnuAggiungiProgetto");
+        QCOMPARE(item->text(), QString("Aggiungi al progetto"));
+        QVERIFY(!item->isEnabled());
+        CalculationRequest ustrane = farovenWithBurner();
+        ustrane.series = Series::Ustrane;
+        ustrane.model = "Ustrane 78";
+        static_cast<CalculationScreen*>(screen)->enterAndCalculate(ustrane);
+        QVERIFY(item->isEnabled());
+        // Any change of an input empties the results, and the item goes with them.
+        child<QLineEdit>(screen, "Text1")->setText("27");
+        QVERIFY(!item->isEnabled());
+    }
+};
+
+// The program the recovery test kills: a project with an unsaved change and
+// its recovery copy, then nothing more until the end comes.
+int runRecoveryChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    ProjectDocument document(std::make_unique<ProjectRecovery>(folder));
+    document.create();
+    document.restore(document.project(), {},
+                     QDir::cleanPath(QDir(folder).filePath("../interrotto.rooftop")));
+    document.setField(ProjectDocument::Field::Name, "Lavoro interrotto");
+    ProjectUnit unit;
+    unit.tag = "RTU-1";
+    unit.model = "Faroven 34";
+    unit.refrigerant = "R407C";
+    unit.mode = "Raffreddamento";
+    unit.conditions = {26, 50, 6500, 0, 35, 50, 15};
+    document.placeUnit(unit);
+    // The copy follows the changes after a short wait, as it does for typing.
+    while (!QFile::exists(document.recovery().copyPath())) {
+        QTest::qWait(20);
+    }
+    std::puts("ready");
+    std::fflush(stdout);
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--recovery-child") {
+        return runRecoveryChild(argc, argv);
+    }
+    QApplication app(argc, argv);
+    ProjectWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "project_window_test.moc"

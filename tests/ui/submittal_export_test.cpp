@@ -1,0 +1,123 @@
+// rooftop --export-pdf FILE OUT run as a script would run it: no display, no
+// window, the PDF read back, and the exit status of each outcome.
+#include "pdf_text.h"
+
+#include "core/documents/project_file.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const QString kExample = QStringLiteral(ROOFTOP_SOURCE_DIR "/docs/project-example.rooftop");
+
+struct Run {
+    int status = -1;
+    QString errors;
+};
+
+Run runRooftop(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // As on a server: no display, and no platform chosen for it.
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
+    process.start(ROOFTOP_PROGRAM, arguments);
+    if (!process.waitForFinished(60000)) {
+        qFatal("rooftop did not finish");
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The example project with its Corvalo too hot outdoors to give a result.
+QString exampleWithAUnitWithoutResult(const QTemporaryDir& folder) {
+    std::ifstream in(kExample.toStdString(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    rooftop::Project project = *rooftop::readProjectFile(bytes).project;
+    project.units[1].conditions.T_aria_esterna = -30;
+    const QString path = folder.filePath("freddo.rooftop");
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(QByteArray::fromStdString(rooftop::writeProjectFile(project)));
+    return path;
+}
+
+} // namespace
+
+class SubmittalExportTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyUnitWithASheetEndsWithZero() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("submittal.pdf");
+        const Run run = runRooftop({"--export-pdf", kExample, pdf});
+        QCOMPARE(run.status, 0);
+        int pages = 0;
+        const QString text = rooftop::test::pdfText(pdf, pages);
+        QCOMPARE(pages, 3); // the cover and a sheet for each of the two units
+        for (const char* expected : {"Rossi Impianti S.r.l.", "Centro commerciale Le Vele", "RTU-1",
+                                     "RTU-2", "81.2", "95.6", "ELENCO UNITÀ", "Pagina 1 di 3",
+                                     "Pagina 3 di 3", "Faroven 78", "Corvalo 120"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                     qPrintable(QString::fromUtf8(expected) + " missing in " + text));
+        }
+    }
+
+    void englishOnRequest() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("submittal.pdf");
+        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--language", "en"}).status, 0);
+        int pages = 0;
+        const QString text = rooftop::test::pdfText(pdf, pages);
+        QVERIFY(text.contains("UNIT SCHEDULE"));
+        QVERIFY(text.contains("Page 2 of 3"));
+        QVERIFY(text.contains("Cooling capacity"));
+    }
+
+    void aUnitWithoutResultIsListedWithoutASheetAndEndsWithOne() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("submittal.pdf");
+        const Run run = runRooftop({"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.errors.contains("RTU-2: nessun risultato"), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains("elencate senza scheda: RTU-2"), qPrintable(run.errors));
+        int pages = 0;
+        const QString text = rooftop::test::pdfText(pdf, pages);
+        QCOMPARE(pages, 2);
+        QVERIFY(text.contains("Nessun risultato"));
+    }
+
+    void refusedFileOrBadUsageWritesNothingAndEndsWithTwo() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("submittal.pdf");
+        const QString bad = folder.filePath("rotto.rooftop");
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("{\"format\": \"rooftop-project\", \"version\": 9}");
+        out.close();
+        const Run refused = runRooftop({"--export-pdf", bad, pdf});
+        QCOMPARE(refused.status, 2);
+        QVERIFY2(refused.errors.contains("versione più recente"), qPrintable(refused.errors));
+        QVERIFY(!QFile::exists(pdf));
+
+        QCOMPARE(runRooftop({"--export-pdf", folder.filePath("manca.rooftop"), pdf}).status, 2);
+        QCOMPARE(runRooftop({"--export-pdf", kExample}).status, 2);
+        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--language", "de"}).status, 2);
+        QCOMPARE(
+            runRooftop({"--export-pdf", kExample, folder.filePath("no/such/folder.pdf")}).status,
+            2);
+        QVERIFY(!QFile::exists(pdf));
+    }
+};
+
+QTEST_GUILESS_MAIN(SubmittalExportTest)
+#include "submittal_export_test.moc"
