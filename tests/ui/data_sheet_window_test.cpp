@@ -10,9 +10,11 @@
 #include "ui/common/program_state.h"
 #include "ui/documents/data_sheet_painter.h"
 #include "ui/documents/data_sheet_window.h"
+#include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 #include "ui/program/accessory_windows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -208,6 +211,16 @@ class DataSheetWindowTest : public QObject {
         QCOMPARE(bar->pageStep(), 1000);
         QCOMPARE(bar->geometry(), QRect(780, 0, 17, sheet->height()));
         QCOMPARE(canvas->geometry(), QRect(0, 0, 782, 813));
+
+        // The wheel over the page scrolls it, as in the supply-list viewers (a
+        // user's wheel over the page reaches the window, which the page leaves
+        // it to).
+        const QPoint over = canvas->geometry().center();
+        QWheelEvent down(over, sheet->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sheet, &down);
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(canvas->y(), -twipsToPixels(bar->value()));
 
         bar->setValue(1000);
         QCOMPARE(canvas->y(), -67);

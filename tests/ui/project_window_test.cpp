@@ -6,6 +6,7 @@
 #include "recording_presenter.h"
 #include "scripted_project_dialogs.h"
 #include "ui/calculation/calculation_screen.h"
+#include "ui/calculation/performance_map_window.h"
 #include "ui/common/program_state.h"
 #include "ui/documents/add_unit_dialog.h"
 #include "ui/documents/data_sheet_window.h"
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -110,6 +112,28 @@ QStringList screenState(QWidget* screen) {
     }
     state.sort();
     return state;
+}
+
+// Centred on the origin, or as near as the screen lets it be: against the
+// screen's edge on the side it would have gone beyond.
+bool centredOn(const QWidget* window, const QWidget* origin) {
+    const QRect frame = window->frameGeometry();
+    const QRect screen = window->screen()->availableGeometry();
+    const QPoint offset = frame.center() - origin->frameGeometry().center();
+    const auto axis = [](int off, int low, int high, int screenLow, int screenHigh) {
+        return std::abs(off) <= 2 || (off > 0 && low == screenLow) ||
+               (off < 0 && high == screenHigh);
+    };
+    return axis(offset.x(), frame.left(), frame.right(), screen.left(), screen.right()) &&
+           axis(offset.y(), frame.top(), frame.bottom(), screen.top(), screen.bottom());
+}
+
+QString placement(const QWidget* window, const QWidget* origin) {
+    const auto text = [](const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return text(window->frameGeometry()) + " over " + text(origin->frameGeometry()) + " on " +
+           text(window->screen()->availableGeometry());
 }
 
 } // namespace
@@ -410,6 +434,21 @@ class ProjectWindowTest : public QObject {
         QVERIFY(f.projectWindow()->windowTitle().startsWith("Untitled"));
         CalculationScreen* screen = f.screenWith(farovenWithBurner());
         QCOMPARE(child<QAction>(screen, "mnuAggiungiProgetto")->text(), QString("Add to project"));
+    }
+
+    void newWindowsOpenCentredOnTheWindowTheyComeFrom() {
+        Fixture f;
+        QWidget* options = f.windows->optionsScreen();
+        options->move(40, 30);
+        CalculationScreen* screen = f.screenWith(farovenWithBurner());
+        QVERIFY2(centredOn(screen, options), qPrintable(placement(screen, options)));
+        screen->move(screen->x() + 30, screen->y() + 20);
+        std::unique_ptr<QWidget> map(screen->openPerformanceMap());
+        QVERIFY(map != nullptr);
+        QVERIFY2(centredOn(map.get(), screen), qPrintable(placement(map.get(), screen)));
+        f.add(screen, "RTU-1", 1);
+        QVERIFY2(centredOn(f.projectWindow(), screen),
+                 qPrintable(placement(f.projectWindow(), screen)));
     }
 
     void addToProjectNeedsAResultOnScreen() {

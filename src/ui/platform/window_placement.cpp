@@ -1,6 +1,7 @@
 #include "ui/platform/window_placement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -14,6 +15,10 @@ void centreOnWindow(QWidget* window, const QWidget* origin) {
         return;
     }
     // A window not yet shown has the size of its layout only once asked.
+    window->ensurePolished();
+    if (QLayout* layout = window->layout()) {
+        layout->activate();
+    }
     if (!window->testAttribute(Qt::WA_Resized)) {
         window->adjustSize();
     }
