@@ -14,6 +14,9 @@
 #include "ui/common/program_state.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/documents/data_sheet_window.h"
+#include "ui/documents/project_dialogs.h"
+#include "ui/documents/project_session.h"
+#include "ui/documents/project_window.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/page_output.h"
 #include "ui/platform/system_info.h"
@@ -27,11 +30,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -308,6 +313,42 @@ void saveLoadSelections(const Options& options, MessagePresenter& messages) {
     QLocale::setDefault(before);
 }
 
+// Answers every project question with "no" and chooses no file.
+class NoProjectDialogs final : public ProjectDialogs {
+  public:
+    Answer ask(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return Answer::No;
+    }
+    QString openPath(QWidget*, const QString&) override { return {}; }
+    QString savePath(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<UnitPlacement> placeUnit(QWidget*, const UnitPlacementQuestion&) override {
+        return std::nullopt;
+    }
+};
+
+// The project window with the documented example project, in both languages.
+void saveProjectWindows(const Options& options, MessagePresenter& messages) {
+    const QLocale before;
+    QTemporaryDir folder;
+    const QString example = folder.filePath("Le Vele.rooftop");
+    QFile::copy(ROOFTOP_SOURCE_DIR "/docs/project-example.rooftop", example);
+    NoProjectDialogs dialogs;
+    for (const int language : {0, 1}) {
+        QLocale::setDefault(language == 1 ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                          : QLocale(QLocale::Italian, QLocale::Italy));
+        ProgramState state;
+        state.LanguageCode = language;
+        ProjectSession session(state, messages, dialogs, folder.filePath("recovery"),
+                               [](Series) -> CalculationScreen* { return nullptr; });
+        session.openFile(example, nullptr);
+        session.window()->chooseUnit(0);
+        save(session.window(), options, QString("project_%1").arg(languageTag(language)));
+    }
+    QLocale::setDefault(before);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -379,5 +420,6 @@ int main(int argc, char** argv) {
     savePerformanceMaps(options, messages, navigator);
     savePsychrometricCharts(options, messages, navigator);
     saveLoadSelections(options, messages);
+    saveProjectWindows(options, messages);
     return 0;
 }

@@ -80,13 +80,15 @@ void ProjectSession::projectChanged() {
     state_.report.Cliente = projectClient(state_.reportUnit);
 }
 
-void ProjectSession::showWindow(QWidget* from) {
+void ProjectSession::showWindow(QWidget* from, bool forward) {
     if (window_ == nullptr) {
         window_ = new ProjectWindow(*this, state_);
         centreOnWindow(window_, from);
     }
     if (!window_->isVisible()) {
         window_->show();
+    } else if (!forward) {
+        return;
     }
     window_->raise();
     window_->activateWindow();
@@ -240,10 +242,9 @@ void ProjectSession::addUnit(CalculationScreen* screen) {
     screen->setProjectLink(linkTo(placement->tag));
     state_.reportUnit = screen->projectLink();
     projectChanged();
-    showWindow(screen);
-    // The screen the unit came from stays the one in use.
-    screen->raise();
-    screen->activateWindow();
+    // The window comes up to show where the unit went; once it is up, the
+    // screen the unit came from stays the one in use.
+    showWindow(screen, false);
 }
 
 CalculationScreen* ProjectSession::openUnit(std::size_t index) {

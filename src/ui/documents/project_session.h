@@ -79,7 +79,9 @@ class ProjectSession final : public QObject, public ProjectCommands {
 
   private:
     bool keepOrSaveChanges(QWidget* from);
-    void showWindow(QWidget* from);
+    // Shows the project window, made and centred on `from` the first time;
+    // `forward` brings it in front of the other windows when already shown.
+    void showWindow(QWidget* from, bool forward = true);
     void projectChanged();
     int language() const;
 

@@ -144,6 +144,7 @@ void ProjectWindow::buildControls() {
     units_->setSelectionMode(QAbstractItemView::SingleSelection);
     units_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     units_->verticalHeader()->setVisible(false);
+    units_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     units_->horizontalHeader()->setStretchLastSection(true);
     units_->setAlternatingRowColors(true);
     unitsRow->addWidget(units_, 1);
@@ -194,7 +195,12 @@ void ProjectWindow::applyTexts() {
     findChild<QGroupBox*>("GruppoUnita")->setTitle(words(T::UnitsCaption, language));
     QStringList headings;
     for (const ScheduleColumnInfo& column : kScheduleColumns) {
-        headings << words(column.heading, language);
+        // On two lines, so the figures rather than their headings set the widths.
+        QString heading = words(column.heading, language);
+        if (const qsizetype blank = heading.lastIndexOf(' '); blank > 0) {
+            heading[blank] = '\n';
+        }
+        headings << heading;
     }
     units_->setHorizontalHeaderLabels(headings);
     QMenu* menu = findChild<QMenu*>("mnuProgetto");
@@ -262,7 +268,6 @@ void ProjectWindow::fillTable() {
             units_->setItem(r, c, item);
         }
     }
-    units_->resizeColumnsToContents();
     chooseUnit(std::min(chosen, units_->rowCount() - 1));
     updateCommands();
 }
