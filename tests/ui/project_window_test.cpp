@@ -2,6 +2,7 @@
 // the project saved, closed, opened again, a unit brought back into its
 // screen, the submittal exported; the unsaved-changes question; and the
 // recovery copy offered after the program was killed for real.
+#include "../core/documents/project_samples.h"
 #include "pdf_text.h"
 #include "recording_presenter.h"
 #include "scripted_project_dialogs.h"
@@ -64,24 +65,15 @@ QWidget* visibleWindow(const QString& name) {
     return nullptr;
 }
 
+// The sample units of the core's tests, as typed on their screens.
 CalculationRequest farovenWithBurner() {
-    CalculationRequest q;
-    q.series = Series::Faroven;
-    q.model = "Faroven 78";
-    q.refrigerant = "R407C";
-    q.mode = "Raffreddamento";
+    CalculationRequest q = samples::farovenCooling();
     q.returnTemperature = "26.5";
-    q.returnHumidity = "50";
-    q.airFlow = "15800";
-    q.outdoorShare = "20";
-    q.outdoorTemperature = "35";
-    q.outdoorHumidity = "50";
-    q.distance = "10";
     return q;
 }
 
 CalculationRequest corvaloHeating() {
-    CalculationRequest q = farovenWithBurner();
+    CalculationRequest q = samples::farovenCooling();
     q.series = Series::Corvalo;
     q.model = "Corvalo 120";
     q.refrigerant = "R22";

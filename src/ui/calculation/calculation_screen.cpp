@@ -622,6 +622,7 @@ PsychrometricChartWindow* CalculationScreen::openPsychrometricChart() {
     if (!chartWindow_) {
         chartWindow_ = new PsychrometricChartWindow(airPath_, state_.LanguageCode,
                                                     decimalSeparator(), messages_, this);
+        centreOnWindow(chartWindow_, this);
     }
     chartWindow_->show();
     chartWindow_->raise();

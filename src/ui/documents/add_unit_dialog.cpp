@@ -2,7 +2,7 @@
 
 #include "core/documents/project.h"
 #include "core/documents/project_messages.h"
-#include "core/texts/project_texts.h"
+#include "ui/documents/project_words.h"
 #include "ui/platform/message_presenter.h"
 
 #include <QDialogButtonBox>
@@ -17,21 +17,12 @@
 
 namespace rooftop {
 
-namespace {
-
-QString words(ProjectText which, int languageCode) {
-    const std::string_view text = projectText(which, languageCode);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 AddUnitDialog::AddUnitDialog(const UnitPlacementQuestion& question, MessagePresenter& messages,
                              QWidget* parent)
     : QDialog(parent), question_(question), messages_(messages) {
     const int language = question.languageCode;
     setObjectName("AggiungiProgetto");
-    setWindowTitle(words(ProjectText::AddToProjectTitle, language));
+    setWindowTitle(projectWords(ProjectText::AddToProjectTitle, language));
 
     tag_ = new QLineEdit(QString::fromStdString(question.suggestedTag), this);
     tag_->setObjectName("Sigla");
@@ -46,11 +37,12 @@ AddUnitDialog::AddUnitDialog(const UnitPlacementQuestion& question, MessagePrese
     replaces_->setWordWrap(true);
 
     auto* form = new QFormLayout();
-    form->addRow(words(ProjectText::TagCaption, language), tag_);
-    form->addRow(words(ProjectText::QuantityCaption, language), quantity_);
+    form->addRow(projectWords(ProjectText::TagCaption, language), tag_);
+    form->addRow(projectWords(ProjectText::QuantityCaption, language), quantity_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(words(ProjectText::OkButton, language));
-    buttons->button(QDialogButtonBox::Cancel)->setText(words(ProjectText::CancelButton, language));
+    buttons->button(QDialogButtonBox::Ok)->setText(projectWords(ProjectText::OkButton, language));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(projectWords(ProjectText::CancelButton, language));
     connect(buttons, &QDialogButtonBox::accepted, this, &AddUnitDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &AddUnitDialog::reject);
     connect(tag_, &QLineEdit::textChanged, this, [this] { tagEdited(); });

@@ -1,6 +1,5 @@
 #include "ui/documents/project_commands.h"
-
-#include "core/texts/project_texts.h"
+#include "ui/documents/project_words.h"
 
 #include <QAction>
 #include <QDir>
@@ -11,11 +10,6 @@
 namespace rooftop {
 
 namespace {
-
-QString words(ProjectText which, int languageCode) {
-    const std::string_view text = projectText(which, languageCode);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct MenuItem {
     const char* name;
@@ -37,7 +31,7 @@ void listRecent(QWidget* window, QMenu* recent, ProjectCommands& commands) {
     const QStringList paths = commands.recentProjects();
     if (paths.isEmpty()) {
         QAction* none = recent->addAction(
-            words(ProjectText::NoRecentProjects, recent->property("languageCode").toInt()));
+            projectWords(ProjectText::NoRecentProjects, recent->property("languageCode").toInt()));
         none->setEnabled(false);
         return;
     }
@@ -92,14 +86,14 @@ void applyProjectMenuTexts(QMenu* menu, int languageCode) {
     for (const MenuItem& item : kItems) {
         const QString name = item.name;
         if (menu->objectName() == name) {
-            menu->setTitle(words(item.text, languageCode));
+            menu->setTitle(projectWords(item.text, languageCode));
         } else if (auto* submenu = menu->findChild<QMenu*>(name)) {
-            submenu->setTitle(words(item.text, languageCode));
+            submenu->setTitle(projectWords(item.text, languageCode));
             submenu->setProperty("languageCode", languageCode);
         } else {
             for (QAction* action : menu->actions()) {
                 if (action->objectName() == name) {
-                    action->setText(words(item.text, languageCode));
+                    action->setText(projectWords(item.text, languageCode));
                 }
             }
         }

@@ -2,13 +2,13 @@
 
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
-#include "core/texts/project_texts.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/common/program_state.h"
 #include "ui/documents/project_dialogs.h"
 #include "ui/documents/project_document.h"
 #include "ui/documents/project_recovery.h"
 #include "ui/documents/project_window.h"
+#include "ui/documents/project_words.h"
 #include "ui/platform/locale_dates.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
@@ -19,20 +19,6 @@
 #include <QLocale>
 
 namespace rooftop {
-
-namespace {
-
-QString words(ProjectText which, int languageCode) {
-    const std::string_view text = projectText(which, languageCode);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString withArgs(ProjectText which, int languageCode,
-                 std::initializer_list<std::string_view> args) {
-    return QString::fromStdString(withArguments(projectText(which, languageCode), args));
-}
-
-} // namespace
 
 ProjectSession::ProjectSession(ProgramState& state, MessagePresenter& messages,
                                ProjectDialogs& dialogs, const QString& recoveryFolder,
@@ -101,10 +87,10 @@ bool ProjectSession::keepOrSaveChanges(QWidget* from) {
     const std::string name = document_->project().info.name.empty()
                                  ? std::string(projectText(ProjectText::Untitled, language()))
                                  : document_->project().info.name;
-    switch (dialogs_.ask(from, withArgs(ProjectText::UnsavedQuestion, language(), {name}),
-                         words(ProjectText::SaveAnswer, language()),
-                         words(ProjectText::DiscardAnswer, language()),
-                         words(ProjectText::CancelButton, language()))) {
+    switch (dialogs_.ask(from, projectWords(ProjectText::UnsavedQuestion, language(), {name}),
+                         projectWords(ProjectText::SaveAnswer, language()),
+                         projectWords(ProjectText::DiscardAnswer, language()),
+                         projectWords(ProjectText::CancelButton, language()))) {
     case ProjectDialogs::Answer::Yes:
         return save(from);
     case ProjectDialogs::Answer::No:
@@ -124,7 +110,8 @@ void ProjectSession::newProject(QWidget* from) {
 }
 
 void ProjectSession::openProject(QWidget* from) {
-    const QString path = dialogs_.openPath(from, words(ProjectText::ProjectFileFilter, language()));
+    const QString path =
+        dialogs_.openPath(from, projectWords(ProjectText::ProjectFileFilter, language()));
     if (!path.isEmpty()) {
         openFile(path, from);
     }
@@ -184,7 +171,7 @@ bool ProjectSession::saveAs(QWidget* from) {
             ? document_->path()
             : QString::fromStdString(projectFileName(document_->project(), language()));
     const QString path =
-        dialogs_.savePath(from, suggested, words(ProjectText::ProjectFileFilter, language()),
+        dialogs_.savePath(from, suggested, projectWords(ProjectText::ProjectFileFilter, language()),
                           QString::fromUtf8(kProjectFileSuffix.data()));
     if (path.isEmpty()) {
         return false;
@@ -271,8 +258,8 @@ bool ProjectSession::exportPdf(QWidget* from) {
     if (!document_->path().isEmpty()) {
         suggested = QFileInfo(document_->path()).dir().filePath(suggested);
     }
-    const QString path =
-        dialogs_.savePath(from, suggested, words(ProjectText::PdfFileFilter, language()), ".pdf");
+    const QString path = dialogs_.savePath(
+        from, suggested, projectWords(ProjectText::PdfFileFilter, language()), ".pdf");
     if (path.isEmpty()) {
         return false;
     }
@@ -303,9 +290,9 @@ void ProjectSession::offerRecovery(QWidget* from) {
         const std::string when =
             QLocale().toString(copy.written, QLocale::ShortFormat).toStdString();
         const ProjectDialogs::Answer answer =
-            dialogs_.ask(from, withArgs(ProjectText::RestoreQuestion, language(), {name, when}),
-                         words(ProjectText::RestoreAnswer, language()),
-                         words(ProjectText::DontRestoreAnswer, language()), QString());
+            dialogs_.ask(from, projectWords(ProjectText::RestoreQuestion, language(), {name, when}),
+                         projectWords(ProjectText::RestoreAnswer, language()),
+                         projectWords(ProjectText::DontRestoreAnswer, language()), QString());
         if (answer != ProjectDialogs::Answer::Yes) {
             ProjectRecovery::discard(copy);
             continue;

@@ -2,11 +2,11 @@
 
 #include "core/documents/project_messages.h"
 #include "core/documents/project_schedule.h"
-#include "core/texts/project_texts.h"
 #include "ui/common/program_state.h"
 #include "ui/documents/project_dialogs.h"
 #include "ui/documents/project_document.h"
 #include "ui/documents/project_session.h"
+#include "ui/documents/project_words.h"
 #include "ui/platform/locale_numbers.h"
 
 #include <QAction>
@@ -32,11 +32,6 @@ namespace rooftop {
 namespace {
 
 using T = ProjectText;
-
-QString words(T which, int languageCode) {
-    const std::string_view text = projectText(which, languageCode);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString qText(const std::string& s) {
     return QString::fromStdString(s);
@@ -187,16 +182,16 @@ void ProjectWindow::buildMenus() {
 void ProjectWindow::applyTexts() {
     const int language = state_.LanguageCode;
     for (const Caption& caption : kCaptions) {
-        findChild<QLabel*>(caption.label)->setText(words(caption.text, language) + ":");
+        findChild<QLabel*>(caption.label)->setText(projectWords(caption.text, language) + ":");
     }
     for (const Command& command : kCommands) {
-        findChild<QPushButton*>(command.button)->setText(words(command.text, language));
+        findChild<QPushButton*>(command.button)->setText(projectWords(command.text, language));
     }
-    findChild<QGroupBox*>("GruppoUnita")->setTitle(words(T::UnitsCaption, language));
+    findChild<QGroupBox*>("GruppoUnita")->setTitle(projectWords(T::UnitsCaption, language));
     QStringList headings;
     for (const ScheduleColumnInfo& column : kScheduleColumns) {
         // On two lines, so the figures rather than their headings set the widths.
-        QString heading = words(column.heading, language);
+        QString heading = projectWords(column.heading, language);
         if (const qsizetype blank = heading.lastIndexOf(' '); blank > 0) {
             heading[blank] = '\n';
         }
@@ -205,8 +200,8 @@ void ProjectWindow::applyTexts() {
     units_->setHorizontalHeaderLabels(headings);
     QMenu* menu = findChild<QMenu*>("mnuProgetto");
     applyProjectMenuTexts(menu, language);
-    findChild<QAction*>("mnuEsportaPdf")->setText(words(T::ExportPdfButton, language));
-    findChild<QAction*>("mnuChiudiProgetto")->setText(words(T::CloseProject, language));
+    findChild<QAction*>("mnuEsportaPdf")->setText(projectWords(T::ExportPdfButton, language));
+    findChild<QAction*>("mnuChiudiProgetto")->setText(projectWords(T::CloseProject, language));
     refresh();
 }
 
@@ -231,11 +226,12 @@ void ProjectWindow::refresh() {
         notes_->setPlainText(qText(info.notes));
     }
     refreshing_ = false;
-    dates_->setText(words(T::CreatedCaption, language) + " " + localDate(info.created) + "   " +
-                    words(T::ModifiedCaption, language) + " " + localDate(info.modified));
+    dates_->setText(projectWords(T::CreatedCaption, language) + " " + localDate(info.created) +
+                    "   " + projectWords(T::ModifiedCaption, language) + " " +
+                    localDate(info.modified));
 
-    const QString name = info.name.empty() ? words(T::Untitled, language) : qText(info.name);
-    setWindowTitle(name + "[*] - " + words(T::WindowTitle, language));
+    const QString name = info.name.empty() ? projectWords(T::Untitled, language) : qText(info.name);
+    setWindowTitle(name + "[*] - " + projectWords(T::WindowTitle, language));
     setWindowModified(document.isModified());
     statusBar()->showMessage(QDir::toNativeSeparators(document.path()));
     fillTable();
@@ -320,7 +316,8 @@ void ProjectWindow::removeUnit() {
     if (session_.dialogs().ask(this,
                                QString::fromStdString(withArguments(
                                    projectText(T::RemoveUnitQuestion, language), {unit.tag})),
-                               words(T::RemoveAnswer, language), words(T::CancelButton, language),
+                               projectWords(T::RemoveAnswer, language),
+                               projectWords(T::CancelButton, language),
                                QString()) != ProjectDialogs::Answer::Yes) {
         return;
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/texts/project_texts.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <string_view>
+
+namespace rooftop {
+
+// A text of projects in a language, for a window.
+inline QString projectWords(ProjectText which, int languageCode) {
+    const std::string_view text = projectText(which, languageCode);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The same with its %1, %2 ... filled in.
+inline QString projectWords(ProjectText which, int languageCode,
+                            std::initializer_list<std::string_view> arguments) {
+    return QString::fromStdString(withArguments(projectText(which, languageCode), arguments));
+}
+
+} // namespace rooftop
