@@ -4,6 +4,7 @@
 #include "cli/map_command.h"
 #include "cli/outcome_output.h"
 #include "cli/point_request.h"
+#include "cli/project_command.h"
 #include "cli/select_command.h"
 #include "core/data/model_catalogue.h"
 
@@ -228,6 +229,8 @@ int main(int argc, char** argv) {
     addMapCommand(app, map);
     SelectCommand select;
     addSelectCommand(app, select);
+    ProjectCommand project;
+    addProjectCommand(app, project);
 
     if (argc < 2) {
         std::fputs(app.help().c_str(), stderr);
@@ -249,6 +252,9 @@ int main(int argc, char** argv) {
     }
     if (chosen.front()->get_name() == "map") {
         return runMapCommand(map);
+    }
+    if (chosen.front() == project.schedule) {
+        return runProjectCommand(project);
     }
     return runSelectCommand(select);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include "core/common/character_count.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,9 +10,7 @@ namespace rooftop::cli {
 
 // Characters on a terminal: UTF-8 continuation bytes take no room.
 inline std::size_t displayWidth(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    }));
+    return characterCount(text);
 }
 
 // `text` filled with blanks to `width` characters, on the left when `right`.

@@ -1,5 +1,6 @@
 #include "core/calculation/performance_map_table.h"
 
+#include "core/common/character_count.h"
 #include "core/common/file_stem.h"
 #include "core/common/message_texts.h"
 #include "core/common/number_text.h"
@@ -172,21 +173,13 @@ MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage m
 }
 
 std::vector<std::string> wrapCaption(std::string_view caption, std::size_t width) {
-    // Characters, not bytes: UTF-8 continuation bytes take no room.
-    auto length = [](std::string_view text) {
-        std::size_t n = 0;
-        for (const char ch : text) {
-            n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
-        }
-        return n;
-    };
     std::vector<std::string> lines;
     std::string line;
     std::size_t at = 0;
     while (at < caption.size()) {
         const std::size_t end = std::min(caption.find(' ', at), caption.size());
         const std::string_view word = caption.substr(at, end - at);
-        if (!line.empty() && length(line) + 1 + length(word) > width) {
+        if (!line.empty() && characterCount(line) + 1 + characterCount(word) > width) {
             lines.push_back(line);
             line.clear();
         }

@@ -1,5 +1,6 @@
 #include "core/documents/project.h"
 
+#include "core/common/character_count.h"
 #include "core/common/number_text.h"
 
 #include <algorithm>
@@ -378,7 +379,7 @@ std::optional<TagProblem> tagProblem(std::string_view trimmed) {
     if (trimmed.empty()) {
         return TagProblem::Empty;
     }
-    if (trimmed.size() > kMaxTagLength) {
+    if (characterCount(trimmed) > kMaxTagLength) {
         return TagProblem::TooLong;
     }
     if (std::any_of(trimmed.begin(), trimmed.end(),

@@ -169,6 +169,7 @@ struct Project {
 // Limits a project keeps to; a file beyond them is refused.
 inline constexpr std::size_t kMaxUnits = 1000;
 inline constexpr int kMaxQuantity = 9999;
+// Lengths in characters, as a box counts them.
 inline constexpr std::size_t kMaxTagLength = 40;
 inline constexpr std::size_t kMaxFieldLength = 200; // name, client, reference
 inline constexpr std::size_t kMaxNotesLength = 20000;

@@ -1,6 +1,7 @@
 #include "core/documents/project_file.h"
 
 #include "core/calculation/calculation_driver.h"
+#include "core/common/character_count.h"
 #include "core/data/model_catalogue.h"
 #include "core/data/model_identity.h"
 #include "core/documents/data_sheet_commands.h"
@@ -192,7 +193,7 @@ std::string readText(const Json& object, const std::string& where, std::string_v
         refuse(ProjectProblem::WrongType, member(where, key), "string");
     }
     std::string text = value.get<std::string>();
-    if (text.size() > maxLength) {
+    if (characterCount(text) > maxLength) {
         refuse(ProjectProblem::TooLong, member(where, key), std::to_string(maxLength));
     }
     const auto control = [&](char ch) {
@@ -535,6 +536,15 @@ std::string writeProjectFile(const Project& project) {
     // Texts come from the windows as UTF-8; should one not be, it is saved
     // with replacement characters rather than not at all.
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+ProjectBytes projectFileBytes(const Project& project) {
+    ProjectBytes out{writeProjectFile(project), std::nullopt};
+    out.error = readProjectFile(out.bytes).error;
+    if (out.error) {
+        out.bytes.clear();
+    }
+    return out;
 }
 
 std::optional<ProjectFileError> projectFileSizeError(std::uintmax_t size) {

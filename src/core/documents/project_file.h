@@ -66,6 +66,16 @@ ProjectReading readProjectFile(std::string_view bytes);
 // The project's bytes: pretty-printed UTF-8 JSON ending in a newline.
 std::string writeProjectFile(const Project& project);
 
+// The bytes a save writes, or why this program would refuse the file they
+// make (a project beyond its limits): no project is saved where it could not
+// be opened again.
+struct ProjectBytes {
+    std::string bytes;
+    std::optional<ProjectFileError> error;
+};
+
+ProjectBytes projectFileBytes(const Project& project);
+
 // The file name the save dialog offers for a project never saved: its name,
 // what a file name cannot hold replaced by '_'.
 std::string projectFileName(const Project& project, int languageCode);

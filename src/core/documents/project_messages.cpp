@@ -77,8 +77,10 @@ std::string messagesText(const Messages& messages) {
 
 } // namespace
 
-Message projectFileMessage(const ProjectFileError& error, std::string_view fileName,
-                           int languageCode) {
+namespace {
+
+// What is wrong with a file, and where.
+std::string problemText(const ProjectFileError& error, int languageCode) {
     const std::string_view problem =
         projectText(kProblemTexts[static_cast<std::size_t>(error.problem)], languageCode);
     std::string what;
@@ -93,15 +95,26 @@ Message projectFileMessage(const ProjectFileError& error, std::string_view fileN
         what = withArguments(problem, {error.detail});
         break;
     }
-    std::string where;
     if (error.line > 0) {
-        where = withArguments(projectText(T::WhereText, languageCode),
+        what += withArguments(projectText(T::WhereText, languageCode),
                               {std::to_string(error.line), std::to_string(error.column)});
     } else if (!error.path.empty()) {
-        where = withArguments(projectText(T::WhereMember, languageCode), {error.path});
+        what += withArguments(projectText(T::WhereMember, languageCode), {error.path});
     }
-    return {MessageIcon::Error,
-            withArguments(projectText(T::FileRefused, languageCode), {fileName, what, where})};
+    return what;
+}
+
+} // namespace
+
+Message projectFileMessage(const ProjectFileError& error, std::string_view fileName,
+                           int languageCode) {
+    return {MessageIcon::Error, withArguments(projectText(T::FileRefused, languageCode),
+                                              {fileName, problemText(error, languageCode)})};
+}
+
+Message projectNotSavedMessage(const ProjectFileError& error, std::string_view fileName,
+                               int languageCode) {
+    return fileNotSavedMessage(fileName, problemText(error, languageCode), languageCode);
 }
 
 std::optional<Message> reviewMessage(const Project& project, const std::vector<UnitReview>& reviews,

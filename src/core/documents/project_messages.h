@@ -27,6 +27,11 @@ std::optional<Message> reviewMessage(const Project& project, const std::vector<U
 std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, int languageCode,
                            char separator);
 
+// A project this program would refuse to open again, not saved: what is
+// wrong and where.
+Message projectNotSavedMessage(const ProjectFileError& error, std::string_view fileName,
+                               int languageCode);
+
 Message tagMessage(TagProblem problem, int languageCode);
 
 // A file the operating system would not read or write, with its reason.

@@ -76,7 +76,7 @@ enum class ProjectText {
     TagControlCharacter,
     FileNotReadable,   // %1: the file, %2: the reason
     FileNotSaved,      // %1: the file, %2: the reason
-    FileRefused,       // %1: the file, %2: what is wrong, %3: where
+    FileRefused,       // %1: the file, %2: what is wrong and where
     WhereMember,       // %1: the member's path
     WhereText,         // %1: line, %2: column
     UnitsDiffer,       // %1: how many

@@ -98,7 +98,11 @@ void ProjectDocument::restore(Project project, std::vector<UnitReview> reviews,
 std::optional<Message> ProjectDocument::saveTo(const QString& path, int languageCode) {
     Project saved = *project_;
     stampProject(saved, nowText());
-    const std::string bytes = writeProjectFile(saved);
+    const ProjectBytes out = projectFileBytes(saved);
+    if (out.error) {
+        return projectNotSavedMessage(*out.error, displayName(path), languageCode);
+    }
+    const std::string& bytes = out.bytes;
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==

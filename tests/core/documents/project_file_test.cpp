@@ -250,6 +250,64 @@ TEST(ProjectFile, DocumentedExampleOpensAsSaved) {
     EXPECT_EQ(writeProjectFile(*opened.project), bytes);
 }
 
+std::string repeated(std::string_view letter, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) {
+        out += letter;
+    }
+    return out;
+}
+
+// The project window's boxes count characters: a client of accented letters
+// as long as the box takes must open again.
+TEST(ProjectFile, LengthsAreCountedInCharacters) {
+    Project project = samples::sampleProject();
+    project.info.client = repeated("à", kMaxFieldLength);
+    project.units[0].tag = repeated("é", kMaxTagLength);
+    const ProjectReading read = readProjectFile(writeProjectFile(project));
+    ASSERT_TRUE(read.project) << read.error->path;
+    EXPECT_EQ(read.project->info.client, project.info.client);
+    EXPECT_EQ(tagProblem(project.units[0].tag), std::nullopt);
+
+    project.info.client += "à";
+    const ProjectReading longer = readProjectFile(writeProjectFile(project));
+    ASSERT_TRUE(longer.error);
+    EXPECT_EQ(longer.error->problem, ProjectProblem::TooLong);
+    EXPECT_EQ(longer.error->path, "project.client");
+}
+
+// What the windows let through but a file cannot hold is refused at the save,
+// with the reason, instead of being found when the file will not open.
+TEST(ProjectFile, AProjectThatWouldNotOpenIsNotSaved) {
+    const std::vector<std::pair<std::string, void (*)(Project&)>> cases = {
+        {"project.name", [](Project& p) { p.info.name = "Le Vele\tB"; }},
+        {"units",
+         [](Project& p) {
+             while (p.units.size() <= kMaxUnits) {
+                 ProjectUnit copy = p.units.front();
+                 copy.tag = std::string("U").append(std::to_string(p.units.size()));
+                 p.units.push_back(copy);
+             }
+         }},
+    };
+    for (const auto& [path, change] : cases) {
+        Project project = samples::sampleProject();
+        change(project);
+        const ProjectBytes saved = projectFileBytes(project);
+        ASSERT_TRUE(saved.error) << path;
+        EXPECT_EQ(saved.error->path, path);
+        EXPECT_TRUE(saved.bytes.empty());
+        const Message message = projectNotSavedMessage(*saved.error, "lavoro.rooftop", 1);
+        EXPECT_EQ(message.text.rfind("Cannot save the file lavoro.rooftop: ", 0), 0u);
+        EXPECT_NE(message.text.find("(at " + path + "). The previous file has not been touched."),
+                  std::string::npos)
+            << message.text;
+    }
+    const ProjectBytes fine = projectFileBytes(samples::sampleProject());
+    EXPECT_FALSE(fine.error);
+    EXPECT_EQ(fine.bytes, sampleFile());
+}
+
 TEST(ProjectFile, UnknownMembersAreIgnored) {
     const ProjectReading read =
         readProjectFile(edited("\"units\": [", "\"comment\": {\"by\": \"hand\"},\n  \"units\": ["));

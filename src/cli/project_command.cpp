@@ -1,0 +1,210 @@
+#include "cli/project_command.h"
+
+#include "cli/cli_options.h"
+#include "cli/outcome_output.h"
+#include "cli/project_output.h"
+#include "cli/project_storage.h"
+#include "core/common/number_text.h"
+#include "core/documents/project_messages.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <variant>
+
+namespace rooftop::cli {
+
+namespace {
+
+constexpr const char* kCommand = "rooftop-calc project";
+
+int languageCodeOf(const PointReading& reading) {
+    return reading.language == MessageLanguage::English ? 1 : 2;
+}
+
+void printLine(const std::string& command, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", command.c_str(), text.c_str());
+}
+
+// The schedule of the file: what opening it in the project window shows.
+int showSchedule(const ProjectCommand& command) {
+    const int languageCode = languageCodeOf(command.reading);
+    const OpenedFile opened = openProject(command.file, languageCode);
+    if (opened.refusal) {
+        printLine(kCommand, opened.refusal->text);
+        return 2;
+    }
+    const Project& project = *opened.project;
+    const char separator = command.reading.separator;
+    const std::string text = command.json
+                                 ? scheduleJson(project, opened.reviews, command.reading.language)
+                             : command.csv ? scheduleCsv(project, opened.reviews, separator)
+                                           : scheduleTable(project, opened.reviews, separator);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (const auto review = reviewMessage(project, opened.reviews, languageCode, separator)) {
+        printLine(kCommand, review->text);
+        return 1;
+    }
+    // A unit saved without a result is as saved, and still has none.
+    for (const ProjectUnit& unit : project.units) {
+        if (!unit.results.hasResult) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int createProject(const ProjectCommand& command) {
+    const std::string name = std::string(kCommand) + " new";
+    struct stat status {};
+    if (::lstat(command.file.c_str(), &status) == 0) {
+        return usageError(name, command.file + " already exists");
+    }
+    Project project = newProject(nowTimestamp());
+    project.info.name = command.name;
+    project.info.client = command.client;
+    project.info.reference = command.reference;
+    project.info.notes = command.notes;
+    if (const auto failed =
+            saveProject(command.file, std::move(project), languageCodeOf(command.reading))) {
+        printLine(name, failed->text);
+        return 2;
+    }
+    return 0;
+}
+
+// The unit computed as its screen would compute it, added under its tag or
+// put in the place of the unit of that tag.
+int addUnit(const ProjectCommand& command) {
+    const std::string name = std::string(kCommand) + " add";
+    const int languageCode = languageCodeOf(command.reading);
+    if (command.fields.empty()) {
+        return usageError(name, "give a model (--model, or --series with --size)");
+    }
+    const auto request = buildRequest(command.fields, command.reading);
+    if (const auto* bad = std::get_if<RequestError>(&request)) {
+        return usageError(name, describe(*bad, "--"));
+    }
+    OpenedFile opened = openProject(command.file, languageCode);
+    if (opened.refusal) {
+        printLine(name, opened.refusal->text);
+        return 2;
+    }
+    Project& project = *opened.project;
+    const std::string tag = command.tag.empty() ? suggestTag(project) : trimmedTag(command.tag);
+    if (const auto problem = tagProblem(tag)) {
+        return usageError(name, tagMessage(*problem, languageCode).text);
+    }
+    std::optional<ProjectUnit> unit =
+        unitFromScreen(std::get<CalculationRequest>(request), {}, tag, command.quantity);
+    if (!unit) {
+        return usageError(name, "a condition is no number");
+    }
+    if (!unit->results.hasResult) {
+        printLine(name, tag + ": no result, not added: " +
+                            joinedMessages(unit->results.messages, command.reading.language));
+        return 1;
+    }
+    const bool replaces = project.unit(tag) != nullptr;
+    const std::string summary =
+        unit->model + ", " + shortestText(unit->results.shown.capacity, command.reading.separator) +
+        " kW";
+    placeUnit(project, std::move(*unit));
+    const std::size_t units = project.units.size();
+    if (const auto failed = saveProject(command.file, std::move(project), languageCode)) {
+        printLine(name, failed->text);
+        return 2;
+    }
+    std::printf("%s %s: %s; %zu unit%s in the project\n", replaces ? "updated" : "added",
+                tag.c_str(), summary.c_str(), units, units == 1 ? "" : "s");
+    return 0;
+}
+
+} // namespace
+
+CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
+    CLI::App* project = command.schedule = app.add_subcommand(
+        "project", "A project file's schedule, recomputed; new and add build a project.");
+    project->add_option("FILE", command.file, "the project file (.rooftop)")
+        ->check(aValue())
+        ->type_name("FILE");
+    auto* json = project->add_flag("--json", command.json, "one JSON object instead of the table");
+    project
+        ->add_flag("--csv", command.csv,
+                   "one row a unit as CSV (';' between fields with a comma locale)")
+        ->excludes(json);
+    addReadingOptions(*project, command.reading, false);
+    project->footer("Opens the project as the desktop program does: every unit is computed again "
+                    "and compared with the results the file saved.\n"
+                    "Exit status: 0 when every unit gives its saved results, 1 when a unit has "
+                    "no result or its results changed, 2 for bad usage or a file that is no "
+                    "project or cannot be read.");
+
+    command.create = project->add_subcommand("new", "Makes a new project file.");
+    command.create->add_option("FILE", command.file, "the project file to make")
+        ->required()
+        ->check(aValue())
+        ->type_name("FILE");
+    command.create->add_option("--name", command.name, "the project's name")
+        ->check(aValue())
+        ->type_name("TEXT");
+    command.create
+        ->add_option("--client", command.client, "the client, as the data sheet prints it")
+        ->check(aValue())
+        ->type_name("TEXT");
+    command.create
+        ->add_option("--reference", command.reference, "the site or the client's reference")
+        ->check(aValue())
+        ->type_name("TEXT");
+    command.create->add_option("--notes", command.notes, "notes")
+        ->check(aValue())
+        ->type_name("TEXT");
+    addReadingOptions(*command.create, command.reading, false);
+    command.create->footer("An existing file is left alone.\n"
+                           "Exit status: 0 when the file is written, 2 otherwise.");
+
+    command.add = project->add_subcommand(
+        "add", "Computes one unit and adds it to a project, or updates the unit of its tag.");
+    command.add->add_option("FILE", command.file, "the project file")
+        ->required()
+        ->check(aValue())
+        ->type_name("FILE");
+    command.add
+        ->add_option("--tag", command.tag,
+                     "the unit's tag; a unit of this tag is replaced in its place (default: the "
+                     "next tag, RTU-1, RTU-2, ...)")
+        ->check(aValue())
+        ->type_name("TAG");
+    command.add->add_option("--quantity", command.quantity, "how many machines (default 1)")
+        ->check(CLI::Range(1, kMaxQuantity).description(""))
+        ->type_name("N");
+    addPointOptions(*command.add, command.fields);
+    addReadingOptions(*command.add, command.reading, false);
+    command.add->footer("The unit is computed as its calculation screen's Calculate command "
+                        "computes it; a unit without a result is not added.\n"
+                        "Exit status: 0 when the file is written, 1 when the unit has no "
+                        "result, 2 for bad usage or a file that is no project, cannot be read "
+                        "or cannot be written.");
+    return project;
+}
+
+int runProjectCommand(const ProjectCommand& command) {
+    // The schedule's file and options belong to it alone.
+    if ((command.create->parsed() || command.add->parsed()) &&
+        (command.json || command.csv || command.schedule->count("FILE") > 0)) {
+        return usageError(kCommand, "the file and --json, --csv of a schedule go without new "
+                                    "or add");
+    }
+    if (command.create->parsed()) {
+        return createProject(command);
+    }
+    if (command.add->parsed()) {
+        return addUnit(command);
+    }
+    if (command.file.empty()) {
+        return usageError(kCommand, "give a project file");
+    }
+    return showSchedule(command);
+}
+
+} // namespace rooftop::cli

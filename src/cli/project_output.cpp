@@ -1,0 +1,162 @@
+#include "cli/project_output.h"
+
+#include "cli/csv.h"
+#include "cli/json_output.h"
+#include "cli/outcome_output.h"
+#include "cli/terminal_text.h"
+#include "core/documents/project_messages.h"
+#include "core/documents/project_schedule.h"
+
+#include <algorithm>
+
+namespace rooftop::cli {
+
+namespace {
+
+constexpr int kEnglish = 1;
+
+std::string_view english(ProjectText which) {
+    return projectText(which, kEnglish);
+}
+
+UnitState stateOf(const std::vector<UnitReview>& reviews, std::size_t i) {
+    return i < reviews.size() ? reviews[i].state : UnitState::Unchanged;
+}
+
+const char* stateKey(const ProjectUnit& unit, UnitState state) {
+    if (!unit.results.hasResult || state == UnitState::NoResult) {
+        return "no_result";
+    }
+    return state == UnitState::Changed ? "changed" : "unchanged";
+}
+
+Json conditionsJson(const UnitConditions& c) {
+    Json object = Json::object();
+    object["T_ricircolo"] = c.T_ricircolo;
+    object["Umidita_ricircolo"] = c.Umidita_ricircolo;
+    object["Portata_totale"] = c.Portata_totale;
+    object["Percentuale_esterna"] = c.Percentuale_esterna;
+    object["T_aria_esterna"] = c.T_aria_esterna;
+    object["Umidita_esterna"] = c.Umidita_esterna;
+    object["distanza"] = c.distanza;
+    return object;
+}
+
+Json unitJson(const ProjectUnit& unit, const UnitReview& review, MessageLanguage language) {
+    const int languageCode = language == MessageLanguage::English ? 1 : 2;
+    Json object = Json::object();
+    object["tag"] = unit.tag;
+    object["quantity"] = unit.quantity;
+    object["series"] = seriesName(unit.series);
+    object["model"] = unit.model;
+    object["refrigerant"] = unit.refrigerant;
+    object["mode"] = unit.mode;
+    object["heatingOption"] = unit.heatingOption;
+    object["conditions"] = conditionsJson(unit.conditions);
+    object["state"] = stateKey(unit, review.state);
+    if (unit.results.hasResult) {
+        Json shown = Json::object();
+        for (const ShownField& field : kShownFields) {
+            shown[std::string(field.key)] = unit.results.shown.*field.value;
+        }
+        object["shown"] = std::move(shown);
+    } else {
+        object["shown"] = nullptr;
+    }
+    Json differences = Json::array();
+    for (const ResultDifference& d : review.differences) {
+        differences.push_back({{"key", d.key}, {"saved", d.saved}, {"now", d.now}});
+    }
+    object["differences"] = std::move(differences);
+    object["note"] = unitReviewText(unit, review, languageCode, '.');
+    object["messages"] = messagesJson(unit.results.messages, language);
+    return object;
+}
+
+} // namespace
+
+std::string scheduleTable(const Project& project, const std::vector<UnitReview>& reviews,
+                          char separator) {
+    const ProjectInfo& info = project.info;
+    std::string out;
+    const auto field = [&out](ProjectText caption, const std::string& value) {
+        if (!value.empty()) {
+            out.append(english(caption)).append(": ").append(value).append("\n");
+        }
+    };
+    field(ProjectText::NameCaption,
+          info.name.empty() ? std::string(english(ProjectText::Untitled)) : info.name);
+    field(ProjectText::ClientCaption, info.client);
+    field(ProjectText::ReferenceCaption, info.reference);
+    out += "\n";
+
+    const std::vector<ScheduleRow> rows = projectSchedule(project, reviews, kEnglish, separator);
+    std::array<std::size_t, kScheduleColumnCount> widths{};
+    for (std::size_t c = 0; c < kScheduleColumnCount; ++c) {
+        widths[c] = displayWidth(english(kScheduleColumns[c].heading));
+        for (const ScheduleRow& row : rows) {
+            widths[c] = std::max(widths[c], displayWidth(row[c]));
+        }
+    }
+    const auto line = [&](auto cell) {
+        std::string text;
+        for (std::size_t c = 0; c < kScheduleColumnCount; ++c) {
+            pad(text, cell(c), widths[c], kScheduleColumns[c].number);
+            text += "  ";
+        }
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        out += text + "\n";
+    };
+    line([](std::size_t c) { return english(kScheduleColumns[c].heading); });
+    for (const ScheduleRow& row : rows) {
+        line([&row](std::size_t c) { return std::string_view(row[c]); });
+    }
+    out +=
+        withArguments(english(ProjectText::TotalUnits), {std::to_string(project.units.size()),
+                                                         std::to_string(machineCount(project))}) +
+        "\n";
+    return out;
+}
+
+std::string scheduleJson(const Project& project, const std::vector<UnitReview>& reviews,
+                         MessageLanguage language) {
+    const ProjectInfo& info = project.info;
+    Json object = Json::object();
+    object["project"] = {{"name", info.name},
+                         {"client", info.client},
+                         {"reference", info.reference},
+                         {"notes", info.notes},
+                         {"created", info.created},
+                         {"modified", info.modified},
+                         {"program", info.programVersion}};
+    Json units = Json::array();
+    for (std::size_t i = 0; i < project.units.size(); ++i) {
+        const UnitReview review = i < reviews.size() ? reviews[i] : UnitReview{};
+        units.push_back(unitJson(project.units[i], review, language));
+    }
+    object["units"] = std::move(units);
+    object["machines"] = machineCount(project);
+    return dumpJson(object, {JsonNumbers::AsShown});
+}
+
+std::string scheduleCsv(const Project& project, const std::vector<UnitReview>& reviews,
+                        char separator) {
+    const char delimiter = separator == ',' ? ';' : ',';
+    std::string out;
+    CsvRow header;
+    for (const ScheduleColumnInfo& column : kScheduleColumns) {
+        header.emplace_back(column.key);
+    }
+    appendCsvRow(out, header, delimiter);
+    for (std::size_t i = 0; i < project.units.size(); ++i) {
+        ScheduleRow row = scheduleRow(project.units[i], stateOf(reviews, i), kEnglish, separator);
+        row[static_cast<std::size_t>(ScheduleColumn::State)] =
+            stateKey(project.units[i], stateOf(reviews, i));
+        appendCsvRow(out, CsvRow(row.begin(), row.end()), delimiter);
+    }
+    return out;
+}
+
+} // namespace rooftop::cli

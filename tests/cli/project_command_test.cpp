@@ -1,0 +1,333 @@
+// rooftop-calc project run as a user runs it: a project built from a script
+// opens with its units, the schedule is today's calculation of each unit and
+// tells the units that no longer give their saved results, and a bad file is
+// refused as the project window refuses it, leaving every file as it was.
+#include "calc_run.h"
+#include "cli/csv.h"
+#include "core/documents/project_file.h"
+#include "core/documents/project_messages.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace rooftop {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DirectRun;
+using Json = nlohmann::ordered_json;
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+DirectRun project(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "project");
+    return test::runCalcDirect(arguments);
+}
+
+class ProjectCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("rooftop_project_cli_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    // Every file of the folder with its bytes.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> all;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            all[entry.path().filename().string()] =
+                entry.is_regular_file() ? contentOf(entry.path()) : "<folder>";
+        }
+        return all;
+    }
+
+    // A project of one Faroven 78 cooling with 20 % outdoor air, tagged RTU-1.
+    std::string oneUnit(const std::string& name) {
+        const std::string file = path(name);
+        EXPECT_EQ(project({"new", file, "--name", "Hotel"}).status, 0);
+        const DirectRun added = project(
+            {"add", file, "--tag", "RTU-1", "--model", "Faroven 78", "--outdoor-share", "20"});
+        EXPECT_EQ(added.status, 0) << added.err;
+        return file;
+    }
+
+  private:
+    fs::path folder_;
+};
+
+TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
+    const std::string file = path("Le Vele.rooftop");
+    const DirectRun made =
+        project({"new", file, "--name", "Centro commerciale Le Vele", "--client",
+                 "Rossi Impianti S.r.l.", "--reference", "Via Roma 1 — tetto est"});
+    ASSERT_EQ(made.status, 0) << made.err;
+
+    const std::vector<std::vector<std::string>> steps = {
+        {"--tag", "RTU-1", "--model", "Faroven 78", "--outdoor-share", "20"},
+        // No tag: the next one. Numbers and the mode word in the user's language.
+        {"--model", "Corvalo 120", "--mode", "heating", "--refrigerant", "R22", "--quantity", "2",
+         "--outdoor-temp", "-2,5", "--locale", "it_IT", "--language", "en"},
+        // The tag of a unit: the unit is replaced where it stands.
+        {"--tag", " RTU-1 ", "--model", "Faroven 91", "--quantity", "3"},
+    };
+    const std::vector<std::string> said = {
+        "added RTU-1: Faroven 78, 81.2 kW; 1 unit in the project\n",
+        "added RTU-2: Corvalo 120, ",
+        "updated RTU-1: Faroven 91, ",
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        std::vector<std::string> arguments = {"add", file};
+        arguments.insert(arguments.end(), steps[i].begin(), steps[i].end());
+        const DirectRun added = project(arguments);
+        ASSERT_EQ(added.status, 0) << added.err;
+        EXPECT_EQ(added.out.rfind(said[i], 0), 0u) << added.out;
+    }
+
+    const ProjectReading read = readProjectFile(contentOf(file));
+    ASSERT_TRUE(read.project) << read.error->path;
+    const Project& p = *read.project;
+    EXPECT_EQ(p.info.client, "Rossi Impianti S.r.l.");
+    EXPECT_EQ(p.info.reference, "Via Roma 1 — tetto est");
+    ASSERT_EQ(p.units.size(), 2u);
+    EXPECT_EQ(p.units[0].tag, "RTU-1");
+    EXPECT_EQ(p.units[0].model, "Faroven 91");
+    EXPECT_EQ(p.units[0].quantity, 3);
+    EXPECT_EQ(p.units[1].tag, "RTU-2");
+    EXPECT_EQ(p.units[1].mode, "Heating");
+    EXPECT_EQ(p.units[1].refrigerant, "R22");
+    EXPECT_EQ(p.units[1].conditions.T_aria_esterna, -2.5);
+    EXPECT_TRUE(p.units[1].results.hasResult);
+
+    // The schedule: the units as saved, each the single calculation's figures.
+    const DirectRun schedule = project({file, "--csv"});
+    ASSERT_EQ(schedule.status, 0) << schedule.err;
+    EXPECT_EQ(schedule.err, "");
+    const std::vector<cli::CsvLine> rows = cli::parseCsv(schedule.out, ',');
+    ASSERT_EQ(rows.size(), 3u) << schedule.out;
+    EXPECT_EQ(rows[0].fields,
+              (cli::CsvRow{"tag", "quantity", "model", "refrigerant", "mode", "capacity",
+                           "absorbedPower", "cop", "supplyTemperature", "soundPressure", "state"}));
+    const DirectRun single =
+        test::runCalcDirect({"--model", "Corvalo 120", "--mode", "heating", "--refrigerant", "R22",
+                             "--outdoor-temp", "-2.5", "--json"});
+    ASSERT_EQ(single.status, 0) << single.err;
+    const Json shown = Json::parse(single.out)["shown"];
+    EXPECT_EQ(rows[2].fields,
+              (cli::CsvRow{"RTU-2", "2", "Corvalo 120", "R22", "Heating", shown["capacity"],
+                           shown["absorbedPower"], shown["cop"], shown["supplyTemperature"],
+                           shown["soundPressure"], "unchanged"}));
+
+    const DirectRun table = project({file});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(table.out.rfind("Project: Centro commerciale Le Vele\nClient: Rossi Impianti "
+                              "S.r.l.\nSite / reference: Via Roma 1 — tetto est\n\n",
+                              0),
+              0u)
+        << table.out;
+    EXPECT_NE(table.out.find("\n2 units, 5 machines in all\n"), std::string::npos) << table.out;
+}
+
+struct Drift {
+    const char* name;
+    void (*change)(Json& unit);
+    const char* state;
+    const char* column; // the table's status column
+    int status;
+};
+
+TEST_F(ProjectCommand, UnitsThatNoLongerGiveTheirSavedResultsAreTold) {
+    const std::string file = oneUnit("drift.rooftop");
+    const std::string saved = contentOf(file);
+    const Drift drifts[] = {
+        {"as saved", [](Json&) {}, "unchanged", "", 0},
+        {"capacity saved otherwise", [](Json& u) { u["results"]["shown"]["capacity"] = 80.0; },
+         "changed", "Results changed", 1},
+        // 45 degC is beyond the Faroven 78's outdoor limit: no operating point.
+        {"no longer computes", [](Json& u) { u["conditions"]["T_aria_esterna"] = 45.0; },
+         "no_result", "No result", 1},
+    };
+    for (const Drift& d : drifts) {
+        Json json = Json::parse(saved);
+        d.change(json["units"][0]);
+        writeFile(file, json.dump(2));
+        const std::string before = contentOf(file);
+
+        const DirectRun asJson = project({file, "--json", "--language", "en"});
+        EXPECT_EQ(asJson.status, d.status) << d.name << asJson.err;
+        const Json out = Json::parse(asJson.out);
+        EXPECT_EQ(out["units"][0]["state"], d.state) << d.name;
+        EXPECT_EQ(out["project"]["name"], "Hotel");
+        if (d.status == 0) {
+            EXPECT_EQ(asJson.err, "") << d.name;
+            EXPECT_EQ(out["units"][0]["shown"]["capacity"], 81.2) << d.name;
+        } else {
+            // What opening the file in the window says, on standard error.
+            EXPECT_NE(asJson.err.find("RTU-1"), std::string::npos) << d.name << asJson.err;
+        }
+        if (std::string(d.state) == "changed") {
+            EXPECT_EQ(out["units"][0]["differences"][0],
+                      (Json{{"key", "capacity"}, {"saved", "80"}, {"now", "81.2"}}));
+        }
+        const DirectRun table = project({file});
+        EXPECT_EQ(table.status, d.status) << d.name;
+        const std::size_t at = table.out.find("\nRTU-1 ") + 1;
+        const std::string row = table.out.substr(at, table.out.find('\n', at) - at);
+        if (*d.column != '\0') {
+            EXPECT_TRUE(row.ends_with(d.column)) << d.name << "\n" << table.out;
+        } else {
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(row.back()))) << table.out;
+        }
+        // Reading never writes.
+        EXPECT_EQ(contentOf(file), before) << d.name;
+    }
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes; // written to bad.rooftop; "<missing>" for none, "<folder>" for a folder
+};
+
+TEST_F(ProjectCommand, BadFilesAreRefusedAsTheWindowRefusesThem) {
+    const std::string good = contentOf(oneUnit("good.rooftop"));
+    const BadFile bad[] = {
+        {"empty", ""},
+        {"text", "Progetto Rossi\n"},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"newer",
+         [&] {
+             Json json = Json::parse(good);
+             json["version"] = 2;
+             return json.dump();
+         }()},
+        {"unknown model",
+         [&] {
+             Json json = Json::parse(good);
+             json["units"][0]["model"] = "Faroven 999";
+             return json.dump();
+         }()},
+        {"missing", "<missing>"},
+        {"folder", "<folder>"},
+    };
+    const std::string file = path("bad.rooftop");
+    for (const BadFile& b : bad) {
+        fs::remove_all(file);
+        if (b.bytes == "<folder>") {
+            fs::create_directory(file);
+        } else if (b.bytes != "<missing>") {
+            writeFile(file, b.bytes);
+        }
+        const std::string expected = [&] {
+            if (b.bytes == "<missing>" || b.bytes == "<folder>") {
+                return fileNotReadableMessage(
+                           file, std::strerror(b.bytes == "<missing>" ? ENOENT : EISDIR), 1)
+                    .text;
+            }
+            return projectFileMessage(*readProjectFile(b.bytes).error, file, 1).text;
+        }();
+        const auto before = files();
+        const std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+            {"rooftop-calc project", {file, "--language", "en"}},
+            {"rooftop-calc project", {file, "--json", "--language", "en"}},
+            {"rooftop-calc project add",
+             {"add", file, "--model", "Faroven 78", "--language", "en"}},
+        };
+        for (const auto& [command, arguments] : commands) {
+            const DirectRun r = project(arguments);
+            EXPECT_EQ(r.status, 2) << b.name;
+            EXPECT_EQ(r.out, "") << b.name;
+            EXPECT_EQ(r.err, command + ": " + expected + "\n") << b.name;
+            EXPECT_EQ(files(), before) << b.name;
+        }
+    }
+}
+
+TEST_F(ProjectCommand, UsageErrorsChangeNoFile) {
+    const std::string file = oneUnit("job.rooftop");
+    const std::string fresh = path("fresh.rooftop");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* said;
+    } cases[] = {
+        {{}, "give a project file"},
+        {{"new", file, "--name", "Other"}, "already exists"},
+        {{"new", fresh, "--json"}, "--json"},
+        {{file, "new", fresh}, "without new or add"},
+        {{"add", file}, "give a model"},
+        {{"add", file, "--model", "Faroven 999"}, "Faroven 999"},
+        {{"add", file, "--model", "Faroven 78", "--quantity", "0"}, "--quantity"},
+        {{"add", file, "--model", "Faroven 78", "--tag", "RTU\t2", "--language", "en"},
+         "characters that are not allowed"},
+        {{"add", file, "--model", "Faroven 78", "--tag", std::string(41, 'T')}, "40"},
+        {{"add", file, "--model", "Faroven 78", "--return-temp", "60"}, "--return-temp"},
+        {{"add", file, "--model", "Faroven 78", "--no-range-check"}, "--no-range-check"},
+        // Longer than the project window's box takes.
+        {{"new", fresh, "--client", std::string(201, 'C')}, "project.client"},
+    };
+    const auto before = files();
+    for (const auto& c : cases) {
+        const DirectRun r = project(c.arguments);
+        std::string shown;
+        for (const std::string& a : c.arguments) {
+            shown += a.substr(0, 20) + " ";
+        }
+        EXPECT_EQ(r.status, 2) << shown << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << shown << r.err;
+        EXPECT_EQ(files(), before) << shown;
+    }
+}
+
+TEST_F(ProjectCommand, AUnitWithoutAResultIsNotAdded) {
+    const std::string file = oneUnit("job.rooftop");
+    const std::string before = contentOf(file);
+    const DirectRun r = project({"add", file, "--model", "Faroven 78", "--outdoor-share", "20",
+                                 "--outdoor-temp", "45", "--language", "en"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.rfind("rooftop-calc project add: RTU-2: no result, not added: ", 0), 0u)
+        << r.err;
+    EXPECT_EQ(contentOf(file), before);
+}
+
+TEST_F(ProjectCommand, NamesAreCountedInCharactersAsTheWindowCountsThem) {
+    // 200 accented letters are 400 bytes: the window's box takes them, and so
+    // must the file.
+    std::string client;
+    for (int i = 0; i < 200; ++i) {
+        client += "à";
+    }
+    const std::string file = path("accents.rooftop");
+    const DirectRun made = project({"new", file, "--client", client});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const DirectRun schedule = project({file, "--json"});
+    ASSERT_EQ(schedule.status, 0) << schedule.err;
+    EXPECT_EQ(Json::parse(schedule.out)["project"]["client"], client);
+}
+
+} // namespace
+} // namespace rooftop
