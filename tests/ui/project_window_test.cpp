@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -283,6 +284,14 @@ class ProjectWindowTest : public QObject {
               child<QLineEdit>(corvaloAgain, "Text7")->text(), QString("Pagina 3 di 3")}) {
             QVERIFY2(text.contains(expected), qPrintable(expected + " missing in " + text));
         }
+
+        // Asked for, each unit's chart follows its sheet.
+        child<QCheckBox>(f.projectWindow(), "DiagrammiNelPdf")->setChecked(true);
+        f.dialogs.paths.push_back(pdf);
+        QTest::mouseClick(child<QPushButton>(f.projectWindow(), "EsportaPdf"), Qt::LeftButton);
+        QCOMPARE(f.messages.take(), Messages{});
+        QCOMPARE(test::pdfText(pdf, pages).count("Diagramma psicrometrico"), 2);
+        QCOMPARE(pages, 5);
         QCOMPARE(f.dialogs.unscripted, 0);
     }
 

@@ -83,6 +83,33 @@ class SubmittalExportTest : public QObject {
         QVERIFY(text.contains("Cooling capacity"));
     }
 
+    void chartsFollowTheirSheetsOnRequest() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("submittal.pdf");
+        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts"}).status, 0);
+        int pages = 0;
+        QString text = rooftop::test::pdfText(pdf, pages);
+        QCOMPARE(pages, 5);
+        // Each chart between its unit's sheet and the next unit's.
+        const auto at = [&text](const char* words) {
+            return text.indexOf(QString::fromUtf8(words));
+        };
+        QVERIFY(at("Pagina 2 di 5") < at("Diagramma psicrometrico - Faroven 78"));
+        QVERIFY(at("Diagramma psicrometrico - Faroven 78") < at("Pagina 3 di 5"));
+        QVERIFY(at("Pagina 4 di 5") < at("Diagramma psicrometrico - Corvalo 120"));
+        QVERIFY(at("Aria di mandata") > 0);
+
+        // A unit without result has neither sheet nor chart.
+        QCOMPARE(runRooftop({"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf, "--charts",
+                             "--language", "en"})
+                     .status,
+                 1);
+        text = rooftop::test::pdfText(pdf, pages);
+        QCOMPARE(pages, 3);
+        QVERIFY(text.contains("Psychrometric chart - Faroven 78"));
+        QVERIFY(!text.contains("Psychrometric chart - Corvalo 120"));
+    }
+
     void aUnitWithoutResultIsListedWithoutASheetAndEndsWithOne() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");

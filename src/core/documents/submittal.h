@@ -23,6 +23,7 @@ struct SubmittalContext {
     int languageCode = 0;
     std::string dateText; // as sheetDateText writes it
     char decimalSeparator = ',';
+    bool psychrometricCharts = false; // each unit's chart after its data sheet
 };
 
 // The cover, and as many pages after it as the schedule needs, each of

@@ -55,6 +55,7 @@ constexpr std::array<ProjectTextRow, kProjectTextCount> kTexts{{
     {T::MoveUpButton,        "Su",                        "Up"},
     {T::MoveDownButton,      "Giù",                       "Down"},
     {T::ExportPdfButton,     "Esporta PDF…",              "Export PDF…"},
+    {T::ChartsInPdf,         "Con i diagrammi psicrometrici", "With psychrometric charts"},
     {T::CoolingMode,         "Raffreddamento",            "Cooling"},
     {T::HeatingMode,         "Riscaldamento",             "Heating"},
     {T::ProjectFileFilter,   "Progetti Rooftop (*.rooftop)", "Rooftop projects (*.rooftop)"},

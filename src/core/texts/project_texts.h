@@ -50,6 +50,7 @@ enum class ProjectText {
     MoveUpButton,
     MoveDownButton,
     ExportPdfButton,
+    ChartsInPdf,
     CoolingMode,
     HeatingMode,
     ProjectFileFilter,
@@ -118,7 +119,7 @@ enum class ProjectText {
     NoResultNote,
 };
 
-inline constexpr std::size_t kProjectTextCount = 97;
+inline constexpr std::size_t kProjectTextCount = 98;
 
 std::string_view projectText(ProjectText which, int languageCode);
 

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace rooftop {
@@ -58,8 +59,10 @@ void paintTable(QPainter& painter, const ChartContent& c, double left, double to
     }
 }
 
-void paintChartPage(QPainter& painter, const ChartContent& c) {
-    const double width = kA4WidthTwips - 2 * kMargin;
+constexpr double kNoteHeight = 600;
+
+void paintChartPage(QPainter& painter, const ChartContent& c, QSizeF size) {
+    const double width = size.width() - 2 * kMargin;
     double y = kMargin;
     painter.setPen(Qt::black);
     painter.setFont(font(14, true));
@@ -67,7 +70,14 @@ void paintChartPage(QPainter& painter, const ChartContent& c) {
     if (c.path) {
         title += " - " + text(airPathSubject(*c.path));
     }
-    painter.drawText(QRectF(kMargin, y, width, 420), Qt::AlignLeft | Qt::AlignTop, title);
+    // A long model and mode name on a narrow page: smaller, not cut.
+    const QRectF titleBox(kMargin, y, width, 420);
+    const double needed =
+        painter.boundingRect(titleBox, Qt::AlignLeft | Qt::AlignTop, title).width();
+    if (needed > width) {
+        painter.setFont(font(14 * width / needed, true));
+    }
+    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignTop, title);
     y += 440;
     if (c.path) {
         painter.setFont(font(9));
@@ -79,17 +89,20 @@ void paintChartPage(QPainter& painter, const ChartContent& c) {
     ChartContent chart = c;
     chart.title.clear();
     chart.subtitle.clear();
-    const double chartHeight = width * 0.84;
+    const double tableHeight =
+        c.path ? kTableHeaderHeight + kTableRowHeight * double(c.path->states.size()) : 0;
+    const double below = 360 + tableHeight + 400 + kNoteHeight + kMargin;
+    const double chartHeight = std::min(width * 0.84, size.height() - y - below);
     paintPsychrometricChart(painter, QRectF(kMargin, y, width, chartHeight), chart);
     y += chartHeight + 360;
     if (!c.path) {
         return;
     }
     paintTable(painter, c, kMargin, y, width);
-    y += kTableHeaderHeight + kTableRowHeight * double(c.path->states.size()) + 400;
+    y += tableHeight + 400;
     painter.setPen(QColor(0x49, 0x50, 0x57));
     painter.setFont(font(7.5));
-    painter.drawText(QRectF(kMargin, y, width, 600),
+    painter.drawText(QRectF(kMargin, y, width, kNoteHeight),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      text(enthalpyNote(c.texts, c.separator)));
 }
@@ -97,8 +110,13 @@ void paintChartPage(QPainter& painter, const ChartContent& c) {
 } // namespace
 
 Page psychrometricChartPage(const ChartContent& content) {
-    return {QSizeF(kA4WidthTwips, kA4HeightTwips),
-            [content](QPainter& painter) { paintChartPage(painter, content); }};
+    return psychrometricChartPage(content, QSizeF(kA4WidthTwips, kA4HeightTwips));
+}
+
+Page psychrometricChartPage(const ChartContent& content, QSizeF sizeTwips) {
+    return {sizeTwips, [content, sizeTwips](QPainter& painter) {
+                paintChartPage(painter, content, sizeTwips);
+            }};
 }
 
 Page psychrometricChartPicture(const ChartContent& content) {

@@ -249,7 +249,7 @@ CalculationScreen* ProjectSession::openUnit(std::size_t index) {
     return screen;
 }
 
-bool ProjectSession::exportPdf(QWidget* from) {
+bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
     if (!document_->isOpen()) {
         return false;
     }
@@ -263,7 +263,8 @@ bool ProjectSession::exportPdf(QWidget* from) {
     if (path.isEmpty()) {
         return false;
     }
-    const SubmittalContext context{language(), todayText(), decimalSeparator()};
+    const SubmittalContext context{language(), todayText(), decimalSeparator(),
+                                   psychrometricCharts};
     if (!submittal_.write(project, document_->reviews(), context, path)) {
         messages_.show(
             fileNotSavedMessage(QDir::toNativeSeparators(path).toStdString(), "PDF", language()),

@@ -67,8 +67,9 @@ class ProjectSession final : public QObject, public ProjectCommands {
     // The unit at `index` in a new screen of its series, as it was saved,
     // recomputed.
     CalculationScreen* openUnit(std::size_t index);
-    // The submittal of the open project into a PDF the user names.
-    bool exportPdf(QWidget* from);
+    // The submittal of the open project into a PDF the user names, with each
+    // unit's psychrometric chart after its data sheet when asked.
+    bool exportPdf(QWidget* from, bool psychrometricCharts = false);
     // The copies of runs that ended with unsaved changes: each offered; the
     // first one taken is restored.
     void offerRecovery(QWidget* from);

@@ -10,6 +10,7 @@
 #include "ui/platform/locale_numbers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -161,6 +162,9 @@ void ProjectWindow::buildControls() {
     down_ = addCommand("GiuUnita", [this] { moveUnit(+1); });
     commands->addStretch(1);
     export_ = addCommand("EsportaPdf", [this] { exportPdf(); });
+    charts_ = new QCheckBox(unitsBox);
+    charts_->setObjectName("DiagrammiNelPdf");
+    commands->addWidget(charts_);
     unitsRow->addLayout(commands);
     page->addWidget(unitsBox, 1);
 
@@ -201,6 +205,7 @@ void ProjectWindow::applyTexts() {
     QMenu* menu = findChild<QMenu*>("mnuProgetto");
     applyProjectMenuTexts(menu, language);
     findChild<QAction*>("mnuEsportaPdf")->setText(projectWords(T::ExportPdfButton, language));
+    charts_->setText(projectWords(T::ChartsInPdf, language));
     findChild<QAction*>("mnuChiudiProgetto")->setText(projectWords(T::CloseProject, language));
     refresh();
 }
@@ -291,6 +296,7 @@ void ProjectWindow::updateCommands() {
     up_->setEnabled(row > 0);
     down_->setEnabled(row >= 0 && row + 1 < count);
     export_->setEnabled(session_.document().isOpen());
+    charts_->setEnabled(session_.document().isOpen());
 }
 
 void ProjectWindow::openUnit() {
@@ -333,7 +339,7 @@ void ProjectWindow::moveUnit(int step) {
 }
 
 void ProjectWindow::exportPdf() {
-    session_.exportPdf(this);
+    session_.exportPdf(this, charts_->isChecked());
 }
 
 void ProjectWindow::closeEvent(QCloseEvent* event) {

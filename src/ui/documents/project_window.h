@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -60,6 +61,7 @@ class ProjectWindow final : public QMainWindow {
     QPushButton* up_ = nullptr;        // SuUnita
     QPushButton* down_ = nullptr;      // GiuUnita
     QPushButton* export_ = nullptr;    // EsportaPdf
+    QCheckBox* charts_ = nullptr;      // DiagrammiNelPdf
     bool refreshing_ = false;
 };
 

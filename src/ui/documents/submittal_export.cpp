@@ -12,7 +12,8 @@
 namespace rooftop {
 
 int exportSubmittal(const SubmittalWriter& writer, const QString& projectPath,
-                    const QString& pdfPath, int languageCode, QTextStream& errors) {
+                    const QString& pdfPath, int languageCode, bool psychrometricCharts,
+                    QTextStream& errors) {
     const LoadedProject loaded = loadProjectFile(projectPath, languageCode);
     if (loaded.refusal) {
         errors << QString::fromStdString(loaded.refusal->text) << '\n';
@@ -23,7 +24,7 @@ int exportSubmittal(const SubmittalWriter& writer, const QString& projectPath,
             reviewMessage(*loaded.project, loaded.reviews, languageCode, separator)) {
         errors << QString::fromStdString(review->text) << '\n';
     }
-    const SubmittalContext context{languageCode, todayText(), separator};
+    const SubmittalContext context{languageCode, todayText(), separator, psychrometricCharts};
     if (!writer.write(*loaded.project, loaded.reviews, context, pdfPath)) {
         errors << QString::fromStdString(
                       fileNotSavedMessage(QDir::toNativeSeparators(pdfPath).toStdString(), "PDF",

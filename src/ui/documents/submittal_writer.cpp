@@ -1,5 +1,8 @@
 #include "ui/documents/submittal_writer.h"
 
+#include "core/calculation/air_path.h"
+#include "ui/calculation/psychrometric_chart.h"
+#include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/documents/data_sheet_painter.h"
 
 #include <QPainter>
@@ -28,8 +31,23 @@ std::vector<Page> dataSheetPages(const Project& project, const ProjectUnit& unit
     return {contentPage(std::move(*sheet))};
 }
 
+std::vector<Page> psychrometricChartPages(const Project&, const ProjectUnit& unit,
+                                          const SubmittalContext& context) {
+    if (!context.psychrometricCharts) {
+        return {};
+    }
+    std::optional<AirPath> path = airPath(calculateUnit(unit));
+    if (!path) {
+        return {};
+    }
+    return {psychrometricChartPage(
+        chartContent(std::move(path), context.languageCode, context.decimalSeparator),
+        kContentSize)};
+}
+
 SubmittalWriter::SubmittalWriter() {
     unitPages_.push_back(dataSheetPages);
+    unitPages_.push_back(psychrometricChartPages);
 }
 
 void SubmittalWriter::addUnitPages(UnitPages maker) {

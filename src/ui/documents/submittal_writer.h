@@ -48,4 +48,9 @@ class SubmittalWriter {
 std::vector<Page> dataSheetPages(const Project& project, const ProjectUnit& unit,
                                  const SubmittalContext& context);
 
+// The unit's psychrometric chart when the context asks for it and the unit
+// has a result.
+std::vector<Page> psychrometricChartPages(const Project& project, const ProjectUnit& unit,
+                                          const SubmittalContext& context);
+
 } // namespace rooftop

@@ -47,8 +47,11 @@ int main(int argc, char** argv) {
         "export-pdf", "Write the submittal of FILE.rooftop to OUT.pdf and end, without a window.");
     const QCommandLineOption language("language", "Language of the submittal: it (default) or en.",
                                       "it|en", "it");
+    const QCommandLineOption charts(
+        "charts", "With --export-pdf: each unit's psychrometric chart after its data sheet.");
     parser.addOption(exportPdf);
     parser.addOption(language);
+    parser.addOption(charts);
     parser.addPositionalArgument("FILE.rooftop", "A project to open at start.", "[FILE.rooftop]");
     parser.addPositionalArgument("OUT.pdf", "With --export-pdf: the PDF to write.", "[OUT.pdf]");
 
@@ -73,12 +76,13 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(exportPdf)) {
         if (files.size() != 2) {
-            errors << "usage: rooftop --export-pdf FILE.rooftop OUT.pdf [--language it|en]\n";
+            errors << "usage: rooftop --export-pdf FILE.rooftop OUT.pdf [--language it|en] "
+                      "[--charts]\n";
             return kUsageStatus;
         }
         const int code = languageName == "en" ? rooftop::kEnglish : rooftop::kItalian;
         return rooftop::exportSubmittal(rooftop::SubmittalWriter(), files[0], files[1], code,
-                                        errors);
+                                        parser.isSet(charts), errors);
     }
     if (files.size() > 1) {
         errors << "usage: rooftop [FILE.rooftop]\n";
