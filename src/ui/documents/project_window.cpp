@@ -161,12 +161,20 @@ void ProjectWindow::buildControls() {
     up_ = addCommand("SuUnita", [this] { moveUnit(-1); });
     down_ = addCommand("GiuUnita", [this] { moveUnit(+1); });
     commands->addStretch(1);
-    export_ = addCommand("EsportaPdf", [this] { exportPdf(); });
-    charts_ = new QCheckBox(unitsBox);
-    charts_->setObjectName("DiagrammiNelPdf");
-    commands->addWidget(charts_);
     unitsRow->addLayout(commands);
     page->addWidget(unitsBox, 1);
+
+    // The submittal under the table, so its option does not narrow it.
+    auto* exportRow = new QHBoxLayout();
+    exportRow->addStretch(1);
+    charts_ = new QCheckBox(central);
+    charts_->setObjectName("DiagrammiNelPdf");
+    exportRow->addWidget(charts_);
+    export_ = new QPushButton(central);
+    export_->setObjectName("EsportaPdf");
+    connect(export_, &QPushButton::clicked, this, [this] { exportPdf(); });
+    exportRow->addWidget(export_);
+    page->addLayout(exportRow);
 
     setCentralWidget(central);
 }
