@@ -190,6 +190,9 @@ void PerformanceMapWindow::fillTable() {
             const bool notes = c == column(MapColumn::Notes);
             item->setTextAlignment(notes ? Qt::AlignLeft | Qt::AlignVCenter
                                          : Qt::AlignRight | Qt::AlignVCenter);
+            if (notes) {
+                item->setToolTip(item->text()); // a long reason may not fit the column
+            }
             if (current) {
                 QFont font = item->font();
                 font.setBold(true);
