@@ -32,9 +32,9 @@ struct Evaporating {
 inline constexpr double kEvaporatingResolution = 1e-12; // K
 
 // Bisection on [low, top] (top <= high, the search interval's upper bound)
-// down to kEvaporatingResolution, or until the capacities agree exactly; `tolerance` (kW^2)
-// decides whether the end is a balance. Without one, the end says on which
-// side the balance lies.
+// down to kEvaporatingResolution, or until the capacities agree exactly;
+// `tolerance` (kW^2) decides whether the end is a balance. Without one, the
+// end says on which side the balance lies.
 template <class Evaluate>
 Evaporating balanceEvaporating(double low, double high, double top, double tolerance, int& steps,
                                Evaluate&& evaluate) {
@@ -210,9 +210,12 @@ inline NoBalanceReason reasonAt(EvaporatingEnd end) {
 }
 
 // From a root of the direct solve, passes as the routine's (the balance at the
-// pass's c, then `condenseAndMeasure`, steps (g) to (j) of a cooling pass)
+// pass's c, then `condenseAndMeasure`: the condensing passes and the spread)
 // until they meet the routine's own test on errore_totale. None when they do,
-// with the point in `args`; otherwise why there is no balance point.
+// with the point in `args`; otherwise why there is no balance point. A root
+// is a fixed point of the passes: if a few do not settle there, none will.
+inline constexpr int kPassesFromRoot = 50;
+
 template <class Args, class EvaporatingAt, class CondenseAndMeasure>
 NoBalanceReason finishFromRoot(const CondensingRoot& root, double tolerance, Args& args,
                                BalanceOutcome& outcome, EvaporatingAt&& evaporating,
@@ -225,12 +228,11 @@ NoBalanceReason finishFromRoot(const CondensingRoot& root, double tolerance, Arg
     }
     Evaporating at = root.evaporating;
     args.c = root.c;
-    OuterPassGuard guard;
-    for (;;) {
+    for (int pass = 0;; ++pass) {
         if (at.end != EvaporatingEnd::Balanced) {
             return reasonAt(at.end);
         }
-        if (!guard.admit(args.c)) {
+        if (pass == kPassesFromRoot || !std::isfinite(args.c)) {
             return NoBalanceReason::Cycling;
         }
         ++outcome.outerPasses;
