@@ -24,8 +24,10 @@ Json pointJson(const MapPoint& point, const MapTexts& texts, MessageLanguage lan
     Json object = Json::object();
     object["value"] = point.value;
     object["status"] = pointStatusName(point.status);
+    object["solvedBy"] = solvedByJson(point.outcome.point);
+    object["reason"] = noBalanceReasonJson(point.outcome.point);
     object["note"] = pointNote(point, texts, language);
-    object["messages"] = messagesJson(point.outcome.messages, language);
+    object["messages"] = messagesJson(point.outcome.allMessages(), language);
     const std::optional<ShownValues> shown = shownValues(point);
     const std::pair<const char*, double ShownValues::*> numbers[] = {
         {"capacity", &ShownValues::capacity},
@@ -60,6 +62,9 @@ std::string mapText(const PerformanceMap& map, const MapTable& table, int langua
     }
     out += "\n";
     for (const Message& m : map.current.messages) {
+        out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
+    }
+    for (const Message& m : map.current.afterResults) {
         out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
     }
     if (map.outdoorLimit) {

@@ -183,7 +183,9 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
                  MessageLanguage language) {
     Json object = Json::object();
     object["status"] = statusName(outcome);
-    object["messages"] = messagesJson(outcome.messages, language);
+    object["solvedBy"] = solvedByJson(outcome.point);
+    object["reason"] = noBalanceReasonJson(outcome.point);
+    object["messages"] = messagesJson(outcome.allMessages(), language);
     Json shown = Json::object();
     for (const ShownText& s : shownTexts(outcome)) {
         shown[s.key] = s.text;
@@ -250,6 +252,9 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
                       rows[i].second);
         out += line;
     }
+    for (const Message& m : outcome.afterResults) {
+        out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
+    }
     return out;
 }
 
@@ -283,15 +288,39 @@ CsvRow outcomeColumns() {
     for (const ShownText& s : shownTexts(CalculationOutcome{})) {
         columns.push_back(s.key);
     }
+    columns.push_back("solvedBy");
+    columns.push_back("reason");
     return columns;
 }
 
 CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language) {
-    CsvRow cells{statusName(outcome), joinedMessages(outcome.messages, language)};
+    CsvRow cells{statusName(outcome), joinedMessages(outcome.allMessages(), language)};
     for (ShownText& s : shownTexts(outcome)) {
         cells.push_back(std::move(s.text));
     }
+    cells.push_back(solvedByText(outcome.point));
+    cells.push_back(std::string(noBalanceReasonText(outcome.point)));
     return cells;
+}
+
+std::string solvedByText(const OperatingPoint& point) {
+    return point.status == BalanceStatus::Converged ? std::string(solvedByName(point.solvedBy))
+                                                    : std::string();
+}
+
+std::string_view noBalanceReasonText(const OperatingPoint& point) {
+    return point.status == BalanceStatus::NotConverged ? noBalanceReasonName(point.noBalance.reason)
+                                                       : std::string_view();
+}
+
+Json solvedByJson(const OperatingPoint& point) {
+    const std::string text = solvedByText(point);
+    return text.empty() ? Json(nullptr) : Json(text);
+}
+
+Json noBalanceReasonJson(const OperatingPoint& point) {
+    const std::string_view text = noBalanceReasonText(point);
+    return text.empty() ? Json(nullptr) : Json(std::string(text));
 }
 
 } // namespace rooftop::cli

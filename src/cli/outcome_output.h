@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace rooftop::cli {
 
@@ -54,5 +55,13 @@ std::string statesTable(const CalculationRequest& request, const CalculationOutc
 // one calculation.
 CsvRow outcomeColumns();
 CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language);
+
+// How the routine found its point ("iteration", "fallback"), empty when it
+// found none; why it found none ("evaporating_below_range", ...), empty when
+// it found one or did not run. As JSON, null for empty.
+std::string solvedByText(const OperatingPoint& point);
+std::string_view noBalanceReasonText(const OperatingPoint& point);
+Json solvedByJson(const OperatingPoint& point);
+Json noBalanceReasonJson(const OperatingPoint& point);
 
 } // namespace rooftop::cli

@@ -29,6 +29,12 @@ Json candidateJson(const Candidate& c, int rank, char separator, MessageLanguage
         object["reasonText"] = rejectionText(c, kEnglish, separator, language);
     }
     if (c.performance) {
+        object["solvedBy"] = solvedByName(c.solvedBy);
+    }
+    if (c.noBalance.reason != NoBalanceReason::None) {
+        object["balanceReason"] = noBalanceReasonName(c.noBalance.reason);
+    }
+    if (c.performance) {
         const UnitPerformance& p = *c.performance;
         object["capacity"] = p.capacity;
         object["margin"] = c.margin;
@@ -110,7 +116,7 @@ const char* rejectionKey(Rejection rejection) {
     case Rejection::Stopped:
         return "stopped";
     case Rejection::NotConverged:
-        return "not_converged";
+        return "no_operating_point";
     case Rejection::OutdoorLimit:
         return "outdoor_limit";
     case Rejection::TooSmall:
@@ -140,21 +146,23 @@ std::string selectionTable(const LoadSelectionRequest& request, const LoadSelect
            c.distance + " m\n\n";
 
     char line[256];
-    std::snprintf(line, sizeof line, "%4s  %-13s %-6s %8s %9s %8s %9s %8s %5s %8s %9s %8s %7s\n",
-                  "#", "Model", "Refr.", "Air m3/h", "Cap. kW", "Margin %", "Sens. kW", "Power kW",
+    std::snprintf(line, sizeof line, "%4s  %-13s %-6s %8s %9s %8s %9s %8s %5s %8s %9s %8s %7s", "#",
+                  "Model", "Refr.", "Air m3/h", "Cap. kW", "Margin %", "Sens. kW", "Power kW",
                   "COP", "Supply C", "SPL dB(A)", "Price", "kg");
     out += line;
+    out += "  Notes\n";
     int rank = 0;
     for (const Candidate& m : selection.ranked) {
         const RowFigures f = rowFigures(m, sep);
-        std::snprintf(line, sizeof line,
-                      "%4d  %-13s %-6s %8s %9s %8s %9s %8s %5s %8s %9s %8s %7s\n", ++rank,
-                      m.model.c_str(), std::string(refrigerantText(m.refrigerant)).c_str(),
+        std::snprintf(line, sizeof line, "%4d  %-13s %-6s %8s %9s %8s %9s %8s %5s %8s %9s %8s %7s",
+                      ++rank, m.model.c_str(), std::string(refrigerantText(m.refrigerant)).c_str(),
                       shortestText(m.airFlow, sep).c_str(), f.capacity.c_str(), f.margin.c_str(),
                       f.sensible.c_str(), f.power.c_str(), f.cop.c_str(), f.supply.c_str(),
                       f.soundPressure.c_str(), shortestText(m.price, sep).c_str(),
                       shortestText(m.weight, sep).c_str());
         out += line;
+        const std::string note = candidateNote(m, kEnglish, language);
+        out += note.empty() ? "\n" : "  " + note + "\n";
     }
     if (selection.ranked.empty()) {
         out += "  no model meets the load\n";
@@ -218,20 +226,50 @@ std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelectio
     const char delimiter = sep == ',' ? ';' : ',';
     std::string out;
     appendCsvRow(out,
-                 {"rank", "status", "reason", "series", "model", "size", "refrigerant", "air_flow",
-                  "capacity", "margin", "sensible_capacity", "sensible_margin", "absorbed_power",
-                  "cop", "supply_temperature", "sound_pressure", "price", "weight"},
+                 {"rank",
+                  "status",
+                  "reason",
+                  "series",
+                  "model",
+                  "size",
+                  "refrigerant",
+                  "air_flow",
+                  "capacity",
+                  "margin",
+                  "sensible_capacity",
+                  "sensible_margin",
+                  "absorbed_power",
+                  "cop",
+                  "supply_temperature",
+                  "sound_pressure",
+                  "price",
+                  "weight",
+                  "solved_by",
+                  "balance_reason"},
                  delimiter);
     auto row = [&](const Candidate& m, int rank) {
         const RowFigures f = rowFigures(m, sep);
         appendCsvRow(out,
                      {rank > 0 ? std::to_string(rank) : std::string(),
                       m.rejection ? rejectionKey(*m.rejection) : "ok",
-                      rejectionText(m, kEnglish, sep, language), std::string(seriesName(m.series)),
-                      m.model, std::to_string(m.size), std::string(refrigerantText(m.refrigerant)),
-                      shortestText(m.airFlow, sep), f.capacity, f.margin, f.sensible,
-                      f.sensibleMargin, f.power, f.cop, f.supply, f.soundPressure,
-                      shortestText(m.price, sep), shortestText(m.weight, sep)},
+                      rejectionText(m, kEnglish, sep, language),
+                      std::string(seriesName(m.series)),
+                      m.model,
+                      std::to_string(m.size),
+                      std::string(refrigerantText(m.refrigerant)),
+                      shortestText(m.airFlow, sep),
+                      f.capacity,
+                      f.margin,
+                      f.sensible,
+                      f.sensibleMargin,
+                      f.power,
+                      f.cop,
+                      f.supply,
+                      f.soundPressure,
+                      shortestText(m.price, sep),
+                      shortestText(m.weight, sep),
+                      m.performance ? std::string(solvedByName(m.solvedBy)) : std::string(),
+                      std::string(noBalanceReasonName(m.noBalance.reason))},
                      delimiter);
     };
     int rank = 0;

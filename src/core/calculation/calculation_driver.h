@@ -100,6 +100,13 @@ struct CalculationOutcome {
     OperatingPoint point;
 
     bool hasResult() const { return update == ResultUpdate::All; }
+
+    // Every message in the order the screen shows them.
+    Messages allMessages() const {
+        Messages all = messages;
+        all.insert(all.end(), afterResults.begin(), afterResults.end());
+        return all;
+    }
 };
 
 // Humidity ratio of the air leaving the coil, kg/kg: the coil-inlet ratio less

@@ -159,8 +159,7 @@ bool evaluate(const LoadSelectionRequest& request, ModeClass mode, Candidate& c,
               Messages& refusal) {
     const CalculationOutcome outcome =
         calcola(calculationRequestFor(request, c.series, c.model, c.refrigerant), ReportData{});
-    c.messages = outcome.messages;
-    c.messages.insert(c.messages.end(), outcome.afterResults.begin(), outcome.afterResults.end());
+    c.messages = outcome.allMessages();
     c.solvedBy = outcome.point.solvedBy;
     c.noBalance = outcome.point.noBalance;
     if (outcome.update == ResultUpdate::None) {
@@ -346,11 +345,11 @@ std::string rejectionText(const Candidate& candidate, int languageCode, char dec
     return text;
 }
 
-std::string candidateNote(const Candidate& candidate, int languageCode) {
+std::string candidateNote(const Candidate& candidate, int languageCode, MessageLanguage messages) {
     std::string note;
     for (const Message& m : candidate.messages) {
         if (m.icon == MessageIcon::Warning) {
-            note.append(note.empty() ? "" : " | ").append(m.text);
+            note.append(note.empty() ? "" : " | ").append(messageText(m, messages));
         }
     }
     if (candidate.performance && candidate.solvedBy == SolvedBy::Fallback) {

@@ -107,9 +107,10 @@ CalculationRequest calculationRequestFor(const LoadSelectionRequest& request, Se
 std::string rejectionText(const Candidate& candidate, int languageCode, char decimalSeparator,
                           MessageLanguage messages = MessageLanguage::Italian);
 
-// What the ranking notes of a model: the warnings of its calculation, and
-// that the fallback solve found its point.
-std::string candidateNote(const Candidate& candidate, int languageCode);
+// What the ranking notes of a model: the warnings of its calculation, told in
+// `messages`, and that the fallback solve found its point.
+std::string candidateNote(const Candidate& candidate, int languageCode,
+                          MessageLanguage messages = MessageLanguage::Italian);
 
 // ---- the selection window's boxes ------------------------------------------
 

@@ -116,7 +116,7 @@ std::string_view pointStatusName(PointStatus status) {
     case PointStatus::OutdoorLimit:
         return "outdoor_limit";
     case PointStatus::NotConverged:
-        return "not_converged";
+        return "no_operating_point";
     case PointStatus::Stopped:
         return "stopped";
     case PointStatus::Refused:

@@ -107,7 +107,7 @@ double outdoorLimitOf(const ReportData& record, ModeClass mode);
 // How a single Calculate outcome ended.
 PointStatus pointStatus(const CalculationOutcome& outcome);
 
-// "ok", "outdoor_limit", "not_converged", "stopped", "refused": for files.
+// "ok", "outdoor_limit", "no_operating_point", "stopped", "refused": for files.
 std::string_view pointStatusName(PointStatus status);
 
 // The text the swept box gets for a value.

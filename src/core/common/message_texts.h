@@ -44,6 +44,16 @@ inline constexpr MessageText kMessageTexts[] = {
     {"supply_air_cold",         MessageIcon::Warning, "ATTENZIONE!!! Temperatura aria mandata troppo bassa", "WARNING!!! Supply air temperature too low"},
     {"compressor_not_in_archive", MessageIcon::None, "Il modello di compressore {} non è presente in archivio (P0compr)", "The compressor model {} is not in the archive (P0compr)"},
 
+    // The operating point: found by the fallback solve, or none and why. The
+    // range of the evaporating temperature is "{} a {}" degC, the coil inlet
+    // state "{} °C, {} %".
+    {"fallback_point",          MessageIcon::Information, "Punto di funzionamento calcolato con il metodo di riserva", "Operating point found by the fallback method"},
+    {"evaporating_below_range", MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: l'equilibrio richiederebbe una temperatura di evaporazione inferiore a {} °C, sotto il campo dei compressori (da {} a {} °C). Modificare le condizioni di progetto.", "No operating point of the unit with these data: the balance would need an evaporating temperature below {} °C, under the compressors' range ({} to {} °C). Change the design conditions."},
+    {"evaporating_above_range", MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: l'equilibrio richiederebbe una temperatura di evaporazione superiore a {} °C, sopra il campo dei compressori (da {} a {} °C). Modificare le condizioni di progetto.", "No operating point of the unit with these data: the balance would need an evaporating temperature above {} °C, over the compressors' range ({} to {} °C). Change the design conditions."},
+    {"coil_without_value",      MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: il modello della batteria non ha valore alle condizioni dell'aria in ingresso ({} °C, {} %) dove cadrebbe l'equilibrio. Modificare le condizioni di progetto.", "No operating point of the unit with these data: the coil model has no value at the coil inlet air state ({} °C, {} %) where the balance would lie. Change the design conditions."},
+    {"passes_cycle",            MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: le iterazioni sulla temperatura di condensazione si ripetono in ciclo e non è stato possibile isolare una soluzione. Modificare le condizioni di progetto.", "No operating point of the unit with these data: the passes on the condensing temperature cycle and no solution could be bracketed. Change the design conditions."},
+    {"figures_unrepresentable", MessageIcon::Error, "I valori del punto di funzionamento con questi dati escono dal campo dei numeri del programma. Modificare le condizioni di progetto.", "The figures of the operating point with these data are beyond the range of the program's numbers. Change the design conditions."},
+
     // The leave checks of the input boxes.
     {"return_temperature_missing",  MessageIcon::Error, "Inserire temperatura aria ricircolo", "Enter the return-air temperature"},
     {"air_temperature_wrong",       MessageIcon::Error, "Temperatura aria non corretta", "Air temperature not correct"},

@@ -1,5 +1,6 @@
 #include "core/texts/result_messages.h"
 
+#include "core/common/message_texts.h"
 #include "core/common/number_text.h"
 #include "core/texts/language_texts.h"
 
@@ -15,56 +16,29 @@ std::string range(const NoBalance& n, bool english) {
 } // namespace
 
 Message fallbackMessage(int languageCode) {
-    return {MessageIcon::Information, languageCode == kEnglish
-                                          ? "Operating point found by the fallback method"
-                                          : "Punto di funzionamento calcolato con il metodo di "
-                                            "riserva"};
+    return makeMessage("fallback_point", {}, messageLanguage(languageCode));
 }
 
 Message noBalanceMessage(const NoBalance& n, const CoilInlet& inlet, int languageCode,
                          char decimalSeparator) {
-    const bool english = languageCode == kEnglish;
-    std::string text = english ? "No operating point of the unit with these data: "
-                               : "Nessun punto di funzionamento della macchina con questi dati: ";
+    const MessageLanguage language = messageLanguage(languageCode);
+    const std::string low = shortestText(n.eLow, decimalSeparator);
+    const std::string high = shortestText(n.eHigh, decimalSeparator);
     switch (n.reason) {
     case NoBalanceReason::EvaporatingBelowRange:
-        text += english ? "the balance would need an evaporating temperature below " +
-                              shortestText(n.eLow, '.') + " °C, under the compressors' range (" +
-                              range(n, true) + ")"
-                        : "l'equilibrio richiederebbe una temperatura di evaporazione inferiore "
-                          "a " +
-                              shortestText(n.eLow, '.') +
-                              " °C, sotto il campo dei compressori (da " + range(n, false) + ")";
-        break;
+        return makeMessage("evaporating_below_range", {low, low, high}, language);
     case NoBalanceReason::EvaporatingAboveRange:
-        text += english ? "the balance would need an evaporating temperature above " +
-                              shortestText(n.eHigh, '.') + " °C, over the compressors' range (" +
-                              range(n, true) + ")"
-                        : "l'equilibrio richiederebbe una temperatura di evaporazione superiore "
-                          "a " +
-                              shortestText(n.eHigh, '.') +
-                              " °C, sopra il campo dei compressori (da " + range(n, false) + ")";
-        break;
-    case NoBalanceReason::CoilWithoutValue: {
-        const std::string state = roundedText(inlet.temperature, 1, decimalSeparator) + " °C, " +
-                                  roundedText(inlet.relativeHumidity, 1, decimalSeparator) + " %";
-        text += english ? "the coil model has no value at the coil inlet air state (" + state +
-                              ") where the balance would lie"
-                        : "il modello della batteria non ha valore alle condizioni dell'aria in "
-                          "ingresso (" +
-                              state + ") dove cadrebbe l'equilibrio";
-        break;
-    }
+        return makeMessage("evaporating_above_range", {high, low, high}, language);
+    case NoBalanceReason::CoilWithoutValue:
+        return makeMessage("coil_without_value",
+                           {roundedText(inlet.temperature, 1, decimalSeparator),
+                            roundedText(inlet.relativeHumidity, 1, decimalSeparator)},
+                           language);
     case NoBalanceReason::Cycling:
     case NoBalanceReason::None:
-        text += english ? "the passes on the condensing temperature cycle and no solution "
-                          "could be bracketed"
-                        : "le iterazioni sulla temperatura di condensazione si ripetono in ciclo "
-                          "e non è stato possibile isolare una soluzione";
         break;
     }
-    text += english ? ". Change the design conditions." : ". Modificare le condizioni di progetto.";
-    return {MessageIcon::Error, std::move(text)};
+    return makeMessage("passes_cycle", {}, language);
 }
 
 std::string noBalanceNote(const NoBalance& n, int languageCode) {
@@ -94,12 +68,7 @@ std::string fallbackNote(int languageCode) {
 }
 
 Message unrepresentableMessage(int languageCode) {
-    return {MessageIcon::Error,
-            languageCode == kEnglish
-                ? "The figures of the operating point with these data are beyond the range of "
-                  "the program's numbers. Change the design conditions."
-                : "I valori del punto di funzionamento con questi dati escono dal campo dei "
-                  "numeri del programma. Modificare le condizioni di progetto."};
+    return makeMessage("figures_unrepresentable", {}, messageLanguage(languageCode));
 }
 
 } // namespace rooftop

@@ -149,9 +149,7 @@ void expectFiguresOfTheSingleCalculation(const LoadSelectionRequest& request) {
     for (const auto* list : {&s.ranked, &s.rejected}) {
         for (const Candidate& c : *list) {
             const CalculationOutcome single = singleCalculation(request, c);
-            Messages seen = single.messages;
-            seen.insert(seen.end(), single.afterResults.begin(), single.afterResults.end());
-            EXPECT_EQ(c.messages, seen) << c.model;
+            EXPECT_EQ(c.messages, single.allMessages()) << c.model;
             EXPECT_EQ(c.solvedBy, single.point.solvedBy) << c.model;
             const HeatPumpBalanceArgs& a = single.point.args;
             EXPECT_EQ(c.price, a.Prezzo) << c.model;
