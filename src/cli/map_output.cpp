@@ -61,10 +61,7 @@ std::string mapText(const PerformanceMap& map, const MapTable& table, int langua
         out += "-";
     }
     out += "\n";
-    for (const Message& m : map.current.messages) {
-        out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
-    }
-    for (const Message& m : map.current.afterResults) {
+    for (const Message& m : map.current.allMessages()) {
         out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
     }
     if (map.outdoorLimit) {

@@ -79,7 +79,7 @@ TEST(Batch, ComputesEveryReadableRowAndReportsTheOthers) {
     const auto rows = parseCsv(run.output, ',');
     ASSERT_EQ(rows.size(), 7u);
     const CsvRow& header = rows[0].fields;
-    ASSERT_EQ(header.size(), 1 + 6 + 2 + 8u);
+    ASSERT_EQ(header.size(), 1 + 6 + 2 + 8 + 2u);
     EXPECT_EQ(header[7], "status");
     EXPECT_EQ(header[9], "capacity");
 

@@ -3,6 +3,7 @@
 #include "calc_run.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 #include <string>
@@ -89,7 +90,12 @@ TEST(RooftopCalcMap, JsonOverTheAirFlow) {
     EXPECT_EQ(count(r.out, R"("status":"ok")"), 12u) << "11 flows and the operating point";
     EXPECT_NE(r.out.find(R"({"value":9480,"status":"ok")"), std::string::npos);
     EXPECT_NE(r.out.find(R"({"value":17380,"status":"ok")"), std::string::npos);
-    EXPECT_EQ(r.out.find("null"), std::string::npos) << "every point has its numbers";
+    for (const auto& point : nlohmann::json::parse(r.out)["points"]) {
+        EXPECT_TRUE(point["capacity"].is_number()) << point;
+        EXPECT_TRUE(point["outdoorLimit"].is_number()) << point;
+        EXPECT_EQ(point["solvedBy"], "iteration");
+        EXPECT_TRUE(point["reason"].is_null());
+    }
 }
 
 TEST(RooftopCalcMap, GapsInJsonHaveNoNumbers) {
@@ -98,10 +104,64 @@ TEST(RooftopCalcMap, GapsInJsonHaveNoNumbers) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(
         r.out.find(
-            R"({"value":20,"status":"stopped","note":"stopped: Temperatura aria di mandata troppo bassa","messages":[{"icon":"error","key":"coil_inlet_too_cold","text":"Temperatura aria di mandata troppo bassa"}],"capacity":null)"),
+            R"({"value":20,"status":"stopped","solvedBy":null,"reason":null,"note":"stopped: Temperatura aria di mandata troppo bassa","messages":[{"icon":"error","key":"coil_inlet_too_cold","text":"Temperatura aria di mandata troppo bassa"}],"capacity":null)"),
         std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find(R"({"value":45,"status":"outdoor_limit")"), std::string::npos);
+}
+
+TEST(RooftopCalcMap, FallbackPointsAndGapsSayHowOrWhy) {
+    // The R134a passes collapse between 39 and 42 degC; the fallback fills
+    // the row.
+    CalcRun r = runCalc("map --vary outdoor-temp --model 'Faroven 78' --refrigerant R134a "
+                        "--outdoor-share 20 --json");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto points = nlohmann::json::parse(r.out)["points"];
+    ASSERT_EQ(points.size(), 31u);
+    for (const auto& point : points) {
+        const int t = point["value"];
+        const bool fallback = t >= 39 && t <= 42;
+        SCOPED_TRACE(t);
+        EXPECT_EQ(point["status"], "ok");
+        EXPECT_TRUE(point["capacity"].is_number());
+        EXPECT_EQ(point["solvedBy"], fallback ? "fallback" : "iteration");
+        EXPECT_EQ(point["note"], fallback ? "fallback method" : "");
+        EXPECT_EQ(point["messages"].size(), fallback ? 1u : 0u);
+        if (fallback) {
+            EXPECT_EQ(point["messages"][0]["key"], "fallback_point");
+        }
+    }
+
+    // Hot humid air: above 40 degC R134a would have to evaporate above its range.
+    const std::string hot = "map --vary outdoor-temp --model 'Faroven 78' --refrigerant R134a "
+                            "--return-temp 35 --return-rh 70 --outdoor-share 50 --outdoor-rh 70";
+    const std::string note =
+        "no balance point: evaporating above the compressors' range (0 to 20 °C)";
+    r = runCalc(hot + " --json --language en");
+    ASSERT_EQ(r.status, 0) << r.out;
+    for (const auto& point : nlohmann::json::parse(r.out)["points"]) {
+        const int t = point["value"];
+        SCOPED_TRACE(t);
+        if (t <= 40) {
+            EXPECT_EQ(point["status"], "ok");
+            EXPECT_TRUE(point["reason"].is_null());
+            continue;
+        }
+        EXPECT_EQ(point["status"], "no_operating_point");
+        EXPECT_TRUE(point["solvedBy"].is_null());
+        EXPECT_EQ(point["reason"], "evaporating_above_range");
+        EXPECT_EQ(point["note"], note);
+        EXPECT_TRUE(point["capacity"].is_null());
+        ASSERT_EQ(point["messages"].size(), 1u);
+        EXPECT_EQ(point["messages"][0]["key"], "evaporating_above_range");
+        EXPECT_NE(point["messages"][0]["text"].get<std::string>().find(
+                      "the balance would need an evaporating temperature above 20 °C"),
+                  std::string::npos);
+    }
+    r = runCalc(hot + " --csv");
+    EXPECT_NE(r.out.find("\n50,,,,,,," + note + "\n"), std::string::npos) << r.out;
+    r = runCalc(hot);
+    EXPECT_EQ(count(r.out, note), 10u) << r.out;
 }
 
 TEST(RooftopCalcMap, UsageAndRefusals) {

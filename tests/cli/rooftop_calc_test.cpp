@@ -1,10 +1,12 @@
 // rooftop-calc run as a user runs it: reference points through --json, the
 // table, exit statuses and batch files.
 #include "calc_run.h"
+#include "cli/csv.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +18,9 @@
 namespace {
 
 using rooftop::test::CalcRun;
+using rooftop::test::DirectRun;
 using rooftop::test::runCalc;
+using rooftop::test::runCalcDirect;
 
 // The number after "key": in a JSON text; NaN when absent.
 double jsonNumber(const std::string& json, const std::string& key) {
@@ -49,7 +53,9 @@ const std::string kWinter = "--mode heating --flow 15800 --outdoor-share 20 --ou
 TEST(RooftopCalc, CoolingReferencePoints) {
     CalcRun r = runCalc(kSummer);
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find(R"("status":"ok","messages":[])"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"("status":"ok","solvedBy":"iteration","reason":null,"messages":[])"),
+              std::string::npos)
+        << r.out;
     expectDigits(r.out, {{"T_ingresso", 27.8, 1},
                          {"e", 6.4819, 4},
                          {"c", 52.4751, 4},
@@ -91,7 +97,7 @@ TEST(RooftopCalc, AirFlowLimits) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(
         r.out.find(
-            R"("status":"no_result","messages":[{"icon":"error","key":"flow_too_low","text":"Portata aria troppo bassa"}])"),
+            R"("status":"no_result","solvedBy":null,"reason":null,"messages":[{"icon":"error","key":"flow_too_low","text":"Portata aria troppo bassa"}])"),
         std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find(R"("report":null)"), std::string::npos);
@@ -213,6 +219,124 @@ TEST(RooftopCalc, EnglishMessagesAndCaptions) {
         << r.out;
     r = runCalc("--model 'Faroven 78' --return-rh 150 --language en");
     EXPECT_NE(r.out.find("Humidity percentage not correct"), std::string::npos) << r.out;
+}
+
+TEST(RooftopCalc, HowThePointWasFoundAndWhyThereIsNone) {
+    struct Case {
+        const char* what;
+        const char* model;
+        const char* mode;
+        const char* refrigerant;
+        const char* returnTemp;
+        const char* returnRh;
+        const char* flow;
+        const char* share;
+        const char* outdoorTemp;
+        const char* outdoorRh;
+        const char* solvedBy; // empty: no point
+        const char* reason;   // empty: a point
+        const char* key;      // of the last message
+        const char* italian;  // in the last message
+        const char* english;
+    };
+    const Case cases[] = {
+        {"own passes", "Faroven 78", "cooling", "R407C", "26", "50", "15800", "20", "35", "50",
+         "iteration", "", "", "", ""},
+        // The passes collapse onto their first midpoint; the same passes with
+        // the bisection's coil factor throughout converge.
+        {"second passes", "Faroven 78", "cooling", "R134a", "26", "50", "15800", "20", "40", "50",
+         "fallback", "", "fallback_point",
+         "Punto di funzionamento calcolato con il metodo di riserva",
+         "Operating point found by the fallback method"},
+        // The passes alternate between two condensing temperatures for ever.
+        {"heat pump cycling", "Corvalo 91", "heating", "R22", "32", "50", "19200", "0", "20", "50",
+         "fallback", "", "fallback_point", "metodo di riserva", "fallback method"},
+        // The bisection keeps the half where the coil correlation meets its pole.
+        {"direct solve", "Faroven 34", "cooling", "R22", "24", "55", "5980", "0", "35", "50",
+         "fallback", "", "fallback_point", "metodo di riserva", "fallback method"},
+        {"above the range", "Faroven 78", "cooling", "R134a", "35", "70", "15800", "50", "45", "70",
+         "", "evaporating_above_range", "evaporating_above_range",
+         "superiore a 20 °C, sopra il campo dei compressori (da 0 a 20 °C)",
+         "above 20 °C, over the compressors' range (0 to 20 °C)"},
+        {"below the range", "Bristane 40", "cooling", "R22", "21.3", "62", "5031", "0", "20.9",
+         "49", "", "evaporating_below_range", "evaporating_below_range",
+         "inferiore a 0 °C, sotto il campo dei compressori (da 0 a 30 °C)",
+         "below 0 °C, under the compressors' range (0 to 30 °C)"},
+        {"coil pole", "Faroven 78", "cooling", "R134a", "30.5", "70", "15800", "0", "40", "50", "",
+         "coil_without_value", "coil_without_value",
+         "il modello della batteria non ha valore alle condizioni dell'aria in ingresso (30.5 "
+         "°C, 70 %)",
+         "the coil model has no value at the coil inlet air state (30.5 °C, 70 %)"},
+    };
+    std::string batch = "model,mode,refrigerant,return-temp,return-rh,flow,outdoor-share,"
+                        "outdoor-temp,outdoor-rh\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string arguments = std::string("--model '") + c.model + "' --mode " + c.mode +
+                                      " --refrigerant " + c.refrigerant + " --return-temp " +
+                                      c.returnTemp + " --return-rh " + c.returnRh + " --flow " +
+                                      c.flow + " --outdoor-share " + c.share + " --outdoor-temp " +
+                                      c.outdoorTemp + " --outdoor-rh " + c.outdoorRh;
+        batch += std::string(c.model) + "," + c.mode + "," + c.refrigerant + "," + c.returnTemp +
+                 "," + c.returnRh + "," + c.flow + "," + c.share + "," + c.outdoorTemp + "," +
+                 c.outdoorRh + "\n";
+        const bool point = *c.solvedBy != '\0';
+        for (const char* language : {"it", "en"}) {
+            SCOPED_TRACE(language);
+            const CalcRun r = runCalc(arguments + " --json --language " + language);
+            EXPECT_EQ(r.status, point ? 0 : 1) << r.out;
+            const auto json = nlohmann::json::parse(r.out);
+            EXPECT_EQ(json["status"], point ? "ok" : "no_result");
+            EXPECT_EQ(json["solvedBy"], point ? nlohmann::json(c.solvedBy) : nlohmann::json());
+            EXPECT_EQ(json["reason"], point ? nlohmann::json() : nlohmann::json(c.reason));
+            const auto& messages = json["messages"];
+            if (*c.key == '\0') {
+                EXPECT_TRUE(messages.empty()) << messages;
+                continue;
+            }
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages.back()["key"], c.key);
+            EXPECT_EQ(messages.back()["icon"], point ? "information" : "error");
+            const std::string text = messages.back()["text"];
+            EXPECT_NE(text.find(language == std::string("en") ? c.english : c.italian),
+                      std::string::npos)
+                << text;
+            EXPECT_EQ(json["states"].is_null(), !point);
+        }
+        // The table: the notice once the results are written, the error in
+        // place of the results.
+        const std::string table = runCalc(arguments + " --language en").out;
+        const auto results = table.find("Sound pressure at 15 m");
+        const auto message = *c.key == '\0' ? std::string::npos : table.find(c.english);
+        if (point) {
+            ASSERT_NE(results, std::string::npos) << table;
+            if (message != std::string::npos) {
+                EXPECT_GT(message, results) << table;
+            }
+        } else {
+            EXPECT_EQ(results, std::string::npos) << table;
+            EXPECT_LT(message, table.find("no result")) << table;
+        }
+    }
+    // A batch of the same points: how each was found, or why it has none.
+    const DirectRun r = runCalcDirect({"--input", "-", "--output", "-"}, batch);
+    EXPECT_EQ(r.status, 1) << r.err;
+    const std::vector<rooftop::cli::CsvLine> rows = rooftop::cli::parseCsv(r.out, ',');
+    ASSERT_EQ(rows.size(), 1 + std::size(cases)) << r.out;
+    const std::size_t columns = rows[0].fields.size();
+    ASSERT_EQ(rows[0].fields[columns - 2], "solvedBy");
+    ASSERT_EQ(rows[0].fields[columns - 1], "reason");
+    const auto messages = static_cast<std::size_t>(
+        std::find(rows[0].fields.begin(), rows[0].fields.end(), "messages") -
+        rows[0].fields.begin());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const rooftop::cli::CsvRow& row = rows[i + 1].fields;
+        ASSERT_EQ(row.size(), columns);
+        EXPECT_EQ(row[columns - 2], cases[i].solvedBy);
+        EXPECT_EQ(row[columns - 1], cases[i].reason);
+        EXPECT_NE(row[messages].find(cases[i].italian), std::string::npos) << row[messages];
+    }
 }
 
 TEST(RooftopCalc, StatesOfTheAir) {

@@ -5,6 +5,7 @@
 #include "core/calculation/load_selection.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,11 +74,12 @@ TEST(SelectCommand, JsonCarriesTheUnroundedFigures) {
     const LoadSelection s = selectByLoad(q);
     const Candidate& best = s.ranked.front();
     char expected[400];
-    std::snprintf(expected, sizeof expected,
-                  R"({"rank":1,"series":"Ustrane","model":"%s","size":%d,"refrigerant":"R22",)"
-                  R"("airFlow":%.17g,"capacity":%.17g,"margin":%.17g,"sensibleCapacity":%.17g,)",
-                  best.model.c_str(), best.size, best.airFlow, best.performance->capacity,
-                  best.margin, best.performance->sensibleCapacity);
+    std::snprintf(
+        expected, sizeof expected,
+        R"({"rank":1,"series":"Ustrane","model":"%s","size":%d,"refrigerant":"R22",)"
+        R"("airFlow":%.17g,"solvedBy":"iteration","capacity":%.17g,"margin":%.17g,"sensibleCapacity":%.17g,)",
+        best.model.c_str(), best.size, best.airFlow, best.performance->capacity, best.margin,
+        best.performance->sensibleCapacity);
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
     EXPECT_EQ(r.out.rfind(R"({"status":"ok")", 0), 0u) << r.out;
 }
@@ -90,6 +92,58 @@ TEST(SelectCommand, TableListsTheRankingAndTheReasons) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("Faroven 61    R407C  Capacity too small ("), std::string::npos) << r.out;
+}
+
+TEST(SelectCommand, FallbackPointsAreMarkedAndMissingPointsSayWhy) {
+    // At 40 degC outdoor the R134a passes of several sizes collapse; the
+    // fallback finds their points.
+    const std::string warm = "--load 60 --series Faroven --refrigerant R134a --outdoor-share 20 "
+                             "--outdoor-temp 40";
+    CalcRun r = run(warm);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("   1  Faroven 78    R134a     15800        62"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("26830    1820  fallback method\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("36520    2360\n"), std::string::npos) << "own passes: no note";
+
+    r = run(warm + " --csv");
+    const std::vector<CsvLine> lines = parseCsv(r.out, ',');
+    ASSERT_GT(lines.size(), 1u);
+    const CsvRow& header = lines[0].fields;
+    ASSERT_EQ(header.end()[-2], "solved_by");
+    ASSERT_EQ(header.end()[-1], "balance_reason");
+    EXPECT_EQ(lines[1].fields[4], "Faroven 78");
+    EXPECT_EQ(lines[1].fields.end()[-2], "fallback");
+    EXPECT_EQ(lines[1].fields.end()[-1], "");
+
+    // Hot humid air: no R134a size has a point, each says why.
+    const std::string hot = "--load 60 --series Faroven --refrigerant R134a --return-temp 35 "
+                            "--return-rh 70 --outdoor-share 50 --outdoor-temp 45 --outdoor-rh 70";
+    const std::string why = "No operating point: evaporating above the compressors' range (0 to "
+                            "20 °C)";
+    r = run(hot);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("Faroven 78    R134a  " + why), std::string::npos) << r.out;
+    r = run(hot + " --json --language en");
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(json["ranked"].empty());
+    ASSERT_EQ(json["rejected"].size(), 14u);
+    for (const auto& c : json["rejected"]) {
+        SCOPED_TRACE(c["model"].get<std::string>());
+        EXPECT_EQ(c["reason"], "no_operating_point");
+        EXPECT_EQ(c["reasonText"], why);
+        EXPECT_EQ(c["balanceReason"], "evaporating_above_range");
+        EXPECT_FALSE(c.contains("solvedBy"));
+        ASSERT_EQ(c["messages"].size(), 1u);
+        EXPECT_EQ(c["messages"][0]["text"],
+                  "No operating point of the unit with these data: the balance would need an "
+                  "evaporating temperature above 20 °C, over the compressors' range (0 to 20 "
+                  "°C). Change the design conditions.");
+    }
+    r = run(hot + " --csv");
+    EXPECT_NE(r.out.find(",no_operating_point," + why + ",Faroven,Faroven 78,"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(",,evaporating_above_range\n"), std::string::npos) << r.out;
 }
 
 TEST(SelectCommand, ExitStatusTellsWhetherAnyModelMeetsTheLoad) {
