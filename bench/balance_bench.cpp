@@ -1,6 +1,9 @@
 // Whole balance calculations over the catalogue at the conditions a model
-// choice fills in, and calculations that need the fallback. Reports
-// calculations per second and the formula evaluations one calculation needs.
+// choice fills in, against the plain transcription of the iteration, and
+// calculations that need the fallback. Reports calculations per second and the
+// formula evaluations one calculation needs.
+#include "plain_balance.h"
+
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
 #include "core/thermo/cooling_balance.h"
@@ -118,6 +121,46 @@ void BM_HeatPumpCatalogue(benchmark::State& state) {
     report(state, tally);
 }
 BENCHMARK(BM_HeatPumpCatalogue);
+
+// The same calculations by the plain transcription of the iteration, the
+// reference the loops' speed is held against. Calculations it cannot finish
+// are counted apart.
+void BM_CoolingCataloguePlain(benchmark::State& state) {
+    const auto& cases = catalogueCases();
+    long calculations = 0;
+    long unfinished = 0;
+    for (auto _ : state) {
+        for (const Case& c : cases) {
+            const plain::Plain p = plain::plainCooling(
+                coolingConstants(c.refrigerant), argsFor<CoolingBalanceArgs>(c, kCoolingDefaults));
+            benchmark::DoNotOptimize(p.capacity);
+            ++calculations;
+            unfinished += p.finished ? 0 : 1;
+        }
+    }
+    state.SetItemsProcessed(calculations);
+    state.counters["unfinished"] = double(unfinished) / double(calculations);
+}
+BENCHMARK(BM_CoolingCataloguePlain);
+
+void BM_HeatPumpCataloguePlain(benchmark::State& state) {
+    const auto& cases = catalogueCases();
+    long calculations = 0;
+    long unfinished = 0;
+    for (auto _ : state) {
+        for (const Case& c : cases) {
+            const plain::Plain p =
+                plain::plainHeatPump(heatPumpConstants(c.refrigerant, c.faroven),
+                                     argsFor<HeatPumpBalanceArgs>(c, kHeatingDefaults));
+            benchmark::DoNotOptimize(p.capacity);
+            ++calculations;
+            unfinished += p.finished ? 0 : 1;
+        }
+    }
+    state.SetItemsProcessed(calculations);
+    state.counters["unfinished"] = double(unfinished) / double(calculations);
+}
+BENCHMARK(BM_HeatPumpCataloguePlain);
 
 // Calculations whose own passes fail, one per way the fallback goes: the
 // passes again with the bisection's coil factor (R134a), the condensing

@@ -160,6 +160,11 @@ Ending endingOf(const CalculationOutcome& o, const CalculationRequest& q, const 
     return Other;
 }
 
+struct WithoutPoint {
+    const char* routine;
+    long passesFail, below, above, coil, cycling, unexplained;
+};
+
 struct Timed {
     double microseconds = 0;
     CalculationRequest request;
@@ -209,9 +214,12 @@ int main(int argc, char** argv) {
     std::printf("---|---|\n");
 
     std::vector<std::string> slowest;
+    std::vector<WithoutPoint> withoutPoint;
     for (const Routine& routine : kRoutines) {
         std::mt19937_64 rng(seed * 1000003u + static_cast<unsigned>(&routine - kRoutines));
         long endings[kEndingCount] = {};
+        long passesFail = 0;  // what the routine's passes alone left without a point
+        long unexplained = 0; // no balance point and no reason for it
         double slowestFallback = 0;
         CalculationRequest slowestRequest;
         std::vector<Timed> fallbacks;
@@ -229,7 +237,12 @@ int main(int argc, char** argv) {
             // Every calculation whose own passes failed went through the fallback.
             const bool fallback = o.point.status == BalanceStatus::NotConverged ||
                                   o.point.solvedBy == SolvedBy::Fallback;
+            if (o.point.status == BalanceStatus::NotConverged &&
+                o.point.noBalance.reason == NoBalanceReason::None) {
+                ++unexplained;
+            }
             if (fallback) {
+                ++passesFail;
                 fallbacks.push_back({us, q});
             }
         }
@@ -250,9 +263,22 @@ int main(int argc, char** argv) {
             std::printf(" %.2f %% |", 100.0 * static_cast<double>(n) / count);
         }
         std::printf(" %.1f | %.0f |\n", 1e6 * cpuSeconds / count, slowestFallback);
+        withoutPoint.push_back({routine.name, passesFail, endings[BelowRange], endings[AboveRange],
+                                endings[CoilWithoutValue], endings[Cycling], unexplained});
         if (slowestFallback > 0) {
             slowest.push_back(describe(slowestRequest));
         }
+    }
+    // Before the second solve every calculation whose passes failed ended
+    // with the one generic error; after it, only those without a balance
+    // point, each with its reason.
+    std::printf("\n| routine | before: not converged | after: below e range | above e range | "
+                "coil no value | cycling | not converged |\n|---|---|---|---|---|---|---|\n");
+    for (const WithoutPoint& w : withoutPoint) {
+        auto share = [count](long n) { return 100.0 * static_cast<double>(n) / count; };
+        std::printf("| %s | %.2f %% | %.2f %% | %.2f %% | %.2f %% | %.2f %% | %.2f %% |\n",
+                    w.routine, share(w.passesFail), share(w.below), share(w.above), share(w.coil),
+                    share(w.cycling), share(w.unexplained));
     }
     std::printf("\nSlowest calculations that needed the fallback:\n");
     for (const std::string& s : slowest) {
