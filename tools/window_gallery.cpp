@@ -206,14 +206,15 @@ void saveDataSheetExamples(const Options& options, MessagePresenter& messages) {
 }
 
 // The performance map of Faroven 78 opened from a screen with a result, in
-// cooling and in heating, with 20 % outdoor air heard from 10 m; and over the
-// air flow with the three refrigerants compared.
+// cooling and in heating, with 20 % outdoor air heard from 10 m; in cooling
+// with R134a too, whose points from 39 to 42 degC the fallback finds; and over
+// the air flow with the three refrigerants compared.
 void savePerformanceMaps(const Options& options, MessagePresenter& messages,
                          ScreenNavigator& navigator) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    for (const char* name :
-         {"performance_map_cooling", "performance_map_heating", "performance_map_flow_compared"}) {
+    for (const char* name : {"performance_map_cooling", "performance_map_cooling_r134a",
+                             "performance_map_heating", "performance_map_flow_compared"}) {
         const bool heating = std::string_view(name) == "performance_map_heating";
         ProgramState state;
         CalculationScreen screen(Series::Faroven, state, messages, navigator);
@@ -223,6 +224,11 @@ void savePerformanceMaps(const Options& options, MessagePresenter& messages,
         auto* model = screen.findChild<QComboBox*>("Combo1");
         model->setCurrentIndex(model->findText("Faroven 78"));
         emit model->activated(model->currentIndex());
+        if (std::string_view(name) == "performance_map_cooling_r134a") {
+            auto* refrigerant = screen.findChild<QComboBox*>("Combo2");
+            refrigerant->setCurrentIndex(refrigerant->findText("R134a"));
+            emit refrigerant->activated(refrigerant->currentIndex());
+        }
         screen.findChild<QLineEdit*>("Text4")->setText("20");
         screen.findChild<QLineEdit*>("Text25")->setText("10");
         screen.calculate();
