@@ -298,14 +298,14 @@ CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language)
     for (ShownText& s : shownTexts(outcome)) {
         cells.push_back(std::move(s.text));
     }
-    cells.push_back(solvedByText(outcome.point));
+    cells.push_back(std::string(solvedByText(outcome.point)));
     cells.push_back(std::string(noBalanceReasonText(outcome.point)));
     return cells;
 }
 
-std::string solvedByText(const OperatingPoint& point) {
-    return point.status == BalanceStatus::Converged ? std::string(solvedByName(point.solvedBy))
-                                                    : std::string();
+std::string_view solvedByText(const OperatingPoint& point) {
+    return point.status == BalanceStatus::Converged ? solvedByName(point.solvedBy)
+                                                    : std::string_view();
 }
 
 std::string_view noBalanceReasonText(const OperatingPoint& point) {
@@ -314,8 +314,8 @@ std::string_view noBalanceReasonText(const OperatingPoint& point) {
 }
 
 Json solvedByJson(const OperatingPoint& point) {
-    const std::string text = solvedByText(point);
-    return text.empty() ? Json(nullptr) : Json(text);
+    const std::string_view text = solvedByText(point);
+    return text.empty() ? Json(nullptr) : Json(std::string(text));
 }
 
 Json noBalanceReasonJson(const OperatingPoint& point) {

@@ -59,7 +59,7 @@ CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language)
 // How the routine found its point ("iteration", "fallback"), empty when it
 // found none; why it found none ("evaporating_below_range", ...), empty when
 // it found one or did not run. As JSON, null for empty.
-std::string solvedByText(const OperatingPoint& point);
+std::string_view solvedByText(const OperatingPoint& point);
 std::string_view noBalanceReasonText(const OperatingPoint& point);
 Json solvedByJson(const OperatingPoint& point);
 Json noBalanceReasonJson(const OperatingPoint& point);
