@@ -435,6 +435,17 @@ class ProjectWindowTest : public QObject {
         QVERIFY(f.projectWindow()->windowTitle().startsWith("Untitled"));
         CalculationScreen* screen = f.screenWith(farovenWithBurner());
         QCOMPARE(child<QAction>(screen, "mnuAggiungiProgetto")->text(), QString("Add to project"));
+        f.add(screen, "RTU-1", 1);
+        QCOMPARE(f.cell(0, 4), QString("Cooling"));
+
+        // The window showing beside the options screen changes with the flags.
+        f.windows->optionsScreen()->show();
+        QTest::mouseClick(child<QToolButton>(f.windows->optionsScreen(), "Italiano"),
+                          Qt::LeftButton);
+        QCOMPARE(child<QLabel>(f.projectWindow(), "LabelCliente")->text(), QString("Cliente:"));
+        QCOMPARE(f.table()->horizontalHeaderItem(0)->text(), QString("Sigla"));
+        QCOMPARE(f.cell(0, 4), QString("Raffreddamento"));
+        QVERIFY(f.projectWindow()->windowTitle().startsWith("Senza nome"));
     }
 
     void newWindowsOpenCentredOnTheWindowTheyComeFrom() {

@@ -66,6 +66,12 @@ void ProjectSession::projectChanged() {
     state_.report.Cliente = projectClient(state_.reportUnit);
 }
 
+void ProjectSession::languageChanged() {
+    if (window_ != nullptr && window_->isVisible()) {
+        window_->applyTexts();
+    }
+}
+
 void ProjectSession::showWindow(QWidget* from, bool forward) {
     if (window_ == nullptr) {
         window_ = new ProjectWindow(*this, state_);

@@ -52,6 +52,9 @@ class ProjectSession final : public QObject, public ProjectCommands {
     QStringList recentProjects() const override;
     bool hasProject() const override;
 
+    // A window showing while the language changes takes its words at once.
+    void languageChanged();
+
     // Opens the file as the project; false when it was refused or the user
     // kept the open one.
     bool openFile(const QString& path, QWidget* from);

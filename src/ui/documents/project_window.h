@@ -32,6 +32,8 @@ class ProjectWindow final : public QMainWindow {
     void removeUnit();
     void moveUnit(int step);
     void exportPdf();
+    // The words of the language in use, on every caption, heading and menu.
+    void applyTexts();
 
   protected:
     // Closing the window closes the project, once unsaved changes are
@@ -42,7 +44,6 @@ class ProjectWindow final : public QMainWindow {
   private:
     void buildControls();
     void buildMenus();
-    void applyTexts();
     void refresh();
     void fillTable();
     void updateCommands();

@@ -100,6 +100,10 @@ void AppWindows::openDocument(std::string_view window) {
     viewers_->show(window);
 }
 
+void AppWindows::languageChanged() {
+    projects().languageChanged();
+}
+
 void AppWindows::openLoadSelection() {
     auto* selection = new LoadSelectionWindow(state_, messages_, [this](Series series) {
         openSeries(series);

@@ -62,6 +62,7 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     void openSeries(Series series) override;
     void openDocument(std::string_view window) override;
     void openLoadSelection() override;
+    void languageChanged() override;
 
     // ProjectCommands, through the options screen's project menu
     void newProject(QWidget* from) override;

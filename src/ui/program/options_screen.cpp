@@ -227,6 +227,7 @@ void OptionsScreen::lingua() {
         applyText(item);
     }
     applyAddedTexts();
+    navigator_.languageChanged();
 }
 
 // The menus the program added speak English for code 1, Italian otherwise.

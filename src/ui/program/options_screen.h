@@ -27,6 +27,8 @@ class OptionsNavigator : public ProjectCommands {
     virtual void openDocument(std::string_view window) = 0;
     // The selection of units by required load.
     virtual void openLoadSelection() = 0;
+    // The language buttons chose another language.
+    virtual void languageChanged() = 0;
     virtual void exitProgram() = 0;
 };
 
