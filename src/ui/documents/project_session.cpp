@@ -271,10 +271,11 @@ bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
     }
     const SubmittalContext context{language(), todayText(), decimalSeparator(),
                                    psychrometricCharts};
-    if (!submittal_.write(project, document_->reviews(), context, path)) {
-        messages_.show(
-            fileNotSavedMessage(QDir::toNativeSeparators(path).toStdString(), "PDF", language()),
-            from);
+    QString why;
+    if (!submittal_.write(project, document_->reviews(), context, path, why)) {
+        messages_.show(fileNotSavedMessage(QDir::toNativeSeparators(path).toStdString(),
+                                           why.toStdString(), language()),
+                       from);
         return false;
     }
     if (const auto missing = unitsWithoutSheetMessage(project, language())) {

@@ -25,10 +25,11 @@ int exportSubmittal(const SubmittalWriter& writer, const QString& projectPath,
         errors << QString::fromStdString(review->text) << '\n';
     }
     const SubmittalContext context{languageCode, todayText(), separator, psychrometricCharts};
-    if (!writer.write(*loaded.project, loaded.reviews, context, pdfPath)) {
+    QString why;
+    if (!writer.write(*loaded.project, loaded.reviews, context, pdfPath, why)) {
         errors << QString::fromStdString(
-                      fileNotSavedMessage(QDir::toNativeSeparators(pdfPath).toStdString(), "PDF",
-                                          languageCode)
+                      fileNotSavedMessage(QDir::toNativeSeparators(pdfPath).toStdString(),
+                                          why.toStdString(), languageCode)
                           .text)
                << '\n';
         return 2;

@@ -99,8 +99,9 @@ std::vector<Page> SubmittalWriter::printPages(const Project& project,
 }
 
 bool SubmittalWriter::write(const Project& project, const std::vector<UnitReview>& reviews,
-                            const SubmittalContext& context, const QString& path) const {
-    return writePdf(printPages(project, reviews, context), path);
+                            const SubmittalContext& context, const QString& path,
+                            QString& why) const {
+    return writePdf(printPages(project, reviews, context), path, &why);
 }
 
 } // namespace rooftop

@@ -46,14 +46,20 @@ bool writePdf(const Page& page, const QString& path) {
     return writePdf(std::vector<Page>{page}, path);
 }
 
-bool writePdf(const std::vector<Page>& pages, const QString& path) {
+bool writePdf(const std::vector<Page>& pages, const QString& path, QString* why) {
     if (pages.empty()) {
         return false;
     }
     // The file appears whole or not at all, and an older one stays until then.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto failed = [&] {
+        if (why != nullptr) {
+            *why = file.errorString();
+        }
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failed();
     }
     QPdfWriter writer(&file);
     writer.setPageSize(pageSizeOf(pages.front()));
@@ -62,18 +68,18 @@ bool writePdf(const std::vector<Page>& pages, const QString& path) {
     writer.setCreator(QStringLiteral("Selezione Rooftop"));
     QPainter painter;
     if (!painter.begin(&writer)) {
-        return false;
+        return failed();
     }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             writer.setPageSize(pageSizeOf(pages[i]));
             if (!writer.newPage()) {
-                return false;
+                return failed();
             }
         }
         paintPage(pages[i], painter, QRectF(QPointF(0, 0), pages[i].sizeTwips));
     }
-    return painter.end() && file.commit();
+    return (painter.end() && file.commit()) || failed();
 }
 
 bool writePng(const Page& page, const QString& path, int dotsPerInch) {
