@@ -1,5 +1,6 @@
 #include "core/documents/project_messages.h"
 
+#include "core/common/message_texts.h"
 #include "core/documents/project_schedule.h"
 #include "core/texts/project_texts.h"
 
@@ -67,10 +68,14 @@ std::string differencesText(const UnitReview& review, int languageCode, char sep
     return out;
 }
 
-std::string messagesText(const Messages& messages) {
+// The program's messages in the user's language, whatever language the
+// unit's screen spoke.
+std::string messagesText(const Messages& messages, int languageCode) {
+    const MessageLanguage language =
+        languageCode == 1 ? MessageLanguage::English : MessageLanguage::Italian;
     std::string out;
     for (const Message& m : messages) {
-        out += (out.empty() ? "" : " / ") + m.text;
+        out += (out.empty() ? "" : " / ") + messageText(m, language);
     }
     return out;
 }
@@ -156,7 +161,7 @@ std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, in
         break;
     case UnitState::NoResult:
         return withArguments(projectText(T::UnitNoResultLine, languageCode),
-                             {unit.tag, messagesText(unit.results.messages)});
+                             {unit.tag, messagesText(unit.results.messages, languageCode)});
     case UnitState::Changed:
         return withArguments(projectText(T::UnitChangedLine, languageCode),
                              {unit.tag, differencesText(review, languageCode, separator)});

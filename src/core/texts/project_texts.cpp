@@ -99,7 +99,6 @@ constexpr std::array<ProjectTextRow, kProjectTextCount> kTexts{{
     {T::MoreUnits,           "… e altre %1",              "… and %1 more"},
     {T::UnitsWithoutSheet,   "Unità senza risultato, elencate senza scheda: %1",
                              "Units without a result, listed without a data sheet: %1"},
-    {T::UnitNotComputed,     "L'unità non dà più un risultato: %1", "The unit no longer gives a result: %1"},
     {T::ResultWord,          "risultato",                 "result"},
     {T::MessagesWord,        "messaggi",                  "messages"},
 

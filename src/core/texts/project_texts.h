@@ -85,7 +85,6 @@ enum class ProjectText {
     UnitNoResultLine,  // %1: tag, %2: the messages
     MoreUnits,         // %1: how many more
     UnitsWithoutSheet, // %1: the tags
-    UnitNotComputed,   // %1: the messages
     ResultWord,
     MessagesWord,
     // The file problems, in ProjectProblem order.
@@ -119,7 +118,7 @@ enum class ProjectText {
     NoResultNote,
 };
 
-inline constexpr std::size_t kProjectTextCount = 98;
+inline constexpr std::size_t kProjectTextCount = 97;
 
 std::string_view projectText(ProjectText which, int languageCode);
 

@@ -234,6 +234,13 @@ TEST(ProjectFile, OpeningRecomputesAndKeepsUnitsThatNoLongerMatch) {
     EXPECT_NE(message->text.find("\nTetto ovest 1: nessun risultato ("), std::string::npos)
         << message->text;
     EXPECT_NE(message->text.find("Temperatura esterna oltre i limiti)"), std::string::npos);
+    // The program's own messages in the user's language, whatever the screen spoke.
+    const auto english = reviewMessage(*opened.project, opened.reviews, 1, '.');
+    ASSERT_TRUE(english);
+    EXPECT_NE(english->text.find("Tetto ovest 1: no result (Outdoor temperature beyond the "
+                                 "limits)"),
+              std::string::npos)
+        << english->text;
     EXPECT_FALSE(reviewMessage(*opened.project, {}, 2, ','));
 }
 
