@@ -72,6 +72,7 @@ class NowhereOptions final : public OptionsNavigator {
     void openSeries(Series) override {}
     void openDocument(std::string_view) override {}
     void openLoadSelection() override {}
+    void languageChanged() override {}
     void exitProgram() override {}
     void newProject(QWidget*) override {}
     void openProject(QWidget*) override {}
