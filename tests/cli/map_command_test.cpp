@@ -90,7 +90,9 @@ TEST(RooftopCalcMap, JsonOverTheAirFlow) {
     EXPECT_EQ(count(r.out, R"("status":"ok")"), 12u) << "11 flows and the operating point";
     EXPECT_NE(r.out.find(R"({"value":9480,"status":"ok")"), std::string::npos);
     EXPECT_NE(r.out.find(R"({"value":17380,"status":"ok")"), std::string::npos);
-    for (const auto& point : nlohmann::json::parse(r.out)["points"]) {
+    // The document outlives the loop: a member of a temporary would not.
+    const nlohmann::json map = nlohmann::json::parse(r.out);
+    for (const auto& point : map["points"]) {
         EXPECT_TRUE(point["capacity"].is_number()) << point;
         EXPECT_TRUE(point["outdoorLimit"].is_number()) << point;
         EXPECT_EQ(point["solvedBy"], "iteration");
@@ -139,7 +141,9 @@ TEST(RooftopCalcMap, FallbackPointsAndGapsSayHowOrWhy) {
         "no balance point: evaporating above the compressors' range (0 to 20 °C)";
     r = runCalc(hot + " --json --language en");
     ASSERT_EQ(r.status, 0) << r.out;
-    for (const auto& point : nlohmann::json::parse(r.out)["points"]) {
+    // The document outlives the loop: a member of a temporary would not.
+    const nlohmann::json map = nlohmann::json::parse(r.out);
+    for (const auto& point : map["points"]) {
         const int t = point["value"];
         SCOPED_TRACE(t);
         if (t <= 40) {
