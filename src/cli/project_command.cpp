@@ -95,8 +95,13 @@ int addUnit(const ProjectCommand& command) {
     if (const auto problem = tagProblem(tag)) {
         return usageError(name, tagMessage(*problem, languageCode).text);
     }
+    // A unit updated keeps its quantity unless a new one is given.
+    const ProjectUnit* replaced = project.unit(tag);
+    const int quantity = command.quantity > 0 ? command.quantity
+                         : replaced           ? replaced->quantity
+                                              : 1;
     std::optional<ProjectUnit> unit =
-        unitFromScreen(std::get<CalculationRequest>(request), {}, tag, command.quantity);
+        unitFromScreen(std::get<CalculationRequest>(request), {}, tag, quantity);
     if (!unit) {
         return usageError(name, "a condition is no number");
     }
@@ -105,7 +110,7 @@ int addUnit(const ProjectCommand& command) {
                             joinedMessages(unit->results.messages, command.reading.language));
         return 1;
     }
-    const bool replaces = project.unit(tag) != nullptr;
+    const bool replaces = replaced != nullptr;
     const std::string summary =
         unit->model + ", " + shortestText(unit->results.shown.capacity, command.reading.separator) +
         " kW";
@@ -175,7 +180,9 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
                      "next tag, RTU-1, RTU-2, ...)")
         ->check(aValue())
         ->type_name("TAG");
-    command.add->add_option("--quantity", command.quantity, "how many machines (default 1)")
+    command.add
+        ->add_option("--quantity", command.quantity,
+                     "how many machines (default: 1, or what the unit of this tag has)")
         ->check(CLI::Range(1, kMaxQuantity).description(""))
         ->type_name("N");
     addPointOptions(*command.add, command.fields);

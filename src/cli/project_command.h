@@ -19,7 +19,7 @@ struct ProjectCommand {
     std::string name, client, reference, notes;
     // project add
     std::string tag;
-    int quantity = 1;
+    int quantity = 0; // 0: not given
     PointFields fields;
 
     CLI::App* schedule = nullptr;

@@ -96,10 +96,13 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
          "--outdoor-temp", "-2,5", "--locale", "it_IT", "--language", "en"},
         // The tag of a unit: the unit is replaced where it stands.
         {"--tag", " RTU-1 ", "--model", "Faroven 91", "--quantity", "3"},
+        // Updated without a quantity: it keeps its own.
+        {"--tag", "RTU-1", "--model", "Faroven 91", "--outdoor-temp", "30"},
     };
     const std::vector<std::string> said = {
         "added RTU-1: Faroven 78, 81.2 kW; 1 unit in the project\n",
         "added RTU-2: Corvalo 120, ",
+        "updated RTU-1: Faroven 91, ",
         "updated RTU-1: Faroven 91, ",
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -119,6 +122,7 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
     EXPECT_EQ(p.units[0].tag, "RTU-1");
     EXPECT_EQ(p.units[0].model, "Faroven 91");
     EXPECT_EQ(p.units[0].quantity, 3);
+    EXPECT_EQ(p.units[0].conditions.T_aria_esterna, 30);
     EXPECT_EQ(p.units[1].tag, "RTU-2");
     EXPECT_EQ(p.units[1].mode, "Heating");
     EXPECT_EQ(p.units[1].refrigerant, "R22");
