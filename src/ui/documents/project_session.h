@@ -40,8 +40,6 @@ class ProjectSession final : public QObject, public ProjectCommands {
     // The project window; null while no project is open.
     ProjectWindow* window() const;
     ProjectDialogs& dialogs() { return dialogs_; }
-    // Where a unit's extra pages are added to the submittal.
-    SubmittalWriter& submittal() { return submittal_; }
 
     // ProjectCommands
     void newProject(QWidget* from) override;
