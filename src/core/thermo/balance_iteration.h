@@ -6,6 +6,7 @@
 #include "core/data/model_catalogue.h"
 #include "core/thermo/balance_outcome.h"
 #include "core/thermo/psychrometrics.h"
+#include "core/thermo/unit_compressors.h"
 
 #include <cmath>
 
@@ -184,6 +185,29 @@ inline double totalError(double condenser, double compressors, double coil) {
     const double dCompressors = compressors - mean;
     const double dCoil = coil - mean;
     return ((dCondenser * dCondenser) + (dCompressors * dCompressors)) + (dCoil * dCoil);
+}
+
+// The end of an outer pass: `count` condensing passes at the balanced e from
+// the pass's c, then the condenser's balance value and the spread. The
+// condenser rejects `condenser` kW per K above the air it works in, at
+// `airTemperature` (the outdoor air in cooling, the return air in heating).
+template <class Args>
+void condenseAndMeasure(int count, const UnitCompressors& unitCompressors, double airTemperature,
+                        double condenser, Args& args, BalanceOutcome& outcome) {
+    const UnitCompressors::AtEvaporating compressors = unitCompressors.atEvaporating(args.e);
+    const CondensingState condensed =
+        condensingPasses(count, args.c, outcome.condensingPasses, [&](double cStart) {
+            CondensingState state;
+            state.Assorbimento_comp = compressors.absorbedPower(cStart);
+            state.Resa_compressori = compressors.capacity(cStart);
+            state.c =
+                airTemperature + (state.Assorbimento_comp + state.Resa_compressori) / condenser;
+            return state;
+        });
+    takeCondensed(args, condensed);
+    args.Resa_condensante = condenser * (args.c - airTemperature) - args.Assorbimento_comp;
+    args.errore_totale =
+        totalError(args.Resa_condensante, args.Resa_compressori, args.Resa_batteria);
 }
 
 // Steps shared by both loops before the iteration: catalogue values, sound

@@ -49,21 +49,8 @@ struct CoolingUnit {
 // the pass's c, then the condenser's balance value and the spread.
 void condenseAndMeasure(const CoolingUnit& unit, CoolingBalanceArgs& args,
                         BalanceOutcome& outcome) {
-    const UnitCompressors::AtEvaporating compressors = unit.compressors.atEvaporating(args.e);
-    const balance::CondensingState condensed = balance::condensingPasses(
-        kCondensingPasses, args.c, outcome.condensingPasses, [&](double cStart) {
-            balance::CondensingState state;
-            state.Assorbimento_comp = compressors.absorbedPower(cStart);
-            state.Resa_compressori = compressors.capacity(cStart);
-            state.c = args.T_aria_esterna +
-                      (state.Assorbimento_comp + state.Resa_compressori) / unit.condenser;
-            return state;
-        });
-    balance::takeCondensed(args, condensed);
-    args.Resa_condensante =
-        unit.condenser * (args.c - args.T_aria_esterna) - args.Assorbimento_comp;
-    args.errore_totale =
-        balance::totalError(args.Resa_condensante, args.Resa_compressori, args.Resa_batteria);
+    balance::condenseAndMeasure(kCondensingPasses, unit.compressors, args.T_aria_esterna,
+                                unit.condenser, args, outcome);
 }
 
 // The routine's passes, with `firstFactor` on the first coil evaluation of

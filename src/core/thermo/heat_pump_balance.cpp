@@ -53,21 +53,8 @@ balance::BalancePoint balanceAt(const HeatPumpUnit& unit, const HeatPumpBalanceA
 // the pass's c, then the indoor coil's balance value and the spread.
 void condenseAndMeasure(const HeatPumpUnit& unit, HeatPumpBalanceArgs& args,
                         BalanceOutcome& outcome) {
-    const UnitCompressors::AtEvaporating compressors = unit.compressors.atEvaporating(args.e);
-    const balance::CondensingState condensed = balance::condensingPasses(
-        kCondensingPasses, args.c, outcome.condensingPasses, [&](double cStart) {
-            balance::CondensingState state;
-            state.Assorbimento_comp = compressors.absorbedPower(cStart);
-            state.Resa_compressori = compressors.capacity(cStart);
-            state.c = args.T_ricircolo +
-                      (state.Assorbimento_comp + state.Resa_compressori) / args.Beta_pompa_cond;
-            return state;
-        });
-    balance::takeCondensed(args, condensed);
-    args.Resa_condensante =
-        args.Beta_pompa_cond * (args.c - args.T_ricircolo) - args.Assorbimento_comp;
-    args.errore_totale =
-        balance::totalError(args.Resa_condensante, args.Resa_compressori, args.Resa_batteria);
+    balance::condenseAndMeasure(kCondensingPasses, unit.compressors, args.T_ricircolo,
+                                args.Beta_pompa_cond, args, outcome);
 }
 
 // The routine's passes. True when they meet the convergence test.

@@ -1,5 +1,6 @@
 #include "core/calculation/air_path.h"
 #include "core/calculation/air_path_texts.h"
+#include "reference_request.h"
 
 #include "core/common/number_text.h"
 #include "core/thermo/psychrometrics.h"
@@ -16,21 +17,13 @@ namespace {
 // 35 degC 50 % in cooling; in heating 20 degC 50 % and 5 degC 80 %.
 CalculationRequest reference(const char* mode, char sep = ',', Series series = Series::Faroven,
                              const char* model = "Faroven 78") {
-    CalculationRequest q;
-    q.series = series;
-    q.model = model;
-    q.refrigerant = "R407C";
-    q.mode = mode;
-    const bool cooling = std::string(mode) == "Raffreddamento";
-    q.returnTemperature = cooling ? "26" : "20";
-    q.returnHumidity = "50";
-    q.airFlow = "15800";
-    q.outdoorShare = "20";
-    q.outdoorTemperature = cooling ? "35" : "5";
-    q.outdoorHumidity = cooling ? "50" : "80";
-    q.distance = "10";
-    q.languageCode = 2;
-    q.decimalSeparator = sep;
+    CalculationRequest q = test::coolingReference(sep, series, model);
+    if (std::string(mode) != "Raffreddamento") {
+        q.mode = mode;
+        q.returnTemperature = "20";
+        q.outdoorTemperature = "5";
+        q.outdoorHumidity = "80";
+    }
     return q;
 }
 

@@ -1,4 +1,5 @@
 #include "core/calculation/calculation_driver.h"
+#include "reference_request.h"
 
 #include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
@@ -19,23 +20,7 @@ namespace {
 
 const Message kLimitMessage{MessageIcon::Error, "Temperatura esterna oltre i limiti"};
 
-CalculationRequest coolingReference(char sep = ',') {
-    CalculationRequest q;
-    q.series = Series::Faroven;
-    q.model = "Faroven 78";
-    q.refrigerant = "R407C";
-    q.mode = "Raffreddamento";
-    q.returnTemperature = "26";
-    q.returnHumidity = "50";
-    q.airFlow = "15800";
-    q.outdoorShare = "20";
-    q.outdoorTemperature = "35";
-    q.outdoorHumidity = "50";
-    q.distance = "10";
-    q.languageCode = 2;
-    q.decimalSeparator = sep;
-    return q;
-}
+using test::coolingReference;
 
 CalculationRequest heatingReference(char sep = ',') {
     CalculationRequest q = coolingReference(sep);

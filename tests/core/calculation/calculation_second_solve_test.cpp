@@ -2,6 +2,7 @@
 // fallback's point is a result like any other and says so after the results;
 // without a point the error names the reason.
 #include "core/calculation/calculation_driver.h"
+#include "reference_request.h"
 
 #include <gtest/gtest.h>
 
@@ -10,23 +11,7 @@
 namespace rooftop {
 namespace {
 
-CalculationRequest coolingReference(char sep = ',') {
-    CalculationRequest q;
-    q.series = Series::Faroven;
-    q.model = "Faroven 78";
-    q.refrigerant = "R407C";
-    q.mode = "Raffreddamento";
-    q.returnTemperature = "26";
-    q.returnHumidity = "50";
-    q.airFlow = "15800";
-    q.outdoorShare = "20";
-    q.outdoorTemperature = "35";
-    q.outdoorHumidity = "50";
-    q.distance = "10";
-    q.languageCode = 2;
-    q.decimalSeparator = sep;
-    return q;
-}
+using test::coolingReference;
 
 ReportData earlierRecord() {
     ReportData r;

@@ -1,5 +1,6 @@
 #include "core/calculation/performance_map.h"
 #include "core/calculation/performance_map_table.h"
+#include "reference_request.h"
 
 #include "core/common/number_text.h"
 #include "core/texts/result_messages.h"
@@ -18,20 +19,10 @@ namespace rooftop {
 namespace {
 
 CalculationRequest summer(Series series = Series::Faroven, std::string model = "Faroven 78") {
-    CalculationRequest q;
-    q.series = series;
-    q.model = std::move(model);
-    q.refrigerant = "R407C";
-    q.mode = "Raffreddamento";
-    q.returnTemperature = "26";
-    q.returnHumidity = "50";
-    q.airFlow = "15800";
-    q.outdoorShare = series == Series::Bristane ? "" : "20";
-    q.outdoorTemperature = "35";
-    q.outdoorHumidity = "50";
-    q.distance = "10";
-    q.languageCode = 2;
-    q.decimalSeparator = ',';
+    CalculationRequest q = test::coolingReference(',', series, std::move(model));
+    if (series == Series::Bristane) {
+        q.outdoorShare = "";
+    }
     return q;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../calculation/reference_request.h"
 #include "core/documents/project.h"
 
 #include <string>
@@ -10,20 +11,7 @@
 namespace rooftop::samples {
 
 inline CalculationRequest farovenCooling(char sep = '.') {
-    CalculationRequest q;
-    q.series = Series::Faroven;
-    q.model = "Faroven 78";
-    q.refrigerant = "R407C";
-    q.mode = "Raffreddamento";
-    q.returnTemperature = "26";
-    q.returnHumidity = "50";
-    q.airFlow = "15800";
-    q.outdoorShare = "20";
-    q.outdoorTemperature = "35";
-    q.outdoorHumidity = "50";
-    q.distance = "10";
-    q.decimalSeparator = sep;
-    return q;
+    return test::coolingReference(sep);
 }
 
 inline ProjectUnit unitOf(const CalculationRequest& request, std::string tag,
