@@ -1,8 +1,10 @@
 #include "core/common/replacing_file.h"
 
+#include "core/common/regular_file.h"
+#include "core/common/temporary_files.h"
+
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -13,14 +15,6 @@ namespace rooftop {
 
 namespace {
 
-// A name beside the file that no other writer picks.
-std::filesystem::path temporaryName(const std::filesystem::path& path) {
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    std::filesystem::path name = path;
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000000);
-    return name;
-}
-
 // Flushes a folder, so the rename itself reaches the disk.
 void syncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -30,9 +24,22 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// The old file's owner, group and permissions on the new one. The owner
+// first: changing it clears the set-user-ID bits the mode then puts back. A
+// user who may not give the file away may still be in its group.
+void keepOwnerAndMode(int descriptor, const struct stat& old) {
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+        if (::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // The new file stays the process's own: nothing else to do.
+        }
+    }
+    ::fchmod(descriptor, old.st_mode & 07777);
+}
+
 } // namespace
 
-ReplacingFile::ReplacingFile(std::filesystem::path path) : path_(std::move(path)) {
+ReplacingFile::ReplacingFile(std::filesystem::path path, ExpectedOnDisk expected)
+    : original_(std::move(path)), path_(original_), expected_(expected) {
     // A link keeps pointing at its file: the file it names is replaced.
     std::error_code ec;
     if (std::filesystem::is_symlink(path_, ec)) {
@@ -56,18 +63,40 @@ void ReplacingFile::discard() {
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
+    forgetTemporary(watch_);
+    watch_ = -1;
 }
 
 bool ReplacingFile::fail(const char* step) {
-    error_ = std::string(step) + ": " + std::strerror(errno);
+    problem_ = {FileProblemKind::System, std::string(step) + ": " + std::strerror(errno)};
     discard();
     return false;
 }
 
-bool ReplacingFile::write(std::string_view bytes) {
+bool ReplacingFile::refuse(FileProblemKind kind) {
+    problem_ = {kind, {}};
     discard();
+    return false;
+}
+
+bool ReplacingFile::begin() {
+    if (namesAStream(original_)) {
+        return refuse(FileProblemKind::Stream);
+    }
+    struct stat old {};
+    const bool exists = ::stat(path_.c_str(), &old) == 0;
+    if (exists) {
+        if (const FileProblemKind kind = nonRegularKind(old.st_mode);
+            kind != FileProblemKind::None) {
+            return refuse(kind);
+        }
+        if (isReadOnly(path_)) {
+            return refuse(FileProblemKind::ReadOnly);
+        }
+    }
+    removeLeftoverTemporaries(path_);
     for (int attempt = 0; attempt < 16 && descriptor_ < 0; ++attempt) {
-        temporary_ = temporaryName(path_);
+        temporary_ = temporaryPathBeside(path_);
         descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor_ < 0 && errno != EEXIST) {
             temporary_.clear();
@@ -78,11 +107,22 @@ bool ReplacingFile::write(std::string_view bytes) {
         temporary_.clear();
         return fail("create");
     }
-    // The new file keeps the old one's permissions.
-    struct stat old {};
-    if (::stat(path_.c_str(), &old) == 0) {
-        ::fchmod(descriptor_, old.st_mode & 07777);
+    watch_ = watchTemporary(temporary_);
+    if (exists) {
+        keepOwnerAndMode(descriptor_, old);
     }
+    return true;
+}
+
+bool ReplacingFile::write(std::string_view bytes) {
+    if (problem_) {
+        return false;
+    }
+    if (descriptor_ < 0 && !begin()) {
+        return false;
+    }
+    hash_.add(bytes);
+    written_.size += bytes.size();
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
         if (written < 0) {
@@ -97,11 +137,17 @@ bool ReplacingFile::write(std::string_view bytes) {
 }
 
 bool ReplacingFile::commit() {
-    if (descriptor_ < 0) {
-        errno = EBADF;
-        return fail("commit");
+    if (problem_) {
+        return false;
+    }
+    if (descriptor_ < 0 && !write({})) {
+        return false;
     }
     if (::fsync(descriptor_) != 0) {
+        return fail("flush");
+    }
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) {
         return fail("flush");
     }
     const int closed = ::close(descriptor_);
@@ -109,10 +155,32 @@ bool ReplacingFile::commit() {
     if (closed != 0) {
         return fail("close");
     }
+    // As late as can be: what another program did meanwhile is not lost.
+    switch (expected_.state) {
+    case ExpectedOnDisk::State::Anything:
+        break;
+    case ExpectedOnDisk::State::Absent: {
+        struct stat there {};
+        if (::lstat(path_.c_str(), &there) == 0) {
+            return refuse(FileProblemKind::Appeared);
+        }
+        break;
+    }
+    case ExpectedOnDisk::State::Unchanged:
+        if (!stillTheSame(path_, expected_.fingerprint)) {
+            return refuse(FileProblemKind::Changed);
+        }
+        break;
+    }
     if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
         return fail("rename");
     }
     temporary_.clear();
+    forgetTemporary(watch_);
+    watch_ = -1;
+    written_.modifiedNs =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    written_.hash = hash_.value();
     syncFolder(path_.parent_path());
     return true;
 }

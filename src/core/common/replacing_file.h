@@ -1,42 +1,76 @@
 #pragma once
 
+#include "core/common/file_fingerprint.h"
+#include "core/common/file_problem.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace rooftop {
 
+// What the file on disk must still be when the new content takes its place:
+// anything, no file at all (a new one), or the file as it was read.
+struct ExpectedOnDisk {
+    enum class State { Anything, Absent, Unchanged };
+    State state = State::Anything;
+    FileFingerprint fingerprint; // with Unchanged
+
+    static ExpectedOnDisk anything() { return {}; }
+    static ExpectedOnDisk absent() { return {State::Absent, {}}; }
+    static ExpectedOnDisk unchanged(const FileFingerprint& read) {
+        return {State::Unchanged, read};
+    }
+};
+
 // Writes a file so that it is either the old file or the whole new one,
 // whatever happens meanwhile: the bytes go to a new file in the same folder,
 // are flushed to the disk, and only then take the old file's name. Until
 // commit() the old file is untouched; without commit() the new bytes are
-// dropped.
+// dropped, and so they are when SIGINT, SIGTERM or SIGHUP ends the program.
+//
+// The new file keeps the old one's permissions and, where the process may,
+// its owner and group. A name that is no plain file (a directory, a FIFO, a
+// device, a program's stream such as /dev/stdout) and a file the user may not
+// write are refused, not replaced. A symbolic link keeps pointing at its
+// file: the file it names is replaced.
 class ReplacingFile {
   public:
-    explicit ReplacingFile(std::filesystem::path path);
+    explicit ReplacingFile(std::filesystem::path path,
+                           ExpectedOnDisk expected = ExpectedOnDisk::anything());
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // The whole content; false, with error() set, when it cannot be written.
+    // Adds bytes to the new content (the first call makes the new file);
+    // false, with problem() set, when they cannot be written.
     bool write(std::string_view bytes);
-    // Flushes and renames; false, with error() set, when the file keeps its
-    // old content.
+    // Flushes and renames; false, with problem() set, when the file keeps its
+    // old content: among others when it is no longer what was expected.
     bool commit();
 
-    // Why the last step failed, as the operating system says it.
-    const std::string& error() const { return error_; }
+    // Why the last step failed; once failed, it stays so.
+    const FileProblem& problem() const { return problem_; }
     // The new file while it is being written; empty before write().
     const std::filesystem::path& temporaryPath() const { return temporary_; }
+    // The file as committed.
+    const FileFingerprint& written() const { return written_; }
 
   private:
+    bool begin();
     void discard();
     bool fail(const char* step);
+    bool refuse(FileProblemKind kind);
 
-    std::filesystem::path path_;
+    std::filesystem::path original_; // as given
+    std::filesystem::path path_;     // links resolved
+    ExpectedOnDisk expected_;
     std::filesystem::path temporary_;
     int descriptor_ = -1;
-    std::string error_;
+    int watch_ = -1;
+    ContentHash hash_;
+    FileFingerprint written_;
+    FileProblem problem_;
 };
 
 } // namespace rooftop

@@ -1,12 +1,23 @@
 #include "core/common/replacing_file.h"
 
+#include "core/common/regular_file.h"
+#include "core/common/temporary_files.h"
+#include "scratch_folder.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,46 +25,65 @@ namespace rooftop {
 namespace {
 
 namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
 
-// A folder of its own for each test, removed afterwards.
-class ReplacingFileTest : public ::testing::Test {
+class ReplacingFileTest : public test::ScratchFolder {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("replacing_file_test_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        path_ = folder_ / "lavoro.rooftop";
-        std::ofstream(path_) << "old content";
+        ScratchFolder::SetUp();
+        path_ = at("lavoro.rooftop");
+        writeFile(path_, "old content");
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    std::string content() const { return contentOf(path_); }
 
-    std::string content() const {
-        std::ifstream in(path_);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::size_t filesInFolder() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
-    }
-
-    fs::path folder_;
     fs::path path_;
 };
+
+// A process that has ended, and been reaped: its pid names no one.
+pid_t deadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The name a leftover of `pid` would have beside `target` on this machine.
+std::string leftoverName(const fs::path& target, pid_t pid) {
+    const std::string mine = temporaryPathBeside(target).filename().string();
+    const std::size_t host = mine.find(".tmp-") + 5;
+    return mine.substr(0, host + 9) + std::to_string(pid) + "-12345";
+}
 
 TEST_F(ReplacingFileTest, CommitReplacesTheWholeFileAndKeepsItsPermissions) {
     fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ReplacingFile file(path_);
-    ASSERT_TRUE(file.write("new content"));
+    ASSERT_TRUE(file.write("new "));
+    ASSERT_TRUE(file.write("content"));
     EXPECT_EQ(file.temporaryPath().parent_path(), folder_);
     EXPECT_EQ(content(), "old content");
-    ASSERT_TRUE(file.commit()) << file.error();
+    ASSERT_TRUE(file.commit()) << file.problem().system;
     EXPECT_EQ(content(), "new content");
-    EXPECT_EQ(filesInFolder(), 1u);
+    EXPECT_EQ(names(), Names{"lavoro.rooftop"});
     EXPECT_EQ(fs::status(path_).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // What the save wrote is what the next reading finds.
+    EXPECT_EQ(file.written(), readRegularFile(path_, 100).fingerprint);
+}
+
+TEST_F(ReplacingFileTest, KeepsTheOwnerAndGroupWhereTheProcessMay) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the superuser may give a file to another user";
+    }
+    ASSERT_EQ(::chown(path_.c_str(), 4321, 8765), 0);
+    ReplacingFile file(path_);
+    ASSERT_TRUE(file.write("new content"));
+    ASSERT_TRUE(file.commit());
+    struct stat status {};
+    ASSERT_EQ(::stat(path_.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 8765u);
 }
 
 TEST_F(ReplacingFileTest, WriteWithoutCommitLeavesTheOldFile) {
@@ -63,7 +93,7 @@ TEST_F(ReplacingFileTest, WriteWithoutCommitLeavesTheOldFile) {
         EXPECT_TRUE(fs::exists(file.temporaryPath()));
     }
     EXPECT_EQ(content(), "old content");
-    EXPECT_EQ(filesInFolder(), 1u);
+    EXPECT_EQ(names(), Names{"lavoro.rooftop"});
 }
 
 TEST_F(ReplacingFileTest, ProcessEndingBeforeTheRenameLeavesTheOldFile) {
@@ -81,12 +111,43 @@ TEST_F(ReplacingFileTest, ProcessEndingBeforeTheRenameLeavesTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(content(), "old content");
-    // The orphaned temporary file is beside it, never in its place.
-    EXPECT_EQ(filesInFolder(), 2u);
+    // The orphaned temporary file is beside it, never in its place; the next
+    // save, its process gone, removes it.
+    ASSERT_EQ(names().size(), 2u);
+    ReplacingFile next(path_);
+    ASSERT_TRUE(next.write("next"));
+    ASSERT_TRUE(next.commit());
+    EXPECT_EQ(names(), Names{"lavoro.rooftop"});
+}
+
+TEST_F(ReplacingFileTest, OnlyLeftoversOfThisTargetWhoseProcessIsGoneAreRemoved) {
+    const pid_t gone = deadPid();
+    const std::string mine = leftoverName(path_, gone);
+    const std::string otherHost =
+        "lavoro.rooftop.tmp-" +
+        std::string(mine.find("-00000000-") == std::string::npos ? "00000000" : "ffffffff") + "-" +
+        std::to_string(gone) + "-1";
+    Names kept = {
+        leftoverName(path_, ::getppid()),             // its process is alive
+        leftoverName(at("altro.rooftop"), gone),      // another target's
+        "lavoro.rooftop.tmp-" + std::to_string(gone), // not the pattern
+        mine + "x",                                   // nor this
+        otherHost,                                    // another machine's, in a shared folder
+        "lavoro.rooftop",
+    };
+    for (const std::string& name : kept) {
+        writeFile(at(name), "someone's");
+    }
+    writeFile(at(mine), "left by a killed save");
+    ReplacingFile file(path_);
+    ASSERT_TRUE(file.write("new content"));
+    ASSERT_TRUE(file.commit());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names(), kept);
 }
 
 TEST_F(ReplacingFileTest, NewFileIsCreatedWhereThereWasNone) {
-    const fs::path fresh = folder_ / "nuovo.rooftop";
+    const fs::path fresh = at("nuovo.rooftop");
     ReplacingFile file(fresh);
     ASSERT_TRUE(file.write("{}"));
     ASSERT_TRUE(file.commit());
@@ -94,7 +155,7 @@ TEST_F(ReplacingFileTest, NewFileIsCreatedWhereThereWasNone) {
 }
 
 TEST_F(ReplacingFileTest, ALinkKeepsPointingAtItsFile) {
-    const fs::path link = folder_ / "collegamento.rooftop";
+    const fs::path link = at("collegamento.rooftop");
     fs::create_symlink(path_, link);
     ReplacingFile file(link);
     ASSERT_TRUE(file.write("through the link"));
@@ -104,12 +165,178 @@ TEST_F(ReplacingFileTest, ALinkKeepsPointingAtItsFile) {
 }
 
 TEST_F(ReplacingFileTest, FileThatCannotBeCreatedFailsWithAReason) {
-    ReplacingFile file(folder_ / "no such folder" / "lavoro.rooftop");
+    ReplacingFile file(at("no such folder") / "lavoro.rooftop");
     EXPECT_FALSE(file.write("new content"));
-    EXPECT_NE(file.error().find("create: "), std::string::npos) << file.error();
+    EXPECT_EQ(file.problem().kind, FileProblemKind::System);
+    EXPECT_NE(file.problem().system.find("create: "), std::string::npos) << file.problem().system;
     EXPECT_FALSE(file.commit());
     EXPECT_EQ(content(), "old content");
-    EXPECT_EQ(filesInFolder(), 1u);
+    EXPECT_EQ(names(), Names{"lavoro.rooftop"});
+}
+
+TEST_F(ReplacingFileTest, AReadOnlyFileIsRefusedNotReplaced) {
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read);
+    ReplacingFile file(path_);
+    EXPECT_FALSE(file.write("new content"));
+    EXPECT_EQ(file.problem().kind, FileProblemKind::ReadOnly);
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(content(), "old content");
+    EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(names(), Names{"lavoro.rooftop"});
+}
+
+TEST_F(ReplacingFileTest, NamesThatAreNoPlainFileAreRefusedBeforeAnyOpen) {
+    const fs::path fifo = at("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directory(at("folder.csv"));
+    // Were the refusal to fail, only the test's own files would be replaced:
+    // a device node of its own where it may make one, streams of its own.
+    if (::geteuid() != 0 ||
+        ::mknod(at("device.csv").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+        fs::create_symlink("/dev/null", at("device.csv"));
+    }
+    writeFile(at("stream.txt"), "the stream's file");
+    const int stream = ::open(at("stream.txt").c_str(), O_RDONLY);
+    const std::string fd = std::to_string(stream);
+    fs::create_symlink("/dev/fd/" + fd, at("output.csv"));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = at("socket.csv").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const Names before = names();
+
+    const struct {
+        fs::path path;
+        FileProblemKind kind;
+    } cases[] = {
+        {fifo, FileProblemKind::NamedPipe},
+        {at("folder.csv"), FileProblemKind::Directory},
+        {at("device.csv"), FileProblemKind::Device},
+        {at("socket.csv"), FileProblemKind::Socket},
+        {at("output.csv"), FileProblemKind::Stream},
+        {"/dev/fd/" + fd, FileProblemKind::Stream},
+        {"/proc/self/fd/" + fd, FileProblemKind::Stream},
+    };
+    for (const auto& c : cases) {
+        ReplacingFile file(c.path);
+        EXPECT_FALSE(file.write("rows")) << c.path;
+        EXPECT_EQ(file.problem().kind, c.kind) << c.path;
+        EXPECT_FALSE(file.commit()) << c.path;
+    }
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(contentOf(at("stream.txt")), "the stream's file");
+    ::close(stream);
+    ::close(listening);
+}
+
+struct Meanwhile {
+    const char* name;
+    ExpectedOnDisk::State expected;
+    void (*change)(const fs::path& path); // what another program does meanwhile
+    FileProblemKind problem;              // None: saved
+};
+
+TEST_F(ReplacingFileTest, AFileThatIsNoLongerAsExpectedIsNotReplaced) {
+    const Meanwhile cases[] = {
+        {"untouched", ExpectedOnDisk::State::Unchanged, [](const fs::path&) {},
+         FileProblemKind::None},
+        // Same size, same time: only the content tells.
+        {"rewritten within the same instant", ExpectedOnDisk::State::Unchanged,
+         [](const fs::path& p) {
+             struct stat before {};
+             ::stat(p.c_str(), &before);
+             writeFile(p, "OLD CONTENT");
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ::utimensat(AT_FDCWD, p.c_str(), times, 0);
+         },
+         FileProblemKind::Changed},
+        {"added to", ExpectedOnDisk::State::Unchanged,
+         [](const fs::path& p) { std::ofstream(p, std::ios::app) << " and more"; },
+         FileProblemKind::Changed},
+        {"removed", ExpectedOnDisk::State::Unchanged, [](const fs::path& p) { fs::remove(p); },
+         FileProblemKind::Changed},
+        {"made meanwhile", ExpectedOnDisk::State::Absent, [](const fs::path&) {},
+         FileProblemKind::Appeared},
+        {"still none", ExpectedOnDisk::State::Absent, [](const fs::path& p) { fs::remove(p); },
+         FileProblemKind::None},
+        {"anything", ExpectedOnDisk::State::Anything,
+         [](const fs::path& p) { writeFile(p, "other"); }, FileProblemKind::None},
+    };
+    for (const Meanwhile& c : cases) {
+        writeFile(path_, "old content");
+        const FileContent read = readRegularFile(path_, 100);
+        ReplacingFile file(path_, {c.expected, read.fingerprint});
+        ASSERT_TRUE(file.write("new content")) << c.name;
+        c.change(path_);
+        const std::string left = fs::exists(path_) ? content() : "<none>";
+        EXPECT_EQ(file.commit(), c.problem == FileProblemKind::None) << c.name;
+        EXPECT_EQ(file.problem().kind, c.problem) << c.name;
+        if (c.problem != FileProblemKind::None) {
+            EXPECT_EQ(fs::exists(path_) ? content() : "<none>", left) << c.name;
+        } else {
+            EXPECT_EQ(content(), "new content") << c.name;
+        }
+        fs::remove(path_);
+        EXPECT_EQ(names(), Names{}) << c.name;
+    }
+}
+
+// The child writes a temporary file, says so and waits for the signal.
+pid_t writingChild(const fs::path& path, bool ignoreHangup) {
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (ignoreHangup) {
+            std::signal(SIGHUP, SIG_IGN);
+        }
+        ReplacingFile file(path);
+        const bool written = file.write(std::string(1 << 16, 'n'));
+        [[maybe_unused]] const ssize_t said = ::write(ready[1], written ? "y" : "n", 1);
+        for (;;) {
+            ::pause();
+        }
+    }
+    ::close(ready[1]);
+    char said = 0;
+    [[maybe_unused]] const ssize_t n = ::read(ready[0], &said, 1);
+    ::close(ready[0]);
+    return said == 'y' ? child : -1;
+}
+
+TEST_F(ReplacingFileTest, ASignalRemovesTheTemporaryFileAndEndsTheProgramAsItWould) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        const pid_t child = writingChild(path_, false);
+        ASSERT_GT(child, 0);
+        ASSERT_EQ(names().size(), 2u);
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << signal;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(names(), Names{"lavoro.rooftop"}) << signal;
+        EXPECT_EQ(content(), "old content");
+    }
+}
+
+TEST_F(ReplacingFileTest, AHangupTheUserIgnoresStaysIgnored) {
+    // As under nohup: the save goes on.
+    const pid_t child = writingChild(path_, true);
+    ASSERT_GT(child, 0);
+    ::kill(child, SIGHUP);
+    ::usleep(200 * 1000);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0);
+    EXPECT_EQ(names().size(), 2u);
+    ::kill(child, SIGTERM);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_EQ(names(), Names{"lavoro.rooftop"});
 }
 
 } // namespace

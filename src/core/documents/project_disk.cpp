@@ -1,0 +1,55 @@
+#include "core/documents/project_disk.h"
+
+#include "core/common/regular_file.h"
+#include "core/documents/project_file.h"
+#include "core/documents/project_messages.h"
+#include "core/texts/file_texts.h"
+
+namespace rooftop {
+
+LoadedProject loadProject(const std::filesystem::path& path, std::string_view shownName,
+                          int languageCode) {
+    LoadedProject loaded;
+    // A huge file is not read into memory to find it is no project.
+    FileContent content = readRegularFile(path, kMaxProjectFileBytes);
+    loaded.fingerprint = content.fingerprint;
+    if (content.problem) {
+        loaded.refusal = fileNotReadableMessage(
+            shownName, fileProblemText(content.problem, languageCode), languageCode);
+        return loaded;
+    }
+    if (const auto tooLarge = projectFileSizeError(content.fingerprint.size)) {
+        loaded.refusal = projectFileMessage(*tooLarge, shownName, languageCode);
+        return loaded;
+    }
+    OpenedProject opened = openProjectFile(content.bytes);
+    if (opened.error) {
+        loaded.refusal = projectFileMessage(*opened.error, shownName, languageCode);
+        return loaded;
+    }
+    loaded.project = std::move(opened.project);
+    loaded.reviews = std::move(opened.reviews);
+    return loaded;
+}
+
+ProjectSaving saveProjectFile(const std::filesystem::path& path, std::string_view shownName,
+                              const Project& project, const ExpectedOnDisk& expected,
+                              int languageCode) {
+    ProjectSaving saving;
+    const ProjectBytes out = projectFileBytes(project);
+    if (out.error) {
+        saving.failure = projectNotSavedMessage(*out.error, shownName, languageCode);
+        return saving;
+    }
+    ReplacingFile file(path, expected);
+    if (!file.write(out.bytes) || !file.commit()) {
+        saving.problem = file.problem().kind;
+        saving.failure = fileNotSavedMessage(
+            shownName, fileProblemText(file.problem(), languageCode), languageCode);
+        return saving;
+    }
+    saving.written = file.written();
+    return saving;
+}
+
+} // namespace rooftop
