@@ -1,22 +1,25 @@
 // rooftop-calc: the Calculate command of a calculation screen, from the shell.
 #include "cli/batch.h"
 #include "cli/cli_options.h"
+#include "cli/file_streams.h"
 #include "cli/map_command.h"
 #include "cli/outcome_output.h"
 #include "cli/point_request.h"
 #include "cli/project_command.h"
 #include "cli/select_command.h"
+#include "core/common/regular_file.h"
+#include "core/common/replacing_file.h"
 #include "core/data/model_catalogue.h"
+#include "core/documents/project_messages.h"
+#include "core/texts/file_texts.h"
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <variant>
 
@@ -88,35 +91,67 @@ void noteCarried(const std::vector<std::string>& carried) {
 }
 
 // The result rows go to a temporary file beside the output, renamed over it
-// once complete: a batch that stops leaves no half-written file, and the input
-// may be the output.
+// once complete: a batch that stops, or is stopped by a signal, leaves no
+// half-written file, and the input may be the output. A name that is no
+// plain file is refused before anything is computed ("-" is standard output).
 int runBatchFiles(const PointCommand& command) {
-    std::ifstream file;
+    const int languageCode = command.reading.language == MessageLanguage::English ? 1 : 2;
+    const auto say = [](const Message& message) {
+        std::fprintf(stderr, "%s: %s\n", kCommand, message.text.c_str());
+    };
+    std::optional<ReadableFile> file;
+    std::optional<DescriptorInput> reader;
+    std::istream fromFile(nullptr);
     std::istream* in = &std::cin;
     std::uint64_t inputBytes = 0;
-    if (command.input != "-") {
-        file.open(command.input, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "%s: cannot read %s\n", kCommand, command.input.c_str());
+    // "-", and the names of the streams this process has open (a shell's
+    // <(…)), are read as the streams they are: nothing there waits on an open.
+    const int inputStream = command.input == "-" ? 0 : ownStreamDescriptor(command.input);
+    if (inputStream > 0) {
+        reader.emplace(inputStream);
+        fromFile.rdbuf(&*reader);
+        in = &fromFile;
+    } else if (inputStream < 0) {
+        file.emplace(command.input);
+        if (file->problem()) {
+            say(fileNotReadableMessage(
+                command.input, fileProblemText(file->problem(), languageCode), languageCode));
             return 2;
         }
-        std::error_code failed;
-        const auto size = std::filesystem::file_size(command.input, failed);
-        inputBytes = failed ? 0 : size;
-        in = &file;
+        inputBytes = file->size();
+        reader.emplace(file->descriptor());
+        fromFile.rdbuf(&*reader);
+        in = &fromFile;
     }
 
     const bool toStdout = command.output == "-";
-    const std::string temporary = command.output + ".part" + std::to_string(::getpid());
-    std::ofstream outFile;
-    if (!toStdout) {
-        outFile.open(temporary, std::ios::binary | std::ios::trunc);
-        if (!outFile) {
-            std::fprintf(stderr, "%s: cannot write %s\n", kCommand, command.output.c_str());
-            return 2;
+    std::optional<ReplacingFile> outFile;
+    std::optional<ReplacingOutput> writer;
+    std::ostream toFile(nullptr);
+    const auto notWritten = [&] {
+        std::string why = fileProblemText(outFile->problem(), languageCode);
+        switch (outFile->problem().kind) {
+        case FileProblemKind::Stream:
+        case FileProblemKind::NamedPipe:
+        case FileProblemKind::Device:
+        case FileProblemKind::Socket:
+            why += " " + std::string(fileText(FileText::StandardOutputHint, languageCode));
+            break;
+        default:
+            break;
         }
+        say(fileNotSavedMessage(command.output, why, languageCode));
+        return 2;
+    };
+    if (!toStdout) {
+        outFile.emplace(command.output);
+        if (!outFile->write({})) {
+            return notWritten();
+        }
+        writer.emplace(*outFile);
+        toFile.rdbuf(&*writer);
     }
-    std::ostream& out = toStdout ? std::cout : outFile;
+    std::ostream& out = toStdout ? std::cout : toFile;
 
     BatchSettings settings;
     settings.reading = command.reading;
@@ -134,23 +169,18 @@ int runBatchFiles(const PointCommand& command) {
     if (terminal && summary.rows > 0) {
         std::fputc('\n', stderr);
     }
-    if (!toStdout) {
-        outFile.close();
-        std::error_code failed;
-        if (done && outFile) {
-            std::filesystem::rename(temporary, command.output, failed);
-        }
-        if (!done || !outFile || failed) {
-            std::filesystem::remove(temporary, failed);
-            if (done) {
-                std::fprintf(stderr, "%s: cannot write %s\n", kCommand, command.output.c_str());
-                return 2;
-            }
-        }
+    if (outFile && outFile->problem()) {
+        return notWritten();
     }
     if (!done) {
         std::fprintf(stderr, "%s: %s: %s\n", kCommand, command.input.c_str(), error.text.c_str());
         return 2;
+    }
+    if (outFile) {
+        toFile.flush();
+        if (!toFile || !outFile->commit()) {
+            return notWritten();
+        }
     }
     std::fprintf(stderr, "%lld rows, %lld with a result\n", static_cast<long long>(summary.rows),
                  static_cast<long long>(summary.withResult));

@@ -29,7 +29,7 @@ void printLine(const std::string& command, const std::string& text) {
 // The schedule of the file: what opening it in the project window shows.
 int showSchedule(const ProjectCommand& command) {
     const int languageCode = languageCodeOf(command.reading);
-    const OpenedFile opened = openProject(command.file, languageCode);
+    const LoadedProject opened = openProject(command.file, languageCode);
     if (opened.refusal) {
         printLine(kCommand, opened.refusal->text);
         return 2;
@@ -60,14 +60,22 @@ int createProject(const ProjectCommand& command) {
     if (::lstat(command.file.c_str(), &status) == 0) {
         return usageError(name, command.file + " already exists");
     }
+    const int languageCode = languageCodeOf(command.reading);
+    FileLock lock;
+    if (const auto busy = holdProject(lock, command.file, languageCode)) {
+        printLine(name, busy->text);
+        return kFileBusyStatus;
+    }
     Project project = newProject(nowTimestamp());
     project.info.name = command.name;
     project.info.client = command.client;
     project.info.reference = command.reference;
     project.info.notes = command.notes;
-    if (const auto failed =
-            saveProject(command.file, std::move(project), languageCodeOf(command.reading))) {
-        printLine(name, failed->text);
+    // Made by another program meanwhile: as if it had been there before.
+    const ProjectSaving saved =
+        saveProject(command.file, std::move(project), ExpectedOnDisk::absent(), languageCode);
+    if (saved.failure) {
+        printLine(name, saved.failure->text);
         return 2;
     }
     return 0;
@@ -85,7 +93,13 @@ int addUnit(const ProjectCommand& command) {
     if (const auto* bad = std::get_if<RequestError>(&request)) {
         return usageError(name, describe(*bad, "--"));
     }
-    OpenedFile opened = openProject(command.file, languageCode);
+    // Held from the read to the write: two commands at once add both units.
+    FileLock lock;
+    if (const auto busy = holdProject(lock, command.file, languageCode)) {
+        printLine(name, busy->text);
+        return kFileBusyStatus;
+    }
+    LoadedProject opened = openProject(command.file, languageCode);
     if (opened.refusal) {
         printLine(name, opened.refusal->text);
         return 2;
@@ -116,9 +130,12 @@ int addUnit(const ProjectCommand& command) {
         " kW";
     placeUnit(project, std::move(*unit));
     const std::size_t units = project.units.size();
-    if (const auto failed = saveProject(command.file, std::move(project), languageCode)) {
-        printLine(name, failed->text);
-        return 2;
+    const ProjectSaving saved =
+        saveProject(command.file, std::move(project), ExpectedOnDisk::unchanged(opened.fingerprint),
+                    languageCode);
+    if (saved.failure) {
+        printLine(name, saved.failure->text);
+        return saved.problem == FileProblemKind::Changed ? kFileBusyStatus : 2;
     }
     std::printf("%s %s: %s; %zu unit%s in the project\n", replaces ? "updated" : "added",
                 tag.c_str(), summary.c_str(), units, units == 1 ? "" : "s");
@@ -165,8 +182,10 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
         ->check(aValue())
         ->type_name("TEXT");
     addReadingOptions(*command.create, command.reading, false);
-    command.create->footer("An existing file is left alone.\n"
-                           "Exit status: 0 when the file is written, 2 otherwise.");
+    command.create->footer("An existing file is left alone. A file another program holds is "
+                           "waited for up to 5 seconds.\n"
+                           "Exit status: 0 when the file is written, 3 when another program "
+                           "holds it, 2 otherwise.");
 
     command.add = project->add_subcommand(
         "add", "Computes one unit and adds it to a project, or updates the unit of its tag.");
@@ -188,10 +207,13 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
     addPointOptions(*command.add, command.fields);
     addReadingOptions(*command.add, command.reading, false);
     command.add->footer("The unit is computed as its calculation screen's Calculate command "
-                        "computes it; a unit without a result is not added.\n"
+                        "computes it; a unit without a result is not added. The file is held "
+                        "from its reading to its writing; a file another program holds is "
+                        "waited for up to 5 seconds.\n"
                         "Exit status: 0 when the file is written, 1 when the unit has no "
                         "result, 2 for bad usage or a file that is no project, cannot be read "
-                        "or cannot be written.");
+                        "or cannot be written, 3 when another program holds the file or "
+                        "changed it meanwhile (nothing is written: run it again).");
     return project;
 }
 

@@ -32,7 +32,8 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command);
 // Exit status: 0 when every unit gives its saved results (the schedule) or the
 // file was written (new, add); 1 when a unit has no result or changed, or the
 // unit to add has no result; 2 for bad usage or a file refused, unreadable or
-// not written.
+// not written; 3 (new, add) when another program holds the file or changed it
+// meanwhile.
 int runProjectCommand(const ProjectCommand& command);
 
 } // namespace rooftop::cli

@@ -1,30 +1,37 @@
 #pragma once
 
+#include "core/common/file_lock.h"
 #include "core/common/message.h"
+#include "core/common/replacing_file.h"
 #include "core/documents/project.h"
+#include "core/documents/project_disk.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace rooftop::cli {
 
+// The exit status when another program holds the file or changed it while
+// it was worked on: nothing was written, and running again may succeed.
+inline constexpr int kFileBusyStatus = 3;
+
 // A project file opened as the project window opens it: read, refused with the
 // window's message when it is no project, every unit recomputed.
-struct OpenedFile {
-    std::optional<Project> project;
-    std::vector<UnitReview> reviews; // one a unit
-    std::optional<Message> refusal;
-};
+LoadedProject openProject(const std::string& path, int languageCode);
 
-OpenedFile openProject(const std::string& path, int languageCode);
+// The lock of the project file, for the whole of a read, change and write.
+// While another program holds it, waits a few seconds for it to let go; the
+// message when it did not. Where no lock can be made (a read-only folder),
+// the work goes on without: the save will say why it cannot write.
+std::optional<Message> holdProject(FileLock& lock, const std::string& path, int languageCode);
 
 // The date and time of now, as a project keeps them.
 std::string nowTimestamp();
 
 // Writes the project, dated now, so that the file is either the old one or the
-// whole new one. A project this program would refuse to open is not written.
-// The message when nothing was written.
-std::optional<Message> saveProject(const std::string& path, Project project, int languageCode);
+// whole new one, and only when the file is as `expected`. A project this
+// program would refuse to open is not written.
+ProjectSaving saveProject(const std::string& path, Project project, const ExpectedOnDisk& expected,
+                          int languageCode);
 
 } // namespace rooftop::cli

@@ -6,10 +6,12 @@
 #include "cli/csv.h"
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
+#include "core/texts/file_texts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -63,7 +65,7 @@ class ProjectCommand : public ::testing::Test {
         std::map<std::string, std::string> all;
         for (const auto& entry : fs::directory_iterator(folder_)) {
             all[entry.path().filename().string()] =
-                entry.is_regular_file() ? contentOf(entry.path()) : "<folder>";
+                entry.is_regular_file() ? contentOf(entry.path()) : "<no file>";
         }
         return all;
     }
@@ -215,7 +217,9 @@ TEST_F(ProjectCommand, UnitsThatNoLongerGiveTheirSavedResultsAreTold) {
 
 struct BadFile {
     const char* name;
-    std::string bytes; // written to bad.rooftop; "<missing>" for none, "<folder>" for a folder
+    // written to bad.rooftop; "<missing>" for none, "<folder>" for a folder,
+    // "<fifo>" for a named pipe
+    std::string bytes;
 };
 
 TEST_F(ProjectCommand, BadFilesAreRefusedAsTheWindowRefusesThem) {
@@ -238,20 +242,28 @@ TEST_F(ProjectCommand, BadFilesAreRefusedAsTheWindowRefusesThem) {
          }()},
         {"missing", "<missing>"},
         {"folder", "<folder>"},
+        // No writer: reading it would wait for ever.
+        {"fifo", "<fifo>"},
     };
     const std::string file = path("bad.rooftop");
     for (const BadFile& b : bad) {
         fs::remove_all(file);
         if (b.bytes == "<folder>") {
             fs::create_directory(file);
+        } else if (b.bytes == "<fifo>") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
         } else if (b.bytes != "<missing>") {
             writeFile(file, b.bytes);
         }
         const std::string expected = [&] {
-            if (b.bytes == "<missing>" || b.bytes == "<folder>") {
-                return fileNotReadableMessage(
-                           file, std::strerror(b.bytes == "<missing>" ? ENOENT : EISDIR), 1)
-                    .text;
+            if (b.bytes == "<missing>") {
+                return fileNotReadableMessage(file, std::strerror(ENOENT), 1).text;
+            }
+            if (b.bytes == "<folder>" || b.bytes == "<fifo>") {
+                const FileProblem what{b.bytes == "<folder>" ? FileProblemKind::Directory
+                                                             : FileProblemKind::NamedPipe,
+                                       {}};
+                return fileNotReadableMessage(file, fileProblemText(what, 1), 1).text;
             }
             return projectFileMessage(*readProjectFile(b.bytes).error, file, 1).text;
         }();

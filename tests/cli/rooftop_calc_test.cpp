@@ -459,7 +459,8 @@ TEST_F(RooftopCalcBatch, ReadsStandardInputAndNamesCarriedColumns) {
 TEST_F(RooftopCalcBatch, UnreadableInputWritesNothing) {
     CalcRun r = runCalc("--input " + path("missing.csv") + " --output " + path("never.csv"));
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.out.find("cannot read"), std::string::npos);
+    EXPECT_NE(r.out.find("Impossibile leggere il file " + path("missing.csv")), std::string::npos)
+        << r.out;
     EXPECT_FALSE(std::filesystem::exists(path("never.csv")));
 
     std::ofstream(path("bad.csv")) << "model,Model\nFaroven 34,Faroven 40\n";
