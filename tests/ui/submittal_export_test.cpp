@@ -4,6 +4,7 @@
 
 #include "core/documents/project_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,6 +12,8 @@
 
 #include <fstream>
 #include <iterator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -147,6 +150,38 @@ class SubmittalExportTest : public QObject {
                      unwritable.errors.contains("No such file or directory"),
                  qPrintable(unwritable.errors));
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    void namesThatAreNoFileAreRefusedAtOnce() {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        const QString directory = folder.filePath("cartella");
+        QVERIFY(QDir().mkdir(directory));
+        const QString pdf = folder.filePath("submittal.pdf");
+        // Nothing writes to the pipe: a reader that opened it would wait for
+        // ever, and a writer too.
+        const struct {
+            QStringList arguments;
+            QString said;
+        } cases[] = {
+            {{"--export-pdf", pipe, pdf},
+             "Impossibile leggere il file " + pipe + ": è una pipe con nome (FIFO), non un file"},
+            {{"--export-pdf", directory, pdf, "--language", "en"},
+             "Cannot read the file " + directory + ": it is a directory, not a file"},
+            {{"--export-pdf", kExample, directory},
+             "Impossibile salvare il file " + directory + ": è una cartella, non un file"},
+            {{"--export-pdf", kExample, pipe, "--language", "en"},
+             "Cannot save the file " + pipe + ": it is a named pipe (FIFO), not a file"},
+        };
+        for (const auto& c : cases) {
+            const Run run = runRooftop(c.arguments);
+            QCOMPARE(run.status, 2);
+            QVERIFY2(run.errors.contains(c.said), qPrintable(run.errors));
+        }
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"cartella", "pipe"}));
     }
 };
 

@@ -1,14 +1,15 @@
 #include "ui/documents/project_document.h"
 
+#include "core/common/regular_file.h"
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
+#include "core/texts/file_texts.h"
 #include "ui/documents/project_recovery.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace rooftop {
 
@@ -25,33 +26,30 @@ std::string nowText() {
     return isoTimestamp(QDateTime::currentSecsSinceEpoch());
 }
 
+// How the lock file names the holder to other programs.
+constexpr std::string_view kLockProgram = "rooftop";
+
+// The name as the file system takes it.
+std::filesystem::path nativePath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+std::filesystem::path lockPathOf(const QString& path) {
+    return FileLock::lockPathFor(nativePath(path));
+}
+
 } // namespace
 
 LoadedProject loadProjectFile(const QString& path, int languageCode) {
-    const std::string name = displayName(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt,
-                {},
-                fileNotReadableMessage(name, file.errorString().toStdString(), languageCode)};
-    }
-    // A device or a huge file is not read into memory to find it is no project.
-    if (const auto tooLarge = projectFileSizeError(static_cast<std::uintmax_t>(file.size()));
-        tooLarge && file.size() > 0) {
-        return {std::nullopt, {}, projectFileMessage(*tooLarge, name, languageCode)};
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxProjectFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return {std::nullopt,
-                {},
-                fileNotReadableMessage(name, file.errorString().toStdString(), languageCode)};
-    }
-    OpenedProject opened = openProjectFile(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (opened.error) {
-        return {std::nullopt, {}, projectFileMessage(*opened.error, name, languageCode)};
-    }
-    return {std::move(opened.project), std::move(opened.reviews), std::nullopt};
+    return loadProject(nativePath(path), displayName(path), languageCode);
+}
+
+FileLock::Outcome lockProjectFile(FileLock& lock, const QString& path) {
+    return lock.take(nativePath(path), kLockProgram);
+}
+
+bool mayReplaceProjectFile(const QString& path) {
+    return mayReplace(nativePath(path));
 }
 
 ProjectDocument::ProjectDocument(std::unique_ptr<ProjectRecovery> recovery, QObject* parent)
@@ -69,19 +67,31 @@ ProjectDocument::~ProjectDocument() {
     }
 }
 
+bool ProjectDocument::holdsLockOf(const QString& path) const {
+    return lock_.held() && lock_.lockPath() == lockPathOf(path);
+}
+
 void ProjectDocument::create() {
     project_ = newProject(nowText());
     reviews_.clear();
     path_.clear();
+    lock_.release();
+    onDisk_.reset();
+    readOnly_ = false;
     ++serial_;
     setUnmodified();
 }
 
-void ProjectDocument::install(Project project, std::vector<UnitReview> reviews,
-                              const QString& path) {
+void ProjectDocument::install(Project project, std::vector<UnitReview> reviews, const QString& path,
+                              const FileFingerprint& read, FileLock lock, bool readOnly) {
+    if (lock.held() || !holdsLockOf(path)) {
+        lock_ = std::move(lock);
+    }
     project_ = std::move(project);
     reviews_ = std::move(reviews);
     path_ = QFileInfo(path).absoluteFilePath();
+    onDisk_ = read;
+    readOnly_ = readOnly;
     ++serial_;
     setUnmodified();
 }
@@ -91,30 +101,40 @@ void ProjectDocument::restore(Project project, std::vector<UnitReview> reviews,
     project_ = std::move(project);
     reviews_ = std::move(reviews);
     path_ = originalPath;
+    // What the file held when the copy was made is not known: its lock is
+    // taken when it is saved.
+    lock_.release();
+    onDisk_.reset();
+    readOnly_ = false;
     ++serial_;
     edited();
 }
 
-std::optional<Message> ProjectDocument::saveTo(const QString& path, int languageCode) {
+std::optional<DocumentSaveFailure> ProjectDocument::saveTo(const QString& path, int languageCode) {
+    const std::string name = displayName(path);
+    const bool ownFile = !path_.isEmpty() && lockPathOf(path) == lockPathOf(path_);
+    // Another file, or one whose lock could not be had before: its lock now.
+    FileLock lock;
+    if (!(ownFile && lock_.held()) &&
+        lockProjectFile(lock, path) == FileLock::Outcome::HeldElsewhere) {
+        return DocumentSaveFailure{fileInUseMessage(name, lock.holder(), languageCode)};
+    }
+    const ExpectedOnDisk expected =
+        ownFile && onDisk_ ? ExpectedOnDisk::unchanged(*onDisk_) : ExpectedOnDisk::anything();
     Project saved = *project_;
     stampProject(saved, nowText());
-    const ProjectBytes out = projectFileBytes(saved);
-    if (out.error) {
-        return projectNotSavedMessage(*out.error, displayName(path), languageCode);
+    const ProjectSaving saving =
+        saveProjectFile(nativePath(path), name, saved, expected, languageCode);
+    if (saving.failure) {
+        return DocumentSaveFailure{*saving.failure, saving.problem};
     }
-    const std::string& bytes = out.bytes;
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                             static_cast<qint64>(bytes.size()) &&
-                         file.commit();
-    if (!written) {
-        file.cancelWriting();
-        return fileNotSavedMessage(displayName(path), file.errorString().toStdString(),
-                                   languageCode);
+    if (lock.held() || !ownFile) {
+        lock_ = std::move(lock);
     }
     project_ = std::move(saved);
     path_ = QFileInfo(path).absoluteFilePath();
+    onDisk_ = saving.written;
+    readOnly_ = false;
     setUnmodified();
     return std::nullopt;
 }
@@ -123,6 +143,9 @@ void ProjectDocument::close() {
     project_.reset();
     reviews_.clear();
     path_.clear();
+    lock_.release();
+    onDisk_.reset();
+    readOnly_ = false;
     ++serial_;
     setUnmodified();
 }

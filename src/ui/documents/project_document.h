@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/common/file_fingerprint.h"
+#include "core/common/file_lock.h"
+#include "core/common/file_problem.h"
 #include "core/common/message.h"
 #include "core/documents/project.h"
+#include "core/documents/project_disk.h"
 
 #include <QObject>
 #include <QString>
@@ -15,21 +19,28 @@ namespace rooftop {
 
 class ProjectRecovery;
 
-// What reading a project file gave: the project with its units recomputed and
-// how each compares with what was saved, or the reason it was refused.
-struct LoadedProject {
-    std::optional<Project> project;
-    std::vector<UnitReview> reviews;
-    std::optional<Message> refusal;
-};
-
 // Reads a project file the user chose, refusing it before reading when it is
-// larger than any project. Messages name the file as `path` gives it.
+// no plain file or larger than any project. Messages name the file as `path`
+// gives it.
 LoadedProject loadProjectFile(const QString& path, int languageCode);
+
+// Takes the lock of the project file at `path` for this program.
+FileLock::Outcome lockProjectFile(FileLock& lock, const QString& path);
+
+// Whether a save could replace the file at `path` (see mayReplace).
+bool mayReplaceProjectFile(const QString& path);
+
+// Why a save did not happen, and the message that says so.
+struct DocumentSaveFailure {
+    Message message;
+    FileProblemKind problem = FileProblemKind::None; // Changed: another program wrote the file
+};
 
 // The open project: its file, whether it has unsaved changes, and a recovery
 // copy kept while it has them. Opening and saving go through files only the
-// user chose; a file that is refused changes nothing.
+// user chose; a file that is refused changes nothing. The project's file is
+// held (FileLock) for as long as it is open, and a save replaces it only
+// while it is still the file that was read.
 class ProjectDocument final : public QObject {
     Q_OBJECT
   public:
@@ -42,20 +53,29 @@ class ProjectDocument final : public QObject {
     // The file it was read from or saved to; empty for a new project.
     const QString& path() const { return path_; }
     bool isModified() const { return modified_; }
+    // Saved only under another name: another program holds the file, or the
+    // file or its folder may not be written.
+    bool isReadOnly() const { return readOnly_; }
+    // Whether the open project holds the lock of the file at `path`.
+    bool holdsLockOf(const QString& path) const;
     // A new number each time another project is opened or made, so that a
     // screen's link to a unit of an earlier project counts for nothing.
     int serial() const { return serial_; }
 
     // A new, empty project without a file.
     void create();
-    // A project read from `path` by loadProjectFile, in place of the open one.
-    void install(Project project, std::vector<UnitReview> reviews, const QString& path);
+    // A project read from `path` by loadProjectFile, in place of the open one,
+    // with the lock of its file (none when it was not to be had). Opened again
+    // from its own file, the project keeps the lock it holds.
+    void install(Project project, std::vector<UnitReview> reviews, const QString& path,
+                 const FileFingerprint& read, FileLock lock, bool readOnly);
     // A project brought back from a recovery copy: unsaved, with its file.
     void restore(Project project, std::vector<UnitReview> reviews, const QString& originalPath);
     // Writes the project to `path` (through a temporary file, renamed when
-    // complete); nullopt when saved, otherwise the message, with the old file
-    // untouched.
-    std::optional<Message> saveTo(const QString& path, int languageCode);
+    // complete); nullopt when saved, otherwise why not, with the old file
+    // untouched: also when another program holds `path`, or changed the
+    // project's own file since it was read.
+    std::optional<DocumentSaveFailure> saveTo(const QString& path, int languageCode);
     void close();
 
     enum class Field { Name, Client, Reference, Notes };
@@ -83,6 +103,9 @@ class ProjectDocument final : public QObject {
     std::optional<Project> project_;
     std::vector<UnitReview> reviews_; // one a unit
     QString path_;
+    FileLock lock_;                         // of path_
+    std::optional<FileFingerprint> onDisk_; // path_ as read or saved
+    bool readOnly_ = false;
     bool modified_ = false;
     int serial_ = 0;
     QTimer recoveryTimer_;

@@ -132,7 +132,22 @@ void ProjectSession::openRecentProject(QWidget* from, const QString& path) {
 }
 
 bool ProjectSession::openFile(const QString& path, QWidget* from) {
-    // The file is read before anything is asked: a file that is refused
+    // The lock first, so that what is read is what this run may replace.
+    FileLock lock;
+    bool readOnly = false;
+    if (!document_->holdsLockOf(path) &&
+        lockProjectFile(lock, path) == FileLock::Outcome::HeldElsewhere) {
+        const std::string name = QDir::toNativeSeparators(path).toStdString();
+        const QString question = fileWords(FileText::OpenedElsewhereQuestion, language(),
+                                           {name, lockHolderText(lock.holder(), language())});
+        if (dialogs_.ask(from, question, fileWords(FileText::OpenReadOnlyAnswer, language()),
+                         projectWords(ProjectText::CancelButton, language()),
+                         QString()) != ProjectDialogs::Answer::Yes) {
+            return false;
+        }
+        readOnly = true;
+    }
+    // The file is read before anything else is asked: a file that is refused
     // leaves the open project as it is.
     LoadedProject loaded = loadProjectFile(path, language());
     if (loaded.refusal) {
@@ -142,30 +157,32 @@ bool ProjectSession::openFile(const QString& path, QWidget* from) {
     if (!keepOrSaveChanges(from)) {
         return false;
     }
+    install(std::move(loaded), path, std::move(lock), readOnly, from);
+    return true;
+}
+
+void ProjectSession::install(LoadedProject loaded, const QString& path, FileLock lock,
+                             bool readOnly, QWidget* from) {
     const auto review =
         reviewMessage(*loaded.project, loaded.reviews, language(), decimalSeparator());
-    document_->install(std::move(*loaded.project), std::move(loaded.reviews), path);
+    document_->install(std::move(*loaded.project), std::move(loaded.reviews), path,
+                       loaded.fingerprint, std::move(lock),
+                       readOnly || !mayReplaceProjectFile(path));
     recent_.add(path);
     showWindow(from);
     if (review) {
         messages_.show(*review, window_);
     }
-    return true;
 }
 
 bool ProjectSession::save(QWidget* from) {
     if (!document_->isOpen()) {
         return false;
     }
-    if (document_->path().isEmpty()) {
+    if (document_->path().isEmpty() || document_->isReadOnly()) {
         return saveAs(from);
     }
-    if (const auto failure = document_->saveTo(document_->path(), language())) {
-        messages_.show(*failure, from);
-        return false;
-    }
-    recent_.add(document_->path());
-    return true;
+    return saveTo(document_->path(), from);
 }
 
 bool ProjectSession::saveAs(QWidget* from) {
@@ -182,11 +199,46 @@ bool ProjectSession::saveAs(QWidget* from) {
     if (path.isEmpty()) {
         return false;
     }
+    return saveTo(path, from);
+}
+
+bool ProjectSession::saveTo(const QString& path, QWidget* from) {
     if (const auto failure = document_->saveTo(path, language())) {
-        messages_.show(*failure, from);
+        if (failure->problem == FileProblemKind::Changed) {
+            return changedOnDisk(from);
+        }
+        messages_.show(failure->message, from);
         return false;
     }
-    recent_.add(path);
+    recent_.add(document_->path());
+    return true;
+}
+
+bool ProjectSession::changedOnDisk(QWidget* from) {
+    const std::string name = QDir::toNativeSeparators(document_->path()).toStdString();
+    switch (dialogs_.ask(from, fileWords(FileText::ChangedOnDiskQuestion, language(), {name}),
+                         fileWords(FileText::SaveAsAnswer, language()),
+                         fileWords(FileText::ReloadAnswer, language()),
+                         projectWords(ProjectText::CancelButton, language()))) {
+    case ProjectDialogs::Answer::Yes:
+        return saveAs(from);
+    case ProjectDialogs::Answer::No:
+        return reload(from);
+    case ProjectDialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool ProjectSession::reload(QWidget* from) {
+    const QString path = document_->path();
+    LoadedProject loaded = loadProjectFile(path, language());
+    if (loaded.refusal) {
+        messages_.show(*loaded.refusal, from);
+        return false;
+    }
+    // The project keeps the lock of its own file.
+    install(std::move(loaded), path, FileLock(), false, from);
     return true;
 }
 

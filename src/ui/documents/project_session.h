@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/file_lock.h"
+#include "core/documents/project_disk.h"
 #include "ui/common/project_link.h"
 #include "ui/documents/project_commands.h"
 #include "ui/documents/recent_projects.h"
@@ -81,6 +83,15 @@ class ProjectSession final : public QObject, public ProjectCommands {
 
   private:
     bool keepOrSaveChanges(QWidget* from);
+    // Saves to `path`; when another program changed the project's file since
+    // it was read, nothing is overwritten and the user chooses: another name,
+    // the file as it is now, or neither.
+    bool saveTo(const QString& path, QWidget* from);
+    bool changedOnDisk(QWidget* from);
+    // The project's file read again, the changes given up.
+    bool reload(QWidget* from);
+    void install(LoadedProject loaded, const QString& path, FileLock lock, bool readOnly,
+                 QWidget* from);
     // Shows the project window, made and centred on `from` the first time;
     // `forward` brings it in front of the other windows when already shown.
     void showWindow(QWidget* from, bool forward = true);

@@ -244,7 +244,9 @@ void ProjectWindow::refresh() {
                     localDate(info.modified));
 
     const QString name = info.name.empty() ? projectWords(T::Untitled, language) : qText(info.name);
-    setWindowTitle(name + "[*] - " + projectWords(T::WindowTitle, language));
+    setWindowTitle(
+        name + "[*] - " + projectWords(T::WindowTitle, language) +
+        (document.isReadOnly() ? fileWords(FileText::ReadOnlyMark, language) : QString()));
     setWindowModified(document.isModified());
     statusBar()->showMessage(QDir::toNativeSeparators(document.path()));
     fillTable();

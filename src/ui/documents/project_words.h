@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/texts/file_texts.h"
 #include "core/texts/project_texts.h"
 
 #include <QString>
@@ -19,6 +20,12 @@ inline QString projectWords(ProjectText which, int languageCode) {
 inline QString projectWords(ProjectText which, int languageCode,
                             std::initializer_list<std::string_view> arguments) {
     return QString::fromStdString(withArguments(projectText(which, languageCode), arguments));
+}
+
+// A text of files another program holds or changed, for a window.
+inline QString fileWords(FileText which, int languageCode,
+                         std::initializer_list<std::string_view> arguments = {}) {
+    return QString::fromStdString(withArguments(fileText(which, languageCode), arguments));
 }
 
 } // namespace rooftop

@@ -1,6 +1,7 @@
 #include "ui/documents/submittal_writer.h"
 
 #include "core/calculation/air_path.h"
+#include "core/texts/file_texts.h"
 #include "ui/calculation/psychrometric_chart.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/documents/data_sheet_painter.h"
@@ -101,7 +102,12 @@ std::vector<Page> SubmittalWriter::printPages(const Project& project,
 bool SubmittalWriter::write(const Project& project, const std::vector<UnitReview>& reviews,
                             const SubmittalContext& context, const QString& path,
                             QString& why) const {
-    return writePdf(printPages(project, reviews, context), path, &why);
+    FileProblem problem;
+    if (!writePdf(printPages(project, reviews, context), path, &problem)) {
+        why = QString::fromStdString(fileProblemText(problem, context.languageCode));
+        return false;
+    }
+    return true;
 }
 
 } // namespace rooftop

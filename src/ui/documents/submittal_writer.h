@@ -36,7 +36,8 @@ class SubmittalWriter {
     // The whole document as the PDF takes it, each page with its band.
     std::vector<Page> printPages(const Project& project, const std::vector<UnitReview>& reviews,
                                  const SubmittalContext& context) const;
-    // False, with the system's reason in `why`, when the file cannot be written.
+    // False, with the reason in the context's language in `why`, when the file
+    // cannot be written.
     bool write(const Project& project, const std::vector<UnitReview>& reviews,
                const SubmittalContext& context, const QString& path, QString& why) const;
 

@@ -4,8 +4,10 @@
 #include "core/texts/output_messages.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/print_server.h"
+#include "ui/platform/replacing_file_device.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QPageLayout>
@@ -15,7 +17,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -46,22 +47,27 @@ bool writePdf(const Page& page, const QString& path) {
     return writePdf(std::vector<Page>{page}, path);
 }
 
-bool writePdf(const std::vector<Page>& pages, const QString& path, QString* why) {
+bool writePdf(const std::vector<Page>& pages, const QString& path, FileProblem* problem) {
     if (pages.empty()) {
         return false;
     }
     // The file appears whole or not at all, and an older one stays until then.
-    QSaveFile file(path);
+    ReplacingFile file(QFile::encodeName(path).toStdString());
     const auto failed = [&] {
-        if (why != nullptr) {
-            *why = file.errorString();
+        if (problem != nullptr) {
+            // The painter says no more than that it failed.
+            *problem =
+                file.problem() ? file.problem() : FileProblem{FileProblemKind::System, "PDF"};
         }
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A name that is no file, or a read-only one, before any page is drawn.
+    if (!file.write({})) {
         return failed();
     }
-    QPdfWriter writer(&file);
+    ReplacingFileDevice device(file);
+    device.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&device);
     writer.setPageSize(pageSizeOf(pages.front()));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(kTwipsPerInch);
@@ -79,7 +85,7 @@ bool writePdf(const std::vector<Page>& pages, const QString& path, QString* why)
         }
         paintPage(pages[i], painter, QRectF(QPointF(0, 0), pages[i].sizeTwips));
     }
-    return (painter.end() && file.commit()) || failed();
+    return (painter.end() && !file.problem() && file.commit()) || failed();
 }
 
 bool writePng(const Page& page, const QString& path, int dotsPerInch) {

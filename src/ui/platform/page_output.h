@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/file_problem.h"
+
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -46,9 +48,9 @@ class DesktopPictureFileChooser final : public PictureFileChooser {
   public:
     QString choosePngPath(QWidget* parent, const QString& suggestedName) override;
 };
-// A PDF of the pages in order, each at its own size. False, with the
-// system's reason in `why` when given, when the file cannot be written.
-bool writePdf(const std::vector<Page>& pages, const QString& path, QString* why = nullptr);
+// A PDF of the pages in order, each at its own size. False, with the reason
+// in `problem` when given, when the file cannot be written.
+bool writePdf(const std::vector<Page>& pages, const QString& path, FileProblem* problem = nullptr);
 
 // Printing and saving as PDF through the desktop's dialogs and print server.
 // Window tests replace it, as a dialog would block them.
