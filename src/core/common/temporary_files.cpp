@@ -76,6 +76,9 @@ pid_t leftoverPid(std::string_view name, std::string_view targetName) {
 // handler never reads one half written.
 enum SlotState : int { kFree, kFilling, kWatched, kRemoving };
 
+// The handler may only touch what needs no lock.
+static_assert(std::atomic<int>::is_always_lock_free);
+
 struct Slot {
     std::atomic<int> state{kFree};
     char path[PATH_MAX];
