@@ -5,6 +5,7 @@
 #include "core/documents/project_messages.h"
 #include "core/texts/file_texts.h"
 #include "ui/documents/project_recovery.h"
+#include "ui/platform/locale_dates.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -117,7 +118,8 @@ std::optional<DocumentSaveFailure> ProjectDocument::saveTo(const QString& path, 
     FileLock lock;
     if (!(ownFile && lock_.held()) &&
         lockProjectFile(lock, path) == FileLock::Outcome::HeldElsewhere) {
-        return DocumentSaveFailure{fileInUseMessage(name, lock.holder(), languageCode)};
+        return DocumentSaveFailure{
+            fileInUseMessage(name, withLocalTime(lock.holder()), languageCode)};
     }
     const ExpectedOnDisk expected =
         ownFile && onDisk_ ? ExpectedOnDisk::unchanged(*onDisk_) : ExpectedOnDisk::anything();

@@ -138,8 +138,9 @@ bool ProjectSession::openFile(const QString& path, QWidget* from) {
     if (!document_->holdsLockOf(path) &&
         lockProjectFile(lock, path) == FileLock::Outcome::HeldElsewhere) {
         const std::string name = QDir::toNativeSeparators(path).toStdString();
-        const QString question = fileWords(FileText::OpenedElsewhereQuestion, language(),
-                                           {name, lockHolderText(lock.holder(), language())});
+        const QString question =
+            fileWords(FileText::OpenedElsewhereQuestion, language(),
+                      {name, lockHolderText(withLocalTime(lock.holder()), language())});
         if (dialogs_.ask(from, question, fileWords(FileText::OpenReadOnlyAnswer, language()),
                          projectWords(ProjectText::CancelButton, language()),
                          QString()) != ProjectDialogs::Answer::Yes) {

@@ -7,12 +7,12 @@
 #include "ui/documents/project_document.h"
 #include "ui/documents/project_session.h"
 #include "ui/documents/project_words.h"
+#include "ui/platform/locale_dates.h"
 #include "ui/platform/locale_numbers.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,12 +38,6 @@ QString qText(const std::string& s) {
 }
 
 // A date of the file as the user reads dates.
-QString localDate(const std::string& iso) {
-    const QDateTime when = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
-    return when.isValid() ? QLocale().toString(when.toLocalTime(), QLocale::ShortFormat)
-                          : QString();
-}
-
 struct Caption {
     const char* label;
     T text;
@@ -239,9 +232,9 @@ void ProjectWindow::refresh() {
         notes_->setPlainText(qText(info.notes));
     }
     refreshing_ = false;
-    dates_->setText(projectWords(T::CreatedCaption, language) + " " + localDate(info.created) +
+    dates_->setText(projectWords(T::CreatedCaption, language) + " " + localDateTime(info.created) +
                     "   " + projectWords(T::ModifiedCaption, language) + " " +
-                    localDate(info.modified));
+                    localDateTime(info.modified));
 
     const QString name = info.name.empty() ? projectWords(T::Untitled, language) : qText(info.name);
     setWindowTitle(

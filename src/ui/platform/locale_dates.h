@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/common/file_lock.h"
 #include "core/documents/data_sheet_content.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
+#include <QString>
 
 #include <array>
 #include <string>
@@ -21,6 +24,22 @@ inline std::string todayText() {
             locale.monthName(m, QLocale::ShortFormat).toStdString();
     }
     return sheetDateText(today.year(), today.month(), today.day(), months);
+}
+
+// A UTC date and time as files keep it ("2024-05-01T10:15:00Z") in the user's
+// time zone and locale; empty for a text that is none.
+inline QString localDateTime(const std::string& iso) {
+    const QDateTime when = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
+    return when.isValid() ? QLocale().toString(when.toLocalTime(), QLocale::ShortFormat)
+                          : QString();
+}
+
+// Who holds a file, since when in the user's time.
+inline LockHolder withLocalTime(LockHolder holder) {
+    if (const QString since = localDateTime(holder.since); !since.isEmpty()) {
+        holder.since = since.toStdString();
+    }
+    return holder;
 }
 
 } // namespace rooftop
