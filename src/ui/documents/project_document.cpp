@@ -70,6 +70,7 @@ ProjectDocument::~ProjectDocument() {
 }
 
 void ProjectDocument::create() {
+    leaveProject();
     project_ = newProject(nowText());
     reviews_.clear();
     path_.clear();
@@ -79,6 +80,7 @@ void ProjectDocument::create() {
 
 void ProjectDocument::install(Project project, std::vector<UnitReview> reviews,
                               const QString& path) {
+    leaveProject();
     project_ = std::move(project);
     reviews_ = std::move(reviews);
     path_ = QFileInfo(path).absoluteFilePath();
@@ -86,13 +88,19 @@ void ProjectDocument::install(Project project, std::vector<UnitReview> reviews,
     setUnmodified();
 }
 
-void ProjectDocument::restore(Project project, std::vector<UnitReview> reviews,
-                              const QString& originalPath) {
+bool ProjectDocument::restore(Project project, std::vector<UnitReview> reviews,
+                              const RecoveryCopy& copy) {
+    leaveProject();
+    if (!recovery_->adopt(copy)) {
+        return false;
+    }
     project_ = std::move(project);
     reviews_ = std::move(reviews);
-    path_ = originalPath;
+    path_ = copy.originalPath;
     ++serial_;
+    copyOutlivesProject_ = true;
     edited();
+    return true;
 }
 
 std::optional<Message> ProjectDocument::saveTo(const QString& path, int languageCode) {
@@ -120,6 +128,7 @@ std::optional<Message> ProjectDocument::saveTo(const QString& path, int language
 }
 
 void ProjectDocument::close() {
+    leaveProject();
     project_.reset();
     reviews_.clear();
     path_.clear();
@@ -182,6 +191,19 @@ void ProjectDocument::keepRecoveryCopyNow() {
     recovery_->keep(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), path_);
 }
 
+void ProjectDocument::keepRecoveryCopyForNextStart() {
+    copyOutlivesProject_ = true;
+    keepRecoveryCopyNow();
+}
+
+void ProjectDocument::leaveProject() {
+    if (copyOutlivesProject_ && project_ && modified_) {
+        keepRecoveryCopyNow();
+        recovery_->release();
+    }
+    copyOutlivesProject_ = false;
+}
+
 void ProjectDocument::edited() {
     modified_ = true;
     recoveryTimer_.start();
@@ -190,6 +212,7 @@ void ProjectDocument::edited() {
 
 void ProjectDocument::setUnmodified() {
     modified_ = false;
+    copyOutlivesProject_ = false;
     recoveryTimer_.stop();
     recovery_->drop();
     emit changed();

@@ -14,6 +14,7 @@
 namespace rooftop {
 
 class ProjectRecovery;
+struct RecoveryCopy;
 
 // What reading a project file gave: the project with its units recomputed and
 // how each compares with what was saved, or the reason it was refused.
@@ -29,7 +30,9 @@ LoadedProject loadProjectFile(const QString& path, int languageCode);
 
 // The open project: its file, whether it has unsaved changes, and a recovery
 // copy kept while it has them. Opening and saving go through files only the
-// user chose; a file that is refused changes nothing.
+// user chose; a file that is refused changes nothing. The copy goes when the
+// changes are saved or given up, except for work brought back from a copy:
+// that copy stays until saved, to be offered again at the next start.
 class ProjectDocument final : public QObject {
     Q_OBJECT
   public:
@@ -50,8 +53,10 @@ class ProjectDocument final : public QObject {
     void create();
     // A project read from `path` by loadProjectFile, in place of the open one.
     void install(Project project, std::vector<UnitReview> reviews, const QString& path);
-    // A project brought back from a recovery copy: unsaved, with its file.
-    void restore(Project project, std::vector<UnitReview> reviews, const QString& originalPath);
+    // A project brought back from a recovery copy, which becomes this
+    // document's copy: unsaved, with its file. False, with nothing changed,
+    // when another run has taken the copy.
+    bool restore(Project project, std::vector<UnitReview> reviews, const RecoveryCopy& copy);
     // Writes the project to `path` (through a temporary file, renamed when
     // complete); nullopt when saved, otherwise the message, with the old file
     // untouched.
@@ -70,6 +75,10 @@ class ProjectDocument final : public QObject {
     ProjectRecovery& recovery() { return *recovery_; }
     // Writes the recovery copy now rather than after the short wait.
     void keepRecoveryCopyNow();
+    // Writes the copy now and keeps it past closing or replacing the project
+    // unsaved, as for a restored one: the program may end before anyone can
+    // be asked.
+    void keepRecoveryCopyForNextStart();
 
   signals:
     // Anything about the project changed: opened, closed, edited or saved.
@@ -78,12 +87,16 @@ class ProjectDocument final : public QObject {
   private:
     void edited();
     void setUnmodified();
+    // Before the project is closed or replaced: a copy that outlives it is
+    // left for the next start.
+    void leaveProject();
 
     std::unique_ptr<ProjectRecovery> recovery_;
     std::optional<Project> project_;
     std::vector<UnitReview> reviews_; // one a unit
     QString path_;
     bool modified_ = false;
+    bool copyOutlivesProject_ = false;
     int serial_ = 0;
     QTimer recoveryTimer_;
 };
