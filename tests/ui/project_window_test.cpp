@@ -375,6 +375,8 @@ class ProjectWindowTest : public QObject {
         // The next start offers it; restored, it is the project as typed, not
         // yet saved, with the file it belongs to.
         const QString copy = orphans[0].copyPath;
+        const QDateTime written = QFileInfo(copy).lastModified();
+        QTest::qWait(20); // a copy written again would show a later time
         // A start of the program that offers what the folder holds.
         struct Start {
             ProgramState state;
@@ -416,6 +418,8 @@ class ProjectWindowTest : public QObject {
         QVERIFY(windows->projects().window()->close());
         QVERIFY(!document.isOpen());
         QVERIFY(QFile::exists(copy));
+        // Unchanged since it was restored, it still dates from the work.
+        QCOMPARE(QFileInfo(copy).lastModified(), written);
         start.reset();
         QCOMPARE(ProjectRecovery::orphans(recovery).size(), 1);
 

@@ -100,6 +100,10 @@ bool ProjectDocument::restore(Project project, std::vector<UnitReview> reviews,
     ++serial_;
     copyOutlivesProject_ = true;
     edited();
+    // The copy holds this very project: left as it is, it keeps the time the
+    // work was done.
+    recoveryTimer_.stop();
+    copyIsCurrent_ = true;
     return true;
 }
 
@@ -184,11 +188,12 @@ bool ProjectDocument::moveUnit(std::size_t index, int step) {
 
 void ProjectDocument::keepRecoveryCopyNow() {
     recoveryTimer_.stop();
-    if (!project_ || !modified_) {
+    if (!project_ || !modified_ || copyIsCurrent_) {
         return;
     }
     const std::string bytes = writeProjectFile(*project_);
-    recovery_->keep(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), path_);
+    copyIsCurrent_ =
+        recovery_->keep(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), path_);
 }
 
 void ProjectDocument::keepRecoveryCopyForNextStart() {
@@ -206,12 +211,14 @@ void ProjectDocument::leaveProject() {
 
 void ProjectDocument::edited() {
     modified_ = true;
+    copyIsCurrent_ = false;
     recoveryTimer_.start();
     emit changed();
 }
 
 void ProjectDocument::setUnmodified() {
     modified_ = false;
+    copyIsCurrent_ = false;
     copyOutlivesProject_ = false;
     recoveryTimer_.stop();
     recovery_->drop();

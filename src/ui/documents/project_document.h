@@ -97,6 +97,7 @@ class ProjectDocument final : public QObject {
     QString path_;
     bool modified_ = false;
     bool copyOutlivesProject_ = false;
+    bool copyIsCurrent_ = false; // the recovery copy holds the project as it is
     int serial_ = 0;
     QTimer recoveryTimer_;
 };

@@ -320,7 +320,6 @@ void ProjectSession::offerRecovery(QWidget* from) {
                              projectWords(ProjectText::LaterAnswer, language))) {
         case ProjectDialogs::Answer::Yes:
             if (document_->restore(std::move(*loaded.project), std::move(loaded.reviews), copy)) {
-                document_->keepRecoveryCopyNow();
                 showWindow(from);
                 return;
             }
