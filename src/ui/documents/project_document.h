@@ -54,8 +54,9 @@ class ProjectDocument final : public QObject {
     // A project read from `path` by loadProjectFile, in place of the open one.
     void install(Project project, std::vector<UnitReview> reviews, const QString& path);
     // A project brought back from a recovery copy, which becomes this
-    // document's copy: unsaved, with its file. False, with nothing changed,
-    // when another run has taken the copy.
+    // document's copy: unsaved, with its file, in place of the open project
+    // (settled by the caller, as for install). False when another run has
+    // taken the copy first.
     bool restore(Project project, std::vector<UnitReview> reviews, const RecoveryCopy& copy);
     // Writes the project to `path` (through a temporary file, renamed when
     // complete); nullopt when saved, otherwise the message, with the old file
