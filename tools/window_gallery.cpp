@@ -62,7 +62,7 @@ class NowhereNavigator final : public ScreenNavigator {
     void printDataSheet(QWidget*) override {}
     void openBurnerWindow(QWidget*) override {}
     void openHotWaterCoilWindow(QWidget*) override {}
-    void exitProgram() override {}
+    bool exitProgram() override { return false; }
     void addToProject(QWidget*) override {}
     std::string projectClient(const ProjectLink&) const override { return {}; }
 };
@@ -73,7 +73,7 @@ class NowhereOptions final : public OptionsNavigator {
     void openDocument(std::string_view) override {}
     void openLoadSelection() override {}
     void languageChanged() override {}
-    void exitProgram() override {}
+    bool exitProgram() override { return false; }
     void newProject(QWidget*) override {}
     void openProject(QWidget*) override {}
     void openRecentProject(QWidget*, const QString&) override {}
@@ -132,7 +132,7 @@ class DataSheetRunNavigator final : public ScreenNavigator {
     void openHotWaterCoilWindow(QWidget* screen) override {
         accessory = windows_.openHotWaterCoilWindow(screen);
     }
-    void exitProgram() override {}
+    bool exitProgram() override { return false; }
     void addToProject(QWidget*) override {}
     std::string projectClient(const ProjectLink&) const override { return {}; }
 

@@ -27,7 +27,7 @@ class AccessoryNavigator final : public ScreenNavigator {
     void openHotWaterCoilWindow(QWidget* screen) override {
         accessory = windows_.openHotWaterCoilWindow(screen);
     }
-    void exitProgram() override {}
+    bool exitProgram() override { return false; }
     void addToProject(QWidget*) override {}
     std::string projectClient(const ProjectLink&) const override { return {}; }
 

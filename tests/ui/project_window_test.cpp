@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -42,6 +43,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -372,28 +374,148 @@ class ProjectWindowTest : public QObject {
 
         // The next start offers it; restored, it is the project as typed, not
         // yet saved, with the file it belongs to.
-        ProgramState state;
-        test::RecordingPresenter messages;
+        const QString copy = orphans[0].copyPath;
+        const QDateTime written = QFileInfo(copy).lastModified();
+        QTest::qWait(20); // a copy written again would show a later time
+        // A start of the program that offers what the folder holds.
+        struct Start {
+            ProgramState state;
+            test::RecordingPresenter messages;
+            AppWindows windows{state, messages};
+            Start(const QString& folder, test::ScriptedProjectDialogs& dialogs,
+                  std::optional<ProjectDialogs::Answer> answer) {
+                windows.setProjectDialogs(dialogs);
+                windows.setRecoveryFolder(folder);
+                if (answer) {
+                    dialogs.answers.push_back(*answer);
+                }
+                windows.projects().offerRecovery(windows.optionsScreen());
+            }
+        };
+        const auto nextStart = [&recovery](test::ScriptedProjectDialogs& dialogs,
+                                           std::optional<ProjectDialogs::Answer> answer) {
+            return std::make_unique<Start>(recovery, dialogs, answer);
+        };
         test::ScriptedProjectDialogs dialogs;
-        AppWindows windows(state, messages);
-        windows.setProjectDialogs(dialogs);
-        windows.setRecoveryFolder(recovery);
-        dialogs.answers.push_back(ProjectDialogs::Answer::Yes);
-        windows.projects().offerRecovery(windows.optionsScreen());
+        std::unique_ptr<Start> start = nextStart(dialogs, ProjectDialogs::Answer::Yes);
+        AppWindows* windows = &start->windows;
         QCOMPARE(dialogs.questions.size(), std::size_t(1));
         QVERIFY(dialogs.questions[0].contains("\"Lavoro interrotto\""));
-        ProjectDocument& document = windows.projects().document();
+        ProjectDocument& document = windows->projects().document();
         QVERIFY(document.isOpen());
         QVERIFY(document.isModified());
         QCOMPARE(document.project().info.name, std::string("Lavoro interrotto"));
         QCOMPARE(document.project().units.size(), std::size_t(1));
         QCOMPARE(document.path(), folder.filePath("interrotto.rooftop"));
-        QVERIFY(windows.projects().window()->isVisible());
-        // The copy was taken over: offered once, then this run keeps its own.
-        QVERIFY(!QFile::exists(orphans[0].copyPath));
+        QVERIFY(windows->projects().window()->isVisible());
+        // The copy is this run's now: no other run offers it meanwhile.
+        QCOMPARE(document.recovery().copyPath(), copy);
         QVERIFY(ProjectRecovery::orphans(recovery).isEmpty());
-        QVERIFY(QFile::exists(document.recovery().copyPath()));
         alive.drop();
+
+        // "Don't save" on the next question leaves the copy for the next start.
+        dialogs.answers.push_back(ProjectDialogs::Answer::No);
+        QVERIFY(windows->projects().window()->close());
+        QVERIFY(!document.isOpen());
+        QVERIFY(QFile::exists(copy));
+        // Unchanged since it was restored, it still dates from the work.
+        QCOMPARE(QFileInfo(copy).lastModified(), written);
+        start.reset();
+        QCOMPARE(ProjectRecovery::orphans(recovery).size(), 1);
+
+        // Put off, it stays; discarded, it goes, and nothing is offered again.
+        test::ScriptedProjectDialogs later;
+        start = nextStart(later, ProjectDialogs::Answer::Cancel);
+        QCOMPARE(later.questions.size(), std::size_t(1));
+        QVERIFY(!start->windows.projects().hasProject());
+        start.reset();
+        QVERIFY(QFile::exists(copy));
+        test::ScriptedProjectDialogs discard;
+        start = nextStart(discard, ProjectDialogs::Answer::No);
+        QCOMPARE(discard.questions.size(), std::size_t(1));
+        QVERIFY(!QFile::exists(copy));
+        start.reset();
+        test::ScriptedProjectDialogs none;
+        start = nextStart(none, std::nullopt);
+        QVERIFY(none.questions.empty());
+        QVERIFY(QDir(recovery).entryList(QDir::Files).isEmpty());
+    }
+
+    // Restored work kept through a "Don't save" goes once it is saved.
+    void restoredWorkSavedLeavesNoCopy() {
+        Fixture f;
+        ProjectRecovery earlier(f.recoveryFolder());
+        f.document().create();
+        Project project = f.document().project();
+        f.document().close();
+        project.info.name = "Ripresa";
+        QVERIFY(earlier.keep(QByteArray::fromStdString(writeProjectFile(project)),
+                             f.file("ripresa.rooftop")));
+        const QString copy = earlier.copyPath();
+        earlier.release();
+
+        f.dialogs.answers.push_back(ProjectDialogs::Answer::Yes);
+        f.session().offerRecovery(f.windows->optionsScreen());
+        QVERIFY(f.document().isModified());
+        child<QAction>(f.projectWindow(), "mnuSalvaProgetto")->trigger();
+        QCOMPARE(loadProjectFile(f.file("ripresa.rooftop"), 2).project->info.name,
+                 std::string("Ripresa"));
+        QVERIFY(!QFile::exists(copy));
+        QVERIFY(ProjectRecovery::orphans(f.recoveryFolder()).isEmpty());
+        QVERIFY(f.projectWindow()->close());
+        QVERIFY(f.dialogs.questions.size() == 1);
+    }
+
+    // Before a language is chosen, the offer speaks the system's language;
+    // the date is always the system's way.
+    void recoveryOfferSpeaksTheUsersLanguage() {
+        struct Case {
+            QLocale locale;
+            int languageCode;
+            const char* opening;
+            const char* date;
+            const char* later;
+        };
+        const QLocale italian(QLocale::Italian, QLocale::Italy);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        // clang-format off
+        const Case cases[] = {
+            {italian,  0, "Il programma si è chiuso", "del 03/05/24 14:07",   "\"Più tardi\" conserva"},
+            {british,  0, "The program ended",        "of 03/05/2024 14:07",  "\"Later\" keeps"},
+            {american, 0, "The program ended",        "of 5/3/24 2:07 PM",    "\"Later\" keeps"},
+            {german,   0, "The program ended",        "of 03.05.24 14:07",    "\"Later\" keeps"},
+            {italian,  1, "The program ended",        "of 03/05/24 14:07",    "\"Later\" keeps"},
+            {british,  2, "Il programma si è chiuso", "del 03/05/2024 14:07", "\"Più tardi\" conserva"},
+        };
+        // clang-format on
+        Fixture f;
+        ProjectRecovery earlier(f.recoveryFolder());
+        f.document().create();
+        QVERIFY(earlier.keep(QByteArray::fromStdString(writeProjectFile(f.document().project())),
+                             QString()));
+        f.document().close();
+        earlier.release();
+        QFile copy(ProjectRecovery::orphans(f.recoveryFolder()).value(0).copyPath);
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QVERIFY(copy.setFileTime(QDateTime(QDate(2024, 5, 3), QTime(14, 7)),
+                                 QFileDevice::FileModificationTime));
+        copy.close();
+        const auto restoreLocale =
+            qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+        for (const Case& c : cases) {
+            QLocale::setDefault(c.locale);
+            f.state.LanguageCode = c.languageCode;
+            f.session().offerRecovery(f.windows->optionsScreen()); // put off again
+            QVERIFY(!f.dialogs.questions.empty());
+            const QString question = f.dialogs.questions.back();
+            QVERIFY2(question.startsWith(QString::fromUtf8(c.opening)), qPrintable(question));
+            QVERIFY2(question.contains(QString::fromUtf8(c.date)), qPrintable(question));
+            QVERIFY2(question.contains(QString::fromUtf8(c.later)), qPrintable(question));
+        }
+        QCOMPARE(f.dialogs.questions.size(), std::size_t(std::size(cases)));
+        QVERIFY(QFile::exists(copy.fileName()));
     }
 
     void addUnitDialogRefusesTagsAProjectCannotKeep() {
@@ -489,7 +611,7 @@ int runRecoveryChild(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[2]);
     ProjectDocument document(std::make_unique<ProjectRecovery>(folder));
     document.create();
-    document.restore(document.project(), {},
+    document.install(document.project(), {},
                      QDir::cleanPath(QDir(folder).filePath("../interrotto.rooftop")));
     document.setField(ProjectDocument::Field::Name, "Lavoro interrotto");
     ProjectUnit unit;

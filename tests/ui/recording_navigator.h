@@ -17,7 +17,10 @@ class RecordingNavigator final : public ScreenNavigator {
     void printDataSheet(QWidget*) override { calls.push_back("printDataSheet"); }
     void openBurnerWindow(QWidget*) override { calls.push_back("openBurnerWindow"); }
     void openHotWaterCoilWindow(QWidget*) override { calls.push_back("openHotWaterCoilWindow"); }
-    void exitProgram() override { calls.push_back("exitProgram"); }
+    bool exitProgram() override {
+        calls.push_back("exitProgram");
+        return true;
+    }
     void addToProject(QWidget*) override { calls.push_back("addToProject"); }
     std::string projectClient(const ProjectLink&) const override { return client; }
 

@@ -10,8 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -51,6 +53,34 @@ QString exampleWithAUnitWithoutResult(const QTemporaryDir& folder) {
     out.open(QIODevice::WriteOnly);
     out.write(QByteArray::fromStdString(rooftop::writeProjectFile(project)));
     return path;
+}
+
+// The example project with a unit for each tag, the example's units in turn.
+QString exampleWithTags(const QTemporaryDir& folder, const QStringList& tags) {
+    std::ifstream in(kExample.toStdString(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    rooftop::Project project = *rooftop::readProjectFile(bytes).project;
+    const std::vector<rooftop::ProjectUnit> units = project.units;
+    project.units.clear();
+    for (const QString& tag : tags) {
+        project.units.push_back(units[project.units.size() % units.size()]);
+        project.units.back().tag = tag.toStdString();
+    }
+    const QString path = folder.filePath("sigle.rooftop");
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(QByteArray::fromStdString(rooftop::writeProjectFile(project)));
+    return path;
+}
+
+const rooftop::test::PdfWord& wordOf(const std::vector<rooftop::test::PdfWord>& words,
+                                     const QString& text) {
+    const auto it = std::find_if(words.begin(), words.end(),
+                                 [&](const rooftop::test::PdfWord& w) { return w.text == text; });
+    if (it == words.end()) {
+        qFatal("no word %s", qPrintable(text));
+    }
+    return *it;
 }
 
 } // namespace
@@ -111,6 +141,45 @@ class SubmittalExportTest : public QObject {
         QCOMPARE(pages, 3);
         QVERIFY(text.contains("Psychrometric chart - Faroven 78"));
         QVERIFY(!text.contains("Psychrometric chart - Corvalo 120"));
+    }
+
+    // Tags as long as a project keeps them: with hyphens, with no break at all,
+    // of words.
+    void longTagsWrapWholeInTheirColumnAtAReadableSize() {
+        const QStringList tags = {"RTU-12-TETTO-EST-LATO-PARCHEGGIONORD/B7X",
+                                  "RTU12TETTOESTLATOPARCHEGGIONORDB7XYZWQKJ",
+                                  "Tetto est lato parcheggio nord campata 7"};
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("submittal.pdf");
+        QCOMPARE(runRooftop({"--export-pdf", exampleWithTags(folder, tags), pdf}).status, 0);
+        int pages = 0;
+        const QString text = rooftop::test::pdfText(pdf, pages);
+        QCOMPARE(pages, 4);
+        QVERIFY(text.contains("Pagina 1 di 4") && text.contains("Pagina 4 di 4"));
+
+        // The tag column, read top to bottom: every tag whole, in order, with
+        // nothing of the other columns in between.
+        std::vector<rooftop::test::PdfWord> words = rooftop::test::pdfWords(pdf, 1);
+        const QRectF heading = wordOf(words, "Sigla").box;
+        const double quantityLeft = wordOf(words, QString::fromUtf8("Q.tà")).box.left();
+        std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.box.top(), a.box.left()) < std::pair(b.box.top(), b.box.left());
+        });
+        QString column;
+        for (const rooftop::test::PdfWord& word : words) {
+            if (word.box.top() > heading.bottom() && word.box.right() < quantityLeft) {
+                column += word.text;
+            }
+        }
+        const QString wanted = tags.join(QString()).remove(' ');
+        QVERIFY2(column.startsWith(wanted), qPrintable(column));
+
+        // No word of the page set below 7 pt: at least 7/9 as tall as the
+        // headings' 9 pt.
+        for (const rooftop::test::PdfWord& word : words) {
+            QVERIFY2(word.box.height() >= heading.height() * 7 / 9 - 0.01,
+                     qPrintable(word.text + QString(" %1 pt high").arg(word.box.height())));
+        }
     }
 
     void aUnitWithoutResultIsListedWithoutASheetAndEndsWithOne() {

@@ -552,6 +552,12 @@ FontSpec sheetFontSpec(SheetFont font) {
     return {"Verdana", 9, false};
 }
 
+int sheetLineSpacing(SheetFont font) {
+    constexpr double kTwipsPerPoint = 20;
+    constexpr double kLeading = 1.25; // Verdana's own is 1.22 of its size
+    return static_cast<int>(std::lround(sheetFontSpec(font).pointSize * kTwipsPerPoint * kLeading));
+}
+
 DataSheetPage newDataSheetPage() {
     DataSheetPage page;
     page.pictures = {{"Image1", kLogoBox, "logo"}, {"Picture1", kSeriesPictureBox, ""}};

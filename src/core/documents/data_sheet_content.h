@@ -42,10 +42,19 @@ struct FontSpec {
 
 FontSpec sheetFontSpec(SheetFont font);
 
+// The step from one line to the next of a text broken into lines, in twips:
+// room for any installed sans that stands in for Verdana.
+int sheetLineSpacing(SheetFont font);
+
+// Room kept at the right of a text so that rounding on a device never lets it
+// touch what follows, in twips.
+inline constexpr int kSheetTextSlack = 15;
+
 enum class SheetAlign { Left, Centre, Right };
 
 // A text drawn from the top of its box; `wrap` breaks it into lines within
-// the box's width.
+// the box's width. Without `wrap`, a line break in the text starts a line
+// sheetLineSpacing below the one before.
 struct SheetText {
     std::string_view control;
     TwipsRect box;

@@ -1,5 +1,6 @@
 #include "core/documents/submittal.h"
 
+#include "core/common/line_breaks.h"
 #include "core/documents/data_sheet_commands.h"
 #include "core/texts/project_texts.h"
 
@@ -31,8 +32,12 @@ constexpr int kNotesHeight = 1000; // three lines of notes, then they are cut
 // The schedule.
 constexpr int kScheduleHeadingHeight = 300;
 constexpr int kHeaderRowHeight = 720; // headings on three lines at most
-constexpr int kRowHeight = 300;
+constexpr int kRowHeight = 300;       // a row of one line
+constexpr int kCellTop = 30;
 constexpr int kCellPadding = 60;
+// A cell a little too wide is set smaller, down to this size; one wider than
+// that is broken into lines of its own size.
+constexpr double kSmallestCellPointSize = 7;
 constexpr int kScheduleBottom = kFrameBottom - 480; // room for the totals
 constexpr int kContinuationTop = 1560;
 
@@ -137,15 +142,44 @@ void addScheduleHeader(DataSheetPage& page, int top, int languageCode) {
     page.lines.push_back({kMargin, rule, kTableRight, rule});
 }
 
-void addScheduleRow(DataSheetPage& page, int top, const ScheduleRow& row) {
+SheetFont cellFont(std::size_t column) {
+    return column == static_cast<std::size_t>(ScheduleColumn::Tag) ? SheetFont::Value
+                                                                   : SheetFont::Caption;
+}
+
+// A row's cells, each broken into the lines its column holds.
+struct ScheduleRowLines {
+    std::array<std::string, kScheduleColumnCount> cells;
+    int height = kRowHeight;
+};
+
+ScheduleRowLines rowLines(const ScheduleRow& row, const SheetTextWidth& measured) {
+    ScheduleRowLines out;
+    int lineCount = 1;
+    for (std::size_t i = 0; i < kScheduleColumnCount; ++i) {
+        const SheetFont font = cellFont(i);
+        const double room = kColumnLayout[i].width - 2 * kCellPadding - kSheetTextSlack;
+        const auto width = [&](std::string_view text) { return measured(text, font); };
+        const double smallest = kSmallestCellPointSize / sheetFontSpec(font).pointSize;
+        const std::vector<std::string> lines = !measured || width(row[i]) * smallest <= room
+                                                   ? std::vector<std::string>{row[i]}
+                                                   : breakLines(row[i], room, width);
+        for (const std::string& line : lines) {
+            out.cells[i] += (out.cells[i].empty() ? "" : "\n") + line;
+        }
+        lineCount = std::max(lineCount, static_cast<int>(lines.size()));
+    }
+    out.height = kRowHeight + (lineCount - 1) * sheetLineSpacing(SheetFont::Caption);
+    return out;
+}
+
+void addScheduleRow(DataSheetPage& page, int top, const ScheduleRowLines& row) {
     for (std::size_t i = 0; i < kScheduleColumnCount; ++i) {
         const ScheduleLayout& layout = kColumnLayout[i];
-        const bool tag = i == static_cast<std::size_t>(ScheduleColumn::Tag);
         page.texts.push_back(text("Cella",
-                                  {columnLeft(i) + kCellPadding, top + 30,
-                                   layout.width - 2 * kCellPadding, kRowHeight - 30},
-                                  tag ? SheetFont::Value : SheetFont::Caption, layout.align,
-                                  row[i]));
+                                  {columnLeft(i) + kCellPadding, top + kCellTop,
+                                   layout.width - 2 * kCellPadding, row.height - kCellTop},
+                                  cellFont(i), layout.align, row.cells[i]));
     }
 }
 
@@ -187,9 +221,16 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
         top += kScheduleHeadingHeight + kFieldRowHeight / 2;
         addScheduleHeader(page, top, language);
         top += kHeaderRowHeight + 60;
-        for (; next < rows.size() && top + kRowHeight <= kScheduleBottom; ++next) {
-            addScheduleRow(page, top, rows[next]);
-            top += kRowHeight;
+        // A page after the cover takes at least one row, so that no row,
+        // however tall, holds the schedule back.
+        const bool mayStayEmpty = pages.size() == 1;
+        for (const std::size_t first = next; next < rows.size(); ++next) {
+            const ScheduleRowLines row = rowLines(rows[next], context.textWidth);
+            if (top + row.height > kScheduleBottom && (next > first || mayStayEmpty)) {
+                break;
+            }
+            addScheduleRow(page, top, row);
+            top += row.height;
         }
         if (next == rows.size()) {
             const std::string total = withArguments(

@@ -4,7 +4,9 @@
 #include "core/documents/project.h"
 #include "core/documents/project_schedule.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The submittal of a project: a cover with the project's fields and the
@@ -19,15 +21,24 @@ inline constexpr int kSubmittalPageWidth = kSheetPageWidth;
 inline constexpr int kSubmittalContentHeight = kSheetPageHeight;
 inline constexpr int kSubmittalPageHeight = kSheetPageHeight + 500;
 
+// The width of a text in a font of the page, in twips, as the painter
+// measures it.
+using SheetTextWidth = std::function<double(std::string_view text, SheetFont font)>;
+
 struct SubmittalContext {
     int languageCode = 0;
     std::string dateText; // as sheetDateText writes it
     char decimalSeparator = ',';
     bool psychrometricCharts = false; // each unit's chart after its data sheet
+    // How the schedule measures the texts it breaks into lines; without one,
+    // a cell is one line, however long.
+    SheetTextWidth textWidth = {};
 };
 
 // The cover, and as many pages after it as the schedule needs, each of
-// kSubmittalPageWidth x kSubmittalContentHeight.
+// kSubmittalPageWidth x kSubmittalContentHeight. A cell too wide for its
+// column is set a little smaller, never below 7 pt; one too wide for that (a
+// long tag) takes as many lines as it needs, its row growing with it.
 std::vector<DataSheetPage> submittalCoverPages(const Project& project,
                                                const std::vector<UnitReview>& reviews,
                                                const SubmittalContext& context);

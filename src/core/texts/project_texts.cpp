@@ -74,11 +74,16 @@ constexpr std::array<ProjectTextRow, kProjectTextCount> kTexts{{
     {T::SaveAnswer,          "Salva",                     "Save"},
     {T::DiscardAnswer,       "Non salvare",               "Don't save"},
     {T::RestoreQuestion,     "Il programma si è chiuso senza salvare le modifiche al progetto \"%1\" "
-                             "(copia di recupero del %2). Ripristinarle?",
+                             "(copia di recupero del %2). Ripristinarle ora?\n\n"
+                             "\"Più tardi\" conserva la copia per il prossimo avvio; "
+                             "\"Elimina\" la cancella per sempre.",
                              "The program ended without saving the changes to the project \"%1\" "
-                             "(recovery copy of %2). Restore them?"},
+                             "(recovery copy of %2). Restore them now?\n\n"
+                             "\"Later\" keeps the copy for the next start; "
+                             "\"Discard\" deletes it for good."},
     {T::RestoreAnswer,       "Ripristina",                "Restore"},
-    {T::DontRestoreAnswer,   "Non ripristinare",          "Don't restore"},
+    {T::LaterAnswer,         "Più tardi",                 "Later"},
+    {T::DiscardCopyAnswer,   "Elimina",                   "Discard"},
     {T::RemoveUnitQuestion,  "Rimuovere l'unità %1 dal progetto?", "Remove the unit %1 from the project?"},
     {T::RemoveAnswer,        "Rimuovi",                   "Remove"},
 
@@ -152,6 +157,14 @@ static_assert(rowsInOrder(), "one row a text, in the order of ProjectText");
 std::string_view projectText(ProjectText which, int languageCode) {
     const ProjectTextRow& row = kTexts[static_cast<std::size_t>(which)];
     return languageCode == kEnglish ? row.english : row.italian;
+}
+
+int languageBeforeChoice(int languageCode, std::string_view systemLocale) {
+    if (languageCode != 0) {
+        return languageCode;
+    }
+    const bool italian = systemLocale.substr(0, systemLocale.find_first_of("_-.@")) == "it";
+    return italian ? kItalian : kEnglish;
 }
 
 std::string withArguments(std::string_view text,

@@ -68,7 +68,8 @@ enum class ProjectText {
     DiscardAnswer,
     RestoreQuestion, // %1: the project's name, %2: when the copy was made
     RestoreAnswer,
-    DontRestoreAnswer,
+    LaterAnswer,
+    DiscardCopyAnswer,
     RemoveUnitQuestion, // %1: the tag
     RemoveAnswer,
     // Messages.
@@ -118,9 +119,15 @@ enum class ProjectText {
     NoResultNote,
 };
 
-inline constexpr std::size_t kProjectTextCount = 97;
+inline constexpr std::size_t kProjectTextCount = 98;
 
 std::string_view projectText(ProjectText which, int languageCode);
+
+// The language code for the texts of projects shown before the user could
+// choose a language (the offer of recovery copies at start): the chosen one
+// once there is one, otherwise English unless the system's language
+// (`systemLocale`, as "it_IT" or "it") is Italian.
+int languageBeforeChoice(int languageCode, std::string_view systemLocale);
 
 // `text` with %1, %2 ... replaced by the arguments in order.
 std::string withArguments(std::string_view text, std::initializer_list<std::string_view> arguments);

@@ -25,7 +25,9 @@ class ScreenNavigator {
     virtual void printDataSheet(QWidget* screen) = 0;
     virtual void openBurnerWindow(QWidget* screen) = 0;
     virtual void openHotWaterCoilWindow(QWidget* screen) = 0;
-    virtual void exitProgram() = 0;
+    // Ends the program once unsaved work is settled; false when the user
+    // keeps it running.
+    virtual bool exitProgram() = 0;
     // "Aggiungi al progetto": the unit the screen shows, into the open project.
     virtual void addToProject(QWidget* screen) = 0;
     // The client of the open project when `link` names one of its units,

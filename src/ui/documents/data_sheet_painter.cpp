@@ -4,8 +4,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,9 +17,6 @@ namespace {
 
 // A screen pixel of the design, 1/96 inch: the width of the page's rules.
 constexpr double kRuleWidth = 15;
-// Room kept at the right of a text so that rounding on a device never lets it
-// touch what follows.
-constexpr double kTextSlack = 15;
 
 QString qText(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -61,13 +60,17 @@ void paintSheetText(QPainter& painter, const SheetText& text) {
     // keeps the line of its value.
     const QFont font = fittedSheetFont(text);
     const QFontMetricsF metrics(font);
-    const double baseline = box.top() + QFontMetricsF(sheetFont(text.font)).ascent();
-    const double advance = metrics.horizontalAdvance(s);
-    const double left = centred                           ? box.left() + (box.width() - advance) / 2
-                        : text.align == SheetAlign::Right ? box.right() - kTextSlack - advance
-                                                          : box.left();
+    double baseline = box.top() + QFontMetricsF(sheetFont(text.font)).ascent();
     painter.setFont(font);
-    painter.drawText(QPointF(left, baseline), s);
+    for (const QString& line : s.split('\n')) {
+        const double advance = metrics.horizontalAdvance(line);
+        const double left = centred ? box.left() + (box.width() - advance) / 2
+                            : text.align == SheetAlign::Right
+                                ? box.right() - kSheetTextSlack - advance
+                                : box.left();
+        painter.drawText(QPointF(left, baseline), line);
+        baseline += sheetLineSpacing(text.font);
+    }
 }
 
 QFont sheetFont(SheetFont role) {
@@ -78,21 +81,34 @@ QFont sheetFont(SheetFont role) {
     return font;
 }
 
+double sheetTextWidth(std::string_view text, SheetFont role) {
+    return QFontMetricsF(sheetFont(role)).horizontalAdvance(qText(text));
+}
+
 QFont fittedSheetFont(const SheetText& text) {
     QFont font = sheetFont(text.font);
     if (text.wrap) {
         return font;
     }
-    const QString s = QString::fromStdString(text.text);
-    const double room = text.box.width - kTextSlack;
-    const double advance = QFontMetricsF(font).horizontalAdvance(s);
+    // The widest of its lines decides.
+    const QStringList lines = QString::fromStdString(text.text).split('\n');
+    const auto widest = [&lines](const QFont& candidate) {
+        const QFontMetricsF metrics(candidate);
+        double width = 0;
+        for (const QString& line : lines) {
+            width = std::max(width, metrics.horizontalAdvance(line));
+        }
+        return width;
+    };
+    const double room = text.box.width - kSheetTextSlack;
+    const double advance = widest(font);
     if (advance <= room) {
         return font;
     }
     int size = static_cast<int>(std::floor(font.pixelSize() * room / advance));
     for (; size > 1; --size) {
         font.setPixelSize(size);
-        if (QFontMetricsF(font).horizontalAdvance(s) <= room) {
+        if (widest(font) <= room) {
             break;
         }
     }

@@ -20,12 +20,16 @@ namespace rooftop {
 QFont sheetFont(SheetFont role);
 
 // The font `text` is painted with: the font of its role, made smaller when the
-// text would not fit the width of its box in it.
+// text (its widest line) would not fit the width of its box in it.
 QFont fittedSheetFont(const SheetText& text);
 
 // The picture resource a key of the page names ("logo" or a series word);
 // empty for none.
 QString sheetPictureResource(std::string_view key);
+
+// The width of a text in the font of its role, in twips: what decides whether
+// it fits its box.
+double sheetTextWidth(std::string_view text, SheetFont role);
 
 // One text of a page, on a painter whose unit is the twip.
 void paintSheetText(QPainter& painter, const SheetText& text);

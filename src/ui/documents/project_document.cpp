@@ -73,6 +73,7 @@ bool ProjectDocument::holdsLockOf(const QString& path) const {
 }
 
 void ProjectDocument::create() {
+    leaveProject();
     project_ = newProject(nowText());
     reviews_.clear();
     path_.clear();
@@ -85,6 +86,7 @@ void ProjectDocument::create() {
 
 void ProjectDocument::install(Project project, std::vector<UnitReview> reviews, const QString& path,
                               const FileFingerprint& read, FileLock lock, bool readOnly) {
+    leaveProject();
     if (lock.held() || !holdsLockOf(path)) {
         lock_ = std::move(lock);
     }
@@ -97,18 +99,28 @@ void ProjectDocument::install(Project project, std::vector<UnitReview> reviews, 
     setUnmodified();
 }
 
-void ProjectDocument::restore(Project project, std::vector<UnitReview> reviews,
-                              const QString& originalPath) {
+bool ProjectDocument::restore(Project project, std::vector<UnitReview> reviews,
+                              const RecoveryCopy& copy) {
+    leaveProject();
+    if (!recovery_->adopt(copy)) {
+        return false;
+    }
     project_ = std::move(project);
     reviews_ = std::move(reviews);
-    path_ = originalPath;
+    path_ = copy.originalPath;
     // What the file held when the copy was made is not known: its lock is
     // taken when it is saved.
     lock_.release();
     onDisk_.reset();
     readOnly_ = false;
     ++serial_;
+    copyOutlivesProject_ = true;
     edited();
+    // The copy holds this very project: left as it is, it keeps the time the
+    // work was done.
+    recoveryTimer_.stop();
+    copyIsCurrent_ = true;
+    return true;
 }
 
 std::optional<DocumentSaveFailure> ProjectDocument::saveTo(const QString& path, int languageCode) {
@@ -142,6 +154,7 @@ std::optional<DocumentSaveFailure> ProjectDocument::saveTo(const QString& path, 
 }
 
 void ProjectDocument::close() {
+    leaveProject();
     project_.reset();
     reviews_.clear();
     path_.clear();
@@ -200,21 +213,38 @@ bool ProjectDocument::moveUnit(std::size_t index, int step) {
 
 void ProjectDocument::keepRecoveryCopyNow() {
     recoveryTimer_.stop();
-    if (!project_ || !modified_) {
+    if (!project_ || !modified_ || copyIsCurrent_) {
         return;
     }
     const std::string bytes = writeProjectFile(*project_);
-    recovery_->keep(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), path_);
+    copyIsCurrent_ =
+        recovery_->keep(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), path_);
+}
+
+void ProjectDocument::keepRecoveryCopyForNextStart() {
+    copyOutlivesProject_ = true;
+    keepRecoveryCopyNow();
+}
+
+void ProjectDocument::leaveProject() {
+    if (copyOutlivesProject_ && project_ && modified_) {
+        keepRecoveryCopyNow();
+        recovery_->release();
+    }
+    copyOutlivesProject_ = false;
 }
 
 void ProjectDocument::edited() {
     modified_ = true;
+    copyIsCurrent_ = false;
     recoveryTimer_.start();
     emit changed();
 }
 
 void ProjectDocument::setUnmodified() {
     modified_ = false;
+    copyIsCurrent_ = false;
+    copyOutlivesProject_ = false;
     recoveryTimer_.stop();
     recovery_->drop();
     emit changed();

@@ -18,6 +18,7 @@
 namespace rooftop {
 
 class ProjectRecovery;
+struct RecoveryCopy;
 
 // Reads a project file the user chose, refusing it before reading when it is
 // no plain file or larger than any project. Messages name the file as `path`
@@ -40,7 +41,9 @@ struct DocumentSaveFailure {
 // copy kept while it has them. Opening and saving go through files only the
 // user chose; a file that is refused changes nothing. The project's file is
 // held (FileLock) for as long as it is open, and a save replaces it only
-// while it is still the file that was read.
+// while it is still the file that was read. The copy goes when the changes are
+// saved or given up, except for work brought back from a copy: that copy stays
+// until saved, to be offered again at the next start.
 class ProjectDocument final : public QObject {
     Q_OBJECT
   public:
@@ -69,8 +72,11 @@ class ProjectDocument final : public QObject {
     // from its own file, the project keeps the lock it holds.
     void install(Project project, std::vector<UnitReview> reviews, const QString& path,
                  const FileFingerprint& read, FileLock lock, bool readOnly);
-    // A project brought back from a recovery copy: unsaved, with its file.
-    void restore(Project project, std::vector<UnitReview> reviews, const QString& originalPath);
+    // A project brought back from a recovery copy, which becomes this
+    // document's copy: unsaved, with its file, in place of the open project
+    // (settled by the caller, as for install). False when another run has
+    // taken the copy first.
+    bool restore(Project project, std::vector<UnitReview> reviews, const RecoveryCopy& copy);
     // Writes the project to `path` (through a temporary file, renamed when
     // complete); nullopt when saved, otherwise why not, with the old file
     // untouched: also when another program holds `path`, or changed the
@@ -90,6 +96,10 @@ class ProjectDocument final : public QObject {
     ProjectRecovery& recovery() { return *recovery_; }
     // Writes the recovery copy now rather than after the short wait.
     void keepRecoveryCopyNow();
+    // Writes the copy now and keeps it past closing or replacing the project
+    // unsaved, as for a restored one: the program may end before anyone can
+    // be asked.
+    void keepRecoveryCopyForNextStart();
 
   signals:
     // Anything about the project changed: opened, closed, edited or saved.
@@ -98,6 +108,9 @@ class ProjectDocument final : public QObject {
   private:
     void edited();
     void setUnmodified();
+    // Before the project is closed or replaced: a copy that outlives it is
+    // left for the next start.
+    void leaveProject();
 
     std::unique_ptr<ProjectRecovery> recovery_;
     std::optional<Project> project_;
@@ -107,6 +120,8 @@ class ProjectDocument final : public QObject {
     std::optional<FileFingerprint> onDisk_; // path_ as read or saved
     bool readOnly_ = false;
     bool modified_ = false;
+    bool copyOutlivesProject_ = false;
+    bool copyIsCurrent_ = false; // the recovery copy holds the project as it is
     int serial_ = 0;
     QTimer recoveryTimer_;
 };

@@ -22,6 +22,16 @@ QString baseOf(const QString& copyPath) {
     return copyPath.left(copyPath.size() - QString(kCopySuffix).size());
 }
 
+// Only a run that has ended leaves its copy: never judge a lock by its age.
+std::unique_ptr<QLockFile> takeLock(const QString& base) {
+    auto lock = std::make_unique<QLockFile>(base + kLockSuffix);
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        return nullptr;
+    }
+    return lock;
+}
+
 bool writeWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
@@ -34,10 +44,12 @@ QString ProjectRecovery::defaultFolder() {
         .filePath("recovery");
 }
 
+QString ProjectRecovery::newBase(const QString& folder) {
+    return QDir(folder).filePath("session-" + QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
 ProjectRecovery::ProjectRecovery(QString folder)
-    : folder_(std::move(folder)),
-      base_(QDir(folder_).filePath("session-" +
-                                   QUuid::createUuid().toString(QUuid::WithoutBraces))) {}
+    : folder_(std::move(folder)), base_(newBase(folder_)) {}
 
 ProjectRecovery::~ProjectRecovery() = default;
 
@@ -50,12 +62,8 @@ bool ProjectRecovery::keep(const QByteArray& bytes, const QString& originalPath)
         if (!QDir().mkpath(folder_)) {
             return false;
         }
-        lock_ = std::make_unique<QLockFile>(base_ + kLockSuffix);
-        // Only a run that has ended leaves its copy: never judge a lock by
-        // its age.
-        lock_->setStaleLockTime(0);
-        if (!lock_->tryLock(0)) {
-            lock_.reset();
+        lock_ = takeLock(base_);
+        if (!lock_) {
             return false;
         }
     }
@@ -69,20 +77,33 @@ void ProjectRecovery::drop() {
     lock_.reset(); // unlocks and removes the lock file
 }
 
+bool ProjectRecovery::adopt(const RecoveryCopy& copy) {
+    std::unique_ptr<QLockFile> lock = takeLock(baseOf(copy.copyPath));
+    if (!lock) {
+        return false;
+    }
+    drop();
+    lock_ = std::move(lock);
+    base_ = baseOf(copy.copyPath);
+    return true;
+}
+
+void ProjectRecovery::release() {
+    lock_.reset();
+    base_ = newBase(folder_);
+}
+
 QList<RecoveryCopy> ProjectRecovery::orphans(const QString& folder) {
     QList<RecoveryCopy> copies;
     const QDir dir(folder);
     for (const QFileInfo& info :
          dir.entryInfoList({QString("session-*") + kCopySuffix}, QDir::Files)) {
         const QString base = baseOf(info.absoluteFilePath());
-        QLockFile lock(base + kLockSuffix);
-        lock.setStaleLockTime(0);
         // A run that is alive holds its lock; one that has ended left none,
         // or one whose process is gone, which tryLock takes over.
-        if (!lock.tryLock(0)) {
+        if (!takeLock(base)) {
             continue;
         }
-        lock.unlock();
         QFile origin(base + kOriginSuffix);
         QString originalPath;
         if (origin.open(QIODevice::ReadOnly)) {
@@ -95,11 +116,15 @@ QList<RecoveryCopy> ProjectRecovery::orphans(const QString& folder) {
     return copies;
 }
 
-void ProjectRecovery::discard(const RecoveryCopy& copy) {
+bool ProjectRecovery::discard(const RecoveryCopy& copy) {
     const QString base = baseOf(copy.copyPath);
+    const std::unique_ptr<QLockFile> lock = takeLock(base);
+    if (!lock) {
+        return false;
+    }
     QFile::remove(copy.copyPath);
     QFile::remove(base + kOriginSuffix);
-    QFile::remove(base + kLockSuffix);
+    return true; // the lock file goes with the lock
 }
 
 } // namespace rooftop

@@ -19,8 +19,9 @@ struct RecoveryCopy {
 
 // The recovery copy of this run's open project: kept while it has unsaved
 // changes, in a folder of the program's own, beside a lock that says this run
-// is alive. A run that ends without dropping its copy (killed, or left by the
-// exit command) leaves it for the next start to offer.
+// is alive. A run that ends without dropping its copy (killed, or one that
+// let its copy go) leaves it for the next start to offer. A copy restored is
+// taken over, lock and all, so that no other run offers it meanwhile.
 class ProjectRecovery {
   public:
     // The program's own folder for copies: "recovery" in its data folder.
@@ -35,16 +36,25 @@ class ProjectRecovery {
     bool keep(const QByteArray& bytes, const QString& originalPath);
     // Removes the copy: the changes were saved or given up.
     void drop();
+    // Takes over an orphan as this run's copy, in place of its own; false
+    // when another run has taken it first.
+    bool adopt(const RecoveryCopy& copy);
+    // Leaves the copy where it is for the next start to offer; copies kept
+    // after this are new ones.
+    void release();
 
     const QString& folder() const { return folder_; }
     QString copyPath() const;
 
     // Copies in `folder` whose run has ended, newest first.
     static QList<RecoveryCopy> orphans(const QString& folder);
-    // Removes an orphan once it has been restored or given up.
-    static void discard(const RecoveryCopy& copy);
+    // Removes an orphan the user gave up; false when another run has taken
+    // it meanwhile.
+    static bool discard(const RecoveryCopy& copy);
 
   private:
+    static QString newBase(const QString& folder);
+
     QString folder_;
     QString base_; // the folder and this run's name, without a suffix
     std::unique_ptr<QLockFile> lock_;

@@ -62,6 +62,9 @@ ProjectLink ProjectSession::linkTo(const std::string& tag) const {
 }
 
 void ProjectSession::projectChanged() {
+    // Whoever works on, closes or replaces the project after the session's
+    // end was put off is asked again.
+    askingEnded_ = false;
     // The data sheet of a unit of this project names its client.
     state_.report.Cliente = projectClient(state_.reportUnit);
 }
@@ -86,8 +89,19 @@ void ProjectSession::showWindow(QWidget* from, bool forward) {
     window_->activateWindow();
 }
 
+bool ProjectSession::hasUnsavedChanges() const {
+    return document_->isOpen() && document_->isModified();
+}
+
+void ProjectSession::keepChangesForNextStart() {
+    if (hasUnsavedChanges()) {
+        document_->keepRecoveryCopyForNextStart();
+    }
+    askingEnded_ = true;
+}
+
 bool ProjectSession::keepOrSaveChanges(QWidget* from) {
-    if (!document_->isOpen() || !document_->isModified()) {
+    if (!hasUnsavedChanges() || askingEnded_) {
         return true;
     }
     const std::string name = document_->project().info.name.empty()
@@ -338,32 +352,37 @@ bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
 }
 
 void ProjectSession::offerRecovery(QWidget* from) {
+    // Before any language is chosen, the system's.
+    const int language = languageBeforeChoice(state_.LanguageCode, QLocale().name().toStdString());
     for (const RecoveryCopy& copy : ProjectRecovery::orphans(document_->recovery().folder())) {
-        LoadedProject loaded = loadProjectFile(copy.copyPath, language());
+        LoadedProject loaded = loadProjectFile(copy.copyPath, language);
         if (!loaded.project) {
-            // A copy cut off as it was written is no use to anyone.
-            ProjectRecovery::discard(copy);
+            // Not offered, and not deleted either: another version of the
+            // program may read it.
             continue;
         }
         const std::string name = loaded.project->info.name.empty()
-                                     ? std::string(projectText(ProjectText::Untitled, language()))
+                                     ? std::string(projectText(ProjectText::Untitled, language))
                                      : loaded.project->info.name;
         const std::string when =
             QLocale().toString(copy.written, QLocale::ShortFormat).toStdString();
-        const ProjectDialogs::Answer answer =
-            dialogs_.ask(from, projectWords(ProjectText::RestoreQuestion, language(), {name, when}),
-                         projectWords(ProjectText::RestoreAnswer, language()),
-                         projectWords(ProjectText::DontRestoreAnswer, language()), QString());
-        if (answer != ProjectDialogs::Answer::Yes) {
+        switch (dialogs_.ask(from,
+                             projectWords(ProjectText::RestoreQuestion, language, {name, when}),
+                             projectWords(ProjectText::RestoreAnswer, language),
+                             projectWords(ProjectText::DiscardCopyAnswer, language),
+                             projectWords(ProjectText::LaterAnswer, language))) {
+        case ProjectDialogs::Answer::Yes:
+            if (document_->restore(std::move(*loaded.project), std::move(loaded.reviews), copy)) {
+                showWindow(from);
+                return;
+            }
+            break;
+        case ProjectDialogs::Answer::No:
             ProjectRecovery::discard(copy);
-            continue;
+            break;
+        case ProjectDialogs::Answer::Cancel:
+            break;
         }
-        document_->restore(std::move(*loaded.project), std::move(loaded.reviews),
-                           copy.originalPath);
-        document_->keepRecoveryCopyNow();
-        ProjectRecovery::discard(copy);
-        showWindow(from);
-        return;
     }
 }
 

@@ -26,7 +26,8 @@ class ProjectWindow;
 // The open project and everything done with it: the project menu, the
 // project window, units added from and opened into calculation screens, the
 // submittal PDF and the recovery copy. Unsaved changes are asked about before
-// the project is closed or another one takes its place.
+// the project is closed or another one takes its place, and before the
+// program ends.
 class ProjectSession final : public QObject, public ProjectCommands {
     Q_OBJECT
   public:
@@ -60,6 +61,10 @@ class ProjectSession final : public QObject, public ProjectCommands {
     bool openFile(const QString& path, QWidget* from);
     // Asks about unsaved changes; false when the user keeps the project open.
     bool closeProject(QWidget* from);
+    bool hasUnsavedChanges() const;
+    // The desktop session ends without leave to ask: the changes stay in the
+    // recovery copy for the next start, and nothing more is asked.
+    void keepChangesForNextStart();
     // Saves to the project's file, or asks for one; false when not saved.
     bool save(QWidget* from);
     bool saveAs(QWidget* from);
@@ -73,8 +78,10 @@ class ProjectSession final : public QObject, public ProjectCommands {
     // The submittal of the open project into a PDF the user names, with each
     // unit's psychrometric chart after its data sheet when asked.
     bool exportPdf(QWidget* from, bool psychrometricCharts = false);
-    // The copies of runs that ended with unsaved changes: each offered; the
-    // first one taken is restored.
+    // The copies of runs that ended with unsaved changes, offered one by one
+    // at start, in the system's language until one is chosen: the first one
+    // restored ends the offer; one put off stays for the next start; only
+    // one the user discards is deleted.
     void offerRecovery(QWidget* from);
 
     // The project's client for a screen's unit, or empty.
@@ -106,6 +113,7 @@ class ProjectSession final : public QObject, public ProjectCommands {
     QPointer<ProjectWindow> window_;
     RecentProjects recent_;
     SubmittalWriter submittal_;
+    bool askingEnded_ = false; // by keepChangesForNextStart, until the project changes
 };
 
 } // namespace rooftop

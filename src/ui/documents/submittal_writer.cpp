@@ -58,8 +58,13 @@ void SubmittalWriter::addUnitPages(UnitPages maker) {
 std::vector<SubmittalPage> SubmittalWriter::pages(const Project& project,
                                                   const std::vector<UnitReview>& reviews,
                                                   const SubmittalContext& context) const {
+    // The schedule breaks its cells where the painter's fonts need it.
+    SubmittalContext measured = context;
+    if (!measured.textWidth) {
+        measured.textWidth = sheetTextWidth;
+    }
     std::vector<SubmittalPage> pages;
-    for (DataSheetPage& cover : submittalCoverPages(project, reviews, context)) {
+    for (DataSheetPage& cover : submittalCoverPages(project, reviews, measured)) {
         pages.push_back({contentPage(std::move(cover)), nullptr});
     }
     for (const ProjectUnit& unit : project.units) {

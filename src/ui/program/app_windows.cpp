@@ -7,6 +7,7 @@
 #include "ui/documents/project_dialogs.h"
 #include "ui/documents/project_recovery.h"
 #include "ui/documents/project_session.h"
+#include "ui/documents/project_window.h"
 #include "ui/documents/recent_projects.h"
 #include "ui/platform/page_output.h"
 #include "ui/platform/system_info.h"
@@ -14,13 +15,32 @@
 #include "ui/program/about_box.h"
 #include "ui/program/accessory_windows.h"
 #include "ui/program/flow_scheme_window.h"
+#include "ui/program/session_end.h"
 #include "ui/program/splash_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 
 namespace rooftop {
+
+namespace {
+
+#ifndef QT_NO_SESSIONMANAGER
+class DesktopSessionEnd final : public SessionEndRequest {
+  public:
+    explicit DesktopSessionEnd(QSessionManager& manager) : manager_(manager) {}
+    bool allowsInteraction() override { return manager_.allowsInteraction(); }
+    void release() override { manager_.release(); }
+    void cancel() override { manager_.cancel(); }
+
+  private:
+    QSessionManager& manager_;
+};
+#endif
+
+} // namespace
 
 AppWindows::AppWindows(ProgramState& state, MessagePresenter& messages)
     : state_(state), messages_(messages),
@@ -35,6 +55,12 @@ AppWindows::AppWindows(ProgramState& state, MessagePresenter& messages)
     capitolato_ = std::make_unique<CapitolatoViewers>(*pageOutput_, [this] { options_->show(); });
     viewers_ = capitolato_.get();
     accessories_ = std::make_unique<AccessoryWindows>(state_, messages_, *pageOutput_);
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        DesktopSessionEnd request(manager);
+        sessionEnding(request);
+    });
+#endif
 }
 
 AppWindows::~AppWindows() {
@@ -187,8 +213,38 @@ bool AppWindows::hasProject() const {
     return projects_ && projects_->hasProject();
 }
 
-void AppWindows::exitProgram() {
+QWidget* AppWindows::questionParent() const {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    if (projects_ && projects_->window() != nullptr && projects_->window()->isVisible()) {
+        return projects_->window();
+    }
+    return options_;
+}
+
+bool AppWindows::exitProgram() {
+    if (projects_ && !projects_->closeProject(questionParent())) {
+        return false;
+    }
     end_();
+    return true;
+}
+
+void AppWindows::sessionEnding(SessionEndRequest& request) {
+    // Nothing unsaved: the session is not kept waiting for leave to ask.
+    if (!projects_ || !projects_->hasUnsavedChanges()) {
+        return;
+    }
+    if (!request.allowsInteraction()) {
+        projects_->keepChangesForNextStart();
+        return;
+    }
+    if (projects_->closeProject(questionParent())) {
+        request.release();
+    } else {
+        request.cancel();
+    }
 }
 
 } // namespace rooftop

@@ -24,6 +24,7 @@ class AccessoryWindows;
 class CapitolatoViewers;
 class ProjectDialogs;
 class ProjectSession;
+class SessionEndRequest;
 
 // Owns the program's windows and leads from one to the other.
 class AppWindows final : public QObject, public ScreenNavigator, public OptionsNavigator {
@@ -84,12 +85,20 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     void addToProject(QWidget* screen) override;
     std::string projectClient(const ProjectLink& link) const override;
 
-    // Both: the exit commands and the options screen's close box.
-    void exitProgram() override;
+    // Both: the exit commands and the options screen's close box. Unsaved
+    // changes of the open project are asked about first, as closing it does.
+    bool exitProgram() override;
+
+    // The desktop session is ending: unsaved changes are asked about when the
+    // session lets the program ask, and the user may keep the session going;
+    // otherwise they stay in the recovery copy for the next start.
+    void sessionEnding(SessionEndRequest& request);
 
   private:
     // Top-level windows go with this object when the program ends.
     void keep(QWidget* window);
+    // The window a question at the end is asked over.
+    QWidget* questionParent() const;
 
     ProgramState& state_;
     MessagePresenter& messages_;

@@ -255,8 +255,7 @@ void OptionsScreen::capitolatoButton() {
 }
 
 void OptionsScreen::closeEvent(QCloseEvent* event) {
-    event->accept();
-    navigator_.exitProgram();
+    event->setAccepted(navigator_.exitProgram());
 }
 
 } // namespace rooftop

@@ -29,7 +29,9 @@ class OptionsNavigator : public ProjectCommands {
     virtual void openLoadSelection() = 0;
     // The language buttons chose another language.
     virtual void languageChanged() = 0;
-    virtual void exitProgram() = 0;
+    // Ends the program once unsaved work is settled; false when the user
+    // keeps it running.
+    virtual bool exitProgram() = 0;
 };
 
 // Opzioni: the home screen, for the whole run. The series, the language, the
@@ -44,7 +46,8 @@ class OptionsScreen : public QMainWindow {
     void lingua();
 
   protected:
-    // The close box ends the program, hidden calculation screens or not.
+    // The close box ends the program, hidden calculation screens or not, once
+    // unsaved work is settled.
     void closeEvent(QCloseEvent* event) override;
 
   private:

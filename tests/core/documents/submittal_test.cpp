@@ -1,5 +1,6 @@
 #include "core/documents/submittal.h"
 
+#include "core/common/character_count.h"
 #include "core/documents/project_file.h"
 #include "project_samples.h"
 
@@ -85,6 +86,101 @@ TEST(Submittal, LongScheduleCarriesOnOverFurtherPages) {
     EXPECT_EQ(tags.front(), "RTU-1");
     EXPECT_EQ(tags.back(), "RTU-80");
     EXPECT_EQ(textsOf(pages.back(), "Totale").front(), "80 units, 160 machines in all");
+}
+
+// A hundred twips a character whatever the font: the tag column holds ten.
+SubmittalContext measuredByCharacters(SubmittalContext context) {
+    context.textWidth = [](std::string_view text, SheetFont) {
+        return 100.0 * static_cast<double>(characterCount(text));
+    };
+    return context;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (const char ch : text) {
+        if (ch == '\n') {
+            lines.emplace_back();
+        } else {
+            lines.back() += ch;
+        }
+    }
+    return lines;
+}
+
+std::vector<const SheetText*> cellsOf(const DataSheetPage& page) {
+    std::vector<const SheetText*> cells;
+    for (const SheetText& text : page.texts) {
+        if (text.control == "Cella") {
+            cells.push_back(&text);
+        }
+    }
+    return cells;
+}
+
+TEST(Submittal, LongTagWrapsInItsColumnAndItsRowGrows) {
+    const std::string tag = "RTU-12-TETTO-EST-LATO-PARCHEGGIONORD/B7X";
+    ASSERT_EQ(characterCount(tag), 40u);
+    const SubmittalContext context = measuredByCharacters(kItalian);
+    Project project = samples::sampleProject();
+    project.units[0].tag = tag;
+    const std::vector<DataSheetPage> pages = submittalCoverPages(project, {}, context);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<const SheetText*> cells = cellsOf(pages[0]);
+    ASSERT_EQ(cells.size(), project.units.size() * kScheduleColumnCount);
+    const SheetText& tagCell = *cells[0];
+    const std::vector<std::string> lines = linesOf(tagCell.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"RTU-12-", "TETTO-EST-", "LATO-", "PARCHEGGIO",
+                                               "NORD/B7X"}));
+    for (const std::string& line : lines) {
+        EXPECT_LE(context.textWidth(line, tagCell.font), tagCell.box.width - kSheetTextSlack)
+            << line;
+    }
+    // The row holds every line, and the next row starts below it.
+    const int lineSpacing = sheetLineSpacing(tagCell.font);
+    EXPECT_GE(tagCell.box.height, static_cast<int>(lines.size() - 1) * lineSpacing + 255);
+    for (std::size_t i = 1; i < kScheduleColumnCount; ++i) {
+        EXPECT_EQ(cells[i]->box.top, tagCell.box.top);
+        EXPECT_EQ(cells[i]->box.height, tagCell.box.height);
+    }
+    EXPECT_GE(cells[kScheduleColumnCount]->box.top, tagCell.box.top + tagCell.box.height);
+    EXPECT_EQ(cells[kScheduleColumnCount]->text, "RTU-2");
+    // A state too long for its column breaks at its blank first.
+    EXPECT_EQ(linesOf(cells[4 * kScheduleColumnCount - 1]->text).front(), "Nessun");
+}
+
+TEST(Submittal, ScheduleOfLongTagsCarriesOnWithEveryRowWhole) {
+    Project project = samples::sampleProject();
+    const ProjectUnit model = project.units[0];
+    project.units.clear();
+    for (int i = 1; i <= 40; ++i) {
+        ProjectUnit unit = model;
+        unit.tag = "TETTO-EST-PARCHEGGIO-NORD-CAMPATA-" + std::to_string(100000 + i);
+        project.units.push_back(unit);
+    }
+    const std::vector<DataSheetPage> pages =
+        submittalCoverPages(project, {}, measuredByCharacters(kEnglish));
+    ASSERT_GE(pages.size(), 3u);
+    std::vector<std::string> tags;
+    for (const DataSheetPage& page : pages) {
+        const std::vector<const SheetText*> cells = cellsOf(page);
+        ASSERT_FALSE(cells.empty());
+        for (std::size_t c = 0; c < cells.size(); c += kScheduleColumnCount) {
+            std::string tag;
+            for (const std::string& line : linesOf(cells[c]->text)) {
+                tag += line;
+            }
+            tags.push_back(tag);
+        }
+        for (const SheetText& text : page.texts) {
+            EXPECT_LE(text.box.top + text.box.height, kSubmittalContentHeight) << text.text;
+        }
+    }
+    ASSERT_EQ(tags.size(), project.units.size());
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        EXPECT_EQ(tags[i], project.units[i].tag);
+    }
+    EXPECT_EQ(textsOf(pages.back(), "Totale").front(), "40 units, 80 machines in all");
 }
 
 TEST(Submittal, UnitSheetIsItsDataSheetWithTheProjectsClient) {
