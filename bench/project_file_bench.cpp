@@ -13,7 +13,7 @@ namespace {
 
 using namespace rooftop;
 
-// The sample's units over and over, each with a long saved message so the file
+// The sample's units over and over, each with long saved messages so the file
 // comes as near the limit as a file may.
 std::string largestProjectFile() {
     const Project sample = samples::sampleProject();
@@ -24,8 +24,10 @@ std::string largestProjectFile() {
         for (std::size_t i = 0; i < kMaxUnits; ++i) {
             ProjectUnit unit = sample.units[i % sample.units.size()];
             unit.tag = "RTU-" + std::to_string(i + 1);
-            unit.results.messages.push_back(
-                {MessageIcon::Information, std::string(messageLength, 'm')});
+            for (int k = 0; k < 4; ++k) {
+                unit.results.messages.push_back(
+                    {MessageIcon::Information, std::string(messageLength, 'm')});
+            }
             project.units.push_back(std::move(unit));
         }
         return writeProjectFile(project);
