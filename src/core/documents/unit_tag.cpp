@@ -92,8 +92,7 @@ std::string freeTag(const std::string& prefix, const TagKeys& taken) {
                                   : freeTag(std::string(kPlainPrefix), taken);
 }
 
-} // namespace
-
+// Blanks around a tag do not count.
 std::string trimmedTag(std::string_view tag) {
     while (!tag.empty() && isBlank(tag.front())) {
         tag.remove_prefix(1);
@@ -103,6 +102,8 @@ std::string trimmedTag(std::string_view tag) {
     }
     return std::string(tag);
 }
+
+} // namespace
 
 std::string normalisedTag(std::string_view typed) {
     std::string trimmed = trimmedTag(typed);

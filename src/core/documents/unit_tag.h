@@ -14,10 +14,7 @@ namespace rooftop {
 
 struct Project;
 
-// Blanks around a tag do not count.
-std::string trimmedTag(std::string_view tag);
-
-// The tag as typed, kept: without blanks around it and in NFC. Text that is
+// The tag as typed, kept: without the blanks and tabs around it, in NFC. Text that is
 // no UTF-8 is left as it is, for tagProblem to refuse.
 std::string normalisedTag(std::string_view typed);
 
