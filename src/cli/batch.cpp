@@ -49,6 +49,32 @@ std::variant<Columns, BatchError> readHeader(CsvRow header) {
     return columns;
 }
 
+// Why a record could not be read; empty when it could.
+std::string faultText(const CsvLine& line) {
+    const std::string skipped = "; reading goes on after line " + std::to_string(line.lastLine);
+    switch (line.fault) {
+    case CsvFault::None:
+        break;
+    case CsvFault::UnclosedQuote:
+        return "a quoted field is not closed";
+    case CsvFault::TooLong:
+        return "the row runs past " + std::to_string(kMaxCsvRecordBytes) +
+               " bytes (is a quoted field not closed?)" + skipped;
+    case CsvFault::TooManyFields:
+        return "the row has more than " + std::to_string(kMaxCsvFields) + " fields" + skipped;
+    }
+    return {};
+}
+
+// What a row holds in memory while it waits for its turn.
+std::size_t footprint(const CsvLine& line) {
+    std::size_t bytes = sizeof(CsvLine) + line.fields.size() * sizeof(std::string);
+    for (const std::string& field : line.fields) {
+        bytes += field.size();
+    }
+    return bytes;
+}
+
 // The output row of one input row.
 std::string resultRow(const CsvLine& line, const Columns& columns, const BatchSettings& settings,
                       char delimiter, bool& withResult) {
@@ -62,8 +88,8 @@ std::string resultRow(const CsvLine& line, const Columns& columns, const BatchSe
         row.resize(row.size() + outcomeColumns().size() - 2);
     };
     withResult = false;
-    if (!line.wellFormed) {
-        fail("a quoted field is not closed");
+    if (const std::string why = faultText(line); !why.empty()) {
+        fail(why);
     } else if (line.fields.size() < width || !allEmpty(line.fields, width)) {
         fail("the row has " + std::to_string(line.fields.size()) + " fields, the header " +
              std::to_string(width));
@@ -91,8 +117,10 @@ std::string resultRow(const CsvLine& line, const Columns& columns, const BatchSe
 }
 
 // Rows taken from the input at a time: enough for every job to keep busy,
-// few enough that memory does not grow with the input.
+// few enough that memory does not grow with the input, even where each row is
+// as long as a row may be.
 constexpr std::size_t kRowsPerJob = 256;
+constexpr std::size_t kChunkBytes = 8 * kMaxCsvRecordBytes;
 
 } // namespace
 
@@ -103,6 +131,10 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
     CsvLine headerLine;
     if (!reader.next(headerLine)) {
         error.text = reader.failed() ? "cannot read the input" : "the input has no header row";
+        return false;
+    }
+    if (headerLine.fault != CsvFault::None) {
+        error.text = "the header row cannot be read: " + faultText(headerLine);
         return false;
     }
     auto header = readHeader(headerLine.fields);
@@ -131,7 +163,9 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
     std::vector<char> results(chunk.size());
     for (;;) {
         std::size_t count = 0;
-        while (count < chunk.size() && reader.next(chunk[count])) {
+        std::size_t held = 0;
+        while (count < chunk.size() && held < kChunkBytes && reader.next(chunk[count])) {
+            held += footprint(chunk[count]);
             ++count;
         }
         if (count == 0) {
@@ -155,6 +189,9 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
         for (std::size_t i = 0; i < count; ++i) {
             output << rows[i];
             summary.withResult += results[i];
+            // A long row's memory is not kept for a short one that follows.
+            chunk[i] = CsvLine{};
+            rows[i] = std::string();
         }
         summary.rows += static_cast<std::int64_t>(count);
         if (!output) {

@@ -53,30 +53,55 @@ int CsvReader::peekByte() {
     return fill() ? static_cast<unsigned char>(buffer_[at_]) : -1;
 }
 
+void CsvReader::skipLine(int ch) {
+    while (ch >= 0 && ch != '\n' && ch != '\r') {
+        ch = take();
+    }
+    if (ch == '\r' && peekByte() == '\n') {
+        take();
+    }
+    if (ch >= 0) {
+        ++line_;
+    }
+}
+
 bool CsvReader::next(CsvLine& row) {
     for (;;) {
         row.fields.clear();
-        row.wellFormed = true;
+        row.fault = CsvFault::None;
         row.lineNumber = line_;
+        row.lastLine = line_;
         std::string field;
         bool quoted = false;
         bool fieldStarted = false;
-        bool any = false; // a byte of this row was read
+        bool any = false;            // a byte of this row was read
+        std::size_t recordBytes = 0; // of this row, taken so far
         for (;;) {
             const int ch = take();
             if (ch < 0) {
                 if (!any) {
                     return false;
                 }
-                row.wellFormed = !quoted;
+                if (quoted) {
+                    row.fault = CsvFault::UnclosedQuote;
+                }
                 break;
             }
             any = true;
+            if (++recordBytes > kMaxCsvRecordBytes || row.fields.size() >= kMaxCsvFields) {
+                row.fault =
+                    recordBytes > kMaxCsvRecordBytes ? CsvFault::TooLong : CsvFault::TooManyFields;
+                row.fields.clear();
+                row.lastLine = line_;
+                skipLine(ch);
+                return true;
+            }
             // A line ends at LF, at CR LF and at a CR alone.
             const bool lineEnd = ch == '\n' || ch == '\r';
             const bool crlf = ch == '\r' && peekByte() == '\n';
             if (crlf) {
                 take();
+                ++recordBytes;
             }
             if (lineEnd) {
                 ++line_;
@@ -85,6 +110,7 @@ bool CsvReader::next(CsvLine& row) {
                 if (ch == '"') {
                     if (peekByte() == '"') {
                         take();
+                        ++recordBytes;
                         field += '"';
                     } else {
                         quoted = false;
@@ -113,7 +139,9 @@ bool CsvReader::next(CsvLine& row) {
             }
         }
         row.fields.push_back(std::move(field));
-        const bool blank = row.fields.size() == 1 && row.fields[0].empty() && row.wellFormed;
+        row.lastLine = line_;
+        const bool blank =
+            row.fields.size() == 1 && row.fields[0].empty() && row.fault == CsvFault::None;
         if (!blank) {
             return true;
         }

@@ -11,10 +11,24 @@ namespace rooftop::cli {
 
 using CsvRow = std::vector<std::string>;
 
+// One record is bounded, so that a quote never closed cannot take the rest of
+// a file into memory: a row may run to 1 MiB and, as in spreadsheets, 16384
+// fields.
+inline constexpr std::size_t kMaxCsvRecordBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxCsvFields = 16384;
+
+enum class CsvFault {
+    None,
+    UnclosedQuote, // the input ends inside a quoted field
+    TooLong,       // the record runs past kMaxCsvRecordBytes
+    TooManyFields, // the record has more than kMaxCsvFields
+};
+
 struct CsvLine {
     int lineNumber = 0; // 1-based, of the line the row starts on
-    CsvRow fields;
-    bool wellFormed = true; // false for an unterminated quote
+    CsvRow fields;      // none for a record too long or too wide
+    CsvFault fault = CsvFault::None;
+    int lastLine = 0; // of a record too long or too wide: the line skipped to the end of
 };
 
 // The delimiter of a file, guessed from its header line: ';', tab or ','.
@@ -24,7 +38,9 @@ char guessDelimiter(std::string_view headerLine);
 // byte-order mark at the start is dropped; lines end with LF, CR LF or CR
 // alone; quoted fields may hold the delimiter, doubled quotes and line breaks;
 // blank lines are skipped. Without a delimiter given, the header line's is
-// taken.
+// taken. A record past the bounds is given without its fields, and reading
+// goes on after the end of the line where the bound was passed, as a
+// spreadsheet shows the lines.
 class CsvReader {
   public:
     explicit CsvReader(std::istream& in, std::optional<char> delimiter = std::nullopt);
@@ -42,6 +58,8 @@ class CsvReader {
     bool fill();
     int take();
     int peekByte();
+    // Takes the rest of the line after `ch`, the byte taken last.
+    void skipLine(int ch);
 
     std::istream& in_;
     std::vector<char> buffer_;

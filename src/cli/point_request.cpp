@@ -270,9 +270,7 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
 
     const bool heating = classifyMode(request.mode) == ModeClass::Heating;
     const DefaultConditions& defaults = heating ? kHeatingDefaults : kCoolingDefaults;
-    // The mode-dependent checks know the Italian words only; the range a
-    // condition must keep does not change with the language of the output.
-    const std::string_view checkedMode = heating ? "Riscaldamento" : "Raffreddamento";
+    const std::string_view checkedMode = checkedModeWord(request.mode);
     ModelRecord record;
     lookupModel(request.model, Refrigerant::R407C, record);
 

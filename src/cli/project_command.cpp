@@ -81,8 +81,16 @@ int createProject(const ProjectCommand& command) {
     return 0;
 }
 
-// The unit computed as its screen would compute it, added under its tag or
-// put in the place of the unit of that tag.
+// "Faroven 78, 81.2 kW", or without a result "Faroven 78, no result".
+std::string unitSummary(const ProjectUnit& unit, const PointReading& reading) {
+    return unit.model + ", " +
+           (unit.results.hasResult
+                ? shortestText(unit.results.shown.capacity, reading.separator) + " kW"
+                : std::string("no result"));
+}
+
+// The unit computed as its screen would compute it, added under its tag or,
+// asked to, put in the place of the unit of that tag.
 int addUnit(const ProjectCommand& command) {
     const std::string name = std::string(kCommand) + " add";
     const int languageCode = languageCodeOf(command.reading);
@@ -105,12 +113,20 @@ int addUnit(const ProjectCommand& command) {
         return 2;
     }
     Project& project = *opened.project;
-    const std::string tag = command.tag.empty() ? suggestTag(project) : trimmedTag(command.tag);
+    const std::string tag = command.tag.empty() ? suggestTag(project) : normalisedTag(command.tag);
     if (const auto problem = tagProblem(tag)) {
         return usageError(name, tagMessage(*problem, languageCode).text);
     }
-    // A unit updated keeps its quantity unless a new one is given.
     const ProjectUnit* replaced = project.unit(tag);
+    if (replaced != nullptr && !command.replace) {
+        printLine(name, "a unit has the tag " + tag + " already: " + replaced->tag + ", " +
+                            replaced->model + "; give --replace to replace it");
+        return 2;
+    }
+    const std::string before =
+        replaced == nullptr ? std::string() : unitSummary(*replaced, command.reading);
+    const std::string placedTag = replaced == nullptr ? tag : replaced->tag;
+    // A unit replaced keeps its quantity unless a new one is given.
     const int quantity = command.quantity > 0 ? command.quantity
                          : replaced           ? replaced->quantity
                                               : 1;
@@ -124,10 +140,7 @@ int addUnit(const ProjectCommand& command) {
                             joinedMessages(unit->results.messages, command.reading.language));
         return 1;
     }
-    const bool replaces = replaced != nullptr;
-    const std::string summary =
-        unit->model + ", " + shortestText(unit->results.shown.capacity, command.reading.separator) +
-        " kW";
+    const std::string after = unitSummary(*unit, command.reading);
     placeUnit(project, std::move(*unit));
     const std::size_t units = project.units.size();
     const ProjectSaving saved =
@@ -137,8 +150,10 @@ int addUnit(const ProjectCommand& command) {
         printLine(name, saved.failure->text);
         return saved.problem == FileProblemKind::Changed ? kFileBusyStatus : 2;
     }
-    std::printf("%s %s: %s; %zu unit%s in the project\n", replaces ? "updated" : "added",
-                tag.c_str(), summary.c_str(), units, units == 1 ? "" : "s");
+    const std::string what = before.empty()
+                                 ? "added " + placedTag + ": " + after
+                                 : "replaced " + placedTag + ": " + before + " -> " + after;
+    std::printf("%s; %zu unit%s in the project\n", what.c_str(), units, units == 1 ? "" : "s");
     return 0;
 }
 
@@ -195,10 +210,14 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
         ->type_name("FILE");
     command.add
         ->add_option("--tag", command.tag,
-                     "the unit's tag; a unit of this tag is replaced in its place (default: the "
-                     "next tag, RTU-1, RTU-2, ...)")
+                     "the unit's tag (default: the next tag no unit has, RTU-1, RTU-2, ...); "
+                     "tags that read alike (\"rtu-1\", \"RTU-1\") are one tag")
         ->check(aValue())
         ->type_name("TAG");
+    command.add
+        ->add_flag("--replace", command.replace,
+                   "replace the unit that has the tag already, in its place")
+        ->needs("--tag");
     command.add
         ->add_option("--quantity", command.quantity,
                      "how many machines (default: 1, or what the unit of this tag has)")
@@ -207,13 +226,16 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
     addPointOptions(*command.add, command.fields);
     addReadingOptions(*command.add, command.reading, false);
     command.add->footer("The unit is computed as its calculation screen's Calculate command "
-                        "computes it; a unit without a result is not added. The file is held "
-                        "from its reading to its writing; a file another program holds is "
-                        "waited for up to 5 seconds.\n"
+                        "computes it; a unit without a result is not added. A tag holds no "
+                        "invisible or direction-control characters and no white space but "
+                        "single blanks between words. The file is held from its reading to its "
+                        "writing; a file another program holds is waited for up to 5 seconds.
+"
                         "Exit status: 0 when the file is written, 1 when the unit has no "
-                        "result, 2 for bad usage or a file that is no project, cannot be read "
-                        "or cannot be written, 3 when another program holds the file or "
-                        "changed it meanwhile (nothing is written: run it again).");
+                        "result, 2 for bad usage (a tag some unit has, without --replace), or "
+                        "a file that is no project, cannot be read or cannot be written, 3 when "
+                        "another program holds the file or changed it meanwhile (nothing is "
+                        "written: run it again).");
     return project;
 }
 

@@ -19,7 +19,8 @@ struct ProjectCommand {
     std::string name, client, reference, notes;
     // project add
     std::string tag;
-    int quantity = 0; // 0: not given
+    bool replace = false; // a unit of the tag may be replaced
+    int quantity = 0;     // 0: not given
     PointFields fields;
 
     CLI::App* schedule = nullptr;
@@ -31,9 +32,9 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command);
 
 // Exit status: 0 when every unit gives its saved results (the schedule) or the
 // file was written (new, add); 1 when a unit has no result or changed, or the
-// unit to add has no result; 2 for bad usage or a file refused, unreadable or
-// not written; 3 (new, add) when another program holds the file or changed it
-// meanwhile.
+// unit to add has no result; 2 for bad usage (a tag of another unit without
+// --replace too) or a file refused, unreadable or not written; 3 (new, add)
+// when another program holds the file or changed it meanwhile.
 int runProjectCommand(const ProjectCommand& command);
 
 } // namespace rooftop::cli

@@ -24,6 +24,9 @@ UnitState stateOf(const std::vector<UnitReview>& reviews, std::size_t i) {
 }
 
 const char* stateKey(const ProjectUnit& unit, UnitState state) {
+    if (state == UnitState::Refused) {
+        return "refused";
+    }
     if (!unit.results.hasResult || state == UnitState::NoResult) {
         return "no_result";
     }

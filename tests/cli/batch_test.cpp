@@ -16,7 +16,7 @@ TEST(Csv, ReadsQuotedFieldsAndSkipsBlankLines) {
     EXPECT_EQ(rows[2].lineNumber, 4);
     EXPECT_EQ(rows[3].fields, (CsvRow{"1"}));
     EXPECT_EQ(rows[3].lineNumber, 6);
-    EXPECT_FALSE(parseCsv("a\n\"open", ',').back().wellFormed);
+    EXPECT_EQ(parseCsv("a\n\"open", ',').back().fault, CsvFault::UnclosedQuote);
 }
 
 TEST(Csv, ReadsWhatSpreadsheetsWrite) {
@@ -44,6 +44,51 @@ TEST(Csv, GuessesTheDelimiterAndQuotesOnWrite) {
     appendCsvRow(out, {"plain", "with;semicolon", "q\"uote"}, ';');
     EXPECT_EQ(out, "plain;\"with;semicolon\";\"q\"\"uote\"\n");
     EXPECT_EQ(parseCsv(out, ';').front().fields, (CsvRow{"plain", "with;semicolon", "q\"uote"}));
+}
+
+// A record past its bound is refused with the line it starts on, and reading
+// goes on after the line where the bound was passed, as a spreadsheet shows
+// the lines.
+TEST(Csv, ARecordIsBounded) {
+    const std::string longLine(2 * kMaxCsvRecordBytes, 'x');
+    std::string manyLines;
+    for (int i = 0; i < 30000; ++i) {
+        manyLines += std::string(99, 'y') + "\n"; // 3 MB of lines inside one quote
+    }
+    const std::string wide(kMaxCsvFields, ',');
+    const struct {
+        const char* name;
+        std::string text;
+        CsvFault fault;
+        int lastLine; // of the refused record
+        int nextLine; // where the good row after it starts
+    } cases[] = {
+        {"unclosed quote on one line", "a,b\n1,2\n\"open" + longLine + "\n3,4\n", CsvFault::TooLong,
+         3, 4},
+        {"unclosed quote over lines", "a,b\n1,2\n\"open\n" + manyLines + "3,4\n", CsvFault::TooLong,
+         3 + static_cast<int>(kMaxCsvRecordBytes / 100) + 1, 4 + 30000},
+        {"unquoted", "a,b\n1,2\n" + longLine + "\r\n3,4\n", CsvFault::TooLong, 3, 4},
+        {"too many fields", "a,b\n1,2\n" + wide + "\n3,4\n", CsvFault::TooManyFields, 3, 4},
+    };
+    for (const auto& c : cases) {
+        std::vector<CsvLine> rows = parseCsv(c.text, ',');
+        ASSERT_GE(rows.size(), 4u) << c.name;
+        EXPECT_EQ(rows[1].fields, (CsvRow{"1", "2"})) << c.name;
+        EXPECT_EQ(rows[2].fault, c.fault) << c.name;
+        EXPECT_EQ(rows[2].lineNumber, 3) << c.name;
+        EXPECT_TRUE(rows[2].fields.empty()) << c.name;
+        EXPECT_EQ(rows.back().fields, (CsvRow{"3", "4"})) << c.name;
+        EXPECT_EQ(rows.back().lineNumber, c.nextLine) << c.name;
+        EXPECT_EQ(rows[2].lastLine, c.lastLine) << c.name;
+        // The lines after the one where the bound was passed are rows again.
+        EXPECT_EQ(rows.size(), static_cast<std::size_t>(4 + c.nextLine - 1 - c.lastLine)) << c.name;
+    }
+    // A record as long as the bound, its quotes and line end included, is still read.
+    const std::string atBound(kMaxCsvRecordBytes - 3, 'z');
+    const auto rows = parseCsv("a\n\"" + atBound + "\"\n", ',');
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].fault, CsvFault::None);
+    EXPECT_EQ(rows[1].fields, (CsvRow{atBound}));
 }
 
 struct BatchRun {
@@ -146,6 +191,32 @@ TEST(Batch, CommaLocaleWritesSemicolonSeparatedRows) {
     EXPECT_EQ(capacity.find('.'), std::string::npos) << capacity;
 }
 
+TEST(Batch, AQuoteNeverClosedCostsItsRowOnly) {
+    const BatchRun run = batch("model,outdoor-temp,tag\n"
+                               "Faroven 78,35,a\n"
+                               "Faroven 78,35,\"open" +
+                               std::string(kMaxCsvRecordBytes, 'x') +
+                               "\n"
+                               "Faroven 78,36,b\n"
+                               "Corvalo 61,30,c\n");
+    ASSERT_TRUE(run.done) << run.error.text;
+    const auto rows = parseCsv(run.output, ',');
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1].fields[4], "ok");
+    EXPECT_EQ(rows[2].fields[0], "3");
+    EXPECT_EQ(rows[2].fields[4], "error");
+    EXPECT_EQ(rows[2].fields[5], "the row runs past 1048576 bytes (is a quoted field not "
+                                 "closed?); reading goes on after line 3");
+    EXPECT_EQ(rows[2].fields[3], "") << "the refused text is not carried";
+    EXPECT_EQ(rows[3].fields[0], "4");
+    EXPECT_EQ(rows[3].fields[3], "b");
+    EXPECT_EQ(rows[3].fields[4], "ok");
+    EXPECT_EQ(rows[4].fields[0], "5");
+    EXPECT_EQ(rows[4].fields[4], "ok");
+    EXPECT_EQ(run.summary.rows, 4);
+    EXPECT_EQ(run.summary.withResult, 3);
+}
+
 TEST(Batch, UnusableHeaderStopsBeforeAnyRow) {
     for (const char* input : {"", "model,Model\nFaroven 34,Faroven 40\n"}) {
         const BatchRun run = batch(input);
@@ -154,6 +225,9 @@ TEST(Batch, UnusableHeaderStopsBeforeAnyRow) {
     }
     EXPECT_NE(batch("flow, model , MODEL\n").error.text.find("\"model\" is named twice"),
               std::string::npos);
+    const BatchRun open = batch("model,\"flow\nFaroven 78,15800\n");
+    EXPECT_FALSE(open.done);
+    EXPECT_EQ(open.error.text, "the header row cannot be read: a quoted field is not closed");
 }
 
 } // namespace

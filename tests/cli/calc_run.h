@@ -36,16 +36,16 @@ inline CalcRun runCalc(const std::string& arguments) {
 }
 
 struct DirectRun {
-    int status = -1;     // the exit status; -1 when a signal ended it
-    int signal = 0;      // the signal that ended it
-    std::string out;     // standard output
-    std::string err;     // standard error
+    int status = -1; // the exit status; -1 when a signal ended it
+    int signal = 0;  // the signal that ended it
+    std::string out; // standard output
+    std::string err; // standard error
 };
 
 // The arguments passed as they are, bytes included, with `input` on standard
-// input.
+// input. With a time limit, a run that hangs is ended by SIGALRM.
 inline DirectRun runCalcDirect(const std::vector<std::string>& arguments,
-                               const std::string& input = {}) {
+                               const std::string& input = {}, unsigned timeLimitSeconds = 0) {
     // A program that stops reading early must not take the test with it.
     std::signal(SIGPIPE, SIG_IGN);
     int toChild[2], fromOut[2], fromErr[2];
@@ -66,6 +66,9 @@ inline DirectRun runCalcDirect(const std::vector<std::string>& arguments,
             argv.push_back(const_cast<char*>(a.c_str()));
         }
         argv.push_back(nullptr);
+        if (timeLimitSeconds > 0) {
+            alarm(timeLimitSeconds); // kept across exec
+        }
         execv(ROOFTOP_CALC, argv.data());
         _exit(127);
     }

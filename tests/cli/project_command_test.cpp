@@ -96,16 +96,16 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
         // No tag: the next one. Numbers and the mode word in the user's language.
         {"--model", "Corvalo 120", "--mode", "heating", "--refrigerant", "R22", "--quantity", "2",
          "--outdoor-temp", "-2,5", "--locale", "it_IT", "--language", "en"},
-        // The tag of a unit: the unit is replaced where it stands.
-        {"--tag", " RTU-1 ", "--model", "Faroven 91", "--quantity", "3"},
-        // Updated without a quantity: it keeps its own.
-        {"--tag", "RTU-1", "--model", "Faroven 91", "--outdoor-temp", "30"},
+        // The tag of a unit, asked to: the unit is replaced where it stands.
+        {"--tag", " rtu-1 ", "--replace", "--model", "Faroven 91", "--quantity", "3"},
+        // Replaced without a quantity: it keeps its own.
+        {"--tag", "RTU-1", "--model", "Faroven 91", "--outdoor-temp", "30", "--replace"},
     };
     const std::vector<std::string> said = {
         "added RTU-1: Faroven 78, 81.2 kW; 1 unit in the project\n",
         "added RTU-2: Corvalo 120, ",
-        "updated RTU-1: Faroven 91, ",
-        "updated RTU-1: Faroven 91, ",
+        "replaced RTU-1: Faroven 78, 81.2 kW -> Faroven 91, ",
+        "replaced RTU-1: Faroven 91, ",
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         std::vector<std::string> arguments = {"add", file};
@@ -178,6 +178,9 @@ TEST_F(ProjectCommand, UnitsThatNoLongerGiveTheirSavedResultsAreTold) {
         // 45 degC is beyond the Faroven 78's outdoor limit: no operating point.
         {"no longer computes", [](Json& u) { u["conditions"]["T_aria_esterna"] = 45.0; },
          "no_result", "No result", 1},
+        // Beyond what the screen's box takes: refused with its words, not computed.
+        {"outside the screen's range", [](Json& u) { u["conditions"]["T_ricircolo"] = 50.0; },
+         "refused", "No result", 1},
     };
     for (const Drift& d : drifts) {
         Json json = Json::parse(saved);
@@ -196,6 +199,13 @@ TEST_F(ProjectCommand, UnitsThatNoLongerGiveTheirSavedResultsAreTold) {
         } else {
             // What opening the file in the window says, on standard error.
             EXPECT_NE(asJson.err.find("RTU-1"), std::string::npos) << d.name << asJson.err;
+        }
+        if (std::string(d.state) == "refused") {
+            EXPECT_NE(asJson.err.find("RTU-1: no result, conditions its calculation screen does "
+                                      "not accept (Air temperature not correct"),
+                      std::string::npos)
+                << asJson.err;
+            EXPECT_EQ(out["units"][0]["shown"], nullptr);
         }
         if (std::string(d.state) == "changed") {
             EXPECT_EQ(out["units"][0]["differences"][0],
@@ -299,7 +309,8 @@ TEST_F(ProjectCommand, UsageErrorsChangeNoFile) {
         {{"add", file, "--model", "Faroven 999"}, "Faroven 999"},
         {{"add", file, "--model", "Faroven 78", "--quantity", "0"}, "--quantity"},
         {{"add", file, "--model", "Faroven 78", "--tag", "RTU\t2", "--language", "en"},
-         "characters that are not allowed"},
+         "single blanks between words only (U+0009, character 4)"},
+        {{"add", file, "--model", "Faroven 78", "--replace"}, "--replace requires --tag"},
         {{"add", file, "--model", "Faroven 78", "--tag", std::string(41, 'T')}, "40"},
         {{"add", file, "--model", "Faroven 78", "--return-temp", "60"}, "--return-temp"},
         {{"add", file, "--model", "Faroven 78", "--no-range-check"}, "--no-range-check"},
@@ -317,6 +328,105 @@ TEST_F(ProjectCommand, UsageErrorsChangeNoFile) {
         EXPECT_NE(r.err.find(c.said), std::string::npos) << shown << r.err;
         EXPECT_EQ(files(), before) << shown;
     }
+}
+
+// A tag some unit has, in whatever form it reads alike, replaces that unit
+// only when asked to; a tag nobody can read for what it is never goes in.
+TEST_F(ProjectCommand, AUnitIsReplacedOnlyWithReplace) {
+    const std::string file = oneUnit("job.rooftop");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string said; // the start of what it says (stdout on success, stderr otherwise)
+    } cases[] = {
+        {"same tag",
+         {"--tag", "RTU-1"},
+         2,
+         "rooftop-calc project add: a unit has the tag RTU-1 already: RTU-1, Faroven 78; give "
+         "--replace to replace it\n"},
+        {"other case",
+         {"--tag", "rtu-1"},
+         2,
+         "rooftop-calc project add: a unit has the tag rtu-1 already: RTU-1, Faroven 78;"},
+        {"fullwidth",
+         {"--tag", "\uFF32\uFF34\uFF35-\uFF11"},
+         2,
+         "rooftop-calc project add: a unit has the tag \uFF32\uFF34\uFF35-\uFF11 already: RTU-1"},
+        {"zero-width joiner",
+         {"--tag", "RTU\u200D1"},
+         2,
+         "rooftop-calc project add: The tag holds an invisible character (U+200D, character 4)"},
+        {"direction override",
+         {"--tag", "RTU-\u202E1"},
+         2,
+         "rooftop-calc project add: The tag holds a text-direction control (U+202E, character 5)"},
+        {"two blanks",
+         {"--tag", "Tetto  est"},
+         2,
+         "rooftop-calc project add: A tag may hold single blanks between words only (U+0020, "
+         "character 7)"},
+        {"non-character",
+         {"--tag", "RTU\uFFFF"},
+         2,
+         "rooftop-calc project add: The tag holds an unassigned or private-use character "
+         "(U+FFFF, character 4)"},
+        {"replaced",
+         {"--tag", "rtu-1", "--replace", "--model", "Corvalo 120"},
+         0,
+         "replaced RTU-1: Faroven 78, 81.2 kW -> Corvalo 120, 120.1 kW; 1 unit in the project\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = contentOf(file);
+        std::vector<std::string> arguments = {"add", file, "--language", "en"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        if (c.status != 0) {
+            arguments.insert(arguments.end(), {"--model", "Faroven 78"});
+        }
+        const DirectRun r = project(arguments);
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
+        EXPECT_EQ((c.status == 0 ? r.out : r.err).rfind(c.said, 0), 0u)
+            << c.name << ": " << r.out << r.err;
+        if (c.status != 0) {
+            EXPECT_EQ(contentOf(file), before) << c.name;
+        }
+    }
+    const ProjectReading read = readProjectFile(contentOf(file));
+    ASSERT_TRUE(read.project);
+    ASSERT_EQ(read.project->units.size(), 1u);
+    EXPECT_EQ(read.project->units[0].tag, "RTU-1") << "kept as the project wrote it";
+    EXPECT_EQ(read.project->units[0].model, "Corvalo 120");
+}
+
+// Without --tag the unit gets a tag no unit has, however large the numbers
+// the others carry.
+TEST_F(ProjectCommand, TheNextTagIsFreeWhateverTheNumbers) {
+    const std::string file = oneUnit("job.rooftop");
+    const std::string huge = "RTU-99999999999999999999";
+    ASSERT_EQ(project({"add", file, "--tag", huge, "--model", "Faroven 78"}).status, 0);
+    ASSERT_EQ(project({"add", file, "--tag", "rtu-100000000000000000000", "--model", "Faroven 78"})
+                  .status,
+              0);
+    const DirectRun next = project({"add", file, "--model", "Faroven 91"});
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(next.out.rfind("added rtu-100000000000000000001: Faroven 91, ", 0), 0u) << next.out;
+    const ProjectReading read = readProjectFile(contentOf(file));
+    ASSERT_TRUE(read.project);
+    EXPECT_EQ(read.project->units.size(), 4u);
+}
+
+// A unit refused at opening keeps its values through a save of the file.
+TEST_F(ProjectCommand, ARefusedUnitIsSavedAsItWas) {
+    const std::string file = oneUnit("job.rooftop");
+    Json json = Json::parse(contentOf(file));
+    json["units"][0]["conditions"]["T_ricircolo"] = 50.0;
+    writeFile(file, json.dump(2));
+    const DirectRun added = project({"add", file, "--model", "Corvalo 120"});
+    ASSERT_EQ(added.status, 0) << added.err;
+    const Json saved = Json::parse(contentOf(file));
+    EXPECT_EQ(saved["units"][0]["conditions"], json["units"][0]["conditions"]);
+    EXPECT_EQ(saved["units"][0]["results"]["status"], "no_result");
+    EXPECT_EQ(saved["units"][1]["results"]["status"], "ok");
 }
 
 TEST_F(ProjectCommand, AUnitWithoutAResultIsNotAdded) {

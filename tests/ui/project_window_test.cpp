@@ -518,6 +518,50 @@ class ProjectWindowTest : public QObject {
         QVERIFY(QFile::exists(copy.fileName()));
     }
 
+    // A unit whose conditions in the file its screen's boxes would refuse:
+    // listed without a result and the boxes' words why, not computed when
+    // opened back, and saved with its values as they were.
+    void aUnitTheScreenRefusesOpensWithoutAResult() {
+        Fixture f;
+        Project project = samples::sampleProject();
+        project.units[1].conditions.T_ricircolo = 50;
+        const QString path = f.file("fuori.rooftop");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(writeProjectFile(project)));
+        file.close();
+
+        f.dialogs.paths.push_back(path);
+        child<QAction>(f.windows->optionsScreen(), "mnuApriProgetto")->trigger();
+        QVERIFY(f.document().isOpen());
+        const Messages said = f.messages.take();
+        QCOMPARE(said.size(), std::size_t(1));
+        const std::string why = "RTU-2: nessun risultato, condizioni non accettate dalla maschera "
+                                "di calcolo (Temperatura aria non corretta";
+        QVERIFY2(said[0].text.find(why) != std::string::npos, said[0].text.c_str());
+        QCOMPARE(f.cell(1, 5), QString());
+        QCOMPARE(f.cell(1, 10), QString("Nessun risultato"));
+        QVERIFY(f.table()->item(1, 0)->toolTip().toStdString().starts_with(why));
+
+        f.projectWindow()->chooseUnit(1);
+        f.projectWindow()->openUnit();
+        auto* corvalo =
+            static_cast<CalculationScreen*>(f.windows->calculationScreen(Series::Corvalo));
+        QCOMPARE(child<QLineEdit>(corvalo, "Text1")->text(), QString("50"));
+        QCOMPARE(child<QLineEdit>(corvalo, "Text7")->text(), QString());
+        const Messages refused = f.messages.take();
+        QVERIFY(!refused.empty());
+        QCOMPARE(refused[0], (Message{MessageIcon::Error, "Temperatura aria non corretta"}));
+
+        f.dialogs.paths.push_back(path);
+        child<QAction>(f.projectWindow(), "mnuSalvaProgettoConNome")->trigger();
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const ProjectReading again = readProjectFile(saved.readAll().toStdString());
+        QVERIFY(again.project.has_value());
+        QCOMPARE(again.project->units[1].conditions, project.units[1].conditions);
+    }
+
     void addUnitDialogRefusesTagsAProjectCannotKeep() {
         test::RecordingPresenter messages;
         UnitPlacementQuestion question{"RTU-3", 1, {"RTU-1", "RTU-2"}, 1};
@@ -535,6 +579,20 @@ class ProjectWindowTest : public QObject {
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(messages.take(), (Messages{{MessageIcon::Error, "Enter the unit's tag"}}));
+        // A tag that reads as one of the project's is that unit's, named as the
+        // project writes it; one holding what cannot be seen is refused.
+        tag->setText(QString::fromUtf8("\uFF52\uFF54\uFF55-2"));
+        QCOMPARE(child<QLabel>(&dialog, "Aggiorna")->text(),
+                 QString("Tag RTU-2 is already in the project: the unit will be updated."));
+        tag->setText(QString::fromUtf8("RTU\u200D9"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(messages.take(),
+                 (Messages{{MessageIcon::Error,
+                            "The tag holds an invisible character (U+200D, character 4)"}}));
+        // Kept composed, whatever form the keyboard gave.
+        tag->setText(QString::fromUtf8("Cafe\u0301"));
+        QCOMPARE(dialog.placement().tag, std::string("Caf\u00e9"));
         tag->setText("RTU-9");
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));

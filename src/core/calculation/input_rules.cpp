@@ -317,6 +317,10 @@ LeaveVerdict leaveCheck(const LeaveContext& context) {
     return refused(std::move(messages), true);
 }
 
+std::string_view checkedModeWord(std::string_view mode) {
+    return classifyMode(mode) == ModeClass::Heating ? "Riscaldamento" : "Raffreddamento";
+}
+
 ScreenEdits modelChoiceEdits(Series series, std::string_view model, std::string_view mode,
                              char decimalSeparator) {
     ScreenEdits edits;

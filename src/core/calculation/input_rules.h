@@ -68,6 +68,11 @@ struct LeaveVerdict {
 
 LeaveVerdict leaveCheck(const LeaveContext& context);
 
+// The mode word the leave checks are given for a mode of any language: the
+// range a condition must keep does not change with the language of the
+// screen's list, though the checks know the Italian words only.
+std::string_view checkedModeWord(std::string_view mode);
+
 // ---- outdoor-temperature ranges ------------------------------------------
 
 // Text5 holding one of these is refused like an empty box, whatever the mode.

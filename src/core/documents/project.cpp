@@ -1,6 +1,6 @@
 #include "core/documents/project.h"
 
-#include "core/common/character_count.h"
+#include "core/calculation/input_rules.h"
 #include "core/common/number_text.h"
 
 #include <algorithm>
@@ -56,52 +56,6 @@ std::string plain(double x) {
     return shortestText(x, kPlain);
 }
 
-// The prefix of a tag and the number it ends in, if it ends in one.
-struct TagParts {
-    std::string prefix;
-    std::optional<long long> number;
-};
-
-TagParts splitTag(std::string_view tag) {
-    std::size_t digitsAt = tag.size();
-    while (digitsAt > 0 && tag[digitsAt - 1] >= '0' && tag[digitsAt - 1] <= '9') {
-        --digitsAt;
-    }
-    TagParts parts{std::string(tag.substr(0, digitsAt)), std::nullopt};
-    const std::string_view digits = tag.substr(digitsAt);
-    long long number = 0;
-    if (!digits.empty() && digits.size() <= 12) {
-        std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        parts.number = number;
-    }
-    return parts;
-}
-
-bool hasTag(const Project& project, std::string_view tag) {
-    return project.unit(tag) != nullptr;
-}
-
-// The next free tag of `prefix`, above every number it already has.
-std::string nextTag(const Project& project, const std::string& prefix) {
-    long long highest = 0;
-    for (const ProjectUnit& unit : project.units) {
-        const TagParts parts = splitTag(unit.tag);
-        if (parts.prefix == prefix && parts.number) {
-            highest = std::max(highest, *parts.number);
-        }
-    }
-    std::string tag = prefix + std::to_string(highest + 1);
-    // A tag too long to keep falls back to the plain series.
-    if (tag.size() > kMaxTagLength) {
-        return nextTag(project, "RTU-");
-    }
-    return tag;
-}
-
-bool isBlank(char ch) {
-    return ch == ' ' || ch == '\t';
-}
-
 } // namespace
 
 const std::array<PointField, 27> kPointFields = kPointFieldTable;
@@ -120,8 +74,10 @@ bool operator==(const UnitPoint& a, const UnitPoint& b) {
 }
 
 const ProjectUnit* Project::unit(std::string_view tag) const {
-    const auto found = std::find_if(units.begin(), units.end(),
-                                    [&](const ProjectUnit& u) { return u.tag == tag; });
+    const std::string key = tagKey(tag);
+    const auto found = std::find_if(units.begin(), units.end(), [&](const ProjectUnit& u) {
+        return u.tag == tag || tagKey(u.tag) == key;
+    });
     return found == units.end() ? nullptr : &*found;
 }
 
@@ -255,7 +211,29 @@ void restoreUnitExtras(ReportData& r, const ProjectUnit& unit) {
     }
 }
 
+std::optional<Messages> conditionsRefusal(const ProjectUnit& unit) {
+    const std::array<std::string, 7> texts = conditionTexts(unit.conditions, kPlain);
+    for (std::size_t i = 0; i < kInputBoxes.size(); ++i) {
+        const LeaveVerdict verdict =
+            leaveCheck({unit.series, kInputBoxes[i], texts[i], checkedModeWord(unit.mode),
+                        unit.refrigerant, unit.model, kPlain});
+        if (!verdict.accepted) {
+            return verdict.messages;
+        }
+    }
+    return std::nullopt;
+}
+
 CalculationOutcome calculateUnit(const ProjectUnit& unit) {
+    if (std::optional<Messages> refusal = conditionsRefusal(unit)) {
+        CalculationOutcome refused;
+        refused.messages = std::move(*refusal);
+        // Nothing was computed, so no output has a number.
+        for (const PointField& field : kPointFields) {
+            refused.point.args.*field.value = std::numeric_limits<double>::quiet_NaN();
+        }
+        return refused;
+    }
     return calcola(unitRequest(unit, kPlain), ReportData{});
 }
 
@@ -293,6 +271,9 @@ UnitResults unitResults(const CalculationOutcome& outcome) {
 }
 
 std::optional<ReportData> unitReport(const ProjectUnit& unit, const std::string& client) {
+    if (conditionsRefusal(unit)) {
+        return std::nullopt;
+    }
     CalculationOutcome outcome = calcola(unitRequest(unit, kPlain), unitRecord(unit, client));
     if (!outcome.report) {
         return std::nullopt;
@@ -358,48 +339,21 @@ std::vector<UnitReview> recomputeProject(Project& project) {
     std::vector<UnitReview> reviews;
     reviews.reserve(project.units.size());
     for (ProjectUnit& unit : project.units) {
+        const bool refused = conditionsRefusal(unit).has_value();
         UnitResults now = unitResults(calculateUnit(unit));
-        reviews.push_back(reviewResults(unit.results, now));
+        reviews.push_back(refused ? UnitReview{UnitState::Refused, {}}
+                                  : reviewResults(unit.results, now));
         unit.results = std::move(now);
     }
     return reviews;
 }
 
-std::string trimmedTag(std::string_view tag) {
-    while (!tag.empty() && isBlank(tag.front())) {
-        tag.remove_prefix(1);
-    }
-    while (!tag.empty() && isBlank(tag.back())) {
-        tag.remove_suffix(1);
-    }
-    return std::string(tag);
-}
-
-std::optional<TagProblem> tagProblem(std::string_view trimmed) {
-    if (trimmed.empty()) {
-        return TagProblem::Empty;
-    }
-    if (characterCount(trimmed) > kMaxTagLength) {
-        return TagProblem::TooLong;
-    }
-    if (std::any_of(trimmed.begin(), trimmed.end(),
-                    [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; })) {
-        return TagProblem::ControlCharacter;
-    }
-    return std::nullopt;
-}
-
-std::string suggestTag(const Project& project) {
-    if (project.units.empty()) {
-        return "RTU-1";
-    }
-    const TagParts last = splitTag(project.units.back().tag);
-    return nextTag(project, last.number ? last.prefix : "RTU-");
-}
-
 std::size_t placeUnit(Project& project, ProjectUnit unit) {
+    const std::string key = tagKey(unit.tag);
     for (std::size_t i = 0; i < project.units.size(); ++i) {
-        if (project.units[i].tag == unit.tag) {
+        if (tagKey(project.units[i].tag) == key) {
+            // The tag stays as the project writes it.
+            unit.tag = std::move(project.units[i].tag);
             project.units[i] = std::move(unit);
             return i;
         }
@@ -410,11 +364,7 @@ std::size_t placeUnit(Project& project, ProjectUnit unit) {
 
 std::size_t duplicateUnit(Project& project, std::size_t index) {
     ProjectUnit copy = project.units.at(index);
-    const TagParts parts = splitTag(copy.tag);
-    copy.tag = nextTag(project, parts.number ? parts.prefix : copy.tag + "-");
-    if (hasTag(project, copy.tag)) {
-        copy.tag = nextTag(project, "RTU-");
-    }
+    copy.tag = copyTag(project, copy.tag);
     project.units.insert(project.units.begin() + static_cast<std::ptrdiff_t>(index) + 1,
                          std::move(copy));
     return index + 1;

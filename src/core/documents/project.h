@@ -4,6 +4,7 @@
 #include "core/calculation/report_data.h"
 #include "core/common/message.h"
 #include "core/data/series.h"
+#include "core/documents/unit_tag.h"
 #include "core/thermo/balance_args.h"
 
 #include <array>
@@ -130,7 +131,7 @@ struct UnitResults {
 inline constexpr std::array<std::string_view, 4> kHeatingOptions{"", "bruc", "btr", "pompa"};
 
 struct ProjectUnit {
-    std::string tag; // unique in the project
+    std::string tag; // in NFC; no other unit's tag reads alike
     int quantity = 1;
     Series series = Series::Faroven;
     std::string mode; // a mode word of cooling or heating
@@ -161,6 +162,7 @@ struct Project {
     ProjectInfo info;
     std::vector<ProjectUnit> units;
 
+    // The unit whose tag reads as `tag` does.
     const ProjectUnit* unit(std::string_view tag) const;
 
     friend bool operator==(const Project&, const Project&) = default;
@@ -184,7 +186,13 @@ CalculationRequest unitRequest(const ProjectUnit& unit, char separator);
 // Text4, Text5, Text6, Text25.
 std::array<std::string, 7> conditionTexts(const UnitConditions& conditions, char separator);
 
-// The Calculate command on the unit with today's engine and catalogue.
+// The messages the unit's screen shows on leaving the first box whose
+// condition it does not accept; nullopt when it accepts them all.
+std::optional<Messages> conditionsRefusal(const ProjectUnit& unit);
+
+// The Calculate command on the unit with today's engine and catalogue; a unit
+// whose conditions its screen would refuse is not computed: no result, the
+// refusal's messages.
 CalculationOutcome calculateUnit(const ProjectUnit& unit);
 
 // What the outcome gives a unit.
@@ -212,7 +220,8 @@ std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
 void restoreUnitExtras(ReportData& record, const ProjectUnit& unit);
 
 // The record the data sheet prints for the unit: its calculation, its heating
-// option and accessory data, and the client. nullopt when it has no result.
+// option and accessory data, and the client. nullopt when it has no result or
+// its conditions are refused.
 std::optional<ReportData> unitReport(const ProjectUnit& unit, const std::string& client);
 
 // The series-in-use marks the data sheet reads for the unit: its own series.
@@ -224,6 +233,7 @@ enum class UnitState {
     Unchanged, // today's results are the saved ones
     Changed,   // the catalogue or the engine changed them
     NoResult,  // the unit no longer computes
+    Refused,   // its conditions lie outside what its screen accepts: not computed
 };
 
 // One figure that differs between the saved results and today's.
@@ -244,24 +254,15 @@ struct UnitReview {
 UnitReview reviewResults(const UnitResults& saved, const UnitResults& now);
 
 // Recomputes every unit, keeps today's results in it and says how each
-// compares with what was saved. The units themselves stay as they are.
+// compares with what was saved. The units themselves stay as they are; one
+// whose conditions its screen refuses keeps them, without a result.
 std::vector<UnitReview> recomputeProject(Project& project);
 
 // ---- editing -------------------------------------------------------------
 
-// The tag offered for a new unit: the number after the last tag's prefix
-// raised past every tag of that prefix ("RTU-3" after "RTU-1", "RTU-2"),
-// "RTU-1" in an empty project.
-std::string suggestTag(const Project& project);
-
-// Blanks around a tag do not count.
-std::string trimmedTag(std::string_view tag);
-
-enum class TagProblem { Empty, TooLong, ControlCharacter };
-std::optional<TagProblem> tagProblem(std::string_view trimmed);
-
-// Adds the unit at the end, or replaces the unit of the same tag in its place.
-// Returns its index.
+// Adds the unit at the end, or replaces the unit of the same tag (one that
+// reads alike) in its place, under the tag as that unit had it. Returns its
+// index.
 std::size_t placeUnit(Project& project, ProjectUnit unit);
 
 // A copy of the unit at `index` with the next free tag, placed after it.

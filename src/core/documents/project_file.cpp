@@ -2,12 +2,12 @@
 
 #include "core/calculation/calculation_driver.h"
 #include "core/common/character_count.h"
+#include "core/common/strict_json.h"
+#include "core/common/unicode_text.h"
 #include "core/data/model_catalogue.h"
 #include "core/data/model_identity.h"
 #include "core/documents/data_sheet_commands.h"
 #include "core/texts/project_texts.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -20,7 +20,7 @@ namespace rooftop {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = JsonTree;
 
 constexpr std::size_t kMaxMessages = 50;
 constexpr std::size_t kMaxMessageLength = 2000;
@@ -345,9 +345,13 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
         refuse(ProjectProblem::WrongType, where, "object");
     }
     ProjectUnit unit;
-    unit.tag = readText(json, where, "tag", kMaxTagLength);
-    if (trimmedTag(unit.tag) != unit.tag || tagProblem(unit.tag)) {
-        refuse(ProjectProblem::BadValue, member(where, "tag"), unit.tag);
+    const std::string tag = readText(json, where, "tag", kMaxTagLength);
+    // Kept in NFC; blanks around it are refused, not trimmed.
+    unit.tag = nfcText(tag).value_or(tag);
+    if (const auto fault = tagProblem(unit.tag)) {
+        // The character is named, not quoted: it may be one that does not show.
+        refuse(ProjectProblem::BadValue, member(where, "tag"),
+               fault->character != 0 ? codePointName(fault->character) : tag);
     }
     unit.quantity = static_cast<int>(readInteger(json, where, "quantity", 1, kMaxQuantity));
     unit.series = readSeries(json, where);
@@ -417,7 +421,28 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
     return unit;
 }
 
-Project readProject(const Json& root) {
+// A version beyond what a 64-bit integer holds is still a version: of a
+// program newer than this one, not a value to call wrong.
+void readVersion(const Json& root, std::string_view bytes) {
+    const Json& version = require(root, "", "version");
+    const bool beyondIntegers =
+        (version.is_number_unsigned() &&
+         version.get<unsigned long long>() >
+             static_cast<unsigned long long>(std::numeric_limits<long long>::max())) ||
+        (version.is_number_float() && version.get<double>() > kProjectFormatVersion &&
+         std::trunc(version.get<double>()) == version.get<double>());
+    if (beyondIntegers) {
+        refuse(ProjectProblem::NewerVersion, "version",
+               std::string(jsonNumberText(bytes, jsonValueOffset(bytes, "version"))));
+    }
+    const long long number =
+        readInteger(root, "", "version", 1, std::numeric_limits<long long>::max());
+    if (number > kProjectFormatVersion) {
+        refuse(ProjectProblem::NewerVersion, "version", std::to_string(number));
+    }
+}
+
+Project readProject(const Json& root, std::string_view bytes) {
     if (!root.is_object()) {
         refuse(ProjectProblem::NotAProject, "", "");
     }
@@ -426,11 +451,7 @@ Project readProject(const Json& root) {
         format->get<std::string>() != kProjectFormatName) {
         refuse(ProjectProblem::NotAProject, "format");
     }
-    const long long version =
-        readInteger(root, "", "version", 1, std::numeric_limits<long long>::max());
-    if (version > kProjectFormatVersion) {
-        refuse(ProjectProblem::NewerVersion, "version", std::to_string(version));
-    }
+    readVersion(root, bytes);
     Project project;
     project.info = readInfo(root);
     const Json& units = require(root, "", "units");
@@ -443,23 +464,12 @@ Project readProject(const Json& root) {
     std::set<std::string> tags;
     for (std::size_t i = 0; i < units.size(); ++i) {
         ProjectUnit unit = readUnit(units[i], element("units", i));
-        if (!tags.insert(unit.tag).second) {
+        if (!tags.insert(tagKey(unit.tag)).second) {
             refuse(ProjectProblem::DuplicateTag, member(element("units", i), "tag"), unit.tag);
         }
         project.units.push_back(std::move(unit));
     }
     return project;
-}
-
-// The line and column, from 1, of a byte offset.
-std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view bytes, std::size_t offset) {
-    offset = std::min(offset, bytes.size());
-    const std::string_view before = bytes.substr(0, offset);
-    const auto line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-    const std::size_t lineStart = before.rfind('\n');
-    const std::size_t column =
-        lineStart == std::string_view::npos ? offset : offset - lineStart - 1;
-    return {line + 1, column + 1};
 }
 
 ProjectFileError textError(ProjectProblem problem, std::string_view bytes, std::size_t offset,
@@ -497,20 +507,33 @@ std::optional<std::size_t> tooDeepAt(std::string_view bytes) {
     return std::nullopt;
 }
 
-// What the parser found, without its own prefix and without the bytes it
-// last read, which need not be text.
-std::string parserFinding(std::string_view what) {
-    if (const std::size_t id = what.find("] ");
-        !what.empty() && what[0] == '[' && id != std::string_view::npos) {
-        what.remove_prefix(id + 2);
+// What is wrong with a text that is no JSON document, in a project's words.
+ProjectFileError jsonRefusal(const JsonError& error, std::string_view bytes) {
+    switch (error.fault) {
+    case JsonFault::Truncated:
+        return textError(ProjectProblem::Truncated, bytes, error.offset, "");
+    case JsonFault::DuplicateKey: {
+        ProjectFileError refused =
+            textError(ProjectProblem::DuplicateKey, bytes, error.offset, error.detail);
+        refused.path = error.path;
+        return refused;
     }
-    const std::size_t dash = what.find(" - ");
-    if (dash != std::string_view::npos) {
-        what.remove_prefix(dash + 3);
-    } else if (const std::size_t colon = what.rfind(": "); colon != std::string_view::npos) {
-        what.remove_prefix(colon + 2);
+    case JsonFault::TrailingBytes:
+        return textError(ProjectProblem::TrailingBytes, bytes, error.offset, error.detail);
+    case JsonFault::NumberOverflow:
+        // A version too large for any number is a version of a later program.
+        if (error.path == "version" && !error.detail.starts_with('-')) {
+            ProjectFileError refused =
+                textError(ProjectProblem::NewerVersion, bytes, error.offset, error.detail);
+            refused.path = error.path;
+            return refused;
+        }
+        return textError(ProjectProblem::NotJson, bytes, error.offset,
+                         "number overflow " + error.detail);
+    case JsonFault::NotJson:
+        break;
     }
-    return std::string(what.substr(0, what.find("; last read")));
+    return textError(ProjectProblem::NotJson, bytes, error.offset, error.detail);
 }
 
 } // namespace
@@ -565,27 +588,22 @@ ProjectReading readProjectFile(std::string_view bytes) {
         return {std::nullopt,
                 textError(ProjectProblem::TooDeep, bytes, *at, std::to_string(kMaxProjectNesting))};
     }
-    Json root;
-    try {
-        root = Json::parse(bytes.begin(), bytes.end());
-    } catch (const Json::parse_error& e) {
-        // The parser's offset is one past the byte it stopped at.
-        const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
-        const std::string_view what = e.what();
-        const bool ended = e.byte >= bytes.size();
-        return {std::nullopt, textError(ended ? ProjectProblem::Truncated : ProjectProblem::NotJson,
-                                        bytes, at, ended ? "" : parserFinding(what))};
-    } catch (const Json::exception& e) {
-        return {std::nullopt,
-                ProjectFileError{ProjectProblem::NotJson, "", 0, 0, parserFinding(e.what())}};
+    auto parsed = parseStrictJson(bytes);
+    if (const auto* error = std::get_if<JsonError>(&parsed)) {
+        return {std::nullopt, jsonRefusal(*error, bytes)};
     }
     try {
-        return {readProject(root), std::nullopt};
-    } catch (const Refusal& refusal) {
-        return {std::nullopt, refusal.error};
+        return {readProject(std::get<Json>(parsed), bytes), std::nullopt};
+    } catch (Refusal& refusal) {
+        // Whatever is wrong is shown where it is written, or where the member
+        // should have been.
+        ProjectFileError& error = refusal.error;
+        const auto [line, column] = lineAndColumn(bytes, jsonValueOffset(bytes, error.path));
+        error.line = line;
+        error.column = column;
+        return {std::nullopt, std::move(error)};
     } catch (const Json::exception& e) {
-        return {std::nullopt,
-                ProjectFileError{ProjectProblem::BadValue, "", 0, 0, parserFinding(e.what())}};
+        return {std::nullopt, textError(ProjectProblem::BadValue, bytes, 0, textExcerpt(e.what()))};
     }
 }
 

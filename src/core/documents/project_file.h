@@ -25,26 +25,28 @@ inline constexpr std::size_t kMaxProjectFileBytes = 8 * 1024 * 1024;
 inline constexpr int kMaxProjectNesting = 8;
 
 enum class ProjectProblem {
-    Empty,        // no bytes at all
-    TooLarge,     // detail: the size in bytes
-    NotJson,      // detail: what the parser found
-    Truncated,    // the text ends inside the document
-    TooDeep,      // nesting beyond kMaxProjectNesting
-    NotAProject,  // no or another format name
-    NewerVersion, // detail: the file's version
-    Missing,      // a member the format requires
-    WrongType,    // detail: the type the format wants
-    BadValue,     // detail: the value, or why it cannot be
-    UnknownModel, // detail: the model text
-    DuplicateTag, // detail: the tag
-    TooMany,      // detail: the limit
-    TooLong,      // detail: the limit
+    Empty,         // no bytes at all
+    TooLarge,      // detail: the size in bytes
+    NotJson,       // detail: what the parser found
+    Truncated,     // the text ends inside the document
+    TooDeep,       // nesting beyond kMaxProjectNesting
+    NotAProject,   // no or another format name
+    NewerVersion,  // detail: the file's version
+    Missing,       // a member the format requires
+    WrongType,     // detail: the type the format wants
+    BadValue,      // detail: the value, or why it cannot be
+    UnknownModel,  // detail: the model text
+    DuplicateTag,  // detail: the tag
+    TooMany,       // detail: the limit
+    TooLong,       // detail: the limit
+    DuplicateKey,  // detail: the key written a second time in one object
+    TrailingBytes, // detail: what follows the document
 };
 
 struct ProjectFileError {
     ProjectProblem problem = ProjectProblem::NotJson;
     std::string path;     // "units[2].conditions.T_ricircolo"; empty for the whole file
-    std::size_t line = 0; // where the text stops being JSON; 0 when it is JSON
+    std::size_t line = 0; // where it is written, from 1; 0 for the file as a whole
     std::size_t column = 0;
     std::string detail;
 

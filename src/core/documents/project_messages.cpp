@@ -1,6 +1,7 @@
 #include "core/documents/project_messages.h"
 
 #include "core/common/message_texts.h"
+#include "core/common/unicode_text.h"
 #include "core/documents/project_schedule.h"
 #include "core/texts/project_texts.h"
 
@@ -26,9 +27,10 @@ constexpr T kProblemTexts[] = {
     T::ProblemEmpty,     T::ProblemTooLarge,    T::ProblemNotJson,      T::ProblemTruncated,
     T::ProblemTooDeep,   T::ProblemNotAProject, T::ProblemNewerVersion, T::ProblemMissing,
     T::ProblemWrongType, T::ProblemBadValue,    T::ProblemUnknownModel, T::ProblemDuplicateTag,
-    T::ProblemTooMany,   T::ProblemTooLong,
+    T::ProblemTooMany,   T::ProblemTooLong,     T::ProblemDuplicateKey, T::ProblemTrailingBytes,
 };
-static_assert(std::size(kProblemTexts) == static_cast<std::size_t>(ProjectProblem::TooLong) + 1);
+static_assert(std::size(kProblemTexts) ==
+              static_cast<std::size_t>(ProjectProblem::TrailingBytes) + 1);
 
 std::string withSeparator(std::string number, char separator) {
     std::replace(number.begin(), number.end(), '.', separator);
@@ -94,15 +96,21 @@ std::string problemText(const ProjectFileError& error, int languageCode) {
         what = withArguments(problem, {error.detail, std::to_string(kMaxProjectFileBytes)});
         break;
     case ProjectProblem::NewerVersion:
-        what = withArguments(problem, {error.detail, std::to_string(kProjectFormatVersion)});
+        what = withArguments(problem,
+                             {textExcerpt(error.detail), std::to_string(kProjectFormatVersion)});
         break;
     default:
-        what = withArguments(problem, {error.detail});
+        // A value quoted from the file is quoted short.
+        what = withArguments(problem, {textExcerpt(error.detail)});
         break;
     }
-    if (error.line > 0) {
-        what += withArguments(projectText(T::WhereText, languageCode),
-                              {std::to_string(error.line), std::to_string(error.column)});
+    const std::string line = std::to_string(error.line);
+    const std::string column = std::to_string(error.column);
+    if (error.line > 0 && !error.path.empty()) {
+        what += withArguments(projectText(T::WhereMemberInText, languageCode),
+                              {error.path, line, column});
+    } else if (error.line > 0) {
+        what += withArguments(projectText(T::WhereText, languageCode), {line, column});
     } else if (!error.path.empty()) {
         what += withArguments(projectText(T::WhereMember, languageCode), {error.path});
     }
@@ -162,6 +170,9 @@ std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, in
     case UnitState::NoResult:
         return withArguments(projectText(T::UnitNoResultLine, languageCode),
                              {unit.tag, messagesText(unit.results.messages, languageCode)});
+    case UnitState::Refused:
+        return withArguments(projectText(T::UnitRefusedLine, languageCode),
+                             {unit.tag, messagesText(unit.results.messages, languageCode)});
     case UnitState::Changed:
         return withArguments(projectText(T::UnitChangedLine, languageCode),
                              {unit.tag, differencesText(review, languageCode, separator)});
@@ -169,17 +180,32 @@ std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, in
     return {};
 }
 
-Message tagMessage(TagProblem problem, int languageCode) {
-    switch (problem) {
+Message tagMessage(const TagFault& fault, int languageCode) {
+    const auto at = [&](T which) {
+        return Message{MessageIcon::Error, withArguments(projectText(which, languageCode),
+                                                         {codePointName(fault.character),
+                                                          std::to_string(fault.position)})};
+    };
+    switch (fault.problem) {
     case TagProblem::Empty:
         return {MessageIcon::Error, text(T::TagEmpty, languageCode)};
     case TagProblem::TooLong:
         return {MessageIcon::Error, withArguments(projectText(T::TagTooLong, languageCode),
                                                   {std::to_string(kMaxTagLength)})};
+    case TagProblem::WhiteSpace:
+        return at(T::TagWhiteSpace);
+    case TagProblem::Invisible:
+        return at(T::TagInvisible);
+    case TagProblem::BidiControl:
+        return at(T::TagBidiControl);
+    case TagProblem::NotACharacter:
+        return at(T::TagNotACharacter);
     case TagProblem::ControlCharacter:
+        return at(T::TagControlCharacter);
+    case TagProblem::NotUtf8:
         break;
     }
-    return {MessageIcon::Error, text(T::TagControlCharacter, languageCode)};
+    return {MessageIcon::Error, text(T::TagNotUtf8, languageCode)};
 }
 
 Message fileNotReadableMessage(std::string_view fileName, std::string_view reason,

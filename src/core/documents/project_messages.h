@@ -32,7 +32,8 @@ std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, in
 Message projectNotSavedMessage(const ProjectFileError& error, std::string_view fileName,
                                int languageCode);
 
-Message tagMessage(TagProblem problem, int languageCode);
+// Why a tag cannot be taken, naming the character at fault.
+Message tagMessage(const TagFault& fault, int languageCode);
 
 // A file the operating system would not read or write, with its reason.
 Message fileNotReadableMessage(std::string_view fileName, std::string_view reason,

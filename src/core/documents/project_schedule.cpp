@@ -54,7 +54,7 @@ ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCo
         at(C::SupplyTemperature) = shortestText(shown.supplyTemperature, separator);
         at(C::SoundPressure) = shortestText(shown.soundPressure, separator);
     }
-    if (!unit.results.hasResult || state == UnitState::NoResult) {
+    if (!unit.results.hasResult || state == UnitState::NoResult || state == UnitState::Refused) {
         at(C::State) = projectText(T::StateNoResult, languageCode);
     } else if (state == UnitState::Changed) {
         at(C::State) = projectText(T::StateChanged, languageCode);

@@ -74,16 +74,23 @@ enum class ProjectText {
     RemoveAnswer,
     // Messages.
     TagEmpty,
-    TagTooLong, // %1: the limit
-    TagControlCharacter,
+    TagTooLong,          // %1: the limit
+    TagControlCharacter, // %1: the character, %2: its position
+    TagNotUtf8,
+    TagWhiteSpace,     // %1: the character, %2: its position
+    TagInvisible,      // %1: the character, %2: its position
+    TagBidiControl,    // %1: the character, %2: its position
+    TagNotACharacter,  // %1: the character, %2: its position
     FileNotReadable,   // %1: the file, %2: the reason
     FileNotSaved,      // %1: the file, %2: the reason
     FileRefused,       // %1: the file, %2: what is wrong and where
     WhereMember,       // %1: the member's path
     WhereText,         // %1: line, %2: column
+    WhereMemberInText, // %1: the member's path, %2: line, %3: column
     UnitsDiffer,       // %1: how many
     UnitChangedLine,   // %1: tag, %2: the differences
     UnitNoResultLine,  // %1: tag, %2: the messages
+    UnitRefusedLine,   // %1: tag, %2: the screen's messages
     MoreUnits,         // %1: how many more
     UnitsWithoutSheet, // %1: the tags
     ResultWord,
@@ -101,8 +108,10 @@ enum class ProjectText {
     ProblemBadValue,  // %1: the value
     ProblemUnknownModel,
     ProblemDuplicateTag,
-    ProblemTooMany, // %1: the limit
-    ProblemTooLong, // %1: the limit
+    ProblemTooMany,       // %1: the limit
+    ProblemTooLong,       // %1: the limit
+    ProblemDuplicateKey,  // %1: the key
+    ProblemTrailingBytes, // %1: what follows
     // The submittal document.
     SubmittalTitle,
     CoverProject,
@@ -119,7 +128,7 @@ enum class ProjectText {
     NoResultNote,
 };
 
-inline constexpr std::size_t kProjectTextCount = 98;
+inline constexpr std::size_t kProjectTextCount = 107;
 
 std::string_view projectText(ProjectText which, int languageCode);
 

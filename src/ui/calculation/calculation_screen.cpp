@@ -595,7 +595,13 @@ void CalculationScreen::showUnit(const ProjectUnit& unit, ProjectLink link) {
     burnerData_ = unit.burner;
     hotWaterCoilData_ = unit.hotWaterCoil;
     projectLink_ = std::move(link);
-    calculate();
+    // Conditions the boxes would not have let through are refused with the
+    // boxes' own words, not computed.
+    if (const auto refusal = conditionsRefusal(unit)) {
+        messages_.showAll(*refusal, this);
+    } else {
+        calculate();
+    }
     if (state_.reportUnit == projectLink_) {
         restoreUnitExtras(state_.report, unit);
     }

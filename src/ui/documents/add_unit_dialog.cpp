@@ -56,17 +56,19 @@ AddUnitDialog::AddUnitDialog(const UnitPlacementQuestion& question, MessagePrese
 }
 
 UnitPlacement AddUnitDialog::placement() const {
-    return {trimmedTag(tag_->text().toStdString()), quantity_->value()};
+    return {normalisedTag(tag_->text().toStdString()), quantity_->value()};
 }
 
 void AddUnitDialog::tagEdited() {
-    const std::string tag = trimmedTag(tag_->text().toStdString());
-    const bool known =
-        std::find(question_.tags.begin(), question_.tags.end(), tag) != question_.tags.end();
+    // The unit it updates is the one whose tag reads alike, as it is written.
+    const std::string tag = normalisedTag(tag_->text().toStdString());
+    const auto known = std::find_if(question_.tags.begin(), question_.tags.end(),
+                                    [&](const std::string& other) { return sameTag(other, tag); });
     replaces_->setText(
-        known ? QString::fromStdString(withArguments(
-                    projectText(ProjectText::TagReplacesUnit, question_.languageCode), {tag}))
-              : QString());
+        known != question_.tags.end()
+            ? QString::fromStdString(withArguments(
+                  projectText(ProjectText::TagReplacesUnit, question_.languageCode), {*known}))
+            : QString());
 }
 
 void AddUnitDialog::accept() {

@@ -298,8 +298,10 @@ void ProjectSession::addUnit(CalculationScreen* screen) {
     if (!unit) {
         return;
     }
-    document_->placeUnit(std::move(*unit));
-    screen->setProjectLink(linkTo(placement->tag));
+    // Linked by the tag as the project writes it, which a look-alike typed
+    // one may not be.
+    const std::size_t placed = document_->placeUnit(std::move(*unit));
+    screen->setProjectLink(linkTo(document_->project().units[placed].tag));
     state_.reportUnit = screen->projectLink();
     projectChanged();
     // The window comes up to show where the unit went; once it is up, the

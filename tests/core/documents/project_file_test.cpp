@@ -72,6 +72,11 @@ struct Refused {
     std::string path; // or "line N" for errors in the text
 };
 
+// The sample file with `text` put before the first `before`.
+std::string inserted(const std::string& before, const std::string& text) {
+    return edited(before, text + before);
+}
+
 std::vector<Refused> refusals() {
     const std::string valid = sampleFile();
     std::string manyUnits =
@@ -157,6 +162,39 @@ std::vector<Refused> refusals() {
         {"condition null",
          changed([](Json& j) { j["units"][0]["conditions"]["distanza"] = nullptr; }),
          ProjectProblem::WrongType, "units[0].conditions.distanza"},
+        // A key written twice: the library alone would keep the last.
+        {"units twice", inserted("\"units\": [", "\"units\": [],\n  "),
+         ProjectProblem::DuplicateKey, "units"},
+        {"condition twice", inserted("\"Umidita_ricircolo\"", "\"T_ricircolo\": 99, "),
+         ProjectProblem::DuplicateKey, "units[0].conditions.T_ricircolo"},
+        {"escaped key twice", inserted("\"units\": [", "\"u\\u006eits\": [],\n  "),
+         ProjectProblem::DuplicateKey, "units"},
+        // Only white space may follow the document; a NUL byte ended it for the library.
+        {"text after", valid + "x", ProjectProblem::TrailingBytes, "line"},
+        {"a second document", valid + valid, ProjectProblem::TrailingBytes, "line"},
+        {"after a NUL byte", valid + std::string("\0{\"units\": []}", 14),
+         ProjectProblem::TrailingBytes, "line"},
+        {"tag with an invisible joiner", edited("\"RTU-2\"", "\"RTU\u200d2\""),
+         ProjectProblem::BadValue, "units[1].tag"},
+        {"tag with a direction override", edited("\"RTU-2\"", "\"RTU-\\u202e2\""),
+         ProjectProblem::BadValue, "units[1].tag"},
+        {"tag that reads as another", edited("\"RTU-2\"", "\"\uff52tu-1\""),
+         ProjectProblem::DuplicateTag, "units[1].tag"},
+        {"tag with blanks around", edited("\"RTU-2\"", "\" RTU-2\""), ProjectProblem::BadValue,
+         "units[1].tag"},
+        // A version too large to read is a later program's.
+        {"version beyond 64 bits", edited("\"version\": 1", "\"version\": 99999999999999999999"),
+         ProjectProblem::NewerVersion, "version"},
+        {"version of 2^64", edited("\"version\": 1", "\"version\": 18446744073709551616"),
+         ProjectProblem::NewerVersion, "version"},
+        {"version beyond a double", edited("\"version\": 1", "\"version\": 1e400"),
+         ProjectProblem::NewerVersion, "version"},
+        {"version negative beyond", edited("\"version\": 1", "\"version\": -1e400"),
+         ProjectProblem::NotJson, "line"},
+        {"version a fraction", edited("\"version\": 1", "\"version\": 1.5"),
+         ProjectProblem::WrongType, "version"},
+        {"version 0", edited("\"version\": 1", "\"version\": 0"), ProjectProblem::BadValue,
+         "version"},
     };
 }
 
@@ -170,16 +208,23 @@ TEST(ProjectFile, BadFilesAreRefusedWithWhatAndWhere) {
         EXPECT_EQ(message.icon, MessageIcon::Error);
         EXPECT_EQ(message.text.rfind("lavoro.rooftop is not a readable project: ", 0), 0u)
             << message.text;
+        // Where: a line and column for everything but the file as a whole, and
+        // the member where there is one.
+        const bool wholeFile =
+            c.problem == ProjectProblem::Empty || c.problem == ProjectProblem::TooLarge;
+        EXPECT_EQ(read.error->line > 0, !wholeFile) << c.name;
+        EXPECT_EQ(read.error->column > 0, !wholeFile) << c.name;
         if (c.path.rfind("line", 0) == 0) {
-            EXPECT_GT(read.error->line, 0u) << c.name;
             EXPECT_NE(message.text.find("(" + c.path), std::string::npos) << message.text;
         } else {
             EXPECT_EQ(read.error->path, c.path) << c.name;
-            if (!c.path.empty()) {
-                EXPECT_NE(message.text.find("(at " + c.path + ")"), std::string::npos)
-                    << message.text;
+            const std::string where = c.path.empty() ? "(line " : "(at " + c.path + ", line ";
+            if (!wholeFile) {
+                EXPECT_NE(message.text.find(where), std::string::npos) << message.text;
             }
         }
+        // A message quotes a few dozen characters at most.
+        EXPECT_LT(message.text.size(), 400u) << c.name << ": " << message.text;
     }
 }
 
@@ -195,18 +240,95 @@ TEST(ProjectFile, RefusalMessagesSayWhatIsWrongInTheUsersLanguage) {
         0u);
     const ProjectFileError newer =
         *readProjectFile(edited("\"version\": 1", "\"version\": 7")).error;
-    EXPECT_EQ(projectFileMessage(newer, "a.rooftop", 1).text,
-              "a.rooftop is not a readable project: saved by a newer version of the program "
-              "(format 7; this program reads format 1) (at version). Nothing was opened.");
+    EXPECT_EQ(
+        projectFileMessage(newer, "a.rooftop", 1).text,
+        "a.rooftop is not a readable project: saved by a newer version of the program "
+        "(format 7; this program reads format 1) (at version, line 3, column 14). Nothing was "
+        "opened.");
     const ProjectFileError model =
         *readProjectFile(edited("\"Corvalo 120\"", "\"Corvalo 999\"")).error;
     EXPECT_EQ(projectFileMessage(model, "a.rooftop", 2).text,
               "a.rooftop non è un progetto leggibile: modello sconosciuto \"Corvalo 999\" (in "
-              "units[1].model). Nulla è stato aperto.");
+              "units[1].model, riga 94, colonna 16). Nulla è stato aperto.");
     const ProjectFileError text = *readProjectFile("{\"format\": x}").error;
     EXPECT_EQ(projectFileMessage(text, "a.rooftop", 1).text,
               "a.rooftop is not a readable project: the text is not valid JSON: invalid literal "
               "(line 1, column 12). Nothing was opened.");
+}
+
+// The line and column of a refusal point at what is refused: the value, the
+// key written twice, or the enclosing object of a member that is missing.
+TEST(ProjectFile, RefusalsPointAtWhatTheyRefuse) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string there; // the text that starts at the line and column given
+    } cases[] = {
+        {"value", edited("\"Corvalo 120\"", "\"Corvalo 999\""), "\"Corvalo 999\""},
+        {"number", edited("\"quantity\": 2", "\"quantity\": -20"), "-20,"},
+        {"integer", edited("\"outerPasses\": 5", "\"outerPasses\": 5.5"), "5.5"},
+        {"string with escapes", edited("\"R134a\"", "\"R\\\"134a\\\\\""), "\"R\\\"134a"},
+        {"key twice", inserted("\"Umidita_ricircolo\"", "\"T_ricircolo\": 99, "),
+         "\"T_ricircolo\": 99"},
+        {"missing member", changed([](Json& j) { j["units"][1].erase("results"); }), "{"},
+        {"array entry", changed([](Json& j) { j["units"][1] = "unit"; }), "\"unit\""},
+        {"accented text before on its line",
+         [] {
+             std::string line = Json::parse(sampleFile()).dump();
+             line.replace(line.find("\"Corvalo 120\""), 13, "\"Corvalo 999\"");
+             return line;
+         }(),
+         "\"Corvalo 999\""},
+        {"after the document", sampleFile() + "\n\n  ]", "]"},
+    };
+    for (const auto& c : cases) {
+        const ProjectReading read = readProjectFile(c.bytes);
+        ASSERT_TRUE(read.error) << c.name;
+        ASSERT_GT(read.error->line, 0u) << c.name;
+        std::size_t at = 0;
+        for (std::size_t line = 1; line < read.error->line; ++line) {
+            at = c.bytes.find('\n', at) + 1;
+        }
+        // Columns count characters.
+        for (std::size_t column = 1; column < read.error->column; ++column) {
+            do {
+                ++at;
+            } while ((static_cast<unsigned char>(c.bytes[at]) & 0xC0) == 0x80);
+        }
+        EXPECT_EQ(c.bytes.substr(at, c.there.size()), c.there)
+            << c.name << " at " << read.error->line << ":" << read.error->column;
+    }
+}
+
+TEST(ProjectFile, TrailingWhiteSpaceAndTagsInOtherFormsAreTaken) {
+    const ProjectReading spaced = readProjectFile(sampleFile() + "\n \t\r\n\n");
+    ASSERT_TRUE(spaced.project) << spaced.error->detail;
+    // A tag written decomposed is kept composed.
+    const ProjectReading decomposed = readProjectFile(edited("\"RTU-2\"", "\"Cafe\u0301-2\""));
+    ASSERT_TRUE(decomposed.project) << decomposed.error->detail;
+    EXPECT_EQ(decomposed.project->units[1].tag, "Caf\u00e9-2");
+}
+
+TEST(ProjectFile, RefusedTextIsQuotedShort) {
+    const std::string longKey(5000, 'k');
+    const std::string cases[] = {
+        inserted("\"units\": [", "\"" + longKey + "\": 1, \"" + longKey + "\": 2,\n  "),
+        sampleFile() + std::string(100000, 'x'),
+        edited("\"version\": 1", "\"version\": " + std::string(3000, '9')),
+        edited("\"R134a\"", "\"R134a\u202e\u00e0\u00e0\u00e0\u00e0\u00e0\u00e0\""),
+    };
+    for (const std::string& bytes : cases) {
+        const ProjectReading read = readProjectFile(bytes);
+        ASSERT_TRUE(read.error);
+        const std::string text = projectFileMessage(*read.error, "a.rooftop", 1).text;
+        EXPECT_LT(text.size(), 300u) << text;
+        EXPECT_EQ(text.find("\u202e"), std::string::npos) << text;
+    }
+    const ProjectReading key = readProjectFile(cases[0]);
+    EXPECT_EQ(key.error->problem, ProjectProblem::DuplicateKey);
+    EXPECT_NE(projectFileMessage(*key.error, "a.rooftop", 1)
+                  .text.find("the member \"" + std::string(40, 'k') + "…\" is written twice"),
+              std::string::npos);
 }
 
 TEST(ProjectFile, OpeningRecomputesAndKeepsUnitsThatNoLongerMatch) {
@@ -306,8 +428,8 @@ TEST(ProjectFile, AProjectThatWouldNotOpenIsNotSaved) {
         EXPECT_TRUE(saved.bytes.empty());
         const Message message = projectNotSavedMessage(*saved.error, "lavoro.rooftop", 1);
         EXPECT_EQ(message.text.rfind("Cannot save the file lavoro.rooftop: ", 0), 0u);
-        EXPECT_NE(message.text.find("(at " + path + "). The previous file has not been touched."),
-                  std::string::npos)
+        EXPECT_NE(message.text.find("(at " + path + ", line "), std::string::npos) << message.text;
+        EXPECT_TRUE(message.text.ends_with("). The previous file has not been touched."))
             << message.text;
     }
     const ProjectBytes fine = projectFileBytes(samples::sampleProject());

@@ -1,11 +1,11 @@
 #include "core/documents/project_file.h"
 
 #include "core/documents/project_messages.h"
+#include "project_mutator.h"
 #include "project_samples.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,85 +16,7 @@
 namespace rooftop {
 namespace {
 
-// What the reader must survive: the file's own structure in the wrong places,
-// extreme numbers and bytes that are not text.
-const std::vector<std::string> kTokens{
-    "{",
-    "}",
-    "[",
-    "]",
-    "\"",
-    ",",
-    ":",
-    "null",
-    "true",
-    "0",
-    "-1",
-    "1e308",
-    "-1e308",
-    "1e-320",
-    "1e400",
-    "NaN",
-    "\\u0000",
-    "\\ud800",
-    "\xff",
-    "\xc3\x28",
-    "\"units\"",
-    "\"quantity\": 1e9",
-    "\"version\": 2",
-    "{\"a\":[[[[[[[[[]]]]]]]]]}",
-    "\"" + std::string(500, 'x') + "\"",
-};
-
-class Mutator {
-  public:
-    explicit Mutator(unsigned seed) : random_(seed) {}
-
-    std::string mutate(std::string text) {
-        const int edits = 1 + pick(4);
-        for (int i = 0; i < edits && !text.empty(); ++i) {
-            const std::size_t at = static_cast<std::size_t>(pick(static_cast<int>(text.size())));
-            switch (pick(5)) {
-            case 0: // flip a byte
-                text[at] = static_cast<char>(pick(256));
-                break;
-            case 1: // cut a span
-                text.erase(at, static_cast<std::size_t>(pick(64)));
-                break;
-            case 2: // repeat a span
-                text.insert(at, text.substr(at, static_cast<std::size_t>(pick(200))));
-                break;
-            case 3: // a token in the wrong place
-                text.insert(
-                    at, kTokens[static_cast<std::size_t>(pick(static_cast<int>(kTokens.size())))]);
-                break;
-            default: // a number replaced by an extreme one
-                if (const std::size_t digit = text.find_first_of("0123456789", at);
-                    digit != std::string::npos) {
-                    const std::size_t end = text.find_first_not_of("0123456789.eE+-", digit);
-                    text.replace(digit, end - digit, pick(2) ? "1e308" : "0.000000000001");
-                }
-                break;
-            }
-        }
-        return text;
-    }
-
-    std::string randomBytes() {
-        std::string text(static_cast<std::size_t>(pick(2000)), '\0');
-        for (char& ch : text) {
-            ch = static_cast<char>(pick(256));
-        }
-        return text;
-    }
-
-    int pick(int below) {
-        return below <= 0 ? 0 : std::uniform_int_distribution<int>(0, below - 1)(random_);
-    }
-
-  private:
-    std::mt19937 random_;
-};
+using test::Mutator;
 
 // A project back, or a message that names the file.
 void expectProjectOrMessage(const std::string& bytes, const char* what, std::size_t case_) {
@@ -104,6 +26,14 @@ void expectProjectOrMessage(const std::string& bytes, const char* what, std::siz
         const Message message = projectFileMessage(*opened.error, "f.rooftop", 2);
         EXPECT_EQ(message.text.rfind("f.rooftop non è un progetto leggibile: ", 0), 0u)
             << what << " " << case_;
+        // Always where, short, and in one line.
+        const bool wholeFile = opened.error->problem == ProjectProblem::Empty ||
+                               opened.error->problem == ProjectProblem::TooLarge;
+        EXPECT_EQ(opened.error->line > 0, !wholeFile) << what << " " << case_;
+        EXPECT_NE(message.text.find(wholeFile ? "" : "riga "), std::string::npos)
+            << what << " " << case_;
+        EXPECT_LT(message.text.size(), 400u) << what << " " << case_;
+        EXPECT_EQ(message.text.find('\n'), std::string::npos) << what << " " << case_;
         return;
     }
     // Whatever was read saves and reads back as itself.

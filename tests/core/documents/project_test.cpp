@@ -1,6 +1,8 @@
 #include "core/documents/project.h"
 
 #include "core/common/number_text.h"
+#include "core/documents/project_file.h"
+#include "core/documents/project_messages.h"
 #include "core/documents/project_schedule.h"
 #include "project_samples.h"
 
@@ -122,38 +124,57 @@ TEST(Project, RecomputingKeepsEveryUnitAndTakesTodaysResults) {
     EXPECT_EQ(project, asSaved);
 }
 
-TEST(Project, SuggestedTagFollowsTheLastTagsSeries) {
-    struct Case {
-        std::vector<std::string> tags;
-        std::string expected;
+// A file may hold conditions the screen's boxes would never have let through:
+// such a unit opens refused with the boxes' own words, is not computed, and
+// keeps its values to be saved as they are.
+TEST(Project, UnitsWhoseConditionsTheScreenRefusesAreNotComputed) {
+    // clang-format off
+    const struct {
+        const char* name;
+        std::size_t unit;
+        double UnitConditions::*condition;
+        double value;
+        const char* said; // the box's own message, in English
+    } cases[] = {
+        {"return air too warm",     0, &UnitConditions::T_ricircolo,       50,    "Air temperature not correct / Enter temperature: 22°C < T < 35°C"},
+        {"air flow too high",       0, &UnitConditions::Portata_totale,    1e6,   "Air flow too high"},
+        {"outdoor beyond the table",0, &UnitConditions::T_aria_esterna,    46,    "Outdoor-air temperature not correct / Enter 20°C < T < 45°C"},
+        {"heating outdoor too low", 1, &UnitConditions::T_aria_esterna,    -6,    "Outdoor-air temperature not correct"},
+        {"humidity above 70 %",     2, &UnitConditions::Umidita_ricircolo, 70.5,  "Humidity percentage not correct"},
+        {"share above 100 %",       0, &UnitConditions::Percentuale_esterna, 101, "Air flow not correct"},
     };
-    const Case cases[] = {
-        {{}, "RTU-1"},
-        {{"RTU-1", "RTU-2"}, "RTU-3"},
-        {{"RTU-7", "RTU-2"}, "RTU-8"},
-        {{"RTU-1", "AHU-1"}, "AHU-2"},
-        {{"RTU-4", "Tetto ovest"}, "RTU-5"},
-        {{"UT09"}, "UT10"},
-        {{"RTU-" + std::string(36, '9')}, "RTU-1"},
-    };
-    for (const Case& c : cases) {
-        Project project;
-        for (const std::string& tag : c.tags) {
-            project.units.push_back(ProjectUnit{});
-            project.units.back().tag = tag;
+    // clang-format on
+    for (const auto& c : cases) {
+        Project project = samples::sampleProject();
+        project.units[c.unit].conditions.*c.condition = c.value;
+        const Project asWritten = project;
+        const std::vector<UnitReview> reviews = recomputeProject(project);
+        const ProjectUnit& unit = project.units[c.unit];
+        EXPECT_EQ(reviews[c.unit].state, UnitState::Refused) << c.name;
+        EXPECT_FALSE(unit.results.hasResult) << c.name;
+        EXPECT_EQ(unit.conditions, asWritten.units[c.unit].conditions) << c.name;
+        ASSERT_FALSE(unit.results.messages.empty()) << c.name;
+        EXPECT_EQ(unit.results.messages.front().icon, MessageIcon::Error) << c.name;
+        const std::string line = unitReviewText(unit, reviews[c.unit], 1, '.');
+        EXPECT_EQ(line.rfind(unit.tag + ": no result, conditions its calculation screen does not "
+                                        "accept (",
+                             0),
+                  0u)
+            << line;
+        EXPECT_NE(line.find(c.said), std::string::npos) << c.name << ": " << line;
+        // The other units are computed as ever.
+        for (std::size_t i = 0; i < project.units.size(); ++i) {
+            EXPECT_EQ(reviews[i].state == UnitState::Refused, i == c.unit) << c.name << " " << i;
         }
-        const std::string suggested = suggestTag(project);
-        EXPECT_EQ(suggested, c.expected) << (c.tags.empty() ? "" : c.tags.back());
-        EXPECT_EQ(project.unit(suggested), nullptr);
+        // No data sheet, a row without figures, and the values saved as they were.
+        EXPECT_FALSE(unitReport(unit, "Rossi")) << c.name;
+        EXPECT_EQ(scheduleRow(unit, reviews[c.unit].state, 1,
+                              '.')[static_cast<std::size_t>(ScheduleColumn::State)],
+                  "No result");
+        const ProjectReading again = readProjectFile(writeProjectFile(project));
+        ASSERT_TRUE(again.project) << c.name << ": " << again.error->path;
+        EXPECT_EQ(again.project->units[c.unit].conditions.*c.condition, c.value) << c.name;
     }
-}
-
-TEST(Project, TagsAreTrimmedAndChecked) {
-    EXPECT_EQ(trimmedTag("  RTU-1\t"), "RTU-1");
-    EXPECT_EQ(tagProblem(trimmedTag("   ")), TagProblem::Empty);
-    EXPECT_EQ(tagProblem(std::string(kMaxTagLength + 1, 'A')), TagProblem::TooLong);
-    EXPECT_EQ(tagProblem("RTU\n1"), TagProblem::ControlCharacter);
-    EXPECT_EQ(tagProblem("Tetto est — RTU 1"), std::nullopt);
 }
 
 TEST(Project, UnitsArePlacedDuplicatedMovedAndRemovedInOrder) {
