@@ -229,8 +229,7 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
                         "computes it; a unit without a result is not added. A tag holds no "
                         "invisible or direction-control characters and no white space but "
                         "single blanks between words. The file is held from its reading to its "
-                        "writing; a file another program holds is waited for up to 5 seconds.
-"
+                        "writing; a file another program holds is waited for up to 5 seconds.\n"
                         "Exit status: 0 when the file is written, 1 when the unit has no "
                         "result, 2 for bad usage (a tag some unit has, without --replace), or "
                         "a file that is no project, cannot be read or cannot be written, 3 when "
