@@ -670,7 +670,8 @@ int runRecoveryChild(int argc, char** argv) {
     ProjectDocument document(std::make_unique<ProjectRecovery>(folder));
     document.create();
     document.install(document.project(), {},
-                     QDir::cleanPath(QDir(folder).filePath("../interrotto.rooftop")));
+                     QDir::cleanPath(QDir(folder).filePath("../interrotto.rooftop")),
+                     FileFingerprint{}, FileLock(), false);
     document.setField(ProjectDocument::Field::Name, "Lavoro interrotto");
     ProjectUnit unit;
     unit.tag = "RTU-1";
