@@ -1,6 +1,7 @@
 // The performance map opened from a calculation screen with a result: the
 // table and chart it shows, the choice of the swept input, the comparison of
 // refrigerants and the two exports.
+#include "fake_page_output.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
 #include "ui/calculation/calculation_screen.h"
@@ -38,20 +39,6 @@ class RecordingCsvChooser final : public CsvFileChooser {
         return answer;
     }
     QString answer;
-    QStringList suggested;
-};
-
-// Writes the page where a user would have saved it.
-class RecordingPageOutput final : public PageOutput {
-  public:
-    bool hasPrinter() const override { return false; }
-    bool printThroughDialog(const Page&, QWidget*) override { return false; }
-    bool printAtOnce(const Page&, QWidget*) override { return false; }
-    bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget*) override {
-        suggested << suggestedName;
-        return writePdf(page, path);
-    }
-    QString path;
     QStringList suggested;
 };
 
@@ -235,7 +222,7 @@ class PerformanceMapWindowTest : public QObject {
         f.calculate();
         PerformanceMapWindow* w = f.openMap();
         RecordingCsvChooser csv;
-        RecordingPageOutput pdf;
+        test::FakePageOutput pdf;
         w->setOutputs(pdf, csv);
         QTemporaryDir dir;
 
@@ -268,13 +255,14 @@ class PerformanceMapWindowTest : public QObject {
         f.calculate();
         PerformanceMapWindow* w = f.openMap();
         RecordingCsvChooser csv;
-        RecordingPageOutput pdf;
+        test::FakePageOutput pdf;
         w->setOutputs(pdf, csv);
         QTemporaryDir dir;
-        pdf.path = dir.filePath("map.pdf");
+        pdf.pdfPath = dir.filePath("map.pdf");
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaPdf"), Qt::LeftButton);
-        QCOMPARE(pdf.suggested, QStringList{"Faroven_78_R407C_Raffreddamento_outdoor-temp.pdf"});
-        QFile file(pdf.path);
+        QCOMPARE(pdf.suggestedNames,
+                 std::vector<QString>{"Faroven_78_R407C_Raffreddamento_outdoor-temp.pdf"});
+        QFile file(pdf.pdfPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("%PDF"));

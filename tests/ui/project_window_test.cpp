@@ -75,20 +75,6 @@ CalculationRequest farovenWithBurner() {
     return q;
 }
 
-CalculationRequest corvaloHeating() {
-    CalculationRequest q = samples::farovenCooling();
-    q.series = Series::Corvalo;
-    q.model = "Corvalo 120";
-    q.refrigerant = "R22";
-    q.mode = "Riscaldamento";
-    q.returnTemperature = "20";
-    q.airFlow = "25000";
-    q.outdoorShare = "0";
-    q.outdoorTemperature = "0";
-    q.distance = "15";
-    return q;
-}
-
 // What a screen shows: its lists, option buttons and boxes, results included.
 QStringList screenState(QWidget* screen) {
     QStringList state;
@@ -197,7 +183,7 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(f.dialogs.placementQuestions.back().suggestedTag, std::string("RTU-1"));
         QVERIFY(f.projectWindow() != nullptr && f.projectWindow()->isVisible());
 
-        CalculationScreen* corvalo = f.screenWith(corvaloHeating());
+        CalculationScreen* corvalo = f.screenWith(test::corvaloHeatingReference('.'));
         QTest::mouseClick(child<QRadioButton>(corvalo, "Pompa"), Qt::LeftButton);
         const QStringList corvaloShown = screenState(corvalo);
         f.add(corvalo, "RTU-2", 1);

@@ -2,6 +2,7 @@
 // points against the screen, the values a hover or a click shows, how it
 // follows the screen, the language, and the two exports.
 #include "core/calculation/air_path_texts.h"
+#include "fake_page_output.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
 #include "ui/calculation/calculation_screen.h"
@@ -35,19 +36,6 @@ class RecordingPictureChooser final : public PictureFileChooser {
         return answer;
     }
     QString answer;
-    QStringList suggested;
-};
-
-class RecordingPageOutput final : public PageOutput {
-  public:
-    bool hasPrinter() const override { return false; }
-    bool printThroughDialog(const Page&, QWidget*) override { return false; }
-    bool printAtOnce(const Page&, QWidget*) override { return false; }
-    bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget*) override {
-        suggested << suggestedName;
-        return writePdf(page, path);
-    }
-    QString path;
     QStringList suggested;
 };
 
@@ -288,8 +276,8 @@ class PsychrometricChartWindowTest : public QObject {
         f.calculate();
         PsychrometricChartWindow* w = f.openChart();
         QTemporaryDir folder;
-        RecordingPageOutput pdf;
-        pdf.path = folder.filePath("chart.pdf");
+        test::FakePageOutput pdf;
+        pdf.pdfPath = folder.filePath("chart.pdf");
         RecordingPictureChooser png;
         w->setOutputs(pdf, png);
 
@@ -306,8 +294,9 @@ class PsychrometricChartWindowTest : public QObject {
         QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
 
         f.find<QPushButton>(w, "EsportaPdf")->click();
-        QCOMPARE(pdf.suggested, QStringList{"Faroven_78_R407C_Raffreddamento_psychrometric.pdf"});
-        QFile written(pdf.path);
+        QCOMPARE(pdf.suggestedNames,
+                 std::vector<QString>{"Faroven_78_R407C_Raffreddamento_psychrometric.pdf"});
+        QFile written(pdf.pdfPath);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(5) == "%PDF-");
         QVERIFY(f.messages.shown.empty());

@@ -1,11 +1,11 @@
 #include "core/data/compressor_capacity.h"
 
 #include "core/data/compressor_formulas.h"
+#include "core/data/compressor_table.h"
 
+#include <algorithm>
 #include <array>
-#include <cstddef>
 #include <string_view>
-#include <unordered_map>
 
 namespace rooftop {
 
@@ -13,44 +13,41 @@ namespace {
 
 using namespace compressor;
 
-enum class CapacityForm { Curve, En12900, Rational };
-
 struct CapacityCode {
     std::string_view code;
-    std::array<std::string_view, 3> aliases; // unused places are empty
-    CapacityForm form;
+    FormulaForm form;
     FormulaUnit unit;
     int correctionFamily;
 };
 
-using enum CapacityForm;
+using enum FormulaForm;
 using enum FormulaUnit;
 
 // clang-format off
 constexpr CapacityCode kCodes[] = {
-    {"MT64HM",      {"MT64HM4", "MT64HM4SR", "MT64NEW"}, Curve,    W,  1},
-    {"MT80HP",      {"MT80HP4", "MT80HP4SR", "MT80NEW"}, Curve,    W,  1},
-    {"MTZ80HP",     {},                                  Curve,    W,  1},
-    {"MTE64HM",     {"MTE64HM4SR"},                      Curve,    W,  1},
-    {"MTE80HP",     {},                                  Curve,    W,  1},
-    {"SZ125-R407c", {},                                  En12900,  W,  1},
-    {"SZ160-R407c", {},                                  En12900,  W,  1},
-    {"SZ185-R407c", {},                                  En12900,  W,  1},
-    {"SZ240-R407c", {},                                  En12900,  W,  1},
-    {"SZ300-R407c", {},                                  En12900,  W,  1},
-    {"SY240-R22",   {},                                  En12900,  W,  1},
-    {"SY300-R22",   {},                                  En12900,  W,  1},
-    {"SZ115-R134a", {},                                  En12900,  W,  1},
-    {"SZ125-R134a", {},                                  En12900,  W,  1},
-    {"SZ160-R134a", {},                                  En12900,  W,  1},
-    {"SZ185-R134a", {},                                  En12900,  W,  1},
-    {"SZ110-R407c", {},                                  Rational, W,  4},
-    {"SM110-R22",   {},                                  Rational, kW, 4},
-    {"SM125-R22",   {},                                  Rational, kW, 4},
-    {"SM160-R22",   {},                                  Rational, kW, 4},
-    {"SM185-R22",   {},                                  Rational, kW, 4},
-    {"SZ240-R134a", {},                                  Rational, kW, 4},
-    {"SZ300-R134a", {},                                  Rational, kW, 4},
+    {"MT64HM",      Curve,    W,  1},
+    {"MT80HP",      Curve,    W,  1},
+    {"MTZ80HP",     Curve,    W,  1},
+    {"MTE64HM",     Curve,    W,  1},
+    {"MTE80HP",     Curve,    W,  1},
+    {"SZ125-R407c", En12900,  W,  1},
+    {"SZ160-R407c", En12900,  W,  1},
+    {"SZ185-R407c", En12900,  W,  1},
+    {"SZ240-R407c", En12900,  W,  1},
+    {"SZ300-R407c", En12900,  W,  1},
+    {"SY240-R22",   En12900,  W,  1},
+    {"SY300-R22",   En12900,  W,  1},
+    {"SZ115-R134a", En12900,  W,  1},
+    {"SZ125-R134a", En12900,  W,  1},
+    {"SZ160-R134a", En12900,  W,  1},
+    {"SZ185-R134a", En12900,  W,  1},
+    {"SZ110-R407c", Rational, W,  4},
+    {"SM110-R22",   Rational, kW, 4},
+    {"SM125-R22",   Rational, kW, 4},
+    {"SM160-R22",   Rational, kW, 4},
+    {"SM185-R22",   Rational, kW, 4},
+    {"SZ240-R134a", Rational, kW, 4},
+    {"SZ300-R134a", Rational, kW, 4},
 };
 
 constexpr CurveNode kCurveNodes[] = {
@@ -108,57 +105,24 @@ constexpr RationalDenominator kRationalDenominators[] = {
 
 } // namespace
 
-// One table row with its coefficients resolved, so evaluating it needs no lookup.
-struct CapacityRow {
-    const CapacityCode* code = nullptr;
-    const CurveNode* curve = nullptr; // nodes 40, 50 and 60, consecutive
-    const En12900Coefficients* en12900 = nullptr;
-    const RationalNumerator* numerator = nullptr;
-    const RationalDenominator* denominator = nullptr;
-};
+struct CapacityRow : TableRow<CapacityCode> {};
 
 namespace {
 
-constexpr CapacityRow resolveRow(const CapacityCode& code) {
-    CapacityRow row{&code};
-    switch (code.form) {
-    case Curve:
-        row.curve = findByCode(kCurveNodes, code.code);
-        if (code.unit != W || !isCurveAt404050(row.curve, code.code)) {
-            throw "curve rows must be in W at nodes 40, 50, 60";
-        }
-        break;
-    case En12900:
-        row.en12900 = findByCode(kEn12900, code.code);
-        if (code.unit != W) {
-            throw "EN 12900 rows are in W";
-        }
-        break;
-    case Rational:
-        row.numerator = findByCode(kRationalNumerators, code.code);
-        row.denominator = findByCode(kRationalDenominators, code.code);
-        if (row.numerator->unit != code.unit) {
-            throw "rational row unit differs between tables";
-        }
-        break;
-    }
-    if (code.correctionFamily != 1 && code.correctionFamily != 4) {
-        throw "only correction families 1 and 4 are implemented";
-    }
-    return row;
-}
+constexpr Coefficients kCoefficients{.curveNodes = kCurveNodes,
+                                     .en12900 = kEn12900,
+                                     .polynomials = {}, // no capacity row has that form
+                                     .numerators = kRationalNumerators,
+                                     .denominators = kRationalDenominators};
 
-constexpr std::size_t kRowCount = std::size(kCodes);
+static_assert(std::ranges::all_of(kCodes,
+                                  [](const CapacityCode& code) {
+                                      return code.correctionFamily == 1 ||
+                                             code.correctionFamily == 4;
+                                  }),
+              "only correction families 1 and 4 are implemented");
 
-constexpr std::array<CapacityRow, kRowCount> resolveRows() {
-    std::array<CapacityRow, kRowCount> rows{};
-    for (std::size_t i = 0; i < kRowCount; ++i) {
-        rows[i] = resolveRow(kCodes[i]);
-    }
-    return rows;
-}
-
-constexpr std::array<CapacityRow, kRowCount> kRows = resolveRows();
+constexpr std::array kRows = resolveRows<CapacityRow>(kCodes, kCoefficients);
 
 double curveKilowatts(const CurveNode* nodes, double te, double tc) {
     const double q = betweenNodes(0.86 * cubic(nodes[0], te), 0.86 * cubic(nodes[1], te),
@@ -183,6 +147,8 @@ double formulaKilowatts(const CapacityRow& row, double te, double tc) {
         return curveKilowatts(row.curve, te, tc);
     case En12900:
         return en12900Kilowatts(*row.en12900, te, tc);
+    case Polynomial: // not a capacity form: no row has it
+        break;
     case Rational:
         return rationalKilowatts(*row.numerator, *row.denominator, te, tc);
     }
@@ -192,20 +158,8 @@ double formulaKilowatts(const CapacityRow& row, double te, double tc) {
 } // namespace
 
 const CapacityRow* findCapacityRow(std::string_view code) {
-    static const std::unordered_map<std::string_view, const CapacityRow*> byCode = [] {
-        std::unordered_map<std::string_view, const CapacityRow*> map;
-        for (const CapacityRow& row : kRows) {
-            map.emplace(row.code->code, &row);
-            for (std::string_view alias : row.code->aliases) {
-                if (!alias.empty()) {
-                    map.emplace(alias, &row);
-                }
-            }
-        }
-        return map;
-    }();
-    const auto found = byCode.find(code);
-    return found == byCode.end() ? nullptr : found->second;
+    static const RowIndex<CapacityRow> index(kRows);
+    return index.find(code);
 }
 
 PolynomialCapacity polynomialCapacity(const CapacityRow& row, double te, double tc) {
@@ -225,7 +179,7 @@ double correctedCapacity(const CapacityRow* row, double te, double tc) {
     return row->code->correctionFamily == 1 ? familyOneCorrection(q) : q; // or family 4
 }
 
-CapacityAtCondensing::CapacityAtCondensing(const CapacityRow* row, double tc) {
+template <class Held> void HeldCapacity<Held>::hold(const CapacityRow* row, double t) {
     if (row == nullptr) {
         return;
     }
@@ -233,38 +187,27 @@ CapacityAtCondensing::CapacityAtCondensing(const CapacityRow* row, double tc) {
     switch (row->code->form) {
     case Curve:
         form_ = Form::Curve;
-        curve_ = CurveAtTc(row->curve, 0.86, tc);
+        curve_ = typename Held::Curve(row->curve, 0.86, t);
         break;
     case En12900:
         form_ = Form::En12900;
-        en12900_ = En12900AtTc(*row->en12900, tc);
+        en12900_ = typename Held::En12900(*row->en12900, t);
+        break;
+    case Polynomial:
         break;
     case Rational:
         form_ = row->numerator->unit == W ? Form::RationalW : Form::RationalKW;
-        rational_ = RationalAtTc(*row->numerator, *row->denominator, tc);
+        rational_ = typename Held::Rational(*row->numerator, *row->denominator, t);
         break;
     }
 }
 
+CapacityAtCondensing::CapacityAtCondensing(const CapacityRow* row, double tc) {
+    hold(row, tc);
+}
+
 CapacityAtEvaporating::CapacityAtEvaporating(const CapacityRow* row, double te) {
-    if (row == nullptr) {
-        return;
-    }
-    corrected_ = row->code->correctionFamily == 1;
-    switch (row->code->form) {
-    case Curve:
-        form_ = Form::Curve;
-        curve_ = CurveAtTe(row->curve, 0.86, te);
-        break;
-    case En12900:
-        form_ = Form::En12900;
-        en12900_ = En12900AtTe(*row->en12900, te);
-        break;
-    case Rational:
-        form_ = row->numerator->unit == W ? Form::RationalW : Form::RationalKW;
-        rational_ = RationalAtTe(*row->numerator, *row->denominator, te);
-        break;
-    }
+    hold(row, te);
 }
 
 double compressorCapacity(std::string_view code, double fitted, double te, double tc) {

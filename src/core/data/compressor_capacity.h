@@ -59,6 +59,9 @@ template <class Held> class HeldCapacity {
     }
 
   protected:
+    // Forms what depends on the held temperature t alone.
+    void hold(const CapacityRow* row, double t);
+
     enum class Form : unsigned char { None, Curve, En12900, RationalW, RationalKW };
     Form form_ = Form::None;
     bool corrected_ = false;

@@ -275,27 +275,6 @@ struct RationalAtTe {
     }
 };
 
-struct PolynomialAtTc {
-    const PolynomialCoefficients* a;
-    double a2tc, a4tc2, a6tc3;
-
-    PolynomialAtTc() = default;
-    PolynomialAtTc(const PolynomialCoefficients& coefficients, double tc) : a(&coefficients) {
-        const double tc2 = tc * tc;
-        a2tc = coefficients.a2 * tc;
-        a4tc2 = coefficients.a4 * tc2;
-        a6tc3 = coefficients.a6 * (tc2 * tc);
-    }
-
-    double operator()(double te) const {
-        const double te2 = te * te;
-        const double te3 = te2 * te;
-        const double te4 = te3 * te;
-        return a->a0 + a->a1 * te + a2tc + a->a3 * te2 + a4tc2 + a->a5 * te3 + a6tc3 + a->a7 * te4 +
-               a->a8 * (te4 * te);
-    }
-};
-
 struct PolynomialAtTe {
     const PolynomialCoefficients* a;
     double a01, a3te2, a5te3, a7te4, a8te5;

@@ -2,12 +2,11 @@
 
 #include "core/common/message_texts.h"
 #include "core/data/compressor_formulas.h"
+#include "core/data/compressor_table.h"
 
 #include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace rooftop {
 
@@ -15,21 +14,13 @@ namespace {
 
 using namespace compressor;
 
-enum class PowerForm { Curve, En12900, Polynomial, Rational };
-
 struct PowerCode {
     std::string_view code;
-    PowerForm form;
+    FormulaForm form;
     FormulaUnit unit;
 };
 
-// Codes that select the same row as their main code.
-struct PowerAlias {
-    std::string_view alias;
-    std::string_view code;
-};
-
-using enum PowerForm;
+using enum FormulaForm;
 using enum FormulaUnit;
 
 // clang-format off
@@ -57,16 +48,6 @@ constexpr PowerCode kCodes[] = {
     {"SM185-R22",   Rational,   kW},
     {"SZ240-R134a", Rational,   kW},
     {"SZ300-R134a", Rational,   kW},
-};
-
-constexpr PowerAlias kAliases[] = {
-    {"MT64HM4",    "MT64HM"},
-    {"MT64HM4SR",  "MT64HM"},
-    {"MT64NEW",    "MT64HM"},
-    {"MT80HP4",    "MT80HP"},
-    {"MT80HP4SR",  "MT80HP"},
-    {"MT80NEW",    "MT80HP"},
-    {"MTE64HM4SR", "MTE64HM"},
 };
 
 constexpr CurveNode kCurveNodes[] = {
@@ -126,61 +107,17 @@ constexpr RationalDenominator kRationalDenominators[] = {
 
 } // namespace
 
-// One table row with its coefficients resolved, so evaluating it needs no lookup.
-struct PowerRow {
-    const PowerCode* code = nullptr;
-    const CurveNode* curve = nullptr; // nodes 40, 50 and 60, consecutive
-    const En12900Coefficients* en12900 = nullptr;
-    const PolynomialCoefficients* polynomial = nullptr;
-    const RationalNumerator* numerator = nullptr;
-    const RationalDenominator* denominator = nullptr;
-};
+struct PowerRow : TableRow<PowerCode> {};
 
 namespace {
 
-constexpr PowerRow resolveRow(const PowerCode& code) {
-    PowerRow row{&code};
-    switch (code.form) {
-    case Curve:
-        row.curve = findByCode(kCurveNodes, code.code);
-        if (code.unit != W || !isCurveAt404050(row.curve, code.code)) {
-            throw "curve rows must be in W at nodes 40, 50, 60";
-        }
-        break;
-    case En12900:
-        row.en12900 = findByCode(kEn12900, code.code);
-        if (code.unit != W) {
-            throw "EN 12900 rows are in W";
-        }
-        break;
-    case Polynomial:
-        row.polynomial = findByCode(kPolynomials, code.code);
-        if (code.unit != kW) {
-            throw "polynomial rows are in kW";
-        }
-        break;
-    case Rational:
-        row.numerator = findByCode(kRationalNumerators, code.code);
-        row.denominator = findByCode(kRationalDenominators, code.code);
-        if (row.numerator->unit != code.unit) {
-            throw "rational row unit differs between tables";
-        }
-        break;
-    }
-    return row;
-}
+constexpr Coefficients kCoefficients{.curveNodes = kCurveNodes,
+                                     .en12900 = kEn12900,
+                                     .polynomials = kPolynomials,
+                                     .numerators = kRationalNumerators,
+                                     .denominators = kRationalDenominators};
 
-constexpr std::size_t kRowCount = std::size(kCodes);
-
-constexpr std::array<PowerRow, kRowCount> resolveRows() {
-    std::array<PowerRow, kRowCount> rows{};
-    for (std::size_t i = 0; i < kRowCount; ++i) {
-        rows[i] = resolveRow(kCodes[i]);
-    }
-    return rows;
-}
-
-constexpr std::array<PowerRow, kRowCount> kRows = resolveRows();
+constexpr std::array kRows = resolveRows<PowerRow>(kCodes, kCoefficients);
 
 double formulaValue(const PowerRow& row, double te, double tc) {
     switch (row.code->form) {
@@ -200,18 +137,8 @@ double formulaValue(const PowerRow& row, double te, double tc) {
 } // namespace
 
 const PowerRow* findPowerRow(std::string_view code) {
-    static const std::unordered_map<std::string_view, const PowerRow*> byCode = [] {
-        std::unordered_map<std::string_view, const PowerRow*> map;
-        for (const PowerRow& row : kRows) {
-            map.emplace(row.code->code, &row);
-        }
-        for (const PowerAlias& alias : kAliases) {
-            map.emplace(alias.alias, map.at(alias.code));
-        }
-        return map;
-    }();
-    const auto found = byCode.find(code);
-    return found == byCode.end() ? nullptr : found->second;
+    static const RowIndex<PowerRow> index(kRows);
+    return index.find(code);
 }
 
 double absorbedPower(const PowerRow& row, double te, double tc) {

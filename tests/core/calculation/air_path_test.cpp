@@ -13,19 +13,8 @@
 namespace rooftop {
 namespace {
 
-// Faroven 78, R407C, 15800 m3/h: return air 26 degC 50 %, 20 % outdoor air at
-// 35 degC 50 % in cooling; in heating 20 degC 50 % and 5 degC 80 %.
-CalculationRequest reference(const char* mode, char sep = ',', Series series = Series::Faroven,
-                             const char* model = "Faroven 78") {
-    CalculationRequest q = test::coolingReference(sep, series, model);
-    if (std::string(mode) != "Raffreddamento") {
-        q.mode = mode;
-        q.returnTemperature = "20";
-        q.outdoorTemperature = "5";
-        q.outdoorHumidity = "80";
-    }
-    return q;
-}
+using test::coolingReference;
+using test::heatingReference;
 
 std::vector<AirStateKind> kinds(const AirPath& path) {
     std::vector<AirStateKind> out;
@@ -38,7 +27,7 @@ std::vector<AirStateKind> kinds(const AirPath& path) {
 using K = AirStateKind;
 
 TEST(AirPath, CoolingStatesAreTheCalculationsOwn) {
-    const CalculationOutcome o = calcola(reference("Raffreddamento"), {});
+    const CalculationOutcome o = calcola(coolingReference(), {});
     ASSERT_TRUE(o.hasResult());
     const std::optional<AirPath> path = airPath(o);
     ASSERT_TRUE(path);
@@ -102,7 +91,7 @@ TEST(AirPath, CoolingStatesAreTheCalculationsOwn) {
 }
 
 TEST(AirPath, HeatingKeepsTheHumidityRatioAcrossTheCondenser) {
-    const CalculationOutcome o = calcola(reference("Riscaldamento"), {});
+    const CalculationOutcome o = calcola(heatingReference(), {});
     ASSERT_TRUE(o.hasResult());
     const std::optional<AirPath> path = airPath(o);
     ASSERT_TRUE(path);
@@ -128,9 +117,9 @@ TEST(AirPath, HeatingKeepsTheHumidityRatioAcrossTheCondenser) {
 }
 
 TEST(AirPath, WithoutOutdoorAirTheMixIsTheReturnAir) {
-    CalculationRequest noShare = reference("Raffreddamento");
+    CalculationRequest noShare = coolingReference();
     noShare.outdoorShare = "0";
-    CalculationRequest bristane = reference("Raffreddamento", ',', Series::Bristane, "Bristane 78");
+    CalculationRequest bristane = coolingReference(',', Series::Bristane, "Bristane 78");
     bristane.outdoorShare.clear();
     for (const CalculationRequest& q : {noShare, bristane}) {
         SCOPED_TRACE(q.model);
@@ -152,12 +141,12 @@ TEST(AirPath, WithoutOutdoorAirTheMixIsTheReturnAir) {
 }
 
 TEST(AirPath, NoResultNoPath) {
-    CalculationRequest beyondLimit = reference("Raffreddamento");
+    CalculationRequest beyondLimit = coolingReference();
     beyondLimit.refrigerant = "R134a";
     beyondLimit.outdoorTemperature = "51";
-    CalculationRequest empty = reference("Raffreddamento");
+    CalculationRequest empty = coolingReference();
     empty.returnTemperature.clear();
-    CalculationRequest neither = reference("Raffreddamento");
+    CalculationRequest neither = coolingReference();
     neither.mode = "Ventilazione";
     for (const CalculationRequest& q : {beyondLimit, empty, neither}) {
         const CalculationOutcome o = calcola(q, {});
@@ -167,7 +156,7 @@ TEST(AirPath, NoResultNoPath) {
 }
 
 TEST(AirPath, FrameHoldsEveryState) {
-    const std::optional<AirPath> path = airPath(calcola(reference("Raffreddamento"), {}));
+    const std::optional<AirPath> path = airPath(calcola(coolingReference(), {}));
     ASSERT_TRUE(path);
     const PsychrometricFrame frame = chartFrame(*path);
     EXPECT_EQ(frame.temperatureMin, 0);
@@ -177,7 +166,7 @@ TEST(AirPath, FrameHoldsEveryState) {
 
 TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
     for (const char sep : {',', '.'}) {
-        const std::optional<AirPath> path = airPath(calcola(reference("Raffreddamento", sep), {}));
+        const std::optional<AirPath> path = airPath(calcola(coolingReference(sep), {}));
         ASSERT_TRUE(path);
         const AirState& r = *path->state(K::Return);
         const StateValueTexts v = stateValueTexts(r, sep);
@@ -191,7 +180,7 @@ TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
         EXPECT_EQ(humidityCurveLabel(100, sep), "100 %");
     }
 
-    const std::optional<AirPath> path = airPath(calcola(reference("Raffreddamento"), {}));
+    const std::optional<AirPath> path = airPath(calcola(coolingReference(), {}));
     ASSERT_TRUE(path);
     const AirState& mixed = *path->state(K::Mixed);
     EXPECT_EQ(stateLines(mixed, airPathTexts(2), ','),
@@ -224,7 +213,7 @@ TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Return air", "26", "50", "10,49", "52,6"}));
     EXPECT_EQ(rows[4][0], "Supply air");
-    EXPECT_EQ(rows[4][1], calcola(reference("Raffreddamento"), {}).result.Text9);
+    EXPECT_EQ(rows[4][1], calcola(coolingReference(), {}).result.Text9);
     EXPECT_EQ(enthalpyNote(airPathTexts(2), ','),
               "Entalpia h = 1,02 t + 2490 x (kJ/kg aria secca, t in °C, x in kg/kg), con i calori "
               "del calcolo della batteria");

@@ -21,15 +21,7 @@ namespace {
 const Message kLimitMessage{MessageIcon::Error, "Temperatura esterna oltre i limiti"};
 
 using test::coolingReference;
-
-CalculationRequest heatingReference(char sep = ',') {
-    CalculationRequest q = coolingReference(sep);
-    q.mode = "Riscaldamento";
-    q.returnTemperature = "20";
-    q.outdoorTemperature = "5";
-    q.outdoorHumidity = "80";
-    return q;
-}
+using test::heatingReference;
 
 // A record as an earlier run and the accessory windows could have left it.
 ReportData earlierRecord() {

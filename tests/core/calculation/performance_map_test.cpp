@@ -18,21 +18,20 @@
 namespace rooftop {
 namespace {
 
-CalculationRequest summer(Series series = Series::Faroven, std::string model = "Faroven 78") {
-    CalculationRequest q = test::coolingReference(',', series, std::move(model));
-    if (series == Series::Bristane) {
+// The Bristane screen has no outdoor share.
+CalculationRequest onScreen(CalculationRequest q) {
+    if (q.series == Series::Bristane) {
         q.outdoorShare = "";
     }
     return q;
 }
 
+CalculationRequest summer(Series series = Series::Faroven, std::string model = "Faroven 78") {
+    return onScreen(test::coolingReference(',', series, std::move(model)));
+}
+
 CalculationRequest winter(Series series = Series::Faroven, std::string model = "Faroven 78") {
-    CalculationRequest q = summer(series, std::move(model));
-    q.mode = "Riscaldamento";
-    q.returnTemperature = "20";
-    q.outdoorTemperature = "5";
-    q.outdoorHumidity = "80";
-    return q;
+    return onScreen(test::heatingReference(',', series, std::move(model)));
 }
 
 // A record as an earlier run and the accessory windows left it: the points

@@ -50,16 +50,8 @@ inline Project sampleProject() {
     rtu1.burner = burnerBsd2();
     p.units.push_back(rtu1);
 
-    CalculationRequest heating = farovenCooling();
-    heating.series = Series::Corvalo;
-    heating.model = "Corvalo 120";
-    heating.refrigerant = "R22";
+    CalculationRequest heating = test::corvaloHeatingReference('.');
     heating.mode = "Heating";
-    heating.returnTemperature = "20";
-    heating.airFlow = "25000";
-    heating.outdoorShare = "0";
-    heating.outdoorTemperature = "0";
-    heating.distance = "15";
     ProjectUnit rtu2 = unitOf(heating, "RTU-2", "btr");
     rtu2.hotWaterCoil = coil3Rows();
     p.units.push_back(rtu2);

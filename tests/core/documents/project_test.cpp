@@ -36,14 +36,9 @@ TEST(Project, UnitReopenedComputesWhatItsScreenShowed) {
         CalculationRequest cooling = farovenCooling(sep);
         cooling.returnTemperature = sep == ',' ? "26,5" : "26.5";
         screens.push_back(cooling);
-        CalculationRequest heating = farovenCooling(sep);
-        heating.series = Series::Corvalo;
-        heating.model = "Corvalo 120";
-        heating.refrigerant = "R22";
-        heating.mode = "Riscaldamento";
-        heating.returnTemperature = "20";
-        heating.outdoorTemperature = "0";
-        heating.airFlow = "25000";
+        CalculationRequest heating = test::corvaloHeatingReference(sep);
+        heating.outdoorShare = "20"; // outdoor air mixed in too
+        heating.distance = "10";
         screens.push_back(heating);
         CalculationRequest bristane = farovenCooling(sep);
         bristane.series = Series::Bristane;
