@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include "cli/command_words.h"
 #include "cli/locale_separator.h"
 
 #include <cstdio>
@@ -57,8 +58,7 @@ std::string commandName(const CLI::App& app) {
 const CLI::Validator& aValue() {
     static const CLI::Validator validator(
         [](const std::string& value) {
-            return value.starts_with("--") ? "needs a value, not the option " + value
-                                           : std::string();
+            return value.starts_with("--") ? commandWords("needs_a_value", {value}) : std::string();
         },
         "");
     return validator;
@@ -75,7 +75,7 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
            [&reading](const std::string& name) {
                const auto separator = decimalSeparatorOf(name);
                if (!separator) {
-                   throw CLI::ValidationError("--locale", "unknown locale \"" + name + "\"");
+                   throw CLI::ValidationError("--locale", commandWords("unknown_locale", {name}));
                }
                reading.separator = *separator;
            },
@@ -93,7 +93,7 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
                    reading.language = MessageLanguage::English;
                } else {
                    throw CLI::ValidationError("--language",
-                                              "unknown language \"" + given + "\" (it or en)");
+                                              commandWords("unknown_language", {given}));
                }
            },
            "it (default) or en: the language of the program's messages and captions, "
@@ -139,15 +139,16 @@ std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {
     if (!extra.empty()) {
         const std::string& first = extra.front();
         return usageError(commandName(app), !afterSeparator && first.size() > 1 && first[0] == '-'
-                                                ? "unknown option " + first
-                                                : "unexpected argument \"" + first + "\"");
+                                                ? commandWords("unknown_option", {first})
+                                                : commandWords("unexpected_argument", {first}));
     }
     return std::nullopt;
 }
 
 int usageError(std::string_view command, const std::string& why) {
     const std::string name(command);
-    std::fprintf(stderr, "%s: %s\n(see %s --help)\n", name.c_str(), why.c_str(), name.c_str());
+    std::fprintf(stderr, "%s: %s\n%s\n", name.c_str(), why.c_str(),
+                 commandWords("see_help", {name}).c_str());
     return 2;
 }
 

@@ -72,7 +72,6 @@ class PerformanceMapWindow : public QWidget {
     CalculationRequest request_;
     ReportData report_;
     int languageCode_;
-    const MapTexts& texts_;
     MessagePresenter& messages_;
     std::unique_ptr<PageOutput> desktopPdf_;
     std::unique_ptr<CsvFileChooser> desktopCsv_;

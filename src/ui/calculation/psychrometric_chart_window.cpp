@@ -5,6 +5,8 @@
 #include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/calculation/psychrometric_chart_view.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/own_words.h"
+#include "ui/platform/qt_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,13 +15,7 @@
 
 namespace rooftop {
 
-namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, int languageCode,
                                                    char decimalSeparator,
@@ -30,8 +26,7 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
       png_(desktopPng_.get()) {
     setObjectName("DiagrammaPsicrometrico");
     setAttribute(Qt::WA_DeleteOnClose);
-    const AirPathTexts& texts = airPathTexts(languageCode);
-    setWindowTitle(text(texts.title));
+    setWindowTitle(ownWords("psychrometric_chart", languageCode));
 
     auto* page = new QVBoxLayout(this);
     subject_ = new QLabel(this);
@@ -51,11 +46,11 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
     page->addWidget(chart_, 1);
 
     auto* buttons = new QHBoxLayout();
-    exportPngButton_ = new QPushButton(text(texts.exportPng), this);
+    exportPngButton_ = new QPushButton(ownWords("export_png", languageCode), this);
     exportPngButton_->setObjectName("EsportaPng");
-    exportPdfButton_ = new QPushButton(text(texts.exportPdf), this);
+    exportPdfButton_ = new QPushButton(ownWords("export_pdf", languageCode), this);
     exportPdfButton_->setObjectName("EsportaPdf");
-    auto* closeButton = new QPushButton(text(texts.close), this);
+    auto* closeButton = new QPushButton(ownWords("close", languageCode), this);
     closeButton->setObjectName("Chiudi");
     buttons->addStretch(1);
     buttons->addWidget(exportPngButton_);
@@ -79,12 +74,11 @@ void PsychrometricChartWindow::setOutputs(PageOutput& pdf, PictureFileChooser& p
 }
 
 void PsychrometricChartWindow::showPath(std::optional<AirPath> path) {
-    const AirPathTexts& texts = airPathTexts(languageCode_);
     if (path) {
-        subject_->setText(text(airPathSubject(*path)));
-        conditions_->setText(text(airPathConditions(*path, texts, decimalSeparator_)));
+        subject_->setText(qtText(airPathSubject(*path)));
+        conditions_->setText(qtText(airPathConditions(*path, languageCode_, decimalSeparator_)));
     } else {
-        subject_->setText(text(texts.noResult));
+        subject_->setText(ownWords("no_result_on_screen", languageCode_));
         conditions_->clear();
     }
     exportPngButton_->setEnabled(path.has_value());
@@ -94,7 +88,7 @@ void PsychrometricChartWindow::showPath(std::optional<AirPath> path) {
 
 QString PsychrometricChartWindow::fileStem() const {
     const ChartContent& content = chart_->content();
-    return content.path ? text(airPathFileStem(*content.path)) : QString();
+    return content.path ? qtText(airPathFileStem(*content.path)) : QString();
 }
 
 Page PsychrometricChartWindow::page() const {
@@ -114,7 +108,7 @@ void PsychrometricChartWindow::exportPng() {
         return;
     }
     if (!writePng(picture(), path, kChartPictureDotsPerInch)) {
-        messages_.show(fileNotWrittenMessage(path.toStdString()), this);
+        messages_.show(fileNotWrittenMessage(stdText(path)), this);
     }
 }
 

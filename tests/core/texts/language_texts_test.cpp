@@ -262,9 +262,10 @@ TEST(CalculationScreen, MenusAndTooltipsSpanishUsesEnglishButCorvaloPrintsInItal
         {"mnuOpzioni",          caption, "Options",                 "Optiune"},
         {"mnuCalcola",          caption, "Calculation",             "Opiratiile de calcul"},
         {"mnuSchema_flusso",    caption, "Flow chart",              "Schema flux"},
-        {"mnuMappa",            caption, "Performance map",         "Mappa prestazioni"},
-        {"mnuPsicrometrico",    caption, "Psychrometric chart",     "Diagramma psicrometrico"},
-        {"mnuAggiungiProgetto", caption, "Add to project",          "Aggiungi al progetto"},
+        // The items of the program's own windows: English but in Italian.
+        {"mnuMappa",            caption, "Performance map",         "Performance map"},
+        {"mnuPsicrometrico",    caption, "Psychrometric chart",     "Psychrometric chart"},
+        {"mnuAggiungiProgetto", caption, "Add to project",          "Add to project"},
         {"mnuIndietro",         caption, "Back",                    "Inurmã"},
         {"mnuUscita",           caption, "Exit",                    "Esire"},
         {"mnuFileExit",         caption, "FileExit",                "Esire"},
