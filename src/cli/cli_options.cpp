@@ -4,6 +4,7 @@
 #include "cli/locale_separator.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace rooftop::cli {
 
@@ -53,6 +54,16 @@ std::string commandName(const CLI::App& app) {
     return name;
 }
 
+std::string_view environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+MessageLanguage languageOfEnvironment() {
+    return environmentLanguage(environmentValue("LC_ALL"), environmentValue("LC_MESSAGES"),
+                               environmentValue("LANG"));
+}
+
 } // namespace
 
 const CLI::Validator& aValue() {
@@ -70,6 +81,7 @@ std::string pointFieldHelp(std::string_view name) {
 }
 
 void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
+    reading.language = languageOfEnvironment();
     app.add_option_function<std::string>(
            "--locale",
            [&reading](const std::string& name) {
@@ -96,8 +108,9 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
                                               commandWords("unknown_language", {given}));
                }
            },
-           "it (default) or en: the language of the program's messages and captions, "
-           "as the screens with LanguageCode 2 or 1")
+           "it or en: the language of the program's messages and captions, as the screens "
+           "with LanguageCode 2 or 1 (default: it where LC_ALL, LC_MESSAGES or LANG, the first "
+           "set, names an Italian locale, en otherwise)")
         ->check(aValue())
         ->type_name("LANG");
     if (rangeCheck) {
