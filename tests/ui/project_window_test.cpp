@@ -5,6 +5,7 @@
 #include "../core/documents/project_samples.h"
 #include "pdf_text.h"
 #include "recording_presenter.h"
+#include "scripted_file_chooser.h"
 #include "scripted_project_dialogs.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/performance_map_window.h"
@@ -127,17 +128,21 @@ class ProjectWindowTest : public QObject {
         ProgramState state;
         test::RecordingPresenter messages;
         test::ScriptedProjectDialogs dialogs;
+        test::ScriptedFileChooser files;
         std::unique_ptr<AppWindows> windows;
 
         Fixture() {
             windows = std::make_unique<AppWindows>(state, messages);
             windows->setProjectDialogs(dialogs);
+            windows->setFileChooser(files);
             windows->setRecoveryFolder(recoveryFolder());
             windows->setProgramEnd([] {});
             windows->optionsScreen()->show();
         }
         QString recoveryFolder() const { return folder.filePath("recovery"); }
         QString file(const char* name) const { return folder.filePath(name); }
+        // Questions and file choices the test did not script.
+        int unscripted() const { return dialogs.unscripted + files.unscripted; }
         ProjectSession& session() { return windows->projects(); }
         ProjectDocument& document() { return session().document(); }
         ProjectWindow* projectWindow() { return session().window(); }
@@ -213,7 +218,7 @@ class ProjectWindowTest : public QObject {
 
         // Saved, closed, opened again: the same units, as saved.
         const QString path = f.file("Le Vele.rooftop");
-        f.dialogs.paths.push_back(path);
+        f.files.paths.push_back(path);
         child<QAction>(f.projectWindow(), "mnuSalvaProgetto")->trigger();
         QVERIFY(QFile::exists(path));
         QVERIFY(!f.document().isModified());
@@ -224,7 +229,7 @@ class ProjectWindowTest : public QObject {
         // With the project closed, the sheet names no client.
         QCOMPARE(f.state.report.Cliente, std::string());
 
-        f.dialogs.paths.push_back(path);
+        f.files.paths.push_back(path);
         child<QAction>(f.windows->optionsScreen(), "mnuApriProgetto")->trigger();
         QVERIFY(f.document().isOpen());
         QCOMPARE(f.document().project().units, saved.units);
@@ -260,7 +265,7 @@ class ProjectWindowTest : public QObject {
 
         // The submittal: a cover and one sheet a unit, each page numbered.
         const QString pdf = f.file("Le Vele.pdf");
-        f.dialogs.paths.push_back(pdf);
+        f.files.paths.push_back(pdf);
         QTest::mouseClick(child<QPushButton>(f.projectWindow(), "EsportaPdf"), Qt::LeftButton);
         QCOMPARE(f.messages.take(), Messages{});
         int pages = 0;
@@ -275,12 +280,12 @@ class ProjectWindowTest : public QObject {
 
         // Asked for, each unit's chart follows its sheet.
         child<QCheckBox>(f.projectWindow(), "DiagrammiNelPdf")->setChecked(true);
-        f.dialogs.paths.push_back(pdf);
+        f.files.paths.push_back(pdf);
         QTest::mouseClick(child<QPushButton>(f.projectWindow(), "EsportaPdf"), Qt::LeftButton);
         QCOMPARE(f.messages.take(), Messages{});
         QCOMPARE(test::pdfText(pdf, pages).count("Diagramma psicrometrico"), 2);
         QCOMPARE(pages, 5);
-        QCOMPARE(f.dialogs.unscripted, 0);
+        QCOMPARE(f.unscripted(), 0);
     }
 
     void unsavedChangesAreAskedAbout() {
@@ -304,7 +309,7 @@ class ProjectWindowTest : public QObject {
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("{\"format\": \"rooftop-project\", \"version\": 1, \"units\": [");
         out.close();
-        f.dialogs.paths.push_back(bad);
+        f.files.paths.push_back(bad);
         child<QAction>(f.projectWindow(), "mnuApriProgetto")->trigger();
         const Messages refused = f.messages.take();
         QCOMPARE(refused.size(), std::size_t(1));
@@ -317,10 +322,10 @@ class ProjectWindowTest : public QObject {
         // A new project asks too; Save goes through the file dialog.
         const QString path = f.file("Bianchi.rooftop");
         f.dialogs.answers.push_back(ProjectDialogs::Answer::Yes);
-        f.dialogs.paths.push_back(path);
+        f.files.paths.push_back(path);
         child<QAction>(f.projectWindow(), "mnuNuovoProgetto")->trigger();
         QCOMPARE(f.dialogs.questions.size(), std::size_t(2));
-        QCOMPARE(f.dialogs.suggestions.back(), QString("Progetto.rooftop"));
+        QCOMPARE(f.files.suggestions.back(), QString("Progetto.rooftop"));
         QCOMPARE(f.document().project().info.client, std::string());
         const LoadedProject written = loadProjectFile(path, 2);
         QVERIFY(written.project);
@@ -334,7 +339,7 @@ class ProjectWindowTest : public QObject {
         QVERIFY(f.projectWindow()->close());
         QVERIFY(!f.document().isOpen());
         QVERIFY(!QFile::exists(f.document().recovery().copyPath()));
-        QCOMPARE(f.dialogs.unscripted, 0);
+        QCOMPARE(f.unscripted(), 0);
     }
 
     void recoveryCopyIsOfferedAfterTheProgramWasKilled() {
@@ -367,10 +372,12 @@ class ProjectWindowTest : public QObject {
         struct Start {
             ProgramState state;
             test::RecordingPresenter messages;
+            test::ScriptedFileChooser files;
             AppWindows windows{state, messages};
             Start(const QString& folder, test::ScriptedProjectDialogs& dialogs,
                   std::optional<ProjectDialogs::Answer> answer) {
                 windows.setProjectDialogs(dialogs);
+                windows.setFileChooser(files);
                 windows.setRecoveryFolder(folder);
                 if (answer) {
                     dialogs.answers.push_back(*answer);
@@ -517,7 +524,7 @@ class ProjectWindowTest : public QObject {
         file.write(QByteArray::fromStdString(writeProjectFile(project)));
         file.close();
 
-        f.dialogs.paths.push_back(path);
+        f.files.paths.push_back(path);
         child<QAction>(f.windows->optionsScreen(), "mnuApriProgetto")->trigger();
         QVERIFY(f.document().isOpen());
         const Messages said = f.messages.take();
@@ -539,7 +546,7 @@ class ProjectWindowTest : public QObject {
         QVERIFY(!refused.empty());
         QCOMPARE(refused[0], (Message{MessageIcon::Error, "Temperatura aria non corretta"}));
 
-        f.dialogs.paths.push_back(path);
+        f.files.paths.push_back(path);
         child<QAction>(f.projectWindow(), "mnuSalvaProgettoConNome")->trigger();
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
