@@ -60,6 +60,18 @@ template <class T> T* child(const QObject* window, const char* name) {
     return control;
 }
 
+void writeFile(const QString& path, const std::string& bytes) {
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(bytes.data(), static_cast<qint64>(bytes.size())),
+             static_cast<qint64>(bytes.size()));
+}
+
+std::string contentOf(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll().toStdString() : std::string();
+}
+
 QWidget* visibleWindow(const QString& name) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == name && window->isVisible()) {
@@ -457,6 +469,38 @@ class ProjectWindowTest : public QObject {
         QVERIFY(ProjectRecovery::orphans(f.recoveryFolder()).isEmpty());
         QVERIFY(f.projectWindow()->close());
         QVERIFY(f.dialogs.questions.size() == 1);
+    }
+
+    // Work restored after a crash does not replace what another program has
+    // saved to its file since the work began.
+    void restoredWorkKeepsAFileChangedSince() {
+        Fixture f;
+        f.document().create();
+        Project project = f.document().project();
+        f.document().close();
+        const QString file = f.file("condiviso.rooftop");
+        project.info.name = "Letto";
+        writeFile(file, writeProjectFile(project));
+        const FileFingerprint read = loadProjectFile(file, 2).fingerprint;
+
+        ProjectRecovery earlier(f.recoveryFolder());
+        project.info.name = "Ripresa";
+        QVERIFY(earlier.keep(QByteArray::fromStdString(writeProjectFile(project)), file, read));
+        earlier.release();
+        project.info.name = "Altrui";
+        const std::string theirs = writeProjectFile(project);
+        writeFile(file, theirs);
+
+        f.dialogs.answers.push_back(ProjectDialogs::Answer::Yes);
+        f.session().offerRecovery(f.windows->optionsScreen());
+        QCOMPARE(f.document().project().info.name, std::string("Ripresa"));
+        f.dialogs.answers.push_back(ProjectDialogs::Answer::Cancel);
+        child<QAction>(f.projectWindow(), "mnuSalvaProgetto")->trigger();
+        QCOMPARE(f.dialogs.questions.size(), std::size_t(2));
+        QVERIFY(f.dialogs.questions[1].contains("condiviso.rooftop"));
+        QCOMPARE(contentOf(file), theirs);
+        QVERIFY(f.document().isModified());
+        f.document().close();
     }
 
     // Before a language is chosen, the offer speaks the system's language;
