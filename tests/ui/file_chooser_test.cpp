@@ -1,15 +1,19 @@
 // The desktop's file dialog as the windows ask it: where it starts, what it
 // offers and the name it gives back.
 #include "ui/platform/file_chooser.h"
+#include "ui/platform/program_settings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace rooftop;
 
@@ -49,6 +53,12 @@ class FileChooserTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Settings of the test's own, empty at start.
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        programSettings()->clear();
+    }
+
     void savesWhereSuggestedWithTheSuffix() {
         QTemporaryDir folder;
         const QString suggested = folder.filePath("Faroven_78.csv");
@@ -75,13 +85,40 @@ class FileChooserTest : public QObject {
         }
     }
 
-    void aBareNameStartsInTheHomeFolder() {
+    // Before any choice a dialog starts at home; then where the user last
+    // chose a file, in any window and in the next run (a new chooser reads
+    // the settings again), until that folder is gone.
+    void startsInTheFolderLastUsed() {
+        programSettings()->clear();
         DesktopFileChooser files;
         Shown shown;
         answerNextDialog(shown, QString(), false);
         QVERIFY(files.savePath(nullptr, "chart.png", "PNG (*.png)", ".png").isEmpty());
         QCOMPARE(shown.directory, QDir::home().absolutePath());
         QCOMPARE(shown.name, QString("chart.png"));
+
+        auto folder = std::make_unique<QTemporaryDir>();
+        const QString saved = folder->filePath("mappa.csv");
+        answerNextDialog(shown, saved);
+        QCOMPARE(files.savePath(nullptr, "mappa.csv", "CSV (*.csv)", ".csv"), saved);
+        const QString last = QDir(folder->path()).absolutePath();
+
+        DesktopFileChooser nextRun;
+        answerNextDialog(shown, QString(), false);
+        QVERIFY(nextRun.openPath(nullptr, "Progetti Rooftop (*.rooftop)").isEmpty());
+        QCOMPARE(shown.directory, last);
+        answerNextDialog(shown, QString(), false);
+        QVERIFY(nextRun.savePath(nullptr, "chart.png", "PNG (*.png)", ".png").isEmpty());
+        QCOMPARE(shown.directory, last);
+        // A cancelled dialog forgets nothing.
+        answerNextDialog(shown, QString(), false);
+        QVERIFY(nextRun.savePath(nullptr, "chart.png", "PNG (*.png)", ".png").isEmpty());
+        QCOMPARE(shown.directory, last);
+
+        folder.reset();
+        answerNextDialog(shown, QString(), false);
+        QVERIFY(nextRun.openPath(nullptr, "Progetti Rooftop (*.rooftop)").isEmpty());
+        QCOMPARE(shown.directory, QDir::home().absolutePath());
     }
 
     void opensTheFileChosen() {

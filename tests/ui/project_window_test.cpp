@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -298,6 +299,55 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(test::pdfText(pdf, pages).count("Diagramma psicrometrico"), 2);
         QCOMPARE(pages, 5);
         QCOMPARE(f.unscripted(), 0);
+    }
+
+    // Typed as a user types them, through the active window: the project
+    // window's keys save and open; the Faroven screen keeps Ctrl+S for its
+    // own command.
+    void projectWindowKeysAndTheModifiedDate() {
+        Fixture f;
+        child<QAction>(f.windows->optionsScreen(), "mnuNuovoProgetto")->trigger();
+        ProjectWindow* window = f.projectWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* dates = child<QLabel>(window, "Date");
+        const QString created = dates->text();
+        QTest::qWait(1100); // the dates are to the second
+        QTest::keyClicks(child<QLineEdit>(window, "Cliente"), "Bianchi");
+        QVERIFY(dates->text() != created);
+        QCOMPARE(f.document().project().info.modified.substr(0, 4),
+                 QDate::currentDate().toString("yyyy").toStdString());
+
+        const QString first = f.file("primo.rooftop");
+        f.files.paths.push_back(first);
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!f.document().isModified());
+        QCOMPARE(f.document().path(), first);
+
+        QTest::keyClicks(child<QLineEdit>(window, "Cliente"), " Srl");
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!f.document().isModified());
+        QCOMPARE(f.files.questions.size(), std::size_t(1)); // saved in place
+
+        const QString second = f.file("secondo.rooftop");
+        f.files.paths.push_back(second);
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.document().path(), second);
+        QCOMPARE(f.files.questions.size(), std::size_t(2));
+
+        f.files.paths.push_back(first);
+        QTest::keyClick(window->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.files.questions.size(), std::size_t(3));
+        QVERIFY(f.files.questions.back().suggested.isEmpty());
+        QCOMPARE(f.document().path(), first);
+        QCOMPARE(f.unscripted(), 0);
+
+        f.windows->openSeries(Series::Faroven);
+        QWidget* screen = f.windows->calculationScreen(Series::Faroven);
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QTest::keyClick(screen->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.files.questions.size(), std::size_t(3));
+        QVERIFY(!screen->isVisible()); // its own Ctrl+S: back to the options
+        QVERIFY(f.windows->optionsScreen()->isVisible());
     }
 
     void unsavedChangesAreAskedAbout() {

@@ -235,6 +235,10 @@ void ProjectDocument::leaveProject() {
 }
 
 void ProjectDocument::edited() {
+    // The date the window shows and a recovery copy keeps; a save stamps its own.
+    if (project_) {
+        project_->info.modified = nowText();
+    }
     modified_ = true;
     copyIsCurrent_ = false;
     recoveryTimer_.start();

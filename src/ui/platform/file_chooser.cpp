@@ -1,13 +1,33 @@
 #include "ui/platform/file_chooser.h"
 
+#include "ui/platform/program_settings.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace rooftop {
 
+namespace {
+
+constexpr const char* kLastFolderKey = "fileDialogs/lastFolder";
+
+QString startFolder() {
+    const QString last = programSettings()->value(kLastFolderKey).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+}
+
+QString remembered(const QString& chosen) {
+    if (!chosen.isEmpty()) {
+        programSettings()->setValue(kLastFolderKey, QFileInfo(chosen).absolutePath());
+    }
+    return chosen;
+}
+
+} // namespace
+
 QString DesktopFileChooser::openPath(QWidget* parent, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), QDir::homePath(), filter);
+    return remembered(QFileDialog::getOpenFileName(parent, QString(), startFolder(), filter));
 }
 
 QString DesktopFileChooser::savePath(QWidget* parent, const QString& suggested,
@@ -19,12 +39,12 @@ QString DesktopFileChooser::savePath(QWidget* parent, const QString& suggested,
     // about the file that will be written.
     dialog.setDefaultSuffix(suffix.startsWith('.') ? suffix.mid(1) : suffix);
     const QFileInfo start(suggested);
-    dialog.setDirectory(start.isAbsolute() ? start.absolutePath() : QDir::homePath());
+    dialog.setDirectory(start.isAbsolute() ? start.absolutePath() : startFolder());
     dialog.selectFile(start.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().constFirst();
+    return remembered(dialog.selectedFiles().constFirst());
 }
 
 } // namespace rooftop
