@@ -9,6 +9,7 @@
 #include "ui/documents/project_document.h"
 #include "ui/documents/project_recovery.h"
 #include "ui/documents/project_window.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/locale_dates.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
@@ -23,11 +24,11 @@
 namespace rooftop {
 
 ProjectSession::ProjectSession(ProgramState& state, MessagePresenter& messages,
-                               ProjectDialogs& dialogs, const QString& recoveryFolder,
-                               ScreenOpener openScreen)
-    : state_(state), messages_(messages), dialogs_(dialogs), openScreen_(std::move(openScreen)),
-      document_(
-          std::make_unique<ProjectDocument>(std::make_unique<ProjectRecovery>(recoveryFolder))) {
+                               ProjectDialogs& dialogs, FileChooser& files,
+                               const QString& recoveryFolder, ScreenOpener openScreen)
+    : state_(state), messages_(messages), dialogs_(dialogs), files_(files),
+      openScreen_(std::move(openScreen)), document_(std::make_unique<ProjectDocument>(
+                                              std::make_unique<ProjectRecovery>(recoveryFolder))) {
     connect(document_.get(), &ProjectDocument::changed, this, [this] { projectChanged(); });
 }
 
@@ -131,7 +132,7 @@ void ProjectSession::newProject(QWidget* from) {
 }
 
 void ProjectSession::openProject(QWidget* from) {
-    const QString path = dialogs_.openPath(from, ownWords("project_file_filter", language()));
+    const QString path = files_.openPath(from, ownWords("project_file_filter", language()));
     if (!path.isEmpty()) {
         openFile(path, from);
     }
@@ -207,7 +208,7 @@ bool ProjectSession::saveAs(QWidget* from) {
     const QString suggested = !document_->path().isEmpty()
                                   ? document_->path()
                                   : qtText(projectFileName(document_->project(), language()));
-    const QString path = dialogs_.savePath(
+    const QString path = files_.savePath(
         from, suggested, ownWords("project_file_filter", language()), qtText(kProjectFileSuffix));
     if (path.isEmpty()) {
         return false;
@@ -331,7 +332,7 @@ bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
         suggested = QFileInfo(document_->path()).dir().filePath(suggested);
     }
     const QString path =
-        dialogs_.savePath(from, suggested, ownWords("pdf_file_filter", language()), ".pdf");
+        files_.savePath(from, suggested, ownWords("pdf_file_filter", language()), ".pdf");
     if (path.isEmpty()) {
         return false;
     }
