@@ -2,6 +2,7 @@
 
 #include "cli/terminal_text.h"
 #include "core/calculation/air_path_texts.h"
+#include "core/calculation/point_fields.h"
 
 #include <cstdio>
 #include <utility>
@@ -11,27 +12,9 @@ namespace rooftop::cli {
 namespace {
 
 Json pointJson(const OperatingPoint& point) {
-    const HeatPumpBalanceArgs& a = point.args;
-    const std::pair<const char*, double> values[] = {
-        {"e", a.e},
-        {"c", a.c},
-        {"Resa_compressori", a.Resa_compressori},
-        {"Assorbimento_comp", a.Assorbimento_comp},
-        {"Resa_batteria", a.Resa_batteria},
-        {"Resa_sensibile", a.Resa_sensibile},
-        {"Resa_condensante", a.Resa_condensante},
-        {"errore_totale", a.errore_totale},
-        {"T_ingresso", a.T_ingresso},
-        {"Umidita_ingresso", a.Umidita_ingresso},
-        {"T_uscita", a.T_uscita},
-        {"T_uscita_pompata", a.T_uscita_pompata},
-        {"Pressione_sonora", a.Pressione_sonora},
-        {"Beta", a.Beta},
-        {"Pompaggio", a.Pompaggio},
-    };
     Json object = Json::object();
-    for (const auto& [name, value] : values) {
-        object[name] = value;
+    for (const PointField* field : jsonPointFields()) {
+        object[std::string(field->key)] = point.args.*field->value;
     }
     object["outerPasses"] = point.outerPasses;
     object["bisectionSteps"] = point.bisectionSteps;
@@ -44,37 +27,8 @@ Json reportJson(const ReportData& r) {
     object["Tipo_calcolo"] = r.Tipo_calcolo;
     object["Modello"] = r.Modello;
     object["Refrigerante"] = r.Refrigerante;
-    const std::pair<const char*, float> values[] = {
-        {"T_ricircolo", r.T_ricircolo},
-        {"Umidita_ricircolo", r.Umidita_ricircolo},
-        {"Portata_totale", r.Portata_totale},
-        {"Percentuale_esterna", r.Percentuale_esterna},
-        {"T_esterna", r.T_esterna},
-        {"Umidita_esterna", r.Umidita_esterna},
-        {"distanza", r.distanza},
-        {"Resa_compressori", r.Resa_compressori},
-        {"Assorbimento_comp", r.Assorbimento_comp},
-        {"T_uscita_pompata", r.T_uscita_pompata},
-        {"Pompaggio", r.Pompaggio},
-        {"Umidita_uscita", r.Umidita_uscita},
-        {"T_max", r.T_max},
-        {"T_min", r.T_min},
-        {"Pressione_sonora", r.Pressione_sonora},
-        {"Resa_sensibile", r.Resa_sensibile},
-        {"COP", r.COP},
-        {"Potenza_sonora", r.Potenza_sonora},
-        {"Potenza_sonora1", r.Potenza_sonora1},
-        {"Potenza_max", r.Potenza_max},
-        {"Corrente_max", r.Corrente_max},
-        {"Corrente_spunto", r.Corrente_spunto},
-        {"Lunghezza", r.Lunghezza},
-        {"Larghezza", r.Larghezza},
-        {"Altezza", r.Altezza},
-        {"Peso", r.Peso},
-        {"Prezzo", r.Prezzo},
-    };
-    for (const auto& [name, value] : values) {
-        object[name] = static_cast<double>(value);
+    for (const ReportField& field : kReportFields) {
+        object[std::string(field.key)] = static_cast<double>(r.*field.value);
     }
     return object;
 }

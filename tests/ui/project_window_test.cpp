@@ -241,7 +241,7 @@ class ProjectWindowTest : public QObject {
         QVERIFY(farovenAgain != faroven);
         QCOMPARE(screenState(farovenAgain), farovenShown);
         QCOMPARE(f.state.report.Opzione_riscaldamento, std::string("bruc"));
-        QCOMPARE(f.state.report.Tipo_bruciatore, std::string("BSD2"));
+        QCOMPARE(f.state.report.burner.Tipo_bruciatore, std::string("BSD2"));
         QCOMPARE(f.state.report.Cliente, std::string("Rossi Impianti"));
         f.projectWindow()->chooseUnit(1);
         f.projectWindow()->openUnit();

@@ -1,5 +1,6 @@
 #include "core/calculation/calculation_driver.h"
 
+#include "core/calculation/point_fields.h"
 #include "core/calculation/screen_commands.h"
 
 #include "core/common/message_texts.h"
@@ -143,7 +144,7 @@ std::optional<Message> refuseUnusable(const SelectionInput& input, Refrigerant r
     return std::nullopt;
 }
 
-template <class Args> void fillInputs(const SelectionInput& input, Args& args) {
+void fillInputs(const SelectionInput& input, CoolingBalanceArgs& args) {
     args.Umidita_ricircolo = input.Umidita_ricircolo;
     args.T_ricircolo = input.T_ricircolo;
     args.Portata_totale = input.Portata_totale;
@@ -154,61 +155,17 @@ template <class Args> void fillInputs(const SelectionInput& input, Args& args) {
     args.Modello = input.Modello;
 }
 
-HeatPumpBalanceArgs asHeatPumpArgs(const CoolingBalanceArgs& a) {
-    HeatPumpBalanceArgs h;
-    h.Potenza_max = a.Potenza_max;
-    h.Corrente_max = a.Corrente_max;
-    h.Corrente_spunto = a.Corrente_spunto;
-    h.Lunghezza = a.Lunghezza;
-    h.Larghezza = a.Larghezza;
-    h.Altezza = a.Altezza;
-    h.Peso = a.Peso;
-    h.Potenza_sonora = a.Potenza_sonora;
-    h.Potenza_sonora1 = a.Potenza_sonora1;
-    h.Prezzo = a.Prezzo;
-    h.T_uscita_pompata = a.T_uscita_pompata;
-    h.Pompaggio = a.Pompaggio;
-    h.Beta = a.Beta;
-    h.Resa_sensibile = a.Resa_sensibile;
-    h.e = a.e;
-    h.c = a.c;
-    h.T_ingresso = a.T_ingresso;
-    h.Umidita_ingresso = a.Umidita_ingresso;
-    h.Resa_compressori = a.Resa_compressori;
-    h.Assorbimento_comp = a.Assorbimento_comp;
-    h.T_uscita = a.T_uscita;
-    h.Umidita_ricircolo = a.Umidita_ricircolo;
-    h.Resa_batteria = a.Resa_batteria;
-    h.Resa_condensante = a.Resa_condensante;
-    h.errore_totale = a.errore_totale;
-    h.T_ricircolo = a.T_ricircolo;
-    h.Portata_totale = a.Portata_totale;
-    h.Percentuale_esterna = a.Percentuale_esterna;
-    h.T_aria_esterna = a.T_aria_esterna;
-    h.Umidita_esterna = a.Umidita_esterna;
-    h.Pressione_sonora = a.Pressione_sonora;
-    h.distanza = a.distanza;
-    h.Modello = a.Modello;
-    return h;
-}
-
 // Runs the routine of the mode and refrigerant; the point gets its arguments as
 // the routine left them.
 void runBalance(ModeClass mode, Refrigerant refrigerant, Series series, const SelectionInput& input,
                 const CalculationRequest& request, OperatingPoint& point, Messages& messages) {
-    BalanceOutcome balance;
-    if (mode == ModeClass::Cooling) {
-        CoolingBalanceArgs args;
-        fillInputs(input, args);
-        balance = runCoolingBalance(coolingConstants(refrigerant), args);
-        point.args = asHeatPumpArgs(args);
-    } else {
-        HeatPumpBalanceArgs args;
-        fillInputs(input, args);
-        balance =
-            runHeatPumpBalance(heatPumpConstants(refrigerant, series == Series::Faroven), args);
-        point.args = args;
-    }
+    HeatPumpBalanceArgs& args = point.args;
+    args = {};
+    fillInputs(input, args);
+    const BalanceOutcome balance =
+        mode == ModeClass::Cooling
+            ? runCoolingBalance(coolingConstants(refrigerant), args)
+            : runHeatPumpBalance(heatPumpConstants(refrigerant, series == Series::Faroven), args);
     // The model text lives in this run's input; the point outlives it.
     point.args.Modello = {};
     point.routineRan = true;
@@ -258,19 +215,8 @@ double shownLimit(ModeClass mode, const OutdoorLimitRow& row, double limit) {
 }
 
 bool calcolaFieldsFinite(const ReportData& r) {
-    // clang-format off
-    const float written[] = {
-        r.T_ricircolo,       r.Umidita_ricircolo, r.Portata_totale,   r.Percentuale_esterna,
-        r.T_esterna,         r.Umidita_esterna,   r.distanza,         r.Resa_compressori,
-        r.Assorbimento_comp, r.T_uscita_pompata,  r.Pompaggio,        r.Umidita_uscita,
-        r.T_max,             r.T_min,             r.Pressione_sonora, r.Resa_sensibile,
-        r.COP,               r.Potenza_sonora,    r.Potenza_sonora1,  r.Potenza_max,
-        r.Corrente_max,      r.Corrente_spunto,   r.Lunghezza,        r.Larghezza,
-        r.Altezza,           r.Peso,              r.Prezzo,
-    };
-    // clang-format on
-    return std::all_of(std::begin(written), std::end(written),
-                       [](float v) { return std::isfinite(v); });
+    return std::all_of(kReportFields.begin(), kReportFields.end(),
+                       [&](const ReportField& field) { return std::isfinite(r.*field.value); });
 }
 
 ReportData handOver(const ReportData& current, const CalculationRequest& request,
@@ -287,27 +233,16 @@ ReportData handOver(const ReportData& current, const CalculationRequest& request
     r.T_esterna = static_cast<float>(input.T_aria_esterna);
     r.Umidita_esterna = static_cast<float>(input.Umidita_esterna);
     r.distanza = static_cast<float>(input.distanza);
-    r.Resa_compressori = static_cast<float>(a.Resa_compressori);
-    r.Assorbimento_comp = static_cast<float>(a.Assorbimento_comp);
-    r.T_uscita_pompata = static_cast<float>(a.T_uscita_pompata);
-    r.Pompaggio = static_cast<float>(a.Pompaggio);
+    for (const PointField& field : kPointFields) {
+        if (field.report) {
+            r.*field.report = static_cast<float>(a.*field.value);
+        }
+    }
     r.Umidita_uscita = static_cast<float>(supplyHumidityValue);
     r.T_max = mode == ModeClass::Cooling ? static_cast<float>(limit) : 0.0f;
     r.T_min = mode == ModeClass::Heating ? static_cast<float>(limit) : 0.0f;
-    r.Pressione_sonora = static_cast<float>(a.Pressione_sonora);
-    r.Resa_sensibile = static_cast<float>(a.Resa_sensibile);
     // Capacity over power in heating too, unlike the screen.
     r.COP = static_cast<float>((a.Resa_compressori / a.Pompaggio) / a.Assorbimento_comp);
-    r.Potenza_sonora = static_cast<float>(a.Potenza_sonora);
-    r.Potenza_sonora1 = static_cast<float>(a.Potenza_sonora1);
-    r.Potenza_max = static_cast<float>(a.Potenza_max);
-    r.Corrente_max = static_cast<float>(a.Corrente_max);
-    r.Corrente_spunto = static_cast<float>(a.Corrente_spunto);
-    r.Lunghezza = static_cast<float>(a.Lunghezza);
-    r.Larghezza = static_cast<float>(a.Larghezza);
-    r.Altezza = static_cast<float>(a.Altezza);
-    r.Peso = static_cast<float>(a.Peso);
-    r.Prezzo = static_cast<float>(a.Prezzo);
     return r;
 }
 

@@ -16,38 +16,6 @@ namespace rooftop {
 
 namespace {
 
-// clang-format off
-constexpr std::array<PointField, 27> kPointFieldTable{{
-    {"Potenza_max",       &HeatPumpBalanceArgs::Potenza_max},
-    {"Corrente_max",      &HeatPumpBalanceArgs::Corrente_max},
-    {"Corrente_spunto",   &HeatPumpBalanceArgs::Corrente_spunto},
-    {"Lunghezza",         &HeatPumpBalanceArgs::Lunghezza},
-    {"Larghezza",         &HeatPumpBalanceArgs::Larghezza},
-    {"Altezza",           &HeatPumpBalanceArgs::Altezza},
-    {"Peso",              &HeatPumpBalanceArgs::Peso},
-    {"Potenza_sonora",    &HeatPumpBalanceArgs::Potenza_sonora},
-    {"Potenza_sonora1",   &HeatPumpBalanceArgs::Potenza_sonora1},
-    {"Prezzo",            &HeatPumpBalanceArgs::Prezzo},
-    {"T_uscita_pompata",  &HeatPumpBalanceArgs::T_uscita_pompata},
-    {"Pompaggio",         &HeatPumpBalanceArgs::Pompaggio},
-    {"Beta",              &HeatPumpBalanceArgs::Beta},
-    {"Beta_pompa_evap",   &HeatPumpBalanceArgs::Beta_pompa_evap},
-    {"Beta_pompa_cond",   &HeatPumpBalanceArgs::Beta_pompa_cond},
-    {"Resa_sensibile",    &HeatPumpBalanceArgs::Resa_sensibile},
-    {"e",                 &HeatPumpBalanceArgs::e},
-    {"c",                 &HeatPumpBalanceArgs::c},
-    {"T_ingresso",        &HeatPumpBalanceArgs::T_ingresso},
-    {"Umidita_ingresso",  &HeatPumpBalanceArgs::Umidita_ingresso},
-    {"Resa_compressori",  &HeatPumpBalanceArgs::Resa_compressori},
-    {"Assorbimento_comp", &HeatPumpBalanceArgs::Assorbimento_comp},
-    {"T_uscita",          &HeatPumpBalanceArgs::T_uscita},
-    {"Resa_batteria",     &HeatPumpBalanceArgs::Resa_batteria},
-    {"Resa_condensante",  &HeatPumpBalanceArgs::Resa_condensante},
-    {"errore_totale",     &HeatPumpBalanceArgs::errore_totale},
-    {"Pressione_sonora",  &HeatPumpBalanceArgs::Pressione_sonora},
-}};
-// clang-format on
-
 // Units are computed, and their differences written, with '.' as files write
 // numbers.
 constexpr char kPlain = '.';
@@ -55,12 +23,6 @@ constexpr char kPlain = '.';
 std::string plain(double x) {
     return shortestText(x, kPlain);
 }
-
-} // namespace
-
-const std::array<PointField, 27> kPointFields = kPointFieldTable;
-
-namespace {
 
 bool samePointOutput(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
@@ -79,21 +41,6 @@ const ProjectUnit* Project::unit(std::string_view tag) const {
         return u.tag == tag || tagKey(u.tag) == key;
     });
     return found == units.end() ? nullptr : &*found;
-}
-
-BurnerData burnerData(const ReportData& r) {
-    return {r.Tipo_bruciatore, r.gas_combustibile, r.Tin,      r.P_ter_min, r.P_ter_max,
-            r.consumo_gas_min, r.consumo_gas_max,  r.Tout_min, r.Tout_max};
-}
-
-HotWaterCoilData hotWaterCoilData(const ReportData& r) {
-    return {r.Tin,
-            r.TinH2O,
-            r.ToutH2O,
-            r.Resa_batteria_acqua,
-            r.T_uscita_batteria,
-            r.Umidita_uscita_batteria,
-            r.Portata_acqua};
 }
 
 std::array<std::string, 7> conditionTexts(const UnitConditions& c, char separator) {
@@ -188,26 +135,10 @@ ReportData unitRecord(const ProjectUnit& unit, const std::string& client) {
 void restoreUnitExtras(ReportData& r, const ProjectUnit& unit) {
     r.Opzione_riscaldamento = unit.heatingOption;
     if (unit.burner) {
-        const BurnerData& b = *unit.burner;
-        r.Tipo_bruciatore = b.Tipo_bruciatore;
-        r.gas_combustibile = b.gas_combustibile;
-        r.Tin = b.Tin;
-        r.P_ter_min = b.P_ter_min;
-        r.P_ter_max = b.P_ter_max;
-        r.consumo_gas_min = b.consumo_gas_min;
-        r.consumo_gas_max = b.consumo_gas_max;
-        r.Tout_min = b.Tout_min;
-        r.Tout_max = b.Tout_max;
+        keepBurnerData(r, *unit.burner);
     }
     if (unit.hotWaterCoil) {
-        const HotWaterCoilData& h = *unit.hotWaterCoil;
-        r.Tin = h.Tin;
-        r.TinH2O = h.TinH2O;
-        r.ToutH2O = h.ToutH2O;
-        r.Resa_batteria_acqua = h.Resa_batteria_acqua;
-        r.T_uscita_batteria = h.T_uscita_batteria;
-        r.Umidita_uscita_batteria = h.Umidita_uscita_batteria;
-        r.Portata_acqua = h.Portata_acqua;
+        keepHotWaterCoilData(r, *unit.hotWaterCoil);
     }
 }
 

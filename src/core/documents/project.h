@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/calculation/calculation_driver.h"
+#include "core/calculation/point_fields.h"
 #include "core/calculation/report_data.h"
 #include "core/common/message.h"
 #include "core/data/series.h"
 #include "core/documents/unit_tag.h"
-#include "core/thermo/balance_args.h"
 
 #include <array>
 #include <cstddef>
@@ -32,38 +32,6 @@ struct UnitConditions {
 
     friend bool operator==(const UnitConditions&, const UnitConditions&) = default;
 };
-
-// What the burner window saved (single precision, as the record keeps it).
-struct BurnerData {
-    std::string Tipo_bruciatore;
-    std::string gas_combustibile;
-    float Tin = 0;
-    float P_ter_min = 0;
-    float P_ter_max = 0;
-    float consumo_gas_min = 0;
-    float consumo_gas_max = 0;
-    float Tout_min = 0;
-    float Tout_max = 0;
-
-    friend bool operator==(const BurnerData&, const BurnerData&) = default;
-};
-
-// What the hot-water coil window saved.
-struct HotWaterCoilData {
-    float Tin = 0;
-    float TinH2O = 0;
-    float ToutH2O = 0;
-    float Resa_batteria_acqua = 0;
-    float T_uscita_batteria = 0;
-    float Umidita_uscita_batteria = 0;
-    float Portata_acqua = 0;
-
-    friend bool operator==(const HotWaterCoilData&, const HotWaterCoilData&) = default;
-};
-
-// The accessory fields of the record, as the windows wrote them.
-BurnerData burnerData(const ReportData& report);
-HotWaterCoilData hotWaterCoilData(const ReportData& report);
 
 // The eight result boxes as numbers: the rounded values the screen shows.
 struct ShownResults {
@@ -101,20 +69,14 @@ inline constexpr std::array<ShownField, 8> kShownFields{{
 // The balance routine's outputs and how long it iterated: a change in the
 // catalogue or the engine shows here even where the rounded boxes hide it.
 struct UnitPoint {
-    std::array<double, 27> outputs{}; // in kPointFields order; NaN where no number came out
+    std::array<double, kPointFieldCount>
+        outputs{}; // in kPointFields order; NaN where no number came out
     int outerPasses = 0;
     int bisectionSteps = 0;
 
     // Outputs that are no number are equal to each other.
     friend bool operator==(const UnitPoint& a, const UnitPoint& b);
 };
-
-struct PointField {
-    std::string_view key;
-    double HeatPumpBalanceArgs::*value;
-};
-
-extern const std::array<PointField, 27> kPointFields;
 
 // What a unit's selection gave when it was last computed.
 struct UnitResults {

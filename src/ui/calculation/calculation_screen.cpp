@@ -559,9 +559,9 @@ std::optional<ProjectUnit> CalculationScreen::projectUnit(const std::string& tag
 
 void CalculationScreen::keepAccessoryData(HeatingOption option, const ReportData& record) {
     if (option == HeatingOption::Burner) {
-        burnerData_ = burnerData(record);
+        burnerData_ = record.burner;
     } else if (option == HeatingOption::HotWaterCoil) {
-        hotWaterCoilData_ = hotWaterCoilData(record);
+        hotWaterCoilData_ = record.hotWaterCoil;
     }
 }
 

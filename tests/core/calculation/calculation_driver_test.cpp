@@ -33,10 +33,10 @@ ReportData earlierRecord() {
     r.T_max = 41;
     r.T_min = -3;
     r.Opzione_riscaldamento = "btr";
-    r.Tin = 14;
-    r.Portata_acqua = 2.5f;
-    r.Tipo_bruciatore = "B1";
-    r.Tout_max = 40;
+    r.hotWaterCoil.Tin = 14;
+    r.hotWaterCoil.Portata_acqua = 2.5f;
+    r.burner.Tipo_bruciatore = "B1";
+    r.burner.Tout_max = 40;
     return r;
 }
 
@@ -330,10 +330,10 @@ TEST(CalculationDriver, CoolingReferencePoint) {
     // Fields of the accessory windows stay as they were.
     const ReportData before = earlierRecord();
     EXPECT_EQ(d.Opzione_riscaldamento, before.Opzione_riscaldamento);
-    EXPECT_EQ(d.Tin, before.Tin);
-    EXPECT_EQ(d.Portata_acqua, before.Portata_acqua);
-    EXPECT_EQ(d.Tipo_bruciatore, before.Tipo_bruciatore);
-    EXPECT_EQ(d.Tout_max, before.Tout_max);
+    EXPECT_EQ(d.hotWaterCoil.Tin, before.hotWaterCoil.Tin);
+    EXPECT_EQ(d.hotWaterCoil.Portata_acqua, before.hotWaterCoil.Portata_acqua);
+    EXPECT_EQ(d.burner.Tipo_bruciatore, before.burner.Tipo_bruciatore);
+    EXPECT_EQ(d.burner.Tout_max, before.burner.Tout_max);
 }
 
 TEST(CalculationDriver, HeatingReferencePointOnTheFarovenScreen) {

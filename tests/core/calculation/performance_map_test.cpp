@@ -1,5 +1,6 @@
 #include "core/calculation/performance_map.h"
 #include "core/calculation/performance_map_table.h"
+#include "core/calculation/point_fields.h"
 #include "reference_request.h"
 
 #include "core/common/number_text.h"
@@ -8,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +42,7 @@ ReportData earlierRecord() {
     ReportData r;
     r.Modello = "Ustrane 34";
     r.Opzione_riscaldamento = "btr";
-    r.Tin = 14;
+    r.hotWaterCoil.Tin = 14;
     return r;
 }
 
@@ -68,10 +70,15 @@ testing::AssertionResult sameOutcome(const CalculationOutcome& a, const Calculat
         p.solvedBy != q.solvedBy || p.noBalance.reason != q.noBalance.reason) {
         return testing::AssertionFailure() << "iteration differs";
     }
-    // Every argument before the model text is a double. The model text is a
-    // view of the driver's own copy, gone once it returns: not compared.
-    if (std::memcmp(&p.args, &q.args, offsetof(HeatPumpBalanceArgs, Modello)) != 0) {
-        return testing::AssertionFailure() << "routine arguments differ";
+    // Bit for bit, every argument but the model text, which is a view of the
+    // driver's own copy, gone once it returns.
+    const auto same = [](double x, double y) {
+        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+    };
+    for (const PointField& field : kPointFields) {
+        if (!same(p.args.*field.value, q.args.*field.value)) {
+            return testing::AssertionFailure() << field.key << " differs";
+        }
     }
     return testing::AssertionSuccess();
 }

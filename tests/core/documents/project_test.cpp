@@ -209,16 +209,16 @@ TEST(Project, DataSheetRecordCarriesTheClientAndTheAccessory) {
     ASSERT_TRUE(burner);
     EXPECT_EQ(burner->Cliente, "Rossi");
     EXPECT_EQ(burner->Opzione_riscaldamento, "bruc");
-    EXPECT_EQ(burner->Tipo_bruciatore, "BSD2");
-    EXPECT_EQ(burner->Tout_max, 37.2f);
+    EXPECT_EQ(burner->burner.Tipo_bruciatore, "BSD2");
+    EXPECT_EQ(burner->burner.Tout_max, 37.2f);
     EXPECT_EQ(burner->Modello, "Faroven 78");
     EXPECT_EQ(burner->Percentuale_esterna, 20.0f);
 
     const auto coil = unitReport(project.units[1], "");
     ASSERT_TRUE(coil);
     EXPECT_EQ(coil->Opzione_riscaldamento, "btr");
-    EXPECT_EQ(coil->Resa_batteria_acqua, 63.4f);
-    EXPECT_EQ(coil->Tipo_bruciatore, "");
+    EXPECT_EQ(coil->hotWaterCoil.Resa_batteria_acqua, 63.4f);
+    EXPECT_EQ(coil->burner.Tipo_bruciatore, "");
 
     EXPECT_FALSE(unitReport(project.units[3], "Rossi"));
     EXPECT_EQ(unitSeriesMarks(project.units[1]), (std::array<bool, 4>{false, true, false, false}));
