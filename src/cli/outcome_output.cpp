@@ -3,6 +3,7 @@
 #include "cli/terminal_text.h"
 #include "core/calculation/air_path_texts.h"
 #include "core/calculation/point_fields.h"
+#include "core/texts/language_texts.h"
 
 #include <cstdio>
 #include <utility>
@@ -53,12 +54,12 @@ const char* statusName(const CalculationOutcome& outcome) {
 }
 
 // The sound-pressure caption the driver writes in heating, in the language.
-std::string soundPressureCaption(const CalculationOutcome& outcome,
-                                 const CalculationRequest& request, MessageLanguage language) {
+std::string soundPressureCaption(const std::string& caption, const CalculationRequest& request,
+                                 MessageLanguage language) {
     if (language != MessageLanguage::English) {
-        return *outcome.Label44;
+        return caption;
     }
-    return "Sound pressure at " + request.distance + " m";
+    return "Sound pressure at " + request.conditions[Condition::Distance] + " m";
 }
 
 } // namespace
@@ -117,20 +118,24 @@ std::string joinedMessages(const Messages& messages, MessageLanguage language) {
     return out;
 }
 
-std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome) {
-    const bool shown = outcome.hasResult();
-    const SelectionResult& r = outcome.result;
-    auto text = [&](const std::string& value) { return shown ? value : std::string(); };
-    return {{
-        {"capacity", text(r.Text7)},
-        {"absorbedPower", text(r.Text8)},
-        {"cop", text(r.Text22)},
-        {"supplyTemperature", text(r.Text9)},
-        {"supplyHumidity", text(r.Text10)},
-        {"outdoorLimit", text(r.Text21)},
-        {"soundPower", text(r.Text23)},
-        {"soundPressure", text(r.Text24)},
-    }};
+ShownTexts shownTexts(const ShownResults& shown, char separator) {
+    ShownTexts texts;
+    for (const ResultInfo& info : kResults) {
+        texts[static_cast<std::size_t>(info.result)] = shownText(shown, info.result, separator);
+    }
+    return texts;
+}
+
+ShownTexts shownTexts(const CalculationOutcome& outcome, char separator) {
+    return outcome.hasResult() ? shownTexts(outcome.shown, separator) : ShownTexts{};
+}
+
+Json shownJson(const ShownTexts& texts) {
+    Json object = Json::object();
+    for (const ResultInfo& info : kResults) {
+        object[std::string(info.key)] = texts[static_cast<std::size_t>(info.result)];
+    }
+    return object;
 }
 
 Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& outcome,
@@ -140,20 +145,16 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
     object["solvedBy"] = solvedByJson(outcome.point);
     object["reason"] = noBalanceReasonJson(outcome.point);
     object["messages"] = messagesJson(outcome.allMessages(), language);
-    Json shown = Json::object();
-    for (const ShownText& s : shownTexts(outcome)) {
-        shown[s.key] = s.text;
-    }
-    object["shown"] = std::move(shown);
+    object["shown"] = shownJson(shownTexts(outcome, request.decimalSeparator));
+    // Each caption under the name of the screen's label that shows it.
     Json captions = Json::object();
-    if (outcome.Label7) {
-        captions["Label7"] = *outcome.Label7;
-    }
-    if (outcome.Label33) {
-        captions["Label33"] = *outcome.Label33;
-    }
-    if (outcome.Label44) {
-        captions["Label44"] = soundPressureCaption(outcome, request, language);
+    for (const ResultInfo& info : kResults) {
+        if (const std::optional<std::string>& caption = outcome.captions[info.result]) {
+            const std::string label(*captionControl(request.series, info.caption));
+            captions[label] = info.result == Result::SoundPressure
+                                  ? soundPressureCaption(*caption, request, language)
+                                  : *caption;
+        }
     }
     object["captions"] = std::move(captions);
     object["point"] = pointJson(outcome.point);
@@ -171,14 +172,16 @@ std::string outcomeJsonText(const CalculationRequest& request, const Calculation
 std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome,
                          MessageLanguage language) {
     std::string out;
+    const ConditionTexts& c = request.conditions;
+    using enum Condition;
     out += request.model + "  " + request.refrigerant + "  " + request.mode + "\n";
-    out += "  return air " + request.returnTemperature + " °C " + request.returnHumidity +
-           " %, air flow " + request.airFlow + " m3/h, outdoor air ";
-    if (!request.outdoorShare.empty()) {
-        out += request.outdoorShare + " % ";
+    out += "  return air " + c[ReturnTemperature] + " °C " + c[ReturnHumidity] + " %, air flow " +
+           c[AirFlow] + " m3/h, outdoor air ";
+    if (!c[OutdoorShare].empty()) {
+        out += c[OutdoorShare] + " % ";
     }
-    out += "at " + request.outdoorTemperature + " °C " + request.outdoorHumidity + " %, distance " +
-           request.distance + " m\n";
+    out += "at " + c[OutdoorTemperature] + " °C " + c[OutdoorHumidity] + " %, distance " +
+           c[Distance] + " m\n";
     for (const Message& m : outcome.messages) {
         out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
     }
@@ -187,23 +190,25 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
         return out;
     }
     const bool heating = outcome.point.mode == ModeClass::Heating;
-    const std::array<ShownText, 8> shown = shownTexts(outcome);
-    const std::pair<const char*, const char*> rows[] = {
-        {heating ? "Heating capacity" : "Cooling capacity", "kW"},
-        {"Compressor absorbed power", "kW"},
-        {"COP", ""},
-        {"Supply air temperature", "°C"},
-        {"Supply air humidity", "%"},
-        {heating ? "Min outdoor air temperature" : "Max outdoor air temperature", "°C"},
-        {"Sound power", "dB(A)"},
-        {"Sound pressure", "dB(A)"},
-    };
-    const std::string pressureCaption = "Sound pressure at " + request.distance + " m";
-    for (std::size_t i = 0; i < shown.size(); ++i) {
+    const ShownTexts shown = shownTexts(outcome, request.decimalSeparator);
+    const PerResult<std::string> captions = [&] {
+        PerResult<std::string> english;
+        english[Result::Capacity] = heating ? "Heating capacity" : "Cooling capacity";
+        english[Result::AbsorbedPower] = "Compressor absorbed power";
+        english[Result::Cop] = "COP";
+        english[Result::SupplyTemperature] = "Supply air temperature";
+        english[Result::SupplyHumidity] = "Supply air humidity";
+        english[Result::OutdoorLimit] =
+            heating ? "Min outdoor air temperature" : "Max outdoor air temperature";
+        english[Result::SoundPower] = "Sound power";
+        english[Result::SoundPressure] = "Sound pressure at " + c[Distance] + " m";
+        return english;
+    }();
+    for (const ResultInfo& info : kResults) {
         char line[160];
-        const char* caption = i == 7 ? pressureCaption.c_str() : rows[i].first;
-        std::snprintf(line, sizeof line, "  %-30s %10s %s\n", caption, shown[i].text.c_str(),
-                      rows[i].second);
+        std::snprintf(line, sizeof line, "  %-30s %10s %s\n", captions[info.result].c_str(),
+                      shown[static_cast<std::size_t>(info.result)].c_str(),
+                      std::string(info.unit).c_str());
         out += line;
     }
     for (const Message& m : outcome.afterResults) {
@@ -239,18 +244,18 @@ std::string statesTable(const CalculationRequest& request, const CalculationOutc
 
 CsvRow outcomeColumns() {
     CsvRow columns{"status", "messages"};
-    for (const ShownText& s : shownTexts(CalculationOutcome{})) {
-        columns.push_back(s.key);
+    for (const ResultInfo& info : kResults) {
+        columns.emplace_back(info.key);
     }
     columns.push_back("solvedBy");
     columns.push_back("reason");
     return columns;
 }
 
-CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language) {
+CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language, char separator) {
     CsvRow cells{statusName(outcome), joinedMessages(outcome.allMessages(), language)};
-    for (ShownText& s : shownTexts(outcome)) {
-        cells.push_back(std::move(s.text));
+    for (std::string& text : shownTexts(outcome, separator)) {
+        cells.push_back(std::move(text));
     }
     cells.push_back(std::string(solvedByText(outcome.point)));
     cells.push_back(std::string(noBalanceReasonText(outcome.point)));

@@ -44,8 +44,8 @@ TEST(SelectCommand, CsvRowsAreTheCoreSelectionInItsOrder) {
 
     LoadSelectionRequest q = coreRequest(60.5, "Riscaldamento", ',');
     q.series = Series::Corvalo;
-    q.conditions.outdoorTemperature = "-2";
-    q.conditions.airFlow = "15000";
+    q.conditions.conditions[Condition::OutdoorTemperature] = "-2";
+    q.conditions.conditions[Condition::AirFlow] = "15000";
     const LoadSelection s = selectByLoad(q);
     ASSERT_EQ(lines.size(), 1 + s.ranked.size() + s.rejected.size());
     for (std::size_t i = 0; i < s.ranked.size(); ++i) {

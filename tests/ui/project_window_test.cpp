@@ -71,7 +71,7 @@ QWidget* visibleWindow(const QString& name) {
 // The sample units of the core's tests, as typed on their screens.
 CalculationRequest farovenWithBurner() {
     CalculationRequest q = samples::farovenCooling();
-    q.returnTemperature = "26.5";
+    q.conditions[Condition::ReturnTemperature] = "26.5";
     return q;
 }
 

@@ -9,7 +9,7 @@ namespace rooftop {
 namespace {
 
 // clang-format off
-constexpr AirPathTexts kItalian{
+constexpr AirPathTexts kItalianTexts{
     "Diagramma psicrometrico",
     "Aria di ricircolo", "Aria esterna", "Aria miscelata", "Uscita batteria", "Aria di mandata",
     "Stato", "Temperatura", "Umidità relativa", "Umidità assoluta", "Entalpia", "UR",
@@ -20,7 +20,7 @@ constexpr AirPathTexts kItalian{
     "Nessun risultato sulla schermata di calcolo",
     "Esporta PNG...", "Esporta PDF...", "Chiudi",
 };
-constexpr AirPathTexts kEnglish{
+constexpr AirPathTexts kEnglishTexts{
     "Psychrometric chart",
     "Return air", "Outdoor air", "Mixed air", "Coil leaving", "Supply air",
     "State", "Dry bulb", "Relative humidity", "Humidity ratio", "Enthalpy", "RH",
@@ -52,9 +52,9 @@ const AirPathTexts& airPathTexts(int languageCode) {
     case 3: // German
     case 4: // French
     case 5: // Spanish
-        return kEnglish;
+        return kEnglishTexts;
     default:
-        return kItalian;
+        return kItalianTexts;
     }
 }
 

@@ -14,7 +14,7 @@ namespace rooftop {
 namespace {
 
 // clang-format off
-constexpr MapTexts kItalian{
+constexpr MapTexts kItalianTexts{
     2, "Mappa prestazioni", "Variabile",
     "Temperatura aria esterna", "Portata aria totale",
     "Resa frigorifera", "Resa termica", "Potenza assorbita compressori", "COP",
@@ -25,7 +25,7 @@ constexpr MapTexts kItalian{
     "Esporta CSV...", "Esporta PDF...", "Chiudi",
     "Ricircolo", "Portata", "Aria esterna", "Esterna", "UR", "Distanza",
 };
-constexpr MapTexts kEnglish{
+constexpr MapTexts kEnglishTexts{
     1, "Performance map", "Variable",
     "Outdoor air temperature", "Total air flow",
     "Cooling capacity", "Heating capacity", "Compressor absorbed power", "COP",
@@ -90,9 +90,9 @@ const MapTexts& mapTexts(int languageCode) {
     case 3: // German
     case 4: // French
     case 5: // Spanish
-        return kEnglish;
+        return kEnglishTexts;
     default:
-        return kItalian;
+        return kItalianTexts;
     }
 }
 
@@ -155,13 +155,10 @@ MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage m
         std::vector<std::string> row(kMapColumnCount);
         row[static_cast<std::size_t>(MapColumn::Variable)] = sweepText(point.value, separator);
         if (point.hasResult()) {
-            const SelectionResult& r = point.outcome.result;
-            row[static_cast<std::size_t>(MapColumn::Capacity)] = r.Text7;
-            row[static_cast<std::size_t>(MapColumn::AbsorbedPower)] = r.Text8;
-            row[static_cast<std::size_t>(MapColumn::Cop)] = r.Text22;
-            row[static_cast<std::size_t>(MapColumn::SupplyTemperature)] = r.Text9;
-            row[static_cast<std::size_t>(MapColumn::SupplyHumidity)] = r.Text10;
-            row[static_cast<std::size_t>(MapColumn::OutdoorLimit)] = r.Text21;
+            for (std::size_t i = 0; i < kMapResults.size(); ++i) {
+                row[static_cast<std::size_t>(MapColumn::Capacity) + i] =
+                    shownText(point.outcome.shown, kMapResults[i], separator);
+            }
         }
         row[static_cast<std::size_t>(MapColumn::Notes)] = pointNote(point, texts, messages);
         table.rows.push_back(std::move(row));
@@ -209,7 +206,8 @@ std::string mapSubject(const PerformanceMap& map) {
 
 std::string mapConditions(const PerformanceMap& map, int languageCode) {
     const MapTexts& t = mapTexts(languageCode);
-    const CalculationRequest& q = map.request;
+    const ConditionTexts& q = map.request.conditions;
+    using enum Condition;
     std::string line;
     auto add = [&line](std::initializer_list<std::string_view> parts) {
         for (const std::string_view part : parts) {
@@ -217,20 +215,21 @@ std::string mapConditions(const PerformanceMap& map, int languageCode) {
         }
     };
     constexpr std::string_view gap = " · ";
-    add({t.returnAir, " ", q.returnTemperature, " °C, ", t.relativeHumidity, " ", q.returnHumidity,
-         " %"});
+    add({t.returnAir, " ", q[ReturnTemperature], " °C, ", t.relativeHumidity, " ",
+         q[ReturnHumidity], " %"});
     // The swept input has no single value to show.
     if (map.variable != MapVariable::AirFlow) {
-        add({gap, t.flow, " ", q.airFlow, " m3/h"});
+        add({gap, t.flow, " ", q[AirFlow], " m3/h"});
     }
-    if (hasOutdoorShare(q.series)) {
-        add({gap, t.outdoorShare, " ", q.outdoorShare, " %"});
+    if (hasCondition(map.request.series, OutdoorShare)) {
+        add({gap, t.outdoorShare, " ", q[OutdoorShare], " %"});
     }
     add({gap, t.outdoor, " "});
     if (map.variable != MapVariable::OutdoorTemperature) {
-        add({q.outdoorTemperature, " °C, "});
+        add({q[OutdoorTemperature], " °C, "});
     }
-    add({t.relativeHumidity, " ", q.outdoorHumidity, " %", gap, t.distance, " ", q.distance, " m"});
+    add({t.relativeHumidity, " ", q[OutdoorHumidity], " %", gap, t.distance, " ", q[Distance],
+         " m"});
     return line;
 }
 

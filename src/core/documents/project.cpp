@@ -43,63 +43,27 @@ const ProjectUnit* Project::unit(std::string_view tag) const {
     return found == units.end() ? nullptr : &*found;
 }
 
-std::array<std::string, 7> conditionTexts(const UnitConditions& c, char separator) {
-    return {exactText(c.T_ricircolo, separator),    exactText(c.Umidita_ricircolo, separator),
-            exactText(c.Portata_totale, separator), exactText(c.Percentuale_esterna, separator),
-            exactText(c.T_aria_esterna, separator), exactText(c.Umidita_esterna, separator),
-            exactText(c.distanza, separator)};
-}
-
 CalculationRequest unitRequest(const ProjectUnit& unit, char separator) {
     CalculationRequest r;
     r.series = unit.series;
     r.model = unit.model;
     r.refrigerant = unit.refrigerant;
     r.mode = unit.mode;
-    const std::array<std::string, 7> texts = conditionTexts(unit.conditions, separator);
-    r.returnTemperature = texts[0];
-    r.returnHumidity = texts[1];
-    r.airFlow = texts[2];
-    r.outdoorShare = hasOutdoorShare(unit.series) ? texts[3] : std::string();
-    r.outdoorTemperature = texts[4];
-    r.outdoorHumidity = texts[5];
-    r.distance = texts[6];
-    // The saved messages are the screen's own, whatever the language.
+    for (const ConditionInfo& info : kConditions) {
+        if (hasCondition(unit.series, info.condition)) {
+            r.conditions[info.condition] = exactText(unit.conditions.*info.value, separator);
+        }
+    }
     r.languageCode = 0;
     r.decimalSeparator = separator;
     return r;
 }
 
-std::optional<UnitConditions> conditionsOf(const CalculationRequest& request) {
-    const char sep = request.decimalSeparator;
-    const std::pair<const std::string*, double UnitConditions::*> boxes[] = {
-        {&request.returnTemperature, &UnitConditions::T_ricircolo},
-        {&request.returnHumidity, &UnitConditions::Umidita_ricircolo},
-        {&request.airFlow, &UnitConditions::Portata_totale},
-        {&request.outdoorShare, &UnitConditions::Percentuale_esterna},
-        {&request.outdoorTemperature, &UnitConditions::T_aria_esterna},
-        {&request.outdoorHumidity, &UnitConditions::Umidita_esterna},
-        {&request.distance, &UnitConditions::distanza},
-    };
-    UnitConditions conditions;
-    for (const auto& [text, field] : boxes) {
-        if (field == &UnitConditions::Percentuale_esterna && !hasOutdoorShare(request.series)) {
-            continue;
-        }
-        const std::optional<double> value = parseNumber(*text, sep);
-        if (!value) {
-            return std::nullopt;
-        }
-        conditions.*field = *value;
-    }
-    return conditions;
-}
-
 std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
                                           const ScreenExtras& extras, std::string tag,
                                           int quantity) {
-    const std::optional<UnitConditions> conditions = conditionsOf(request);
-    if (!conditions) {
+    const auto conditions = readConditions(request);
+    if (!std::holds_alternative<DesignConditions>(conditions)) {
         return std::nullopt;
     }
     ProjectUnit unit;
@@ -110,7 +74,7 @@ std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
     unit.refrigerant = request.refrigerant;
     unit.model = request.model;
     unit.heatingOption = extras.heatingOption;
-    unit.conditions = *conditions;
+    unit.conditions = std::get<DesignConditions>(conditions);
     if (extras.heatingOption == "bruc") {
         unit.burner = extras.burner;
     } else if (extras.heatingOption == "btr") {
@@ -121,6 +85,12 @@ std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
 }
 
 namespace {
+
+// The unit's calculation, with the screen's own messages whatever the
+// language; files write numbers with '.'.
+SelectionInput unitInput(const ProjectUnit& unit) {
+    return {unit.series, unit.model, unit.refrigerant, unit.mode, unit.conditions, 0, kPlain};
+}
 
 // The record a unit's calculation starts from: what it keeps of its own.
 ReportData unitRecord(const ProjectUnit& unit, const std::string& client) {
@@ -143,11 +113,11 @@ void restoreUnitExtras(ReportData& r, const ProjectUnit& unit) {
 }
 
 std::optional<Messages> conditionsRefusal(const ProjectUnit& unit) {
-    const std::array<std::string, 7> texts = conditionTexts(unit.conditions, kPlain);
-    for (std::size_t i = 0; i < kInputBoxes.size(); ++i) {
+    for (const ConditionInfo& info : kConditions) {
         const LeaveVerdict verdict =
-            leaveCheck({unit.series, kInputBoxes[i], texts[i], checkedModeWord(unit.mode),
-                        unit.refrigerant, unit.model, kPlain});
+            leaveCheck({unit.series, info.condition, "", checkedModeWord(unit.mode),
+                        unit.refrigerant, unit.model, kPlain},
+                       unit.conditions.*info.value);
         if (!verdict.accepted) {
             return verdict.messages;
         }
@@ -165,7 +135,7 @@ CalculationOutcome calculateUnit(const ProjectUnit& unit) {
         }
         return refused;
     }
-    return calcola(unitRequest(unit, kPlain), ReportData{});
+    return calcola(unitInput(unit), ReportData{});
 }
 
 UnitResults unitResults(const CalculationOutcome& outcome) {
@@ -183,21 +153,7 @@ UnitResults unitResults(const CalculationOutcome& outcome) {
     if (!results.hasResult) {
         return results;
     }
-    const SelectionResult& r = outcome.result;
-    const std::pair<const std::string*, double ShownResults::*> boxes[] = {
-        {&r.Text7, &ShownResults::capacity},
-        {&r.Text8, &ShownResults::absorbedPower},
-        {&r.Text22, &ShownResults::cop},
-        {&r.Text9, &ShownResults::supplyTemperature},
-        {&r.Text10, &ShownResults::supplyHumidity},
-        {&r.Text21, &ShownResults::outdoorLimit},
-        {&r.Text23, &ShownResults::soundPower},
-        {&r.Text24, &ShownResults::soundPressure},
-    };
-    for (const auto& [text, field] : boxes) {
-        // The boxes are written with the request's '.', so they read back.
-        results.shown.*field = parseNumber(*text, kPlain).value_or(0);
-    }
+    results.shown = outcome.shown;
     return results;
 }
 
@@ -205,7 +161,7 @@ std::optional<ReportData> unitReport(const ProjectUnit& unit, const std::string&
     if (conditionsRefusal(unit)) {
         return std::nullopt;
     }
-    CalculationOutcome outcome = calcola(unitRequest(unit, kPlain), unitRecord(unit, client));
+    CalculationOutcome outcome = calcola(unitInput(unit), unitRecord(unit, client));
     if (!outcome.report) {
         return std::nullopt;
     }
@@ -227,11 +183,11 @@ UnitReview reviewResults(const UnitResults& saved, const UnitResults& now) {
         review.differences.push_back(
             {"result", saved.hasResult ? "ok" : "none", now.hasResult ? "ok" : "none"});
     }
-    for (const ShownField& field : kShownFields) {
-        const double a = saved.shown.*field.value;
-        const double b = now.shown.*field.value;
+    for (const ResultInfo& info : kResults) {
+        const double a = saved.shown.*info.value;
+        const double b = now.shown.*info.value;
         if (a != b && saved.hasResult && now.hasResult) {
-            review.differences.push_back({field.key, plain(a), plain(b)});
+            review.differences.push_back({info.key, plain(a), plain(b)});
         }
     }
     for (std::size_t i = 0; i < kPointFields.size(); ++i) {

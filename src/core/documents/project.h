@@ -2,6 +2,7 @@
 
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/point_fields.h"
+#include "core/calculation/quantities.h"
 #include "core/calculation/report_data.h"
 #include "core/common/message.h"
 #include "core/data/series.h"
@@ -19,52 +20,6 @@
 // gave.
 
 namespace rooftop {
-
-// The seven design conditions as the boxes held them.
-struct UnitConditions {
-    double T_ricircolo = 0;
-    double Umidita_ricircolo = 0;
-    double Portata_totale = 0;
-    double Percentuale_esterna = 0; // 0 on the Bristane
-    double T_aria_esterna = 0;
-    double Umidita_esterna = 0;
-    double distanza = 0;
-
-    friend bool operator==(const UnitConditions&, const UnitConditions&) = default;
-};
-
-// The eight result boxes as numbers: the rounded values the screen shows.
-struct ShownResults {
-    double capacity = 0;          // Text7
-    double absorbedPower = 0;     // Text8
-    double cop = 0;               // Text22
-    double supplyTemperature = 0; // Text9
-    double supplyHumidity = 0;    // Text10
-    double outdoorLimit = 0;      // Text21
-    double soundPower = 0;        // Text23
-    double soundPressure = 0;     // Text24
-
-    friend bool operator==(const ShownResults&, const ShownResults&) = default;
-};
-
-struct ShownField {
-    std::string_view key; // in files and tables
-    double ShownResults::*value;
-};
-
-// In the order of the screen's result column.
-// clang-format off
-inline constexpr std::array<ShownField, 8> kShownFields{{
-    {"capacity",          &ShownResults::capacity},
-    {"absorbedPower",     &ShownResults::absorbedPower},
-    {"cop",               &ShownResults::cop},
-    {"supplyTemperature", &ShownResults::supplyTemperature},
-    {"supplyHumidity",    &ShownResults::supplyHumidity},
-    {"outdoorLimit",      &ShownResults::outdoorLimit},
-    {"soundPower",        &ShownResults::soundPower},
-    {"soundPressure",     &ShownResults::soundPressure},
-}};
-// clang-format on
 
 // The balance routine's outputs and how long it iterated: a change in the
 // catalogue or the engine shows here even where the rounded boxes hide it.
@@ -100,7 +55,7 @@ struct ProjectUnit {
     std::string refrigerant;
     std::string model;
     std::string heatingOption;
-    UnitConditions conditions;
+    DesignConditions conditions; // the outdoor share 0 on the Bristane
     std::optional<BurnerData> burner;             // with "bruc" only
     std::optional<HotWaterCoilData> hotWaterCoil; // with "btr" only
     UnitResults results;
@@ -140,13 +95,9 @@ inline constexpr std::size_t kMaxNotesLength = 20000;
 
 // ---- one unit's selection -------------------------------------------------
 
-// The Calculate command's request for the unit: its lists and its conditions
-// typed back exactly, with `separator` as the decimal separator.
+// What the unit's screen holds: its lists and its conditions typed back
+// exactly, with `separator` as the decimal separator.
 CalculationRequest unitRequest(const ProjectUnit& unit, char separator);
-
-// The box texts of the unit's conditions, in the order Text1, Text2, Text3,
-// Text4, Text5, Text6, Text25.
-std::array<std::string, 7> conditionTexts(const UnitConditions& conditions, char separator);
 
 // The messages the unit's screen shows on leaving the first box whose
 // condition it does not accept; nullopt when it accepts them all.
@@ -159,10 +110,6 @@ CalculationOutcome calculateUnit(const ProjectUnit& unit);
 
 // What the outcome gives a unit.
 UnitResults unitResults(const CalculationOutcome& outcome);
-
-// The conditions of a calculation screen's request; nullopt when a box holds
-// no number.
-std::optional<UnitConditions> conditionsOf(const CalculationRequest& request);
 
 // What a calculation screen holds besides its lists and boxes.
 struct ScreenExtras {
@@ -200,7 +147,7 @@ enum class UnitState {
 
 // One figure that differs between the saved results and today's.
 struct ResultDifference {
-    std::string_view key; // a kShownFields or kPointFields key, or "messages"
+    std::string_view key; // a kResults or kPointFields key, or "messages"
     std::string saved;
     std::string now;
 

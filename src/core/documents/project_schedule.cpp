@@ -1,25 +1,31 @@
 #include "core/documents/project_schedule.h"
 
-#include "core/common/number_text.h"
-
 namespace rooftop {
 
 using C = ScheduleColumn;
 using T = ProjectText;
 
+namespace {
+
+constexpr std::string_view key(Result result) {
+    return resultInfo(result).key;
+}
+
+} // namespace
+
 // clang-format off
 const std::array<ScheduleColumnInfo, kScheduleColumnCount> kScheduleColumns{{
-    {C::Tag,               "tag",               T::TagColumn,               false},
-    {C::Quantity,          "quantity",          T::QuantityColumn,          true},
-    {C::Model,             "model",             T::ModelColumn,             false},
-    {C::Refrigerant,       "refrigerant",       T::RefrigerantColumn,       false},
-    {C::Mode,              "mode",              T::ModeColumn,              false},
-    {C::Capacity,          "capacity",          T::CapacityColumn,          true},
-    {C::AbsorbedPower,     "absorbedPower",     T::AbsorbedPowerColumn,     true},
-    {C::Cop,               "cop",               T::CopColumn,               true},
-    {C::SupplyTemperature, "supplyTemperature", T::SupplyTemperatureColumn, true},
-    {C::SoundPressure,     "soundPressure",     T::SoundPressureColumn,     true},
-    {C::State,             "state",             T::StateColumn,             false},
+    {C::Tag,               "tag",                             T::TagColumn,               false, {}},
+    {C::Quantity,          "quantity",                        T::QuantityColumn,          true,  {}},
+    {C::Model,             "model",                           T::ModelColumn,             false, {}},
+    {C::Refrigerant,       "refrigerant",                     T::RefrigerantColumn,       false, {}},
+    {C::Mode,              "mode",                            T::ModeColumn,              false, {}},
+    {C::Capacity,          key(Result::Capacity),             T::CapacityColumn,          true,  Result::Capacity},
+    {C::AbsorbedPower,     key(Result::AbsorbedPower),        T::AbsorbedPowerColumn,     true,  Result::AbsorbedPower},
+    {C::Cop,               key(Result::Cop),                  T::CopColumn,               true,  Result::Cop},
+    {C::SupplyTemperature, key(Result::SupplyTemperature),    T::SupplyTemperatureColumn, true,  Result::SupplyTemperature},
+    {C::SoundPressure,     key(Result::SoundPressure),        T::SoundPressureColumn,     true,  Result::SoundPressure},
+    {C::State,             "state",                           T::StateColumn,             false, {}},
 }};
 // clang-format on
 
@@ -47,12 +53,11 @@ ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCo
     at(C::Refrigerant) = unit.refrigerant;
     at(C::Mode) = std::string(scheduleModeText(unit.mode, languageCode));
     if (unit.results.hasResult) {
-        const ShownResults& shown = unit.results.shown;
-        at(C::Capacity) = shortestText(shown.capacity, separator);
-        at(C::AbsorbedPower) = shortestText(shown.absorbedPower, separator);
-        at(C::Cop) = shortestText(shown.cop, separator);
-        at(C::SupplyTemperature) = shortestText(shown.supplyTemperature, separator);
-        at(C::SoundPressure) = shortestText(shown.soundPressure, separator);
+        for (const ScheduleColumnInfo& info : kScheduleColumns) {
+            if (info.result) {
+                at(info.column) = shownText(unit.results.shown, *info.result, separator);
+            }
+        }
     }
     if (!unit.results.hasResult || state == UnitState::NoResult || state == UnitState::Refused) {
         at(C::State) = projectText(T::StateNoResult, languageCode);

@@ -4,6 +4,7 @@
 #include "core/texts/project_texts.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,8 @@ struct ScheduleColumnInfo {
     ScheduleColumn column;
     std::string_view key; // in JSON and CSV
     ProjectText heading;
-    bool number; // set right
+    bool number;                  // set right
+    std::optional<Result> result; // the result the column shows
 };
 
 extern const std::array<ScheduleColumnInfo, kScheduleColumnCount> kScheduleColumns;

@@ -118,9 +118,9 @@ TEST(AirPath, HeatingKeepsTheHumidityRatioAcrossTheCondenser) {
 
 TEST(AirPath, WithoutOutdoorAirTheMixIsTheReturnAir) {
     CalculationRequest noShare = coolingReference();
-    noShare.outdoorShare = "0";
+    noShare.conditions[Condition::OutdoorShare] = "0";
     CalculationRequest bristane = coolingReference(',', Series::Bristane, "Bristane 78");
-    bristane.outdoorShare.clear();
+    bristane.conditions[Condition::OutdoorShare].clear();
     for (const CalculationRequest& q : {noShare, bristane}) {
         SCOPED_TRACE(q.model);
         const std::optional<AirPath> path = airPath(calcola(q, {}));
@@ -143,9 +143,9 @@ TEST(AirPath, WithoutOutdoorAirTheMixIsTheReturnAir) {
 TEST(AirPath, NoResultNoPath) {
     CalculationRequest beyondLimit = coolingReference();
     beyondLimit.refrigerant = "R134a";
-    beyondLimit.outdoorTemperature = "51";
+    beyondLimit.conditions[Condition::OutdoorTemperature] = "51";
     CalculationRequest empty = coolingReference();
-    empty.returnTemperature.clear();
+    empty.conditions[Condition::ReturnTemperature].clear();
     CalculationRequest neither = coolingReference();
     neither.mode = "Ventilazione";
     for (const CalculationRequest& q : {beyondLimit, empty, neither}) {

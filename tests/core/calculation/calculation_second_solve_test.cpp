@@ -26,7 +26,7 @@ TEST(SecondSolve, APointOfTheFallbackIsAResultThatSaysSoAfterwards) {
     for (const int language : {2, 1}) {
         CalculationRequest q = coolingReference();
         q.refrigerant = "R134a";
-        q.outdoorTemperature = "40";
+        q.conditions[Condition::OutdoorTemperature] = "40";
         q.languageCode = language;
         const CalculationOutcome o = calcola(q, earlierRecord());
         SCOPED_TRACE(language);
@@ -105,12 +105,12 @@ TEST(SecondSolve, NoBalancePointIsExplained) {
             CalculationRequest q = coolingReference(sep);
             q.refrigerant = c.refrigerant;
             q.model = c.model;
-            q.returnTemperature = typed(c.returnTemperature);
-            q.returnHumidity = c.returnHumidity;
-            q.airFlow = c.airFlow;
-            q.outdoorShare = c.outdoorShare;
-            q.outdoorTemperature = typed(c.outdoorTemperature);
-            q.outdoorHumidity = c.outdoorHumidity;
+            q.conditions[Condition::ReturnTemperature] = typed(c.returnTemperature);
+            q.conditions[Condition::ReturnHumidity] = c.returnHumidity;
+            q.conditions[Condition::AirFlow] = c.airFlow;
+            q.conditions[Condition::OutdoorShare] = c.outdoorShare;
+            q.conditions[Condition::OutdoorTemperature] = typed(c.outdoorTemperature);
+            q.conditions[Condition::OutdoorHumidity] = c.outdoorHumidity;
             q.languageCode = language;
             const CalculationOutcome o = calcola(q, earlierRecord());
             EXPECT_FALSE(o.hasResult());

@@ -23,7 +23,7 @@ namespace {
 // The Bristane screen has no outdoor share.
 CalculationRequest onScreen(CalculationRequest q) {
     if (q.series == Series::Bristane) {
-        q.outdoorShare = "";
+        q.conditions[Condition::OutdoorShare] = "";
     }
     return q;
 }
@@ -109,7 +109,7 @@ TEST(PerformanceMap, EveryPointIsTheCalculateCommandAtItsInputs) {
     CalculationRequest corvaloR22 = winter(Series::Corvalo, "Corvalo 78");
     corvaloR22.refrigerant = "R22";
     CalculationRequest fresh = summer(Series::Ustrane, "Ustrane 78");
-    fresh.outdoorShare = "100";
+    fresh.conditions[Condition::OutdoorShare] = "100";
     CalculationRequest english = summer();
     english.mode = "Cooling";
     english.languageCode = 1;
@@ -168,18 +168,18 @@ TEST(PerformanceMap, GapsCarryTheirReason) {
         std::vector<Gap> gaps;
     };
     CalculationRequest fresh = summer(Series::Ustrane, "Ustrane 78");
-    fresh.outdoorShare = "100";
+    fresh.conditions[Condition::OutdoorShare] = "100";
     // Hot outdoor air through a warm humid coil inlet: R134a would need to
     // evaporate above 20 degC.
     CalculationRequest aboveRange = summer();
     aboveRange.refrigerant = "R134a";
-    aboveRange.returnTemperature = "35";
-    aboveRange.returnHumidity = "70";
-    aboveRange.outdoorShare = "50";
-    aboveRange.outdoorHumidity = "70";
+    aboveRange.conditions[Condition::ReturnTemperature] = "35";
+    aboveRange.conditions[Condition::ReturnHumidity] = "70";
+    aboveRange.conditions[Condition::OutdoorShare] = "50";
+    aboveRange.conditions[Condition::OutdoorHumidity] = "70";
     const NoBalance above{NoBalanceReason::EvaporatingAboveRange, 0, 20};
     CalculationRequest noDistance = summer();
-    noDistance.distance = "0";
+    noDistance.conditions[Condition::Distance] = "0";
     const Message distanceRefused{
         MessageIcon::Error, "Il campo \"Distanza dalla macchina\" deve contenere una distanza "
                             "maggiore di 0 m: correggere il dato e ripetere il calcolo."};
@@ -399,7 +399,7 @@ TEST(PerformanceMap, LimitLineIsTheCalculateCommandsTmaxOrTmin) {
 
 TEST(PerformanceMap, WithoutAResultAtTheScreensInputsThereIsNoLimitNorOperatingPoint) {
     CalculationRequest q = summer();
-    q.outdoorTemperature = "44"; // beyond T_max, but on the sweep
+    q.conditions[Condition::OutdoorTemperature] = "44"; // beyond T_max, but on the sweep
     const PerformanceMap map = made(computePerformanceMap(q, MapVariable::OutdoorTemperature));
     EXPECT_FALSE(map.current.hasResult());
     EXPECT_FALSE(map.outdoorLimit);
@@ -411,7 +411,7 @@ TEST(PerformanceMap, WithoutAResultAtTheScreensInputsThereIsNoLimitNorOperatingP
 
 TEST(PerformanceMap, AnOperatingPointOffTheSweepIsNotARow) {
     CalculationRequest q = summer();
-    q.outdoorTemperature = "35,5";
+    q.conditions[Condition::OutdoorTemperature] = "35,5";
     const PerformanceMap map = made(computePerformanceMap(q, MapVariable::OutdoorTemperature));
     ASSERT_TRUE(map.currentValue);
     EXPECT_EQ(*map.currentValue, 35.5);
@@ -503,7 +503,7 @@ TEST(PerformanceMapTable, ColumnsFollowTheModeAndTheLanguage) {
 
 TEST(PerformanceMapTable, RowsShowTheScreensTexts) {
     CalculationRequest q = summer(Series::Ustrane, "Ustrane 78");
-    q.outdoorShare = "100";
+    q.conditions[Condition::OutdoorShare] = "100";
     const PerformanceMap map = made(computePerformanceMap(q, MapVariable::OutdoorTemperature));
     const MapTable table = mapTable(map, 2);
     ASSERT_EQ(table.rows.size(), map.points.size());

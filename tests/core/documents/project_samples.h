@@ -60,14 +60,14 @@ inline Project sampleProject() {
     bristane.series = Series::Bristane;
     bristane.model = "Bristane 34";
     bristane.refrigerant = "R134a";
-    bristane.airFlow = "6500";
-    bristane.outdoorShare = "";
-    bristane.returnTemperature = "26.5";
+    bristane.conditions[Condition::AirFlow] = "6500";
+    bristane.conditions[Condition::OutdoorShare] = "";
+    bristane.conditions[Condition::ReturnTemperature] = "26.5";
     p.units.push_back(unitOf(bristane, "RTU-3", "pompa"));
 
     CalculationRequest tooHot = farovenCooling();
     tooHot.refrigerant = "R134a";
-    tooHot.outdoorTemperature = "51";
+    tooHot.conditions[Condition::OutdoorTemperature] = "51";
     p.units.push_back(unitOf(tooHot, "Tetto ovest 1"));
     return p;
 }

@@ -34,17 +34,17 @@ TEST(Project, UnitReopenedComputesWhatItsScreenShowed) {
     std::vector<CalculationRequest> screens;
     for (const char sep : {'.', ','}) {
         CalculationRequest cooling = farovenCooling(sep);
-        cooling.returnTemperature = sep == ',' ? "26,5" : "26.5";
+        cooling.conditions[Condition::ReturnTemperature] = sep == ',' ? "26,5" : "26.5";
         screens.push_back(cooling);
         CalculationRequest heating = test::corvaloHeatingReference(sep);
-        heating.outdoorShare = "20"; // outdoor air mixed in too
-        heating.distance = "10";
+        heating.conditions[Condition::OutdoorShare] = "20"; // outdoor air mixed in too
+        heating.conditions[Condition::Distance] = "10";
         screens.push_back(heating);
         CalculationRequest bristane = farovenCooling(sep);
         bristane.series = Series::Bristane;
         bristane.model = "Bristane 34";
-        bristane.outdoorShare.clear();
-        bristane.airFlow = "6500";
+        bristane.conditions[Condition::OutdoorShare].clear();
+        bristane.conditions[Condition::AirFlow] = "6500";
         screens.push_back(bristane);
     }
     for (const CalculationRequest& screen : screens) {
@@ -65,10 +65,10 @@ TEST(Project, UnitReopenedComputesWhatItsScreenShowed) {
 
 TEST(Project, ConditionsOfARequestRefuseWhatIsNoNumber) {
     CalculationRequest request = farovenCooling(',');
-    request.airFlow = "15.800";
+    request.conditions[Condition::AirFlow] = "15.800";
     EXPECT_FALSE(conditionsOf(request));
-    request.airFlow = "15800";
-    request.outdoorShare = "";
+    request.conditions[Condition::AirFlow] = "15800";
+    request.conditions[Condition::OutdoorShare] = "";
     EXPECT_FALSE(conditionsOf(request));
     // The Bristane has no share to read.
     request.series = Series::Bristane;
@@ -93,7 +93,7 @@ TEST(Project, ReviewSaysWhichFiguresChanged) {
 
     CalculationRequest tooHot = farovenCooling();
     tooHot.refrigerant = "R134a";
-    tooHot.outdoorTemperature = "51";
+    tooHot.conditions[Condition::OutdoorTemperature] = "51";
     const ProjectUnit noResult = unitOf(tooHot, "RTU-2");
     ASSERT_FALSE(noResult.results.hasResult);
     ASSERT_FALSE(noResult.results.messages.empty());
