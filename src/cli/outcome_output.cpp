@@ -118,22 +118,14 @@ std::string joinedMessages(const Messages& messages, MessageLanguage language) {
     return out;
 }
 
-ShownTexts shownTexts(const ShownResults& shown, char separator) {
-    ShownTexts texts;
-    for (const ResultInfo& info : kResults) {
-        texts[static_cast<std::size_t>(info.result)] = shownText(shown, info.result, separator);
-    }
-    return texts;
+PerResult<std::string> outcomeTexts(const CalculationOutcome& outcome, char separator) {
+    return outcome.hasResult() ? shownTexts(outcome.shown, separator) : PerResult<std::string>{};
 }
 
-ShownTexts shownTexts(const CalculationOutcome& outcome, char separator) {
-    return outcome.hasResult() ? shownTexts(outcome.shown, separator) : ShownTexts{};
-}
-
-Json shownJson(const ShownTexts& texts) {
+Json shownJson(const PerResult<std::string>& texts) {
     Json object = Json::object();
     for (const ResultInfo& info : kResults) {
-        object[std::string(info.key)] = texts[static_cast<std::size_t>(info.result)];
+        object[std::string(info.key)] = texts[info.result];
     }
     return object;
 }
@@ -145,7 +137,7 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
     object["solvedBy"] = solvedByJson(outcome.point);
     object["reason"] = noBalanceReasonJson(outcome.point);
     object["messages"] = messagesJson(outcome.allMessages(), language);
-    object["shown"] = shownJson(shownTexts(outcome, request.decimalSeparator));
+    object["shown"] = shownJson(outcomeTexts(outcome, request.decimalSeparator));
     // Each caption under the name of the screen's label that shows it.
     Json captions = Json::object();
     for (const ResultInfo& info : kResults) {
@@ -190,7 +182,7 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
         return out;
     }
     const bool heating = outcome.point.mode == ModeClass::Heating;
-    const ShownTexts shown = shownTexts(outcome, request.decimalSeparator);
+    const PerResult<std::string> shown = outcomeTexts(outcome, request.decimalSeparator);
     const PerResult<std::string> captions = [&] {
         PerResult<std::string> english;
         english[Result::Capacity] = heating ? "Heating capacity" : "Cooling capacity";
@@ -207,7 +199,7 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
     for (const ResultInfo& info : kResults) {
         char line[160];
         std::snprintf(line, sizeof line, "  %-30s %10s %s\n", captions[info.result].c_str(),
-                      shown[static_cast<std::size_t>(info.result)].c_str(),
+                      shown[info.result].c_str(),
                       std::string(info.unit).c_str());
         out += line;
     }
@@ -254,7 +246,7 @@ CsvRow outcomeColumns() {
 
 CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language, char separator) {
     CsvRow cells{statusName(outcome), joinedMessages(outcome.allMessages(), language)};
-    for (std::string& text : shownTexts(outcome, separator)) {
+    for (std::string& text : outcomeTexts(outcome, separator)) {
         cells.push_back(std::move(text));
     }
     cells.push_back(std::string(solvedByText(outcome.point)));

@@ -23,14 +23,12 @@ Json messagesJson(const Messages& messages, MessageLanguage language);
 // "error: text | warning: text", for a CSV cell.
 std::string joinedMessages(const Messages& messages, MessageLanguage language);
 
-// The results as the screen writes them, in kResults order; the outcome's are
-// empty where the screen shows nothing.
-using ShownTexts = std::array<std::string, kResultCount>;
-ShownTexts shownTexts(const ShownResults& shown, char separator);
-ShownTexts shownTexts(const CalculationOutcome& outcome, char separator);
+// The outcome's results as the screen writes them; empty where the screen
+// shows nothing.
+PerResult<std::string> outcomeTexts(const CalculationOutcome& outcome, char separator);
 
 // The texts as an object keyed as in kResults.
-Json shownJson(const ShownTexts& texts);
+Json shownJson(const PerResult<std::string>& texts);
 
 // "return", "outdoor", "mixed", "coilLeaving", "supply".
 const char* stateKey(AirStateKind kind);

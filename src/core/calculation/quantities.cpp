@@ -42,4 +42,12 @@ std::string shownText(const ShownResults& shown, Result result, char separator) 
     return shortestText(resultValue(shown, result), separator);
 }
 
+PerResult<std::string> shownTexts(const ShownResults& shown, char separator) {
+    PerResult<std::string> texts;
+    for (const ResultInfo& info : kResults) {
+        texts[info.result] = shownText(shown, info.result, separator);
+    }
+    return texts;
+}
+
 } // namespace rooftop

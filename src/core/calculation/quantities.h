@@ -24,6 +24,12 @@ template <class Quantity, class T, std::size_t N> class QuantityArray {
     T& operator[](Quantity q) { return values_[static_cast<std::size_t>(q)]; }
     const T& operator[](Quantity q) const { return values_[static_cast<std::size_t>(q)]; }
 
+    // In the quantities' order.
+    auto begin() { return values_.begin(); }
+    auto end() { return values_.end(); }
+    auto begin() const { return values_.begin(); }
+    auto end() const { return values_.end(); }
+
     friend bool operator==(const QuantityArray&, const QuantityArray&) = default;
 
   private:
@@ -166,5 +172,8 @@ double shownValue(Result result, double computed);
 // text: the screens, rooftop-calc, the map, the selection and the project
 // schedule all write them through here.
 std::string shownText(const ShownResults& shown, Result result, char separator);
+
+// Every result's text, as shownText writes it.
+PerResult<std::string> shownTexts(const ShownResults& shown, char separator);
 
 } // namespace rooftop

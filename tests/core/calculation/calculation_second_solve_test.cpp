@@ -33,9 +33,9 @@ TEST(SecondSolve, APointOfTheFallbackIsAResultThatSaysSoAfterwards) {
         ASSERT_TRUE(o.hasResult());
         EXPECT_EQ(o.point.solvedBy, SolvedBy::Fallback);
         EXPECT_TRUE(o.messages.empty()) << "nothing before the results";
-        EXPECT_EQ(o.result.Text7, "62");
-        EXPECT_EQ(o.result.Text8, "16,1");
-        EXPECT_EQ(o.result.Text21, "50");
+        EXPECT_EQ(shownText(o.shown, Result::Capacity, ','), "62");
+        EXPECT_EQ(shownText(o.shown, Result::AbsorbedPower, ','), "16,1");
+        EXPECT_EQ(shownText(o.shown, Result::OutdoorLimit, ','), "50");
         ASSERT_TRUE(o.report.has_value());
         EXPECT_EQ(o.report->Resa_compressori, static_cast<float>(o.point.args.Resa_compressori));
         EXPECT_EQ(o.report->Opzione_riscaldamento, "btr") << "the other fields are kept";

@@ -49,18 +49,12 @@ ReportData earlierRecord() {
 // Every field the Calculate command hands out, the routine's doubles bit for
 // bit.
 testing::AssertionResult sameOutcome(const CalculationOutcome& a, const CalculationOutcome& b) {
-    const SelectionResult& x = a.result;
-    const SelectionResult& y = b.result;
-    const bool texts = x.Text7 == y.Text7 && x.Text8 == y.Text8 && x.Text22 == y.Text22 &&
-                       x.Text9 == y.Text9 && x.Text10 == y.Text10 && x.Text21 == y.Text21 &&
-                       x.Text23 == y.Text23 && x.Text24 == y.Text24;
     if (a.update != b.update || a.messages != b.messages || a.afterResults != b.afterResults ||
-        !texts) {
+        !(a.shown == b.shown)) {
         return testing::AssertionFailure()
-               << "boxes or messages differ: " << x.Text7 << " / " << y.Text7;
+               << "results or messages differ: " << a.shown.capacity << " / " << b.shown.capacity;
     }
-    if (a.Label7 != b.Label7 || a.Label33 != b.Label33 || a.Label44 != b.Label44 ||
-        a.report != b.report) {
+    if (a.captions != b.captions || a.report != b.report) {
         return testing::AssertionFailure() << "captions or ReportData differ";
     }
     const OperatingPoint& p = a.point;
@@ -100,7 +94,7 @@ struct SweepCase {
     CalculationRequest request;
     MapVariable variable;
     std::vector<double> values;
-    std::string CalculationRequest::*box;
+    Condition box;
 };
 
 TEST(PerformanceMap, EveryPointIsTheCalculateCommandAtItsInputs) {
@@ -114,8 +108,8 @@ TEST(PerformanceMap, EveryPointIsTheCalculateCommandAtItsInputs) {
     english.mode = "Cooling";
     english.languageCode = 1;
     english.decimalSeparator = '.';
-    const auto outdoor = &CalculationRequest::outdoorTemperature;
-    const auto flow = &CalculationRequest::airFlow;
+    const auto outdoor = Condition::OutdoorTemperature;
+    const auto flow = Condition::AirFlow;
     const SweepCase cases[] = {
         {"cooling R407C", summer(), MapVariable::OutdoorTemperature, range(20, 45, 1), outdoor},
         {"cooling R134a to its cap", r134a, MapVariable::OutdoorTemperature, range(20, 50, 1),
@@ -145,8 +139,7 @@ TEST(PerformanceMap, EveryPointIsTheCalculateCommandAtItsInputs) {
             EXPECT_EQ(point.value, c.values[i]);
             // The box holds what a user would type for the value.
             CalculationRequest typed = c.request;
-            typed.*c.box = std::to_string(static_cast<int>(c.values[i]));
-            EXPECT_EQ(point.request.*c.box, typed.*c.box);
+            typed.conditions[c.box] = std::to_string(static_cast<int>(c.values[i]));
             const CalculationOutcome alone = calcola(typed, record);
             EXPECT_TRUE(sameOutcome(point.outcome, alone));
             EXPECT_EQ(point.status, pointStatus(alone));
@@ -289,10 +282,10 @@ TEST(PerformanceMap, CurvesRoundToTheScreensBoxes) {
                 if (!curve) {
                     continue;
                 }
-                const SelectionResult& r = point.outcome.result;
-                EXPECT_EQ(roundedText(curve->capacity, 1, ','), r.Text7) << q.mode << point.value;
-                EXPECT_EQ(roundedText(curve->cop, 1, ','), r.Text22) << q.mode << point.value;
-                const std::optional<ShownValues> shown = shownValues(point);
+                const PerResult<std::string> r = shownTexts(point.outcome.shown, ',');
+                EXPECT_EQ(roundedText(curve->capacity, 1, ','), r[Result::Capacity]) << q.mode << point.value;
+                EXPECT_EQ(roundedText(curve->cop, 1, ','), r[Result::Cop]) << q.mode << point.value;
+                const std::optional<ShownResults> shown = shownValues(point);
                 EXPECT_EQ(shown->capacity, roundHalfEven(curve->capacity, 1));
             }
         }
@@ -392,7 +385,7 @@ TEST(PerformanceMap, LimitLineIsTheCalculateCommandsTmaxOrTmin) {
             ASSERT_TRUE(table.currentRow) << c.request.mode;
             EXPECT_EQ(
                 table.rows[*table.currentRow][static_cast<std::size_t>(MapColumn::OutdoorLimit)],
-                alone.result.Text21);
+                shownText(alone.shown, Result::OutdoorLimit, ','));
         }
     }
 }
@@ -511,11 +504,11 @@ TEST(PerformanceMapTable, RowsShowTheScreensTexts) {
     const std::vector<std::string> stopped{
         "20", "", "", "", "", "", "", "fermato: Temperatura aria di mandata troppo bassa"};
     EXPECT_EQ(table.rows[0], stopped);
-    const SelectionResult& r = map.current.result;
-    const std::vector<std::string> current{"35",    r.Text7,  r.Text8,  r.Text22,
-                                           r.Text9, r.Text10, r.Text21, ""};
+    const PerResult<std::string> r = shownTexts(map.current.shown, ',');
+    const std::vector<std::string> current{"35",    r[Result::Capacity],  r[Result::AbsorbedPower],  r[Result::Cop],
+                                           r[Result::SupplyTemperature], r[Result::SupplyHumidity], r[Result::OutdoorLimit], ""};
     EXPECT_EQ(table.rows[15], current);
-    EXPECT_NE(r.Text7.find(','), std::string::npos) << "the locale's separator";
+    EXPECT_NE(r[Result::Capacity].find(','), std::string::npos) << "the locale's separator";
     // A point with a result keeps the routine's warning as its note.
     EXPECT_EQ(table.rows[2].back(), "ATTENZIONE!!! Temperatura aria mandata troppo bassa");
 }

@@ -4,6 +4,7 @@
 #include "core/documents/project.h"
 
 #include <string>
+#include <variant>
 
 // Small projects for the tests: units as screens would give them, computed
 // with the engine of the build.
@@ -23,7 +24,7 @@ inline ProjectUnit unitOf(const CalculationRequest& request, std::string tag,
     unit.refrigerant = request.refrigerant;
     unit.mode = request.mode;
     unit.heatingOption = std::move(heatingOption);
-    unit.conditions = *conditionsOf(request);
+    unit.conditions = std::get<DesignConditions>(readConditions(request));
     unit.results = unitResults(calculateUnit(unit));
     return unit;
 }
