@@ -255,7 +255,7 @@ class ProjectWindowTest : public QObject {
         f.add(corvaloAgain, "RTU-2", 3);
         QCOMPARE(f.dialogs.placementQuestions.back().suggestedTag, std::string("RTU-2"));
         QCOMPARE(f.document().project().units.size(), std::size_t(2));
-        QCOMPARE(f.document().project().units[1].conditions.distanza, 20.0);
+        QCOMPARE(f.document().project().units[1].conditions.distance, 20.0);
         QCOMPARE(f.cell(1, 1), QString("3"));
 
         // The submittal: a cover and one sheet a unit, each page numbered.
@@ -510,7 +510,7 @@ class ProjectWindowTest : public QObject {
     void aUnitTheScreenRefusesOpensWithoutAResult() {
         Fixture f;
         Project project = samples::sampleProject();
-        project.units[1].conditions.T_ricircolo = 50;
+        project.units[1].conditions.returnTemperature = 50;
         const QString path = f.file("fuori.rooftop");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
