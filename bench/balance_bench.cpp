@@ -125,8 +125,8 @@ void BM_CoolingCataloguePlain(benchmark::State& state) {
     long unfinished = 0;
     for (auto _ : state) {
         for (const Case& c : cases) {
-            const plain::Plain p = plain::plainCooling(
-                coolingConstants(c.refrigerant), argsFor<CoolingBalanceArgs>(c, false));
+            const plain::Plain p = plain::plainCooling(coolingConstants(c.refrigerant),
+                                                       argsFor<CoolingBalanceArgs>(c, false));
             benchmark::DoNotOptimize(p.capacity);
             ++calculations;
             unfinished += p.finished ? 0 : 1;
@@ -143,9 +143,8 @@ void BM_HeatPumpCataloguePlain(benchmark::State& state) {
     long unfinished = 0;
     for (auto _ : state) {
         for (const Case& c : cases) {
-            const plain::Plain p =
-                plain::plainHeatPump(heatPumpConstants(c.refrigerant, c.faroven),
-                                     argsFor<HeatPumpBalanceArgs>(c, true));
+            const plain::Plain p = plain::plainHeatPump(heatPumpConstants(c.refrigerant, c.faroven),
+                                                        argsFor<HeatPumpBalanceArgs>(c, true));
             benchmark::DoNotOptimize(p.capacity);
             ++calculations;
             unfinished += p.finished ? 0 : 1;

@@ -36,7 +36,8 @@ const std::string& batchInput() {
                             out += std::string(series) + "," + std::to_string(size) + "," +
                                    (heating ? "heating," : "cooling,") +
                                    std::string(refrigerantText(refrigerant)) + "," +
-                                   (heating ? uniform(20, 22) : uniform(20, 35)) + "," + uniform(40, 70) + "," +
+                                   (heating ? uniform(20, 22) : uniform(20, 35)) + "," +
+                                   uniform(40, 70) + "," +
                                    (heating ? uniform(-5, 20) : uniform(20, 45)) + "," +
                                    uniform(40, 70) + ",15\n";
                         }

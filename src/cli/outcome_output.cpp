@@ -199,8 +199,7 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
     for (const ResultInfo& info : kResults) {
         char line[160];
         std::snprintf(line, sizeof line, "  %-30s %10s %s\n", captions[info.result].c_str(),
-                      shown[info.result].c_str(),
-                      std::string(info.unit).c_str());
+                      shown[info.result].c_str(), std::string(info.unit).c_str());
         out += line;
     }
     for (const Message& m : outcome.afterResults) {

@@ -26,8 +26,7 @@ constexpr std::array<std::string_view, 5 + kConditionCount> pointOptions() {
     return names;
 }
 
-inline constexpr std::array<std::string_view, 5 + kConditionCount> kPointOptions =
-    pointOptions();
+inline constexpr std::array<std::string_view, 5 + kConditionCount> kPointOptions = pointOptions();
 
 // Field name to the text given; a missing or empty field takes the value a
 // model choice fills in on the screen.

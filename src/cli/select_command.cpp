@@ -106,13 +106,11 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
         }
         if (request.series && !hasCondition(*request.series, info.condition) &&
             *parseNumber(text, separator) != 0.0) {
-            return option + " \"" + text + "\": the " +
-                   std::string(seriesName(*request.series)) +
+            return option + " \"" + text + "\": the " + std::string(seriesName(*request.series)) +
                    " mixes in no outdoor air: its share is 0";
         }
-        const LeaveVerdict verdict = conditionLeaveCheck(info.condition, text, c.mode,
-                                                         request.series, request.refrigerant,
-                                                         separator);
+        const LeaveVerdict verdict = conditionLeaveCheck(
+            info.condition, text, c.mode, request.series, request.refrigerant, separator);
         if (!verdict.accepted && (a.reading.rangeCheck || !parseNumber(text, separator))) {
             std::string why;
             for (const Message& m : verdict.messages) {

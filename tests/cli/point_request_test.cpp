@@ -88,20 +88,22 @@ TEST(PointRequest, ModeWordsKeepTheirLanguage) {
 }
 
 TEST(PointRequest, GivenNumbersPassAsTypedDefaultsInTheSeparator) {
-    const CalculationRequest r =
-        built({{"model", "Faroven 78"}, {"flow", "15800,5"}, {"return-temp", "26,5"}},
-              reading(','));
+    const CalculationRequest r = built(
+        {{"model", "Faroven 78"}, {"flow", "15800,5"}, {"return-temp", "26,5"}}, reading(','));
     EXPECT_EQ(r.conditions[Condition::AirFlow], "15800,5");
     EXPECT_EQ(r.conditions[Condition::ReturnTemperature], "26,5");
     EXPECT_EQ(r.decimalSeparator, ',');
-    EXPECT_EQ(built({{"model", "Faroven 78"}, {"distance", ""}}, reading(',')).conditions[Condition::Distance], "15");
+    EXPECT_EQ(built({{"model", "Faroven 78"}, {"distance", ""}}, reading(','))
+                  .conditions[Condition::Distance],
+              "15");
 }
 
 TEST(PointRequest, BristaneTakesAShareOfZeroOnly) {
     for (const char* zero : {"0", " 0 ", "0.0", "-0"}) {
         const CalculationRequest r = built({{"model", "Bristane 52"}, {"outdoor-share", zero}});
         EXPECT_EQ(r.series, Series::Bristane);
-        EXPECT_TRUE(r.conditions[Condition::OutdoorShare].empty()) << "the screen has no box for it";
+        EXPECT_TRUE(r.conditions[Condition::OutdoorShare].empty())
+            << "the screen has no box for it";
     }
     EXPECT_NE(refusal({{"model", "Bristane 52"}, {"outdoor-share", "10"}}).find("share is 0"),
               std::string::npos);
@@ -138,15 +140,16 @@ TEST(PointRequest, RefusesWhatNamesNoCalculation) {
 
 TEST(PointRequest, AmbiguousSeparatorsAreRefused) {
     // With a point locale "1,000" may be a thousand; with a comma locale "1.000" too.
-    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"outdoor-temp", "1,000"}}).find(
-                  "--outdoor-temp \"1,000\": \",\" is not the decimal separator here"),
+    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"outdoor-temp", "1,000"}})
+                  .find("--outdoor-temp \"1,000\": \",\" is not the decimal separator here"),
               std::string::npos);
     EXPECT_NE(refusal({{"model", "Faroven 78"}, {"flow", "15,800"}}).find("thousands"),
               std::string::npos);
-    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"flow", "15.800"}}, reading(',')).find(
-                  "\".\" is not the decimal separator here"),
+    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"flow", "15.800"}}, reading(','))
+                  .find("\".\" is not the decimal separator here"),
               std::string::npos);
-    EXPECT_EQ(built({{"model", "Faroven 78"}, {"outdoor-temp", "35.5"}}).conditions[Condition::OutdoorTemperature],
+    EXPECT_EQ(built({{"model", "Faroven 78"}, {"outdoor-temp", "35.5"}})
+                  .conditions[Condition::OutdoorTemperature],
               "35.5");
 }
 
@@ -158,7 +161,8 @@ TEST(PointRequest, ConditionsTheScreenRefusesAreRefusedInItsWords) {
     };
     const Case cases[] = {
         {"return-rh", "150",
-         "--return-rh \"150\": Percentuale umidità non corretta |  40% < Percentuale umidità < 70%"},
+         "--return-rh \"150\": Percentuale umidità non corretta |  40% < Percentuale umidità < "
+         "70%"},
         {"outdoor-share", "150", "Portata d'aria non corretta | Inserire 0% < Percentuale < 100%"},
         {"flow", "9479", "Portata aria troppo bassa"},
         {"outdoor-temp", "46", "Inserire 20°C < T < 45°C"},
@@ -176,7 +180,8 @@ TEST(PointRequest, ConditionsTheScreenRefusesAreRefusedInItsWords) {
                   .find("Humidity percentage not correct | 40% < Humidity percentage < 70%"),
               std::string::npos);
     const PointReading unchecked = reading('.', MessageLanguage::Italian, false);
-    EXPECT_EQ(built({{"model", "Faroven 78"}, {"return-rh", "150"}}, unchecked).conditions[Condition::ReturnHumidity],
+    EXPECT_EQ(built({{"model", "Faroven 78"}, {"return-rh", "150"}}, unchecked)
+                  .conditions[Condition::ReturnHumidity],
               "150");
     EXPECT_NE(refusal({{"model", "Faroven 78"}, {"return-rh", "lots"}}, unchecked)
                   .find("Valore non numerico"),

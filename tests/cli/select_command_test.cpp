@@ -54,8 +54,10 @@ TEST(SelectCommand, CsvRowsAreTheCoreSelectionInItsOrder) {
         EXPECT_EQ(row[1], "ok");
         EXPECT_EQ(row[4], s.ranked[i].model);
         EXPECT_EQ(row[6], refrigerantText(s.ranked[i].refrigerant));
-        EXPECT_EQ(row[8], shownText(s.ranked[i].performance->shown, Result::Capacity, q.decimalSeparator));
-        EXPECT_EQ(row[12], shownText(s.ranked[i].performance->shown, Result::AbsorbedPower, q.decimalSeparator));
+        EXPECT_EQ(row[8],
+                  shownText(s.ranked[i].performance->shown, Result::Capacity, q.decimalSeparator));
+        EXPECT_EQ(row[12], shownText(s.ranked[i].performance->shown, Result::AbsorbedPower,
+                                     q.decimalSeparator));
     }
     // The windows of sizes 34 and 257 exclude 15000 m3/h.
     const CsvRow& first = lines[1 + s.ranked.size()].fields;

@@ -6,11 +6,11 @@
 #include "core/common/message_texts.h"
 #include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/texts/language_texts.h"
 #include "core/texts/result_messages.h"
 #include "core/thermo/cooling_balance.h"
 #include "core/thermo/heat_pump_balance.h"
 #include "core/thermo/psychrometrics.h"
-#include "core/texts/language_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,8 +112,8 @@ void runBalance(ModeClass mode, Refrigerant refrigerant, const SelectionInput& i
     const BalanceOutcome balance =
         mode == ModeClass::Cooling
             ? runCoolingBalance(coolingConstants(refrigerant), args)
-            : runHeatPumpBalance(
-                  heatPumpConstants(refrigerant, input.series == Series::Faroven), args);
+            : runHeatPumpBalance(heatPumpConstants(refrigerant, input.series == Series::Faroven),
+                                 args);
     // The model text lives in this run's input; the point outlives it.
     args.Modello = {};
     point.routineRan = true;
@@ -125,8 +125,8 @@ void runBalance(ModeClass mode, Refrigerant refrigerant, const SelectionInput& i
     messages.insert(messages.end(), balance.messages.begin(), balance.messages.end());
     if (balance.status == BalanceStatus::NotConverged) {
         const CoilInlet inlet{args.T_ingresso, args.Umidita_ingresso};
-        messages.push_back(noBalanceMessage(balance.noBalance, inlet, input.languageCode,
-                                            input.decimalSeparator));
+        messages.push_back(
+            noBalanceMessage(balance.noBalance, inlet, input.languageCode, input.decimalSeparator));
     }
 }
 
@@ -271,9 +271,9 @@ std::variant<SelectionInput, CalculationOutcome> readRequest(const CalculationRe
     if (const Condition* notANumber = std::get_if<Condition>(&conditions)) {
         const std::string_view caption =
             captionText(request.series, conditionInfo(*notANumber).caption, kItalian);
-        outcome.messages.push_back(makeMessage(
-            "field_not_a_number",
-            {std::string(caption), std::string(1, request.decimalSeparator)}));
+        outcome.messages.push_back(
+            makeMessage("field_not_a_number",
+                        {std::string(caption), std::string(1, request.decimalSeparator)}));
         outcome.update = ResultUpdate::None;
         return outcome;
     }

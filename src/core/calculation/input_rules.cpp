@@ -299,9 +299,9 @@ std::string_view checkedModeWord(std::string_view mode) {
 ScreenEdits modelChoiceEdits(Series series, std::string_view model, std::string_view mode,
                              char decimalSeparator) {
     ScreenEdits edits;
-    for (const Result result :
-         {Result::Cop, Result::Capacity, Result::AbsorbedPower, Result::SupplyTemperature,
-          Result::SupplyHumidity, Result::OutdoorLimit, Result::SoundPower, Result::SoundPressure}) {
+    for (const Result result : {Result::Cop, Result::Capacity, Result::AbsorbedPower,
+                                Result::SupplyTemperature, Result::SupplyHumidity,
+                                Result::OutdoorLimit, Result::SoundPower, Result::SoundPressure}) {
         edits.push_back({result, ""});
     }
     edits.push_back({Condition::Distance, ""});
@@ -317,8 +317,7 @@ ScreenEdits modelChoiceEdits(Series series, std::string_view model, std::string_
         defaultConditions(modeClass == ModeClass::Heating, record.nominalAirFlow);
     for (const ConditionInfo& info : kConditions) {
         if (hasCondition(series, info.condition)) {
-            edits.push_back(
-                {info.condition, shortestText(defaults.*info.value, decimalSeparator)});
+            edits.push_back({info.condition, shortestText(defaults.*info.value, decimalSeparator)});
         }
     }
     return edits;

@@ -20,9 +20,8 @@ namespace rooftop {
 
 // The result boxes, in the order the input handlers empty them.
 inline constexpr std::array<Result, kResultCount> kEmptiedResults{
-    Result::Capacity,       Result::AbsorbedPower, Result::SupplyTemperature,
-    Result::SupplyHumidity, Result::OutdoorLimit,  Result::Cop,
-    Result::SoundPower,     Result::SoundPressure};
+    Result::Capacity,     Result::AbsorbedPower, Result::SupplyTemperature, Result::SupplyHumidity,
+    Result::OutdoorLimit, Result::Cop,           Result::SoundPower,        Result::SoundPressure};
 
 // ---- key filter ----------------------------------------------------------
 

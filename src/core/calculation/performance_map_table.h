@@ -70,9 +70,9 @@ enum class MapColumn {
 inline constexpr std::size_t kMapColumnCount = 8;
 
 // The results of the columns from Capacity to OutdoorLimit, in their order.
-inline constexpr std::array<Result, 6> kMapResults{Result::Capacity,          Result::AbsorbedPower,
-                                                   Result::Cop,               Result::SupplyTemperature,
-                                                   Result::SupplyHumidity,    Result::OutdoorLimit};
+inline constexpr std::array<Result, 6> kMapResults{
+    Result::Capacity,          Result::AbsorbedPower,  Result::Cop,
+    Result::SupplyTemperature, Result::SupplyHumidity, Result::OutdoorLimit};
 
 struct MapTable {
     std::vector<std::string> header;            // caption and unit of each MapColumn

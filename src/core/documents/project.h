@@ -55,7 +55,7 @@ struct ProjectUnit {
     std::string refrigerant;
     std::string model;
     std::string heatingOption;
-    DesignConditions conditions; // the outdoor share 0 on the Bristane
+    DesignConditions conditions;                  // the outdoor share 0 on the Bristane
     std::optional<BurnerData> burner;             // with "bruc" only
     std::optional<HotWaterCoilData> hotWaterCoil; // with "btr" only
     UnitResults results;

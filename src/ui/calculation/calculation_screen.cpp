@@ -309,8 +309,8 @@ void CalculationScreen::connectHandlers() {
     // A unit is added with the result it shows.
     connect(box(resultBox(Result::Capacity).box), &QLineEdit::textChanged, this,
             [this](const QString& capacity) {
-        actions_["mnuAggiungiProgetto"]->setEnabled(!capacity.isEmpty());
-    });
+                actions_["mnuAggiungiProgetto"]->setEnabled(!capacity.isEmpty());
+            });
     // mnuFilePrintSetup does nothing.
 
     for (QRadioButton* option : {burner_, hotWater_, heatPump_}) {

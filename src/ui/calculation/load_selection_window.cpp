@@ -3,8 +3,8 @@
 #include "core/common/number_text.h"
 #include "core/texts/language_texts.h"
 #include "ui/calculation/calculation_screen.h"
-#include "ui/calculation/screen_boxes.h"
 #include "ui/calculation/input_box_guard.h"
+#include "ui/calculation/screen_boxes.h"
 #include "ui/common/program_state.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
@@ -328,8 +328,7 @@ void LoadSelectionWindow::modeChosen() {
     // A new mode brings its defaults, as a model choice does on a screen.
     const SelectionConditions defaults = selectionDefaults(modeText(), decimalSeparator());
     for (const ConditionInfo& c : kConditions) {
-        box(boxOf(c.condition))
-            ->setText(QString::fromStdString(defaults.conditions[c.condition]));
+        box(boxOf(c.condition))->setText(QString::fromStdString(defaults.conditions[c.condition]));
     }
     const bool sensible = asksSensibleLoad(modeText());
     if (!sensible) {

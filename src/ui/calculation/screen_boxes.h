@@ -3,6 +3,7 @@
 #include "core/calculation/quantities.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -48,6 +49,21 @@ inline constexpr std::array<ResultBox, kResultCount> kResultBoxes{{
     {Result::SoundPressure,     "Text24", "Label44"},
 }};
 // clang-format on
+
+constexpr bool inQuantityOrder() {
+    for (std::size_t i = 0; i < kConditionBoxes.size(); ++i) {
+        if (static_cast<std::size_t>(kConditionBoxes[i].condition) != i) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+        if (static_cast<std::size_t>(kResultBoxes[i].result) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inQuantityOrder(), "the box tables are looked up by position");
 
 constexpr const ConditionBox& conditionBox(Condition condition) {
     return kConditionBoxes[static_cast<std::size_t>(condition)];

@@ -91,11 +91,13 @@ std::string withPoint(std::string text) {
 TEST(CalculationDriver, EmptyBoxOrModelIsRefusedInItalianUnlessEnglish) {
     using Clear = std::function<void(CalculationRequest&)>;
     const std::pair<const char*, Clear> fields[] = {
-        {"Text1", [](CalculationRequest& q) { q.conditions[Condition::ReturnTemperature].clear(); }},
+        {"Text1",
+         [](CalculationRequest& q) { q.conditions[Condition::ReturnTemperature].clear(); }},
         {"Text2", [](CalculationRequest& q) { q.conditions[Condition::ReturnHumidity].clear(); }},
         {"Text3", [](CalculationRequest& q) { q.conditions[Condition::AirFlow].clear(); }},
         {"Text4", [](CalculationRequest& q) { q.conditions[Condition::OutdoorShare].clear(); }},
-        {"Text5", [](CalculationRequest& q) { q.conditions[Condition::OutdoorTemperature].clear(); }},
+        {"Text5",
+         [](CalculationRequest& q) { q.conditions[Condition::OutdoorTemperature].clear(); }},
         {"Text6", [](CalculationRequest& q) { q.conditions[Condition::OutdoorHumidity].clear(); }},
         {"Text25", [](CalculationRequest& q) { q.conditions[Condition::Distance].clear(); }},
         {"Combo1", [](CalculationRequest& q) { q.model.clear(); }},
@@ -278,8 +280,10 @@ TEST(CalculationDriver, CoolingReferencePoint) {
     // Judged at the coil-outlet temperature with the latent load taken off.
     const double xOut =
         humidityRatioAfterCoil(humidityRatio(27.8, 50), a.Resa_batteria - a.Resa_sensibile, 15800);
-    EXPECT_EQ(r[Result::SupplyHumidity], roundedText(supplyRelativeHumidity(a.T_uscita, xOut), 1, ','));
-    EXPECT_NE(r[Result::SupplyHumidity], roundedText(supplyRelativeHumidity(a.T_uscita_pompata, xOut), 1, ','));
+    EXPECT_EQ(r[Result::SupplyHumidity],
+              roundedText(supplyRelativeHumidity(a.T_uscita, xOut), 1, ','));
+    EXPECT_NE(r[Result::SupplyHumidity],
+              roundedText(supplyRelativeHumidity(a.T_uscita_pompata, xOut), 1, ','));
 
     const ReportData& d = *o.report;
     EXPECT_EQ(d.Tipo_calcolo, "Raffreddamento");
@@ -433,7 +437,8 @@ TEST(CalculationDriver, R134aAtFiftyOneDegreesIsAlwaysRefused) {
             q.conditions[Condition::OutdoorTemperature] = "51";
             ModelRecord record;
             ASSERT_TRUE(lookupModel(model, Refrigerant::R134a, record));
-            q.conditions[Condition::AirFlow] = shortestText(record.nominalAirFlow * *parseNumber(flowShare, ','), ',');
+            q.conditions[Condition::AirFlow] =
+                shortestText(record.nominalAirFlow * *parseNumber(flowShare, ','), ',');
             const CalculationOutcome o = calcola(q, earlierRecord());
             SCOPED_TRACE(std::string(model) + " flow " + q.conditions[Condition::AirFlow]);
             ASSERT_FALSE(o.messages.empty());
@@ -550,8 +555,10 @@ TEST(CalculationDriver, RunWithoutResultLeavesTheRecordAsTheLastSuccessLeftIt) {
 
     using Spoil = std::function<void(CalculationRequest&)>;
     const std::pair<const char*, Spoil> failures[] = {
-        {"limit", [](CalculationRequest& q) { q.conditions[Condition::OutdoorTemperature] = "-6"; }},
-        {"routine stop", [](CalculationRequest& q) { q.conditions[Condition::ReturnHumidity] = "30"; }},
+        {"limit",
+         [](CalculationRequest& q) { q.conditions[Condition::OutdoorTemperature] = "-6"; }},
+        {"routine stop",
+         [](CalculationRequest& q) { q.conditions[Condition::ReturnHumidity] = "30"; }},
         {"model missing", [](CalculationRequest& q) { q.model = "Faroven 79"; }},
         {"unknown mode", [](CalculationRequest& q) { q.mode = "Freddo"; }},
         {"no number", [](CalculationRequest& q) { q.conditions[Condition::AirFlow] = "15.800"; }},
@@ -571,13 +578,17 @@ TEST(CalculationDriver, RunWithoutResultLeavesTheRecordAsTheLastSuccessLeftIt) {
 
 TEST(CalculationDriver, CommaAndPointLocalesGiveTheSameNumbers) {
     for (CalculationRequest comma : {coolingReference(','), heatingReference(',')}) {
-        comma.conditions[Condition::ReturnTemperature] = comma.mode == "Raffreddamento" ? "26,5" : "19,5";
-        comma.conditions[Condition::OutdoorTemperature] = comma.mode == "Raffreddamento" ? "34,5" : "4,5";
+        comma.conditions[Condition::ReturnTemperature] =
+            comma.mode == "Raffreddamento" ? "26,5" : "19,5";
+        comma.conditions[Condition::OutdoorTemperature] =
+            comma.mode == "Raffreddamento" ? "34,5" : "4,5";
         comma.conditions[Condition::Distance] = "12,5";
         CalculationRequest point = comma;
         point.decimalSeparator = '.';
-        point.conditions[Condition::ReturnTemperature] = withPoint(comma.conditions[Condition::ReturnTemperature]);
-        point.conditions[Condition::OutdoorTemperature] = withPoint(comma.conditions[Condition::OutdoorTemperature]);
+        point.conditions[Condition::ReturnTemperature] =
+            withPoint(comma.conditions[Condition::ReturnTemperature]);
+        point.conditions[Condition::OutdoorTemperature] =
+            withPoint(comma.conditions[Condition::OutdoorTemperature]);
         point.conditions[Condition::Distance] = withPoint(comma.conditions[Condition::Distance]);
 
         const CalculationOutcome a = calcola(comma, earlierRecord());
@@ -698,7 +709,10 @@ TEST(CalculationDriver, NumbersBeyondSinglePrecisionEndWithoutResult) {
     // The routine converges, but the record could not hold these values.
     using Set = std::function<void(CalculationRequest&)>;
     const std::pair<const char*, Set> cases[] = {
-        {"distance", [](CalculationRequest& q) { q.conditions[Condition::Distance] = "1" + std::string(60, '0'); }},
+        {"distance",
+         [](CalculationRequest& q) {
+             q.conditions[Condition::Distance] = "1" + std::string(60, '0');
+         }},
         {"outdoor humidity",
          [](CalculationRequest& q) {
              q.conditions[Condition::OutdoorShare] = "0";
@@ -726,14 +740,10 @@ TEST(CalculationDriver, OddBoxTextsNeverShowAnythingButNumbers) {
         "1" "00000000000000000000000000000000000000000", "1,2,3", "nan", "inf",
     };
     // clang-format on
-    using Box = Condition ;
+    using Box = Condition;
     const Box boxes[] = {
-        Condition::ReturnTemperature,
-        Condition::ReturnHumidity,
-        Condition::AirFlow,
-        Condition::OutdoorShare,
-        Condition::OutdoorTemperature,
-        Condition::OutdoorHumidity,
+        Condition::ReturnTemperature, Condition::ReturnHumidity,     Condition::AirFlow,
+        Condition::OutdoorShare,      Condition::OutdoorTemperature, Condition::OutdoorHumidity,
         Condition::Distance,
     };
     const char* const modes[] = {"Raffreddamento", "Riscaldamento", "Incãlzirea", "Recirea",

@@ -12,8 +12,8 @@ constexpr Series kAllSeries[] = {Series::Faroven, Series::Corvalo, Series::Ustra
                                  Series::Bristane};
 
 constexpr Condition kAllConditions[] = {
-    Condition::ReturnTemperature,  Condition::ReturnHumidity,     Condition::AirFlow,
-    Condition::OutdoorShare,       Condition::OutdoorTemperature, Condition::OutdoorHumidity,
+    Condition::ReturnTemperature, Condition::ReturnHumidity,     Condition::AirFlow,
+    Condition::OutdoorShare,      Condition::OutdoorTemperature, Condition::OutdoorHumidity,
     Condition::Distance};
 
 // ---- key filter ----------------------------------------------------------
@@ -82,14 +82,14 @@ TEST(KeyFilter, ControlKeysAlwaysPass) {
 
 TEST(ChangeHandler, EveryEditEmptiesTheResultsBristaneTemperatureKeepsSoundPower) {
     using enum Result;
-    const std::vector<Result> all{Capacity,       AbsorbedPower, SupplyTemperature,
-                                  SupplyHumidity, OutdoorLimit,  Cop,
-                                  SoundPower,     SoundPressure};
+    const std::vector<Result> all{Capacity,     AbsorbedPower, SupplyTemperature, SupplyHumidity,
+                                  OutdoorLimit, Cop,           SoundPower,        SoundPressure};
     std::vector<Result> withoutSoundPower = all;
     std::erase(withoutSoundPower, SoundPower);
     for (const Series series : kAllSeries) {
         for (const Condition box : kAllConditions) {
-            const bool exception = series == Series::Bristane && box == Condition::ReturnTemperature;
+            const bool exception =
+                series == Series::Bristane && box == Condition::ReturnTemperature;
             EXPECT_EQ(resultsEmptiedBy(series, box), exception ? withoutSoundPower : all)
                 << conditionInfo(box).option;
         }
@@ -149,9 +149,9 @@ void checkCases(const std::vector<LeaveCase>& cases) {
                                    c.refrigerant, c.model, c.separator};
         const LeaveVerdict verdict = leaveCheck(context);
         EXPECT_EQ(verdict, c.expected)
-            << "series " << static_cast<int>(c.series) << ", " << conditionInfo(c.box).option << " \""
-            << c.text << "\", mode \"" << c.mode << "\", " << c.refrigerant << ", \"" << c.model
-            << "\", separator '" << c.separator << "'\n  got:      " << describe(verdict)
+            << "series " << static_cast<int>(c.series) << ", " << conditionInfo(c.box).option
+            << " \"" << c.text << "\", mode \"" << c.mode << "\", " << c.refrigerant << ", \""
+            << c.model << "\", separator '" << c.separator << "'\n  got:      " << describe(verdict)
             << "\n  expected: " << describe(c.expected);
     }
 }
@@ -429,12 +429,11 @@ TEST(ListChoices, RefrigerantEmptiesTheResultsModeEmptiesEverything) {
         EXPECT_EQ(refrigerantChoiceEdits(series), results);
     }
     for (const Series series : {F, C, U}) {
-        EXPECT_EQ(modeChoiceEdits(series),
-                  emptied({Ret, RetRh, Flow, Share, Out, OutRh, Dist}) +
-                      results + emptied({ModelText{}}));
+        EXPECT_EQ(modeChoiceEdits(series), emptied({Ret, RetRh, Flow, Share, Out, OutRh, Dist}) +
+                                               results + emptied({ModelText{}}));
     }
-    EXPECT_EQ(modeChoiceEdits(B), emptied({Ret, RetRh, Flow, Out, OutRh, Dist}) +
-                                      results + emptied({ModelText{}}));
+    EXPECT_EQ(modeChoiceEdits(B),
+              emptied({Ret, RetRh, Flow, Out, OutRh, Dist}) + results + emptied({ModelText{}}));
 }
 
 TEST(Conditions, BristaneLacksTheShare) {

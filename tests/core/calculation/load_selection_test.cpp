@@ -216,9 +216,12 @@ TEST(LoadSelection, TheModelsRequestIsWhatItsScreenHolds) {
     EXPECT_EQ(faroven.mode, "Raffreddamento");
     EXPECT_EQ(faroven.decimalSeparator, ',');
     // No share box on the Bristane screen.
-    EXPECT_TRUE(calculationRequestFor(r, Series::Bristane, "Bristane 34", Refrigerant::R22).conditions[Condition::OutdoorShare].empty());
+    EXPECT_TRUE(calculationRequestFor(r, Series::Bristane, "Bristane 34", Refrigerant::R22)
+                    .conditions[Condition::OutdoorShare]
+                    .empty());
     r.conditions.conditions[Condition::AirFlow] = "7000";
-    EXPECT_EQ(calculationRequestFor(r, Series::Ustrane, "Ustrane 34", Refrigerant::R22).conditions[Condition::AirFlow],
+    EXPECT_EQ(calculationRequestFor(r, Series::Ustrane, "Ustrane 34", Refrigerant::R22)
+                  .conditions[Condition::AirFlow],
               "7000");
 }
 
@@ -418,14 +421,19 @@ TEST(LoadSelection, RefusesRequestsItCannotCalculate) {
          },
          "La resa sensibile si richiede solo in raffreddamento"},
         {"two separators",
-         [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::ReturnTemperature] = "26,,5"; },
+         [](LoadSelectionRequest& r) {
+             r.conditions.conditions[Condition::ReturnTemperature] = "26,,5";
+         },
          "Dato non valido: Temperatura aria ricircolo"},
-        {"empty share", [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::OutdoorShare].clear(); },
+        {"empty share",
+         [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::OutdoorShare].clear(); },
          "Dato non valido: Percentuale aria esterna"},
-        {"pasted flow", [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::AirFlow] = "1 000"; },
+        {"pasted flow",
+         [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::AirFlow] = "1 000"; },
          "Dato non valido: Portata aria totale"},
         // The Calculate command's own refusal, once, and nothing is computed.
-        {"distance of 0", [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::Distance] = "0"; },
+        {"distance of 0",
+         [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::Distance] = "0"; },
          "Il campo \"Distanza dalla macchina\" deve contenere una distanza maggiore di 0 m: "
          "correggere il dato e ripetere il calcolo."},
     };

@@ -283,7 +283,8 @@ TEST(PerformanceMap, CurvesRoundToTheScreensBoxes) {
                     continue;
                 }
                 const PerResult<std::string> r = shownTexts(point.outcome.shown, ',');
-                EXPECT_EQ(roundedText(curve->capacity, 1, ','), r[Result::Capacity]) << q.mode << point.value;
+                EXPECT_EQ(roundedText(curve->capacity, 1, ','), r[Result::Capacity])
+                    << q.mode << point.value;
                 EXPECT_EQ(roundedText(curve->cop, 1, ','), r[Result::Cop]) << q.mode << point.value;
                 const std::optional<ShownResults> shown = shownValues(point);
                 EXPECT_EQ(shown->capacity, roundHalfEven(curve->capacity, 1));
@@ -505,8 +506,14 @@ TEST(PerformanceMapTable, RowsShowTheScreensTexts) {
         "20", "", "", "", "", "", "", "fermato: Temperatura aria di mandata troppo bassa"};
     EXPECT_EQ(table.rows[0], stopped);
     const PerResult<std::string> r = shownTexts(map.current.shown, ',');
-    const std::vector<std::string> current{"35",    r[Result::Capacity],  r[Result::AbsorbedPower],  r[Result::Cop],
-                                           r[Result::SupplyTemperature], r[Result::SupplyHumidity], r[Result::OutdoorLimit], ""};
+    const std::vector<std::string> current{"35",
+                                           r[Result::Capacity],
+                                           r[Result::AbsorbedPower],
+                                           r[Result::Cop],
+                                           r[Result::SupplyTemperature],
+                                           r[Result::SupplyHumidity],
+                                           r[Result::OutdoorLimit],
+                                           ""};
     EXPECT_EQ(table.rows[15], current);
     EXPECT_NE(r[Result::Capacity].find(','), std::string::npos) << "the locale's separator";
     // A point with a result keeps the routine's warning as its note.

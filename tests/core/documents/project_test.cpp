@@ -39,7 +39,8 @@ TEST(Project, UnitReopenedComputesWhatItsScreenShowed) {
         ASSERT_TRUE(shown.hasResult()) << screen.model;
         const ProjectUnit unit = unitOf(screen, "RTU-1");
         ASSERT_TRUE(unit.results.hasResult);
-        EXPECT_EQ(unit.results.shown, shown.shown) << screen.model << " " << screen.decimalSeparator;
+        EXPECT_EQ(unit.results.shown, shown.shown)
+            << screen.model << " " << screen.decimalSeparator;
         // Typed back into a screen of either separator, the boxes come out the same.
         for (const char sep : {'.', ','}) {
             const CalculationOutcome again = calcola(unitRequest(unit, sep), ReportData{});
