@@ -3,6 +3,7 @@
 #include "cli/batch.h"
 #include "cli/csv.h"
 #include "cli/point_request.h"
+#include "core/common/csv_text.h"
 #include "core/data/model_catalogue.h"
 
 #include <benchmark/benchmark.h>
@@ -105,7 +106,7 @@ void BM_CsvReadWrite(benchmark::State& state) {
             cli::CsvRow row = line.fields;
             row.insert(row.end(),
                        {"ok", "", "81.2", "23.3", "3.5", "14.9", "95.8", "42", "88.6", "60.6"});
-            cli::appendCsvRow(out, row, ',');
+            appendCsvRow(out, row, ',');
         }
         benchmark::DoNotOptimize(out.data());
         rows = static_cast<long>(lines.size());

@@ -17,6 +17,7 @@
 #include "ui/documents/project_dialogs.h"
 #include "ui/documents/project_session.h"
 #include "ui/documents/project_window.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/page_output.h"
 #include "ui/platform/system_info.h"
@@ -320,18 +321,23 @@ void saveLoadSelections(const Options& options, MessagePresenter& messages) {
     QLocale::setDefault(before);
 }
 
-// Answers every project question with "no" and chooses no file.
+// Answers every project question with "no".
 class NoProjectDialogs final : public ProjectDialogs {
   public:
     Answer ask(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return Answer::No;
     }
+    std::optional<UnitPlacement> placeUnit(QWidget*, const UnitPlacementQuestion&) override {
+        return std::nullopt;
+    }
+};
+
+// Chooses no file.
+class NoFiles final : public FileChooser {
+  public:
     QString openPath(QWidget*, const QString&) override { return {}; }
     QString savePath(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
-    }
-    std::optional<UnitPlacement> placeUnit(QWidget*, const UnitPlacementQuestion&) override {
-        return std::nullopt;
     }
 };
 
@@ -342,12 +348,13 @@ void saveProjectWindows(const Options& options, MessagePresenter& messages) {
     const QString example = folder.filePath("Le Vele.rooftop");
     QFile::copy(ROOFTOP_SOURCE_DIR "/docs/project-example.rooftop", example);
     NoProjectDialogs dialogs;
+    NoFiles files;
     for (const int language : {0, 1}) {
         QLocale::setDefault(language == 1 ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                           : QLocale(QLocale::Italian, QLocale::Italy));
         ProgramState state;
         state.LanguageCode = language;
-        ProjectSession session(state, messages, dialogs, folder.filePath("recovery"),
+        ProjectSession session(state, messages, dialogs, files, folder.filePath("recovery"),
                                [](Series) -> CalculationScreen* { return nullptr; });
         session.openFile(example, nullptr);
         session.window()->chooseUnit(0);

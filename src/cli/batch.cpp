@@ -2,6 +2,7 @@
 
 #include "cli/csv.h"
 #include "cli/outcome_output.h"
+#include "core/common/csv_text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -148,8 +149,7 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
         settings.carried(columns.carried);
     }
 
-    // A comma decimal separator needs another field delimiter.
-    const char delimiter = settings.reading.separator == ',' ? ';' : ',';
+    const char delimiter = csvDelimiter(settings.reading.separator);
     CsvRow outHeader{"line"};
     outHeader.insert(outHeader.end(), columns.names.begin(), columns.names.end());
     const CsvRow added = outcomeColumns();

@@ -159,26 +159,4 @@ std::vector<CsvLine> parseCsv(std::string_view text, char delimiter) {
     return rows;
 }
 
-void appendCsvRow(std::string& out, const CsvRow& row, char delimiter) {
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        if (i > 0) {
-            out += delimiter;
-        }
-        const std::string& f = row[i];
-        if (f.find_first_of(std::string{delimiter, '"', '\n', '\r'}) == std::string::npos) {
-            out += f;
-            continue;
-        }
-        out += '"';
-        for (const char ch : f) {
-            if (ch == '"') {
-                out += '"';
-            }
-            out += ch;
-        }
-        out += '"';
-    }
-    out += '\n';
-}
-
 } // namespace rooftop::cli

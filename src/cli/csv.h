@@ -73,7 +73,4 @@ class CsvReader {
 // All rows of a text, as CsvReader reads them.
 std::vector<CsvLine> parseCsv(std::string_view text, char delimiter);
 
-// One row, fields quoted where they need it, ending with a newline.
-void appendCsvRow(std::string& out, const CsvRow& row, char delimiter);
-
 } // namespace rooftop::cli

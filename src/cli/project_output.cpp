@@ -1,9 +1,9 @@
 #include "cli/project_output.h"
 
-#include "cli/csv.h"
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
 #include "cli/terminal_text.h"
+#include "core/common/csv_text.h"
 #include "core/documents/project_messages.h"
 #include "core/documents/project_schedule.h"
 
@@ -142,9 +142,9 @@ std::string scheduleJson(const Project& project, const std::vector<UnitReview>& 
 
 std::string scheduleCsv(const Project& project, const std::vector<UnitReview>& reviews,
                         char separator) {
-    const char delimiter = separator == ',' ? ';' : ',';
+    const char delimiter = csvDelimiter(separator);
     std::string out;
-    CsvRow header;
+    std::vector<std::string> header;
     for (const ScheduleColumnInfo& column : kScheduleColumns) {
         header.emplace_back(column.key);
     }
@@ -153,7 +153,7 @@ std::string scheduleCsv(const Project& project, const std::vector<UnitReview>& r
         ScheduleRow row = scheduleRow(project.units[i], stateOf(reviews, i), kEnglish, separator);
         row[static_cast<std::size_t>(ScheduleColumn::State)] =
             stateKey(project.units[i], stateOf(reviews, i));
-        appendCsvRow(out, CsvRow(row.begin(), row.end()), delimiter);
+        appendCsvRow(out, std::vector<std::string>(row.begin(), row.end()), delimiter);
     }
     return out;
 }

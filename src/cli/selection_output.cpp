@@ -1,8 +1,8 @@
 #include "cli/selection_output.h"
 
-#include "cli/csv.h"
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
+#include "core/common/csv_text.h"
 #include "core/common/number_text.h"
 #include "core/texts/language_texts.h"
 
@@ -214,7 +214,7 @@ std::string selectionJson(const LoadSelectionRequest& request, const LoadSelecti
 std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelection& selection,
                          MessageLanguage language) {
     const char sep = request.decimalSeparator;
-    const char delimiter = sep == ',' ? ';' : ',';
+    const char delimiter = csvDelimiter(sep);
     std::string out;
     const auto column = [](Result result) { return std::string(resultInfo(result).csvColumn); };
     appendCsvRow(out,

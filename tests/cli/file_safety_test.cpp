@@ -2,6 +2,7 @@
 // writer at a time on a project, names that are no file refused at once,
 // saves that keep the file's mode and owner, and runs stopped by a signal that
 // leave nothing behind.
+#include "../core/common/file_bytes.h"
 #include "calc_run.h"
 #include "core/common/file_lock.h"
 #include "core/documents/project_file.h"
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,13 +37,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Names = std::vector<std::string>;
 using test::DirectRun;
-
-std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test::contentOf;
 
 DirectRun project(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "project");

@@ -3,6 +3,7 @@
 // writes opens with the unit added. ROOFTOP_FUZZ_RUNS sets the number of
 // files (a long run under the sanitizers, by hand).
 #include "../core/documents/project_mutator.h"
+#include "../core/common/file_bytes.h"
 #include "calc_run.h"
 #include "core/documents/project_file.h"
 
@@ -13,8 +14,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace rooftop {
@@ -22,17 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DirectRun;
-
-std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::contentOf;
+using test::writeFile;
 
 std::size_t runs() {
     const char* given = std::getenv("ROOFTOP_FUZZ_RUNS");

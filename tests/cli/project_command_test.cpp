@@ -2,6 +2,7 @@
 // opens with its units, the schedule is today's calculation of each unit and
 // tells the units that no longer give their saved results, and a bad file is
 // refused as the project window refuses it, leaving every file as it was.
+#include "../core/common/file_bytes.h"
 #include "calc_run.h"
 #include "cli/csv.h"
 #include "core/documents/project_file.h"
@@ -18,9 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,18 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DirectRun;
+using test::contentOf;
+using test::writeFile;
 using Json = nlohmann::ordered_json;
-
-std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 DirectRun project(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "project");

@@ -100,6 +100,30 @@ class OptionsScreenTest : public QObject {
         }
     }
 
+    // Keys reach the splash through its window, as typed: it must hold the
+    // keyboard itself, since none of its labels takes focus.
+    void theSplashGivesWayToEnterAndEscape() {
+        const struct {
+            Qt::Key key;
+            bool dismisses;
+        } cases[] = {{Qt::Key_Return, true},
+                     {Qt::Key_Enter, true},
+                     {Qt::Key_Escape, true},
+                     {Qt::Key_Space, false},
+                     {Qt::Key_A, false}};
+        for (const auto& c : cases) {
+            Fixture f(false);
+            f.windows->start();
+            QWidget* splash = visibleWindow("frmSplash");
+            QVERIFY(splash != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(splash));
+            QTest::keyClick(splash->windowHandle(), c.key);
+            QCOMPARE(f.options()->isVisible(), c.dismisses);
+            QTest::qWait(1);
+            QCOMPARE(visibleWindow("frmSplash") == nullptr, c.dismisses);
+        }
+    }
+
     void optionsScreenAsDesigned() {
         Fixture f;
         QCOMPARE(f.options()->windowTitle(), QString("Opzioni"));

@@ -4,6 +4,7 @@
 #include "fake_page_output.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
+#include "scripted_file_chooser.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/performance_map_window.h"
 #include "ui/common/program_state.h"
@@ -30,17 +31,6 @@
 using namespace rooftop;
 
 namespace {
-
-// Hands out the path a user would have chosen, and counts the dialogs.
-class RecordingCsvChooser final : public CsvFileChooser {
-  public:
-    QString chooseCsvPath(QWidget*, const QString& suggestedName) override {
-        suggested << suggestedName;
-        return answer;
-    }
-    QString answer;
-    QStringList suggested;
-};
 
 QList<QAbstractSeries*> seriesNamed(QChart* chart, const QString& start) {
     QList<QAbstractSeries*> found;
@@ -221,18 +211,22 @@ class PerformanceMapWindowTest : public QObject {
         Fixture f;
         f.calculate();
         PerformanceMapWindow* w = f.openMap();
-        RecordingCsvChooser csv;
+        test::ScriptedFileChooser files;
         test::FakePageOutput pdf;
-        w->setOutputs(pdf, csv);
+        w->setOutputs(pdf, files);
         QTemporaryDir dir;
 
         // Cancelled: nothing written, nothing said.
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaCsv"), Qt::LeftButton);
-        QCOMPARE(csv.suggested, QStringList{"Faroven_78_R407C_Raffreddamento_outdoor-temp.csv"});
+        QCOMPARE(files.suggestions,
+                 std::vector<QString>{"Faroven_78_R407C_Raffreddamento_outdoor-temp.csv"});
+        QCOMPARE(files.questions.back().filter, QString("CSV (*.csv)"));
+        QCOMPARE(files.questions.back().suffix, QString(".csv"));
 
-        csv.answer = dir.filePath("map.csv");
+        const QString path = dir.filePath("map.csv");
+        files.paths.push_back(path);
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaCsv"), Qt::LeftButton);
-        QFile file(csv.answer);
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 27);
@@ -244,19 +238,20 @@ class PerformanceMapWindowTest : public QObject {
         QCOMPARE(lines[26], QString("45;;;;;;;oltre il limite di temperatura esterna"));
         QVERIFY(f.messages.shown.empty());
 
-        csv.answer = dir.filePath("no/such/folder/map.csv");
+        const QString missing = dir.filePath("no/such/folder/map.csv");
+        files.paths.push_back(missing);
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaCsv"), Qt::LeftButton);
         QCOMPARE(f.messages.take(), (Messages{{MessageIcon::Error, "Impossibile scrivere il file " +
-                                                                       csv.answer.toStdString()}}));
+                                                                       missing.toStdString()}}));
     }
 
     void exportsChartAndTableAsPdf() {
         Fixture f;
         f.calculate();
         PerformanceMapWindow* w = f.openMap();
-        RecordingCsvChooser csv;
+        test::ScriptedFileChooser files;
         test::FakePageOutput pdf;
-        w->setOutputs(pdf, csv);
+        w->setOutputs(pdf, files);
         QTemporaryDir dir;
         pdf.pdfPath = dir.filePath("map.pdf");
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaPdf"), Qt::LeftButton);

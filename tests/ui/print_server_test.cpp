@@ -7,6 +7,7 @@
 #include "accessory_navigator.h"
 #include "core/texts/output_messages.h"
 #include "recording_presenter.h"
+#include "scripted_file_chooser.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/common/program_state.h"
 #include "ui/documents/capitolato_viewers.h"
@@ -168,7 +169,8 @@ class PrintServerTest : public QObject {
     struct Fixture {
         ProgramState state;
         test::RecordingPresenter messages;
-        DesktopPageOutput output{messages};
+        test::ScriptedFileChooser files;
+        DesktopPageOutput output{messages, files};
         AccessoryWindows windows{state, messages, output};
         test::AccessoryNavigator navigator{windows};
         CalculationScreen screen{Series::Faroven, state, messages, navigator};

@@ -3,6 +3,7 @@
 // button and Exit item, and the desktop session ending. Unsaved changes are
 // asked about as closing the project asks; Cancel keeps everything open.
 #include "recording_presenter.h"
+#include "scripted_file_chooser.h"
 #include "scripted_project_dialogs.h"
 #include "ui/common/program_state.h"
 #include "ui/documents/project_document.h"
@@ -63,6 +64,7 @@ struct Fixture {
     ProgramState state;
     test::RecordingPresenter messages;
     test::ScriptedProjectDialogs dialogs;
+    test::ScriptedFileChooser files;
     std::unique_ptr<AppWindows> windows;
     int ends = 0;
     int sessionCancels = 0;
@@ -70,6 +72,7 @@ struct Fixture {
     Fixture() {
         windows = std::make_unique<AppWindows>(state, messages);
         windows->setProjectDialogs(dialogs);
+        windows->setFileChooser(files);
         windows->setRecoveryFolder(folder.filePath("recovery"));
         windows->setProgramEnd([this] { ++ends; });
         options()->show();
@@ -78,12 +81,14 @@ struct Fixture {
     ProjectSession& session() { return windows->projects(); }
     ProjectDocument& document() { return session().document(); }
     QString file(const char* name) const { return folder.filePath(name); }
+    // Questions and file choices the test did not script.
+    int unscripted() const { return dialogs.unscripted + files.unscripted; }
 
     // A new project with a client typed in, saved to `path` first when given.
     void unsavedProject(const QString& path = QString()) {
         child<QAction>(options(), "mnuNuovoProgetto")->trigger();
         if (!path.isEmpty()) {
-            dialogs.paths.push_back(path);
+            files.paths.push_back(path);
             child<QAction>(options(), "mnuSalvaProgetto")->trigger();
             QVERIFY(QFile::exists(path));
         }
@@ -206,7 +211,7 @@ class ProgramExitTest : public QObject {
             QVERIFY(f.document().isOpen() && f.document().isModified());
             QCOMPARE(f.document().project().info.client, std::string("Bianchi"));
             QVERIFY(QFile::exists(f.document().recovery().copyPath()));
-            QCOMPARE(f.dialogs.unscripted, 0);
+            QCOMPARE(f.unscripted(), 0);
         }
     }
 
@@ -223,7 +228,7 @@ class ProgramExitTest : public QObject {
             QVERIFY(!f.document().isOpen());
             QVERIFY2(!QFile::exists(copy), exit.name);
             QCOMPARE(loadProjectFile(path, 2).project->info.client, std::string());
-            QCOMPARE(f.dialogs.unscripted, 0);
+            QCOMPARE(f.unscripted(), 0);
         }
     }
 
@@ -237,13 +242,13 @@ class ProgramExitTest : public QObject {
                 const QString copy = f.document().recovery().copyPath();
                 f.dialogs.answers.push_back(Answer::Yes);
                 if (!titled) {
-                    f.dialogs.paths.push_back(path);
+                    f.files.paths.push_back(path);
                 }
                 exit.take(f, exitFrom(f, exit));
                 QVERIFY2(exit.ended(f), exit.name);
                 QCOMPARE(loadProjectFile(path, 2).project->info.client, std::string("Bianchi"));
                 QVERIFY2(!QFile::exists(copy), exit.name);
-                QCOMPARE(f.dialogs.unscripted, 0);
+                QCOMPARE(f.unscripted(), 0);
             }
         }
     }
@@ -254,13 +259,13 @@ class ProgramExitTest : public QObject {
             f.unsavedProject();
             QWidget* from = exitFrom(f, exit);
             f.dialogs.answers.push_back(Answer::Yes);
-            f.dialogs.paths.push_back(QString()); // the file dialog cancelled
+            f.files.paths.push_back(QString()); // the file dialog cancelled
             exit.take(f, from);
             QVERIFY2(!exit.ended(f), exit.name);
             QVERIFY2(from->isVisible(), exit.name);
             QVERIFY(f.document().isOpen() && f.document().isModified());
-            QCOMPARE(f.dialogs.suggestions.size(), std::size_t(1));
-            QCOMPARE(f.dialogs.unscripted, 0);
+            QCOMPARE(f.files.suggestions.size(), std::size_t(1));
+            QCOMPARE(f.unscripted(), 0);
         }
     }
 
@@ -288,8 +293,10 @@ class ProgramExitTest : public QObject {
         ProgramState state;
         test::RecordingPresenter messages;
         test::ScriptedProjectDialogs dialogs;
+        test::ScriptedFileChooser files;
         AppWindows next(state, messages);
         next.setProjectDialogs(dialogs);
+        next.setFileChooser(files);
         next.setRecoveryFolder(recovery.path());
         dialogs.answers.push_back(Answer::Yes);
         next.projects().offerRecovery(next.optionsScreen());

@@ -4,6 +4,7 @@
 // before anything waits on them.
 #include "../core/documents/project_samples.h"
 #include "recording_presenter.h"
+#include "scripted_file_chooser.h"
 #include "scripted_project_dialogs.h"
 #include "ui/common/program_state.h"
 #include "ui/documents/project_document.h"
@@ -46,17 +47,21 @@ struct Program {
     ProgramState state;
     test::RecordingPresenter messages;
     test::ScriptedProjectDialogs dialogs;
+    test::ScriptedFileChooser files;
     std::unique_ptr<AppWindows> windows;
 
     Program() {
         windows = std::make_unique<AppWindows>(state, messages);
         windows->setProjectDialogs(dialogs);
+        windows->setFileChooser(files);
         windows->setRecoveryFolder(own.filePath("recovery"));
         windows->setProgramEnd([] {});
     }
     ProjectSession& session() { return windows->projects(); }
     ProjectDocument& document() { return session().document(); }
     ProjectWindow* window() { return session().window(); }
+    // Questions and file choices the test did not script.
+    int unscripted() const { return dialogs.unscripted + files.unscripted; }
     bool open(const QString& path) { return session().openFile(path, windows->optionsScreen()); }
     void typeClient(const char* text) {
         QLineEdit* client = child<QLineEdit>(window(), "Cliente");
@@ -127,9 +132,9 @@ class ProjectFileAccessTest : public QObject {
         second.typeClient("Bianchi");
         const QByteArray firsts = contentOf(path);
         const QString copy = folder.filePath("Le Vele 2.rooftop");
-        second.dialogs.paths.push_back(copy);
+        second.files.paths.push_back(copy);
         second.save();
-        QCOMPARE(second.dialogs.suggestions.back(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(second.files.suggestions.back(), QFileInfo(path).absoluteFilePath());
         QCOMPARE(contentOf(path), firsts);
         QCOMPARE(second.document().path(), QFileInfo(copy).absoluteFilePath());
         QVERIFY(!second.document().isReadOnly());
@@ -137,7 +142,7 @@ class ProjectFileAccessTest : public QObject {
         QVERIFY(QFile::exists(lockOf(copy)));
 
         // Saved over the file the first holds: refused, naming the holder.
-        second.dialogs.paths.push_back(path);
+        second.files.paths.push_back(path);
         child<QAction>(second.window(), "mnuSalvaProgettoConNome")->trigger();
         const Messages refused = second.messages.take();
         QCOMPARE(refused.size(), std::size_t(1));
@@ -153,8 +158,8 @@ class ProjectFileAccessTest : public QObject {
         QVERIFY(!QFile::exists(lockOf(copy)));
         QVERIFY(second.open(path));
         QVERIFY(!second.document().isReadOnly());
-        QCOMPARE(second.dialogs.unscripted, 0);
-        QCOMPARE(first.dialogs.unscripted, 0);
+        QCOMPARE(second.unscripted(), 0);
+        QCOMPARE(first.unscripted(), 0);
     }
 
     void aFileChangedBehindTheWindowsBackIsNotOverwritten() {
@@ -202,7 +207,7 @@ class ProjectFileAccessTest : public QObject {
         theirs = changedElsewhere("Azzurri", "Viola");
         const QString other = folder.filePath("Le Vele (Azzurri).rooftop");
         program.dialogs.answers.push_back(ProjectDialogs::Answer::Yes);
-        program.dialogs.paths.push_back(other);
+        program.files.paths.push_back(other);
         program.save();
         QCOMPARE(contentOf(path), theirs);
         QCOMPARE(readProjectFile(contentOf(other).toStdString()).project->info.client,
@@ -212,7 +217,7 @@ class ProjectFileAccessTest : public QObject {
         // Its lock went with it.
         QVERIFY(!QFile::exists(lockOf(path)));
         QVERIFY(QFile::exists(lockOf(other)));
-        QCOMPARE(program.dialogs.unscripted, 0);
+        QCOMPARE(program.unscripted(), 0);
     }
 
     void namesThatAreNoFileAreRefusedAtOnce() {
@@ -240,7 +245,7 @@ class ProjectFileAccessTest : public QObject {
         }
         // Nor is a project saved into one.
         child<QAction>(program.windows->optionsScreen(), "mnuNuovoProgetto")->trigger();
-        program.dialogs.paths.push_back(directory);
+        program.files.paths.push_back(directory);
         program.save();
         const Messages shown = program.messages.take();
         QCOMPARE(shown.size(), std::size_t(1));
@@ -262,7 +267,7 @@ class ProjectFileAccessTest : public QObject {
         program.typeClient("Bianchi");
         // Save asks for another name; cancelled, nothing is written.
         program.save();
-        QCOMPARE(program.dialogs.suggestions.size(), std::size_t(1));
+        QCOMPARE(program.files.suggestions.size(), std::size_t(1));
         QVERIFY(program.document().isModified());
         QCOMPARE(readProjectFile(contentOf(path).toStdString()).project->info.client,
                  std::string("Rossi"));

@@ -5,6 +5,7 @@
 #include "../core/documents/project_samples.h"
 #include "pdf_text.h"
 #include "recording_presenter.h"
+#include "scripted_file_chooser.h"
 #include "scripted_project_dialogs.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/performance_map_window.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -57,6 +59,18 @@ template <class T> T* child(const QObject* window, const char* name) {
         qFatal("no control named %s", name);
     }
     return control;
+}
+
+void writeFile(const QString& path, const std::string& bytes) {
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(bytes.data(), static_cast<qint64>(bytes.size())),
+             static_cast<qint64>(bytes.size()));
+}
+
+std::string contentOf(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll().toStdString() : std::string();
 }
 
 QWidget* visibleWindow(const QString& name) {
@@ -127,17 +141,21 @@ class ProjectWindowTest : public QObject {
         ProgramState state;
         test::RecordingPresenter messages;
         test::ScriptedProjectDialogs dialogs;
+        test::ScriptedFileChooser files;
         std::unique_ptr<AppWindows> windows;
 
         Fixture() {
             windows = std::make_unique<AppWindows>(state, messages);
             windows->setProjectDialogs(dialogs);
+            windows->setFileChooser(files);
             windows->setRecoveryFolder(recoveryFolder());
             windows->setProgramEnd([] {});
             windows->optionsScreen()->show();
         }
         QString recoveryFolder() const { return folder.filePath("recovery"); }
         QString file(const char* name) const { return folder.filePath(name); }
+        // Questions and file choices the test did not script.
+        int unscripted() const { return dialogs.unscripted + files.unscripted; }
         ProjectSession& session() { return windows->projects(); }
         ProjectDocument& document() { return session().document(); }
         ProjectWindow* projectWindow() { return session().window(); }
@@ -213,7 +231,7 @@ class ProjectWindowTest : public QObject {
 
         // Saved, closed, opened again: the same units, as saved.
         const QString path = f.file("Le Vele.rooftop");
-        f.dialogs.paths.push_back(path);
+        f.files.paths.push_back(path);
         child<QAction>(f.projectWindow(), "mnuSalvaProgetto")->trigger();
         QVERIFY(QFile::exists(path));
         QVERIFY(!f.document().isModified());
@@ -224,7 +242,7 @@ class ProjectWindowTest : public QObject {
         // With the project closed, the sheet names no client.
         QCOMPARE(f.state.report.Cliente, std::string());
 
-        f.dialogs.paths.push_back(path);
+        f.files.paths.push_back(path);
         child<QAction>(f.windows->optionsScreen(), "mnuApriProgetto")->trigger();
         QVERIFY(f.document().isOpen());
         QCOMPARE(f.document().project().units, saved.units);
@@ -260,7 +278,7 @@ class ProjectWindowTest : public QObject {
 
         // The submittal: a cover and one sheet a unit, each page numbered.
         const QString pdf = f.file("Le Vele.pdf");
-        f.dialogs.paths.push_back(pdf);
+        f.files.paths.push_back(pdf);
         QTest::mouseClick(child<QPushButton>(f.projectWindow(), "EsportaPdf"), Qt::LeftButton);
         QCOMPARE(f.messages.take(), Messages{});
         int pages = 0;
@@ -275,12 +293,61 @@ class ProjectWindowTest : public QObject {
 
         // Asked for, each unit's chart follows its sheet.
         child<QCheckBox>(f.projectWindow(), "DiagrammiNelPdf")->setChecked(true);
-        f.dialogs.paths.push_back(pdf);
+        f.files.paths.push_back(pdf);
         QTest::mouseClick(child<QPushButton>(f.projectWindow(), "EsportaPdf"), Qt::LeftButton);
         QCOMPARE(f.messages.take(), Messages{});
         QCOMPARE(test::pdfText(pdf, pages).count("Diagramma psicrometrico"), 2);
         QCOMPARE(pages, 5);
-        QCOMPARE(f.dialogs.unscripted, 0);
+        QCOMPARE(f.unscripted(), 0);
+    }
+
+    // Typed as a user types them, through the active window: the project
+    // window's keys save and open; the Faroven screen keeps Ctrl+S for its
+    // own command.
+    void projectWindowKeysAndTheModifiedDate() {
+        Fixture f;
+        child<QAction>(f.windows->optionsScreen(), "mnuNuovoProgetto")->trigger();
+        ProjectWindow* window = f.projectWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* dates = child<QLabel>(window, "Date");
+        const QString created = dates->text();
+        QTest::qWait(1100); // the dates are to the second
+        QTest::keyClicks(child<QLineEdit>(window, "Cliente"), "Bianchi");
+        QVERIFY(dates->text() != created);
+        QCOMPARE(f.document().project().info.modified.substr(0, 4),
+                 QDate::currentDate().toString("yyyy").toStdString());
+
+        const QString first = f.file("primo.rooftop");
+        f.files.paths.push_back(first);
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!f.document().isModified());
+        QCOMPARE(f.document().path(), first);
+
+        QTest::keyClicks(child<QLineEdit>(window, "Cliente"), " Srl");
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!f.document().isModified());
+        QCOMPARE(f.files.questions.size(), std::size_t(1)); // saved in place
+
+        const QString second = f.file("secondo.rooftop");
+        f.files.paths.push_back(second);
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.document().path(), second);
+        QCOMPARE(f.files.questions.size(), std::size_t(2));
+
+        f.files.paths.push_back(first);
+        QTest::keyClick(window->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.files.questions.size(), std::size_t(3));
+        QVERIFY(f.files.questions.back().suggested.isEmpty());
+        QCOMPARE(f.document().path(), first);
+        QCOMPARE(f.unscripted(), 0);
+
+        f.windows->openSeries(Series::Faroven);
+        QWidget* screen = f.windows->calculationScreen(Series::Faroven);
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QTest::keyClick(screen->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.files.questions.size(), std::size_t(3));
+        QVERIFY(!screen->isVisible()); // its own Ctrl+S: back to the options
+        QVERIFY(f.windows->optionsScreen()->isVisible());
     }
 
     void unsavedChangesAreAskedAbout() {
@@ -304,7 +371,7 @@ class ProjectWindowTest : public QObject {
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("{\"format\": \"rooftop-project\", \"version\": 1, \"units\": [");
         out.close();
-        f.dialogs.paths.push_back(bad);
+        f.files.paths.push_back(bad);
         child<QAction>(f.projectWindow(), "mnuApriProgetto")->trigger();
         const Messages refused = f.messages.take();
         QCOMPARE(refused.size(), std::size_t(1));
@@ -317,10 +384,10 @@ class ProjectWindowTest : public QObject {
         // A new project asks too; Save goes through the file dialog.
         const QString path = f.file("Bianchi.rooftop");
         f.dialogs.answers.push_back(ProjectDialogs::Answer::Yes);
-        f.dialogs.paths.push_back(path);
+        f.files.paths.push_back(path);
         child<QAction>(f.projectWindow(), "mnuNuovoProgetto")->trigger();
         QCOMPARE(f.dialogs.questions.size(), std::size_t(2));
-        QCOMPARE(f.dialogs.suggestions.back(), QString("Progetto.rooftop"));
+        QCOMPARE(f.files.suggestions.back(), QString("Progetto.rooftop"));
         QCOMPARE(f.document().project().info.client, std::string());
         const LoadedProject written = loadProjectFile(path, 2);
         QVERIFY(written.project);
@@ -334,7 +401,7 @@ class ProjectWindowTest : public QObject {
         QVERIFY(f.projectWindow()->close());
         QVERIFY(!f.document().isOpen());
         QVERIFY(!QFile::exists(f.document().recovery().copyPath()));
-        QCOMPARE(f.dialogs.unscripted, 0);
+        QCOMPARE(f.unscripted(), 0);
     }
 
     void recoveryCopyIsOfferedAfterTheProgramWasKilled() {
@@ -367,10 +434,12 @@ class ProjectWindowTest : public QObject {
         struct Start {
             ProgramState state;
             test::RecordingPresenter messages;
+            test::ScriptedFileChooser files;
             AppWindows windows{state, messages};
             Start(const QString& folder, test::ScriptedProjectDialogs& dialogs,
                   std::optional<ProjectDialogs::Answer> answer) {
                 windows.setProjectDialogs(dialogs);
+                windows.setFileChooser(files);
                 windows.setRecoveryFolder(folder);
                 if (answer) {
                     dialogs.answers.push_back(*answer);
@@ -452,6 +521,38 @@ class ProjectWindowTest : public QObject {
         QVERIFY(f.dialogs.questions.size() == 1);
     }
 
+    // Work restored after a crash does not replace what another program has
+    // saved to its file since the work began.
+    void restoredWorkKeepsAFileChangedSince() {
+        Fixture f;
+        f.document().create();
+        Project project = f.document().project();
+        f.document().close();
+        const QString file = f.file("condiviso.rooftop");
+        project.info.name = "Letto";
+        writeFile(file, writeProjectFile(project));
+        const FileFingerprint read = loadProjectFile(file, 2).fingerprint;
+
+        ProjectRecovery earlier(f.recoveryFolder());
+        project.info.name = "Ripresa";
+        QVERIFY(earlier.keep(QByteArray::fromStdString(writeProjectFile(project)), file, read));
+        earlier.release();
+        project.info.name = "Altrui";
+        const std::string theirs = writeProjectFile(project);
+        writeFile(file, theirs);
+
+        f.dialogs.answers.push_back(ProjectDialogs::Answer::Yes);
+        f.session().offerRecovery(f.windows->optionsScreen());
+        QCOMPARE(f.document().project().info.name, std::string("Ripresa"));
+        f.dialogs.answers.push_back(ProjectDialogs::Answer::Cancel);
+        child<QAction>(f.projectWindow(), "mnuSalvaProgetto")->trigger();
+        QCOMPARE(f.dialogs.questions.size(), std::size_t(2));
+        QVERIFY(f.dialogs.questions[1].contains("condiviso.rooftop"));
+        QCOMPARE(contentOf(file), theirs);
+        QVERIFY(f.document().isModified());
+        f.document().close();
+    }
+
     // Before a language is chosen, the offer speaks the system's language;
     // the date is always the system's way.
     void recoveryOfferSpeaksTheUsersLanguage() {
@@ -517,7 +618,7 @@ class ProjectWindowTest : public QObject {
         file.write(QByteArray::fromStdString(writeProjectFile(project)));
         file.close();
 
-        f.dialogs.paths.push_back(path);
+        f.files.paths.push_back(path);
         child<QAction>(f.windows->optionsScreen(), "mnuApriProgetto")->trigger();
         QVERIFY(f.document().isOpen());
         const Messages said = f.messages.take();
@@ -539,7 +640,7 @@ class ProjectWindowTest : public QObject {
         QVERIFY(!refused.empty());
         QCOMPARE(refused[0], (Message{MessageIcon::Error, "Temperatura aria non corretta"}));
 
-        f.dialogs.paths.push_back(path);
+        f.files.paths.push_back(path);
         child<QAction>(f.projectWindow(), "mnuSalvaProgettoConNome")->trigger();
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));

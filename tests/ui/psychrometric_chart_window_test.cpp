@@ -5,6 +5,7 @@
 #include "fake_page_output.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
+#include "scripted_file_chooser.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/psychrometric_chart_view.h"
 #include "ui/calculation/psychrometric_chart_window.h"
@@ -28,16 +29,6 @@
 using namespace rooftop;
 
 namespace {
-
-class RecordingPictureChooser final : public PictureFileChooser {
-  public:
-    QString choosePngPath(QWidget*, const QString& suggestedName) override {
-        suggested << suggestedName;
-        return answer;
-    }
-    QString answer;
-    QStringList suggested;
-};
 
 // A move of the mouse over the widget with no button held, as the window
 // system delivers it to a widget that tracks the mouse.
@@ -278,17 +269,21 @@ class PsychrometricChartWindowTest : public QObject {
         QTemporaryDir folder;
         test::FakePageOutput pdf;
         pdf.pdfPath = folder.filePath("chart.pdf");
-        RecordingPictureChooser png;
-        w->setOutputs(pdf, png);
+        test::ScriptedFileChooser files;
+        w->setOutputs(pdf, files);
 
         // Cancelled: nothing written.
         f.find<QPushButton>(w, "EsportaPng")->click();
-        QCOMPARE(png.suggested, QStringList{"Faroven_78_R407C_Raffreddamento_psychrometric.png"});
+        QCOMPARE(files.suggestions,
+                 std::vector<QString>{"Faroven_78_R407C_Raffreddamento_psychrometric.png"});
+        QCOMPARE(files.questions.back().filter, QString("PNG (*.png)"));
+        QCOMPARE(files.questions.back().suffix, QString(".png"));
         QVERIFY(QDir(folder.path()).isEmpty());
 
-        png.answer = folder.filePath("chart.png");
+        const QString path = folder.filePath("chart.png");
+        files.paths.push_back(path);
         f.find<QPushButton>(w, "EsportaPng")->click();
-        const QImage picture(png.answer);
+        const QImage picture(path);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), QSize(2180, 1500)); // 300 dpi
         QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
@@ -302,7 +297,7 @@ class PsychrometricChartWindowTest : public QObject {
         QVERIFY(f.messages.shown.empty());
 
         // A folder that cannot be written to is said so.
-        png.answer = folder.filePath("missing/chart.png");
+        files.paths.push_back(folder.filePath("missing/chart.png"));
         f.find<QPushButton>(w, "EsportaPng")->click();
         QCOMPARE(f.messages.shown.size(), std::size_t(1));
     }

@@ -8,20 +8,15 @@
 
 namespace rooftop::test {
 
-// Answers the project questions and file choices as the test scripted them,
-// in order, and keeps what was asked. An unscripted question is answered
-// Cancel (or nothing) and counted, so the test sees it.
+// Answers the project questions as the test scripted them, in order, and
+// keeps what was asked. An unscripted question is answered Cancel (or
+// nothing) and counted, so the test sees it.
 class ScriptedProjectDialogs final : public ProjectDialogs {
   public:
     Answer ask(QWidget*, const QString& question, const QString&, const QString&,
                const QString&) override {
         questions.push_back(question);
         return next(answers, Answer::Cancel);
-    }
-    QString openPath(QWidget*, const QString&) override { return next(paths, QString()); }
-    QString savePath(QWidget*, const QString& suggested, const QString&, const QString&) override {
-        suggestions.push_back(suggested);
-        return next(paths, QString());
     }
     std::optional<UnitPlacement> placeUnit(QWidget*,
                                            const UnitPlacementQuestion& question) override {
@@ -30,11 +25,9 @@ class ScriptedProjectDialogs final : public ProjectDialogs {
     }
 
     std::deque<Answer> answers;
-    std::deque<QString> paths;
     std::deque<std::optional<UnitPlacement>> placements;
 
     std::vector<QString> questions;
-    std::vector<QString> suggestions;
     std::vector<UnitPlacementQuestion> placementQuestions;
     int unscripted = 0;
 

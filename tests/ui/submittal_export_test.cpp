@@ -1,12 +1,12 @@
 // rooftop --export-pdf FILE OUT run as a script would run it: no display, no
 // window, the PDF read back, and the exit status of each outcome.
 #include "pdf_text.h"
+#include "run_rooftop.h"
 
 #include "core/documents/project_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,26 +21,8 @@ namespace {
 
 const QString kExample = QStringLiteral(ROOFTOP_SOURCE_DIR "/docs/project-example.rooftop");
 
-struct Run {
-    int status = -1;
-    QString errors;
-};
-
-Run runRooftop(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // As on a server: no display, and no platform chosen for it.
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(environment);
-    process.start(ROOFTOP_PROGRAM, arguments);
-    if (!process.waitForFinished(60000)) {
-        qFatal("rooftop did not finish");
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using rooftop::test::RooftopRun;
+using rooftop::test::runRooftop;
 
 // The example project with its Corvalo too hot outdoors to give a result.
 QString exampleWithAUnitWithoutResult(const QTemporaryDir& folder) {
@@ -92,7 +74,7 @@ class SubmittalExportTest : public QObject {
     void everyUnitWithASheetEndsWithZero() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        const Run run = runRooftop({"--export-pdf", kExample, pdf});
+        const RooftopRun run = runRooftop({"--export-pdf", kExample, pdf});
         QCOMPARE(run.status, 0);
         int pages = 0;
         const QString text = rooftop::test::pdfText(pdf, pages);
@@ -185,7 +167,8 @@ class SubmittalExportTest : public QObject {
     void aUnitWithoutResultIsListedWithoutASheetAndEndsWithOne() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        const Run run = runRooftop({"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf});
+        const RooftopRun run =
+            runRooftop({"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.errors.contains("RTU-2: nessun risultato"), qPrintable(run.errors));
         QVERIFY2(run.errors.contains("elencate senza scheda: RTU-2"), qPrintable(run.errors));
@@ -203,7 +186,7 @@ class SubmittalExportTest : public QObject {
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("{\"format\": \"rooftop-project\", \"version\": 9}");
         out.close();
-        const Run refused = runRooftop({"--export-pdf", bad, pdf});
+        const RooftopRun refused = runRooftop({"--export-pdf", bad, pdf});
         QCOMPARE(refused.status, 2);
         QVERIFY2(refused.errors.contains("versione più recente"), qPrintable(refused.errors));
         QVERIFY(!QFile::exists(pdf));
@@ -212,7 +195,7 @@ class SubmittalExportTest : public QObject {
         QCOMPARE(runRooftop({"--export-pdf", kExample}).status, 2);
         QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--language", "de"}).status, 2);
         // A PDF that cannot be written says why, in the system's words.
-        const Run unwritable =
+        const RooftopRun unwritable =
             runRooftop({"--export-pdf", kExample, folder.filePath("no/such/folder.pdf")});
         QCOMPARE(unwritable.status, 2);
         QVERIFY2(unwritable.errors.contains("no/such/folder.pdf: ") &&
@@ -244,7 +227,7 @@ class SubmittalExportTest : public QObject {
              "Cannot save the file " + pipe + ": it is a named pipe (FIFO), not a file"},
         };
         for (const auto& c : cases) {
-            const Run run = runRooftop(c.arguments);
+            const RooftopRun run = runRooftop(c.arguments);
             QCOMPARE(run.status, 2);
             QVERIFY2(run.errors.contains(c.said), qPrintable(run.errors));
         }

@@ -1,6 +1,7 @@
 #include "core/calculation/performance_map_table.h"
 
 #include "core/common/character_count.h"
+#include "core/common/csv_text.h"
 #include "core/common/file_stem.h"
 #include "core/common/message_texts.h"
 #include "core/common/number_text.h"
@@ -44,31 +45,6 @@ std::string withUnit(std::string_view caption, std::string_view unit) {
         text.append(" (").append(unit).append(")");
     }
     return text;
-}
-
-void appendCsvField(std::string& out, const std::string& field, char delimiter) {
-    if (field.find_first_of(std::string{delimiter, '"', '\n', '\r'}) == std::string::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char ch : field) {
-        if (ch == '"') {
-            out += '"';
-        }
-        out += ch;
-    }
-    out += '"';
-}
-
-void appendCsvRow(std::string& out, const std::vector<std::string>& row, char delimiter) {
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        if (i > 0) {
-            out += delimiter;
-        }
-        appendCsvField(out, row[i], delimiter);
-    }
-    out += '\n';
 }
 
 // The first message of `icon` that is not the limit check's own.
@@ -191,7 +167,7 @@ std::vector<std::string> wrapCaption(std::string_view caption, std::size_t width
 }
 
 std::string mapCsv(const MapTable& table, char decimalSeparator) {
-    const char delimiter = decimalSeparator == ',' ? ';' : ',';
+    const char delimiter = csvDelimiter(decimalSeparator);
     std::string out;
     appendCsvRow(out, table.header, delimiter);
     for (const auto& row : table.rows) {

@@ -97,17 +97,26 @@ bool ReplacingFile::begin() {
     removeLeftoverTemporaries(path_);
     for (int attempt = 0; attempt < 16 && descriptor_ < 0; ++attempt) {
         temporary_ = temporaryPathBeside(path_);
+        // Watched before it exists: a signal between the two would otherwise
+        // leave the file behind. The name holds this process's pid, so a file
+        // of that name the handler could find is never another's.
+        watch_ = watchTemporary(temporary_);
         descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ < 0 && errno != EEXIST) {
-            temporary_.clear();
-            return fail("create");
+        if (descriptor_ < 0) {
+            const int reason = errno;
+            forgetTemporary(watch_);
+            watch_ = -1;
+            if (reason != EEXIST) {
+                temporary_.clear();
+                errno = reason;
+                return fail("create");
+            }
         }
     }
     if (descriptor_ < 0) {
         temporary_.clear();
         return fail("create");
     }
-    watch_ = watchTemporary(temporary_);
     if (exists) {
         keepOwnerAndMode(descriptor_, old);
     }

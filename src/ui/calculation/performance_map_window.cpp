@@ -3,13 +3,12 @@
 #include "core/texts/output_messages.h"
 #include "ui/calculation/performance_map_chart.h"
 #include "ui/calculation/performance_map_painter.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,19 +34,14 @@ std::size_t column(MapColumn c) {
 
 } // namespace
 
-QString DesktopCsvFileChooser::chooseCsvPath(QWidget* parent, const QString& suggestedName) {
-    return QFileDialog::getSaveFileName(parent, QString(), QDir::home().filePath(suggestedName),
-                                        QStringLiteral("CSV (*.csv)"));
-}
-
 PerformanceMapWindow::PerformanceMapWindow(const CalculationRequest& request,
                                            const ReportData& report, int languageCode,
                                            MessagePresenter& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), request_(request), report_(report), languageCode_(languageCode),
       texts_(mapTexts(languageCode)), messages_(messages),
-      desktopPdf_(std::make_unique<DesktopPageOutput>(messages)),
-      desktopCsv_(std::make_unique<DesktopCsvFileChooser>()), pdf_(desktopPdf_.get()),
-      csv_(desktopCsv_.get()) {
+      desktopFiles_(std::make_unique<DesktopFileChooser>()),
+      desktopPdf_(std::make_unique<DesktopPageOutput>(messages, *desktopFiles_)),
+      pdf_(desktopPdf_.get()), files_(desktopFiles_.get()) {
     setObjectName("MappaPrestazioni");
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -57,9 +51,9 @@ PerformanceMapWindow::PerformanceMapWindow(const CalculationRequest& request,
 
 PerformanceMapWindow::~PerformanceMapWindow() = default;
 
-void PerformanceMapWindow::setOutputs(PageOutput& pdf, CsvFileChooser& csv) {
+void PerformanceMapWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
     pdf_ = &pdf;
-    csv_ = &csv;
+    files_ = &files;
 }
 
 void PerformanceMapWindow::buildControls() {
@@ -233,8 +227,8 @@ void PerformanceMapWindow::drawChart() {
 }
 
 void PerformanceMapWindow::exportCsv() {
-    const QString path =
-        csv_->chooseCsvPath(this, text(mapFileStem(map_)) + QStringLiteral(".csv"));
+    const QString path = files_->savePath(this, text(mapFileStem(map_)) + QStringLiteral(".csv"),
+                                          QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
     if (path.isEmpty()) {
         return;
     }

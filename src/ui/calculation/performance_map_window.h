@@ -20,22 +20,9 @@ class QTableWidget;
 
 namespace rooftop {
 
+class FileChooser;
 class MessagePresenter;
 struct MapView;
-
-// Where the CSV export goes. Window tests replace it, as a file dialog would
-// block them.
-class CsvFileChooser {
-  public:
-    virtual ~CsvFileChooser() = default;
-    // The path to write to; empty when the user cancels.
-    virtual QString chooseCsvPath(QWidget* parent, const QString& suggestedName) = 0;
-};
-
-class DesktopCsvFileChooser final : public CsvFileChooser {
-  public:
-    QString chooseCsvPath(QWidget* parent, const QString& suggestedName) override;
-};
 
 // The performance map of a calculation screen's inputs: a chart of capacity
 // and COP over the swept input and the table of every point, with CSV and PDF
@@ -48,7 +35,7 @@ class PerformanceMapWindow : public QWidget {
     ~PerformanceMapWindow() override;
 
     // The desktop's dialogs by default; window tests pass recorders.
-    void setOutputs(PageOutput& pdf, CsvFileChooser& csv);
+    void setOutputs(PageOutput& pdf, FileChooser& files);
 
     const PerformanceMap& map() const { return map_; }
     // The chart over the table on an A4 page, for the PDF.
@@ -74,10 +61,10 @@ class PerformanceMapWindow : public QWidget {
     int languageCode_;
     const MapTexts& texts_;
     MessagePresenter& messages_;
+    std::unique_ptr<FileChooser> desktopFiles_;
     std::unique_ptr<PageOutput> desktopPdf_;
-    std::unique_ptr<CsvFileChooser> desktopCsv_;
     PageOutput* pdf_ = nullptr;
-    CsvFileChooser* csv_ = nullptr;
+    FileChooser* files_ = nullptr;
 
     PerformanceMap map_;
     MapTable table_;

@@ -4,6 +4,7 @@
 #include "core/texts/output_messages.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/calculation/psychrometric_chart_view.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
 
 #include <QHBoxLayout>
@@ -25,9 +26,9 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
                                                    char decimalSeparator,
                                                    MessagePresenter& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), languageCode_(languageCode), decimalSeparator_(decimalSeparator),
-      messages_(messages), desktopPdf_(std::make_unique<DesktopPageOutput>(messages)),
-      desktopPng_(std::make_unique<DesktopPictureFileChooser>()), pdf_(desktopPdf_.get()),
-      png_(desktopPng_.get()) {
+      messages_(messages), desktopFiles_(std::make_unique<DesktopFileChooser>()),
+      desktopPdf_(std::make_unique<DesktopPageOutput>(messages, *desktopFiles_)),
+      pdf_(desktopPdf_.get()), files_(desktopFiles_.get()) {
     setObjectName("DiagrammaPsicrometrico");
     setAttribute(Qt::WA_DeleteOnClose);
     const AirPathTexts& texts = airPathTexts(languageCode);
@@ -73,9 +74,9 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
 
 PsychrometricChartWindow::~PsychrometricChartWindow() = default;
 
-void PsychrometricChartWindow::setOutputs(PageOutput& pdf, PictureFileChooser& png) {
+void PsychrometricChartWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
     pdf_ = &pdf;
-    png_ = &png;
+    files_ = &files;
 }
 
 void PsychrometricChartWindow::showPath(std::optional<AirPath> path) {
@@ -109,7 +110,8 @@ void PsychrometricChartWindow::exportPng() {
     if (!chart_->content().path) {
         return;
     }
-    const QString path = png_->choosePngPath(this, fileStem() + QStringLiteral(".png"));
+    const QString path = files_->savePath(this, fileStem() + QStringLiteral(".png"),
+                                          QStringLiteral("PNG (*.png)"), QStringLiteral(".png"));
     if (path.isEmpty()) {
         return;
     }

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace rooftop {
 
+class FileChooser;
 class MessagePresenter;
 class PsychrometricChartView;
 
@@ -27,7 +28,7 @@ class PsychrometricChartWindow : public QWidget {
     ~PsychrometricChartWindow() override;
 
     // The desktop's dialogs by default; window tests pass recorders.
-    void setOutputs(PageOutput& pdf, PictureFileChooser& png);
+    void setOutputs(PageOutput& pdf, FileChooser& files);
 
     void showPath(std::optional<AirPath> path);
 
@@ -46,10 +47,10 @@ class PsychrometricChartWindow : public QWidget {
     int languageCode_;
     char decimalSeparator_;
     MessagePresenter& messages_;
+    std::unique_ptr<FileChooser> desktopFiles_;
     std::unique_ptr<PageOutput> desktopPdf_;
-    std::unique_ptr<PictureFileChooser> desktopPng_;
     PageOutput* pdf_ = nullptr;
-    PictureFileChooser* png_ = nullptr;
+    FileChooser* files_ = nullptr;
 
     QLabel* subject_ = nullptr;
     QLabel* conditions_ = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -25,8 +24,8 @@ struct UnitPlacementQuestion {
     int languageCode = 0;
 };
 
-// The questions and file choices of projects. Window tests replace it, as a
-// modal dialog would block them.
+// The questions of projects. Window tests replace it, as a modal dialog would
+// block them.
 class ProjectDialogs {
   public:
     virtual ~ProjectDialogs() = default;
@@ -37,12 +36,6 @@ class ProjectDialogs {
     // empty, a third that takes nothing back.
     virtual Answer ask(QWidget* parent, const QString& question, const QString& yes,
                        const QString& no, const QString& cancel) = 0;
-    // A file to open, or empty when the user cancels.
-    virtual QString openPath(QWidget* parent, const QString& filter) = 0;
-    // A file to save to, with `suffix` added when the name has none; empty when
-    // the user cancels.
-    virtual QString savePath(QWidget* parent, const QString& suggested, const QString& filter,
-                             const QString& suffix) = 0;
     // The tag and quantity of a unit to add; nullopt when the user cancels.
     virtual std::optional<UnitPlacement> placeUnit(QWidget* parent,
                                                    const UnitPlacementQuestion& question) = 0;
@@ -53,9 +46,6 @@ class DesktopProjectDialogs final : public ProjectDialogs {
   public:
     Answer ask(QWidget* parent, const QString& question, const QString& yes, const QString& no,
                const QString& cancel) override;
-    QString openPath(QWidget* parent, const QString& filter) override;
-    QString savePath(QWidget* parent, const QString& suggested, const QString& filter,
-                     const QString& suffix) override;
     std::optional<UnitPlacement> placeUnit(QWidget* parent,
                                            const UnitPlacementQuestion& question) override;
 };

@@ -108,10 +108,10 @@ bool ProjectDocument::restore(Project project, std::vector<UnitReview> reviews,
     project_ = std::move(project);
     reviews_ = std::move(reviews);
     path_ = copy.originalPath;
-    // What the file held when the copy was made is not known: its lock is
-    // taken when it is saved.
+    // Its lock is taken when it is saved; the save then checks that the file
+    // is still the one the work started from.
     lock_.release();
-    onDisk_.reset();
+    onDisk_ = copy.originalRead;
     readOnly_ = false;
     ++serial_;
     copyOutlivesProject_ = true;
@@ -217,8 +217,8 @@ void ProjectDocument::keepRecoveryCopyNow() {
         return;
     }
     const std::string bytes = writeProjectFile(*project_);
-    copyIsCurrent_ =
-        recovery_->keep(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), path_);
+    copyIsCurrent_ = recovery_->keep(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                     path_, onDisk_);
 }
 
 void ProjectDocument::keepRecoveryCopyForNextStart() {
@@ -235,6 +235,10 @@ void ProjectDocument::leaveProject() {
 }
 
 void ProjectDocument::edited() {
+    // The date the window shows and a recovery copy keeps; a save stamps its own.
+    if (project_) {
+        project_->info.modified = nowText();
+    }
     modified_ = true;
     copyIsCurrent_ = false;
     recoveryTimer_.start();

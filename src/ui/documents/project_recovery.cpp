@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kCopySuffix = ".rooftop";
 constexpr const char* kLockSuffix = ".lock";
 constexpr const char* kOriginSuffix = ".origin";
+constexpr const char* kReadSuffix = ".read";
 
 QString baseOf(const QString& copyPath) {
     return copyPath.left(copyPath.size() - QString(kCopySuffix).size());
@@ -35,6 +36,42 @@ std::unique_ptr<QLockFile> takeLock(const QString& base) {
 bool writeWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+QByteArray fingerprintText(const FileFingerprint& read) {
+    return QByteArray::number(static_cast<qulonglong>(read.size)) + ' ' +
+           QByteArray::number(static_cast<qlonglong>(read.modifiedNs)) + ' ' +
+           QByteArray::number(static_cast<qulonglong>(read.hash));
+}
+
+// Nothing when the sidecar is missing or unreadable: the restored work is
+// then saved as a new file would be.
+std::optional<FileFingerprint> readFingerprint(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QList<QByteArray> parts = file.read(100).trimmed().split(' ');
+    if (parts.size() != 3) {
+        return std::nullopt;
+    }
+    bool sizeRead = false;
+    bool timeRead = false;
+    bool hashRead = false;
+    FileFingerprint read;
+    read.size = parts[0].toULongLong(&sizeRead);
+    read.modifiedNs = parts[1].toLongLong(&timeRead);
+    read.hash = parts[2].toULongLong(&hashRead);
+    if (!sizeRead || !timeRead || !hashRead) {
+        return std::nullopt;
+    }
+    return read;
+}
+
+void removeCopyFiles(const QString& base) {
+    QFile::remove(base + kCopySuffix);
+    QFile::remove(base + kOriginSuffix);
+    QFile::remove(base + kReadSuffix);
 }
 
 } // namespace
@@ -57,7 +94,8 @@ QString ProjectRecovery::copyPath() const {
     return base_ + kCopySuffix;
 }
 
-bool ProjectRecovery::keep(const QByteArray& bytes, const QString& originalPath) {
+bool ProjectRecovery::keep(const QByteArray& bytes, const QString& originalPath,
+                           const std::optional<FileFingerprint>& originalRead) {
     if (!lock_) {
         if (!QDir().mkpath(folder_)) {
             return false;
@@ -67,13 +105,19 @@ bool ProjectRecovery::keep(const QByteArray& bytes, const QString& originalPath)
             return false;
         }
     }
+    if (originalRead) {
+        if (!writeWhole(base_ + kReadSuffix, fingerprintText(*originalRead))) {
+            return false;
+        }
+    } else {
+        QFile::remove(base_ + kReadSuffix);
+    }
     return writeWhole(base_ + kOriginSuffix, originalPath.toUtf8()) &&
            writeWhole(copyPath(), bytes);
 }
 
 void ProjectRecovery::drop() {
-    QFile::remove(copyPath());
-    QFile::remove(base_ + kOriginSuffix);
+    removeCopyFiles(base_);
     lock_.reset(); // unlocks and removes the lock file
 }
 
@@ -109,7 +153,8 @@ QList<RecoveryCopy> ProjectRecovery::orphans(const QString& folder) {
         if (origin.open(QIODevice::ReadOnly)) {
             originalPath = QString::fromUtf8(origin.read(4096));
         }
-        copies.append({info.absoluteFilePath(), originalPath, info.lastModified()});
+        copies.append({info.absoluteFilePath(), originalPath, info.lastModified(),
+                       readFingerprint(base + kReadSuffix)});
     }
     std::sort(copies.begin(), copies.end(),
               [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.written > b.written; });
@@ -122,8 +167,7 @@ bool ProjectRecovery::discard(const RecoveryCopy& copy) {
     if (!lock) {
         return false;
     }
-    QFile::remove(copy.copyPath);
-    QFile::remove(base + kOriginSuffix);
+    removeCopyFiles(base);
     return true; // the lock file goes with the lock
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/common/file_fingerprint.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLockFile;
 
@@ -15,6 +18,9 @@ struct RecoveryCopy {
     QString copyPath;     // the project, in the project file format
     QString originalPath; // the file the project came from; empty for a new project
     QDateTime written;
+    // What the original held when its project was read: a save of the
+    // restored work must not replace a file changed since.
+    std::optional<FileFingerprint> originalRead;
 };
 
 // The recovery copy of this run's open project: kept while it has unsaved
@@ -33,7 +39,8 @@ class ProjectRecovery {
     ProjectRecovery& operator=(const ProjectRecovery&) = delete;
 
     // Replaces the copy with `bytes`; false when it cannot be written.
-    bool keep(const QByteArray& bytes, const QString& originalPath);
+    bool keep(const QByteArray& bytes, const QString& originalPath,
+              const std::optional<FileFingerprint>& originalRead = std::nullopt);
     // Removes the copy: the changes were saved or given up.
     void drop();
     // Takes over an orphan as this run's copy, in place of its own; false

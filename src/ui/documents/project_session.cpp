@@ -9,6 +9,7 @@
 #include "ui/documents/project_recovery.h"
 #include "ui/documents/project_window.h"
 #include "ui/documents/project_words.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/locale_dates.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
@@ -21,11 +22,11 @@
 namespace rooftop {
 
 ProjectSession::ProjectSession(ProgramState& state, MessagePresenter& messages,
-                               ProjectDialogs& dialogs, const QString& recoveryFolder,
-                               ScreenOpener openScreen)
-    : state_(state), messages_(messages), dialogs_(dialogs), openScreen_(std::move(openScreen)),
-      document_(
-          std::make_unique<ProjectDocument>(std::make_unique<ProjectRecovery>(recoveryFolder))) {
+                               ProjectDialogs& dialogs, FileChooser& files,
+                               const QString& recoveryFolder, ScreenOpener openScreen)
+    : state_(state), messages_(messages), dialogs_(dialogs), files_(files),
+      openScreen_(std::move(openScreen)), document_(std::make_unique<ProjectDocument>(
+                                              std::make_unique<ProjectRecovery>(recoveryFolder))) {
     connect(document_.get(), &ProjectDocument::changed, this, [this] { projectChanged(); });
 }
 
@@ -131,7 +132,7 @@ void ProjectSession::newProject(QWidget* from) {
 
 void ProjectSession::openProject(QWidget* from) {
     const QString path =
-        dialogs_.openPath(from, projectWords(ProjectText::ProjectFileFilter, language()));
+        files_.openPath(from, projectWords(ProjectText::ProjectFileFilter, language()));
     if (!path.isEmpty()) {
         openFile(path, from);
     }
@@ -209,8 +210,8 @@ bool ProjectSession::saveAs(QWidget* from) {
             ? document_->path()
             : QString::fromStdString(projectFileName(document_->project(), language()));
     const QString path =
-        dialogs_.savePath(from, suggested, projectWords(ProjectText::ProjectFileFilter, language()),
-                          QString::fromUtf8(kProjectFileSuffix.data()));
+        files_.savePath(from, suggested, projectWords(ProjectText::ProjectFileFilter, language()),
+                        QString::fromUtf8(kProjectFileSuffix.data()));
     if (path.isEmpty()) {
         return false;
     }
@@ -333,7 +334,7 @@ bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
     if (!document_->path().isEmpty()) {
         suggested = QFileInfo(document_->path()).dir().filePath(suggested);
     }
-    const QString path = dialogs_.savePath(
+    const QString path = files_.savePath(
         from, suggested, projectWords(ProjectText::PdfFileFilter, language()), ".pdf");
     if (path.isEmpty()) {
         return false;

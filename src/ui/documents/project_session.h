@@ -18,6 +18,7 @@ namespace rooftop {
 
 struct ProgramState;
 class CalculationScreen;
+class FileChooser;
 class MessagePresenter;
 class ProjectDialogs;
 class ProjectDocument;
@@ -36,7 +37,7 @@ class ProjectSession final : public QObject, public ProjectCommands {
     using ScreenOpener = std::function<CalculationScreen*(Series)>;
 
     ProjectSession(ProgramState& state, MessagePresenter& messages, ProjectDialogs& dialogs,
-                   const QString& recoveryFolder, ScreenOpener openScreen);
+                   FileChooser& files, const QString& recoveryFolder, ScreenOpener openScreen);
     ~ProjectSession() override;
 
     ProjectDocument& document() { return *document_; }
@@ -108,6 +109,7 @@ class ProjectSession final : public QObject, public ProjectCommands {
     ProgramState& state_;
     MessagePresenter& messages_;
     ProjectDialogs& dialogs_;
+    FileChooser& files_;
     ScreenOpener openScreen_;
     std::unique_ptr<ProjectDocument> document_;
     QPointer<ProjectWindow> window_;

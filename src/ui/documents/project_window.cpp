@@ -174,6 +174,13 @@ void ProjectWindow::buildControls() {
 
 void ProjectWindow::buildMenus() {
     QMenu* menu = addProjectMenu(this, menuBar()->addMenu(QString()), session_);
+    // Here only: on the calculation screens these keys have other commands.
+    for (const auto& [name, keys] :
+         {std::pair{"mnuApriProgetto", QKeySequence(Qt::CTRL | Qt::Key_O)},
+          std::pair{"mnuSalvaProgetto", QKeySequence(Qt::CTRL | Qt::Key_S)},
+          std::pair{"mnuSalvaProgettoConNome", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}}) {
+        findChild<QAction*>(name)->setShortcut(keys);
+    }
     menu->addSeparator();
     QAction* exportItem = menu->addAction(QString());
     exportItem->setObjectName("mnuEsportaPdf");

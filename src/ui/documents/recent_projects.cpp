@@ -1,10 +1,8 @@
 #include "ui/documents/recent_projects.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QSettings>
+#include "ui/platform/program_settings.h"
 
-#include <memory>
+#include <QFileInfo>
 
 namespace rooftop {
 
@@ -12,20 +10,14 @@ namespace {
 
 constexpr const char* kKey = "recentProjects";
 
-// The program's own settings file; a test program gets one of its own name.
-std::unique_ptr<QSettings> settings() {
-    const QString name = QCoreApplication::applicationName();
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
-}
-
 void store(const QStringList& list) {
-    settings()->setValue(kKey, list);
+    programSettings()->setValue(kKey, list);
 }
 
 } // namespace
 
 QStringList RecentProjects::files() const {
-    return settings()->value(kKey).toStringList();
+    return programSettings()->value(kKey).toStringList();
 }
 
 void RecentProjects::add(const QString& path) {

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 
 namespace rooftop {
 
@@ -21,39 +22,22 @@ Page contentPage(DataSheetPage page) {
             [page = std::move(page)](QPainter& painter) { paintDataSheet(painter, page); }};
 }
 
-} // namespace
-
-std::vector<Page> dataSheetPages(const Project& project, const ProjectUnit& unit,
-                                 const SubmittalContext& context) {
-    std::optional<DataSheetPage> sheet = unitDataSheetPage(unit, project.info.client, context);
-    if (!sheet) {
-        return {};
-    }
-    return {contentPage(std::move(*sheet))};
-}
-
-std::vector<Page> psychrometricChartPages(const Project&, const ProjectUnit& unit,
-                                          const SubmittalContext& context) {
+// The unit's psychrometric chart when the context asks for it and the unit
+// has a result.
+std::optional<Page> unitChartPage(const ProjectUnit& unit, const SubmittalContext& context) {
     if (!context.psychrometricCharts) {
-        return {};
+        return std::nullopt;
     }
     std::optional<AirPath> path = airPath(calculateUnit(unit));
     if (!path) {
-        return {};
+        return std::nullopt;
     }
-    return {psychrometricChartPage(
+    return psychrometricChartPage(
         chartContent(std::move(path), context.languageCode, context.decimalSeparator),
-        kContentSize)};
+        kContentSize);
 }
 
-SubmittalWriter::SubmittalWriter() {
-    unitPages_.push_back(dataSheetPages);
-    unitPages_.push_back(psychrometricChartPages);
-}
-
-void SubmittalWriter::addUnitPages(UnitPages maker) {
-    unitPages_.push_back(std::move(maker));
-}
+} // namespace
 
 std::vector<SubmittalPage> SubmittalWriter::pages(const Project& project,
                                                   const std::vector<UnitReview>& reviews,
@@ -68,10 +52,12 @@ std::vector<SubmittalPage> SubmittalWriter::pages(const Project& project,
         pages.push_back({contentPage(std::move(cover)), nullptr});
     }
     for (const ProjectUnit& unit : project.units) {
-        for (const UnitPages& maker : unitPages_) {
-            for (Page& page : maker(project, unit, context)) {
-                pages.push_back({std::move(page), &unit});
-            }
+        if (std::optional<DataSheetPage> sheet =
+                unitDataSheetPage(unit, project.info.client, context)) {
+            pages.push_back({contentPage(std::move(*sheet)), &unit});
+        }
+        if (std::optional<Page> chart = unitChartPage(unit, context)) {
+            pages.push_back({std::move(*chart), &unit});
         }
     }
     return pages;

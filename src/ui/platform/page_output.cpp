@@ -2,13 +2,12 @@
 
 #include "core/common/twips.h"
 #include "core/texts/output_messages.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/print_server.h"
 #include "ui/platform/replacing_file_device.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -105,11 +104,6 @@ bool writePng(const Page& page, const QString& path, int dotsPerInch) {
     return image.save(path, "PNG");
 }
 
-QString DesktopPictureFileChooser::choosePngPath(QWidget* parent, const QString& suggestedName) {
-    return QFileDialog::getSaveFileName(parent, QString(), QDir::home().filePath(suggestedName),
-                                        QStringLiteral("PNG (*.png)"));
-}
-
 bool DesktopPageOutput::hasPrinter() const {
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
@@ -162,8 +156,8 @@ bool DesktopPageOutput::printOn(QPrinter& printer, const Page& page, QWidget* pa
 }
 
 bool DesktopPageOutput::saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) {
-    const QString path = QFileDialog::getSaveFileName(
-        parent, QString(), QDir::home().filePath(suggestedName), QStringLiteral("PDF (*.pdf)"));
+    const QString path = files_.savePath(parent, suggestedName, QStringLiteral("PDF (*.pdf)"),
+                                         QStringLiteral(".pdf"));
     if (path.isEmpty()) {
         return false;
     }

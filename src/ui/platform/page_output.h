@@ -35,19 +35,6 @@ bool writePdf(const Page& page, const QString& path);
 // cannot be written.
 bool writePng(const Page& page, const QString& path, int dotsPerInch);
 
-// Where a PNG picture goes. Window tests replace it, as a file dialog would
-// block them.
-class PictureFileChooser {
-  public:
-    virtual ~PictureFileChooser() = default;
-    // The path to write to; empty when the user cancels.
-    virtual QString choosePngPath(QWidget* parent, const QString& suggestedName) = 0;
-};
-
-class DesktopPictureFileChooser final : public PictureFileChooser {
-  public:
-    QString choosePngPath(QWidget* parent, const QString& suggestedName) override;
-};
 // A PDF of the pages in order, each at its own size. False, with the reason
 // in `problem` when given, when the file cannot be written.
 bool writePdf(const std::vector<Page>& pages, const QString& path, FileProblem* problem = nullptr);
@@ -72,11 +59,14 @@ class PageOutput {
     virtual bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) = 0;
 };
 
+class FileChooser;
 class MessagePresenter;
 
 class DesktopPageOutput final : public PageOutput {
   public:
-    explicit DesktopPageOutput(MessagePresenter& messages) : messages_(messages) {}
+    // The PDF's path is asked through `files`.
+    DesktopPageOutput(MessagePresenter& messages, FileChooser& files)
+        : messages_(messages), files_(files) {}
 
     bool hasPrinter() const override;
     bool printThroughDialog(const Page& page, QWidget* parent) override;
@@ -87,6 +77,7 @@ class DesktopPageOutput final : public PageOutput {
     bool printOn(QPrinter& printer, const Page& page, QWidget* parent);
 
     MessagePresenter& messages_;
+    FileChooser& files_;
 };
 
 } // namespace rooftop

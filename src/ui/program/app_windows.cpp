@@ -9,6 +9,7 @@
 #include "ui/documents/project_session.h"
 #include "ui/documents/project_window.h"
 #include "ui/documents/recent_projects.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/page_output.h"
 #include "ui/platform/system_info.h"
 #include "ui/platform/window_placement.h"
@@ -48,10 +49,11 @@ AppWindows::AppWindows(ProgramState& state, MessagePresenter& messages)
       systemInfo_(desktopSystemInfo_.get()), end_([] { QApplication::exit(0); }),
       desktopProjectDialogs_(std::make_unique<DesktopProjectDialogs>()),
       projectDialogs_(desktopProjectDialogs_.get()),
+      desktopFiles_(std::make_unique<DesktopFileChooser>()), files_(desktopFiles_.get()),
       recoveryFolder_(ProjectRecovery::defaultFolder()) {
     options_ = new OptionsScreen(state_, messages_, *this);
     keep(options_);
-    pageOutput_ = std::make_unique<DesktopPageOutput>(messages_);
+    pageOutput_ = std::make_unique<DesktopPageOutput>(messages_, *desktopFiles_);
     capitolato_ = std::make_unique<CapitolatoViewers>(*pageOutput_, [this] { options_->show(); });
     viewers_ = capitolato_.get();
     accessories_ = std::make_unique<AccessoryWindows>(state_, messages_, *pageOutput_);
@@ -78,7 +80,7 @@ void AppWindows::keep(QWidget* window) {
 ProjectSession& AppWindows::projects() {
     if (!projects_) {
         projects_ = std::make_unique<ProjectSession>(
-            state_, messages_, *projectDialogs_, recoveryFolder_, [this](Series series) {
+            state_, messages_, *projectDialogs_, *files_, recoveryFolder_, [this](Series series) {
                 openSeries(series);
                 return static_cast<CalculationScreen*>(calculationScreen(series));
             });

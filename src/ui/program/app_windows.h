@@ -22,6 +22,7 @@ class SystemInfo;
 class PageOutput;
 class AccessoryWindows;
 class CapitolatoViewers;
+class FileChooser;
 class ProjectDialogs;
 class ProjectSession;
 class SessionEndRequest;
@@ -50,8 +51,11 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     // What ending the program does; by default it leaves the event loop, after
     // which every window closes with this object.
     void setProgramEnd(std::function<void()> end) { end_ = std::move(end); }
-    // The questions and file choices of projects; by default the desktop's.
+    // The questions of projects; by default the desktop's.
     void setProjectDialogs(ProjectDialogs& dialogs) { projectDialogs_ = &dialogs; }
+    // Which files projects are opened from and saved to; by default the
+    // desktop's file dialog.
+    void setFileChooser(FileChooser& files) { files_ = &files; }
     // Where recovery copies are kept; by default the program's data folder.
     // Takes effect when projects are first used.
     void setRecoveryFolder(const QString& folder) { recoveryFolder_ = folder; }
@@ -112,6 +116,8 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     std::function<void()> end_;
     std::unique_ptr<ProjectDialogs> desktopProjectDialogs_;
     ProjectDialogs* projectDialogs_ = nullptr;
+    std::unique_ptr<FileChooser> desktopFiles_;
+    FileChooser* files_ = nullptr;
     QString recoveryFolder_;
     std::unique_ptr<ProjectSession> projects_;
     std::array<QPointer<QWidget>, 4> latestScreens_{};

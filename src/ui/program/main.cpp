@@ -10,58 +10,73 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
 // Bad usage, as rooftop-calc says it.
 constexpr int kUsageStatus = 2;
 
-bool exporting(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--export-pdf") == 0) {
-            return true;
-        }
+// Qt's own options, taken off the command line by QApplication. They are
+// known here so that the early reading accepts them; the list is that of the
+// QGuiApplication and QApplication references.
+void addQtOptions(QCommandLineParser& parser) {
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                             "geometry", "style", "stylesheet", "qmljsdebugger"}) {
+        QCommandLineOption option(name, QString(), "value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    return false;
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // The export shows no window and needs no display.
-    if (exporting(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("rooftop");
-    QApplication::setApplicationDisplayName("Selezione Rooftop");
-    QApplication::setApplicationVersion(ROOFTOP_VERSION);
-    QApplication::setWindowIcon(QIcon(":/pictures/program_icon.svg"));
-
+    // The command line is read before any window system is touched: help,
+    // version and a wrong option need no display.
     QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription("Selection of rooftop air-conditioning units.");
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Not Qt's own help and version options: theirs name the program from
+    // the application object, which does not exist yet.
+    const QCommandLineOption help({"h", "help"}, "Show this help and end.");
+    const QCommandLineOption version({"v", "version"}, "Show the version and end.");
+    parser.addOption(help);
+    parser.addOption(version);
     const QCommandLineOption exportPdf(
         "export-pdf", "Write the submittal of FILE.rooftop to OUT.pdf and end, without a window.");
-    const QCommandLineOption language("language", "Language of the submittal: it (default) or en.",
-                                      "it|en", "it");
+    const QCommandLineOption language(
+        "language", "Language of the submittal: Italian (it, the default) or English (en).",
+        "it|en", "it");
     const QCommandLineOption charts(
         "charts", "With --export-pdf: each unit's psychrometric chart after its data sheet.");
     parser.addOption(exportPdf);
     parser.addOption(language);
     parser.addOption(charts);
+    addQtOptions(parser);
     parser.addPositionalArgument("FILE.rooftop", "A project to open at start.", "[FILE.rooftop]");
     parser.addPositionalArgument("OUT.pdf", "With --export-pdf: the PDF to write.", "[OUT.pdf]");
 
     QTextStream errors(stderr);
-    if (!parser.parse(QApplication::arguments())) {
-        errors << parser.errorText() << '\n';
+    if (!parser.parse(argumentsOf(argc, argv))) {
+        errors << "rooftop: " << parser.errorText() << "\nrooftop --help lists the options.\n";
         return kUsageStatus;
     }
     if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::fputs(qPrintable(parser.helpText().replace("<executable_name>", "rooftop")), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -74,19 +89,31 @@ int main(int argc, char** argv) {
         errors << "--language: it or en, not " << languageName << '\n';
         return kUsageStatus;
     }
-    if (parser.isSet(exportPdf)) {
-        if (files.size() != 2) {
-            errors << "usage: rooftop --export-pdf FILE.rooftop OUT.pdf [--language it|en] "
-                      "[--charts]\n";
-            return kUsageStatus;
-        }
+    const bool exporting = parser.isSet(exportPdf);
+    if (exporting && files.size() != 2) {
+        errors << "usage: rooftop --export-pdf FILE.rooftop OUT.pdf [--language it|en] "
+                  "[--charts]\n";
+        return kUsageStatus;
+    }
+    if (!exporting && files.size() > 1) {
+        errors << "usage: rooftop [FILE.rooftop]\n";
+        return kUsageStatus;
+    }
+
+    // The export shows no window and needs no display.
+    if (exporting) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("rooftop");
+    QApplication::setApplicationDisplayName("Selezione Rooftop");
+    QApplication::setApplicationVersion(ROOFTOP_VERSION);
+    QApplication::setWindowIcon(QIcon(":/pictures/program_icon.svg"));
+
+    if (exporting) {
         const int code = languageName == "en" ? rooftop::kEnglish : rooftop::kItalian;
         return rooftop::exportSubmittal(rooftop::SubmittalWriter(), files[0], files[1], code,
                                         parser.isSet(charts), errors);
-    }
-    if (files.size() > 1) {
-        errors << "usage: rooftop [FILE.rooftop]\n";
-        return kUsageStatus;
     }
 
     rooftop::ProgramState state;

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -36,6 +37,8 @@ SplashWindow::SplashWindow(const std::string& version, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("frmSplash");
     setWindowModality(Qt::ApplicationModal);
+    // The keys that give way need the keyboard here, not on the labels.
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizePixels(12225, 8970));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -113,12 +116,34 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     for (const char* name : kDismissing) {
         if (watched->objectName() == QLatin1String(name)) {
-            hide();
-            emit dismissed();
+            dismiss();
             return true;
         }
     }
     return true; // not passed on to the frame behind
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        dismiss();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void SplashWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void SplashWindow::dismiss() {
+    hide();
+    emit dismissed();
 }
 
 } // namespace rooftop

@@ -7,7 +7,8 @@
 namespace rooftop {
 
 // frmSplash: the product picture, the logo, the version and the warnings,
-// shown once at start until a click on the frame, a picture or the title.
+// shown once at start until a click on the frame, a picture or the title, or
+// Enter or Escape.
 class SplashWindow : public QWidget {
     Q_OBJECT
   public:
@@ -20,6 +21,11 @@ class SplashWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void dismiss();
 };
 
 } // namespace rooftop

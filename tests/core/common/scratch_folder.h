@@ -1,11 +1,11 @@
 #pragma once
 
+#include "file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,13 +33,10 @@ class ScratchFolder : public ::testing::Test {
     std::filesystem::path at(const std::string& name) const { return folder_ / name; }
 
     static std::string contentOf(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
+        return test::contentOf(path);
     }
     static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
+        test::writeFile(path, bytes);
     }
     // The names in the folder, sorted.
     std::vector<std::string> names() const {
