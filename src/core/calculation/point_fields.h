@@ -69,8 +69,18 @@ constexpr std::array<const PointField*, kJsonPointFieldCount> jsonPointFields() 
     return fields;
 }
 
-static_assert(std::ranges::none_of(jsonPointFields(),
-                                   [](const PointField* field) { return field == nullptr; }),
-              "every place of the point object has its field");
+// Counted by place, not through the fields' addresses: a sanitized build
+// does not take those as constants.
+constexpr bool everyJsonPlaceOnce() {
+    std::array<int, kJsonPointFieldCount> uses{};
+    for (const PointField& field : kPointFields) {
+        if (field.jsonPlace > 0) {
+            ++uses.at(static_cast<std::size_t>(field.jsonPlace - 1));
+        }
+    }
+    return std::ranges::all_of(uses, [](int n) { return n == 1; });
+}
+
+static_assert(everyJsonPlaceOnce(), "every place of the point object has its one field");
 
 } // namespace rooftop
