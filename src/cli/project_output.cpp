@@ -5,6 +5,7 @@
 #include "cli/outcome_output.h"
 #include "cli/terminal_text.h"
 #include "core/common/csv_text.h"
+#include "core/common/number_text.h"
 #include "core/documents/project_messages.h"
 #include "core/documents/project_schedule.h"
 
@@ -68,6 +69,16 @@ Json unitJson(const ProjectUnit& unit, const UnitReview& review, MessageLanguage
     object["differences"] = std::move(differences);
     object["note"] = unitReviewText(unit, review, languageCode, '.');
     object["messages"] = messagesJson(unit.results.messages, language);
+    // The schedule's further figures, as numbers with their columns' decimals.
+    const ScheduleRow row = scheduleRow(unit, review.state, languageCode, '.');
+    for (const ScheduleColumn column :
+         {ScheduleColumn::SensibleCapacity, ScheduleColumn::MaxAbsorbedPower,
+          ScheduleColumn::Weight, ScheduleColumn::ListPrice}) {
+        const std::string& text = row[static_cast<std::size_t>(column)];
+        object[std::string(scheduleColumnInfo(column).key)] =
+            text.empty() ? Json(nullptr) : Json(*parseNumber(text, '.'));
+    }
+    object["soundPressureDistance"] = unit.conditions.distance;
     return object;
 }
 
@@ -87,10 +98,12 @@ std::string scheduleTable(const Project& project, const std::vector<UnitReview>&
     field("site_reference", info.reference);
     out += "\n";
 
-    const std::vector<ScheduleRow> rows =
-        projectSchedule(project, reviews, kCommandWordsCode, separator);
+    std::vector<ScheduleRow> rows = projectSchedule(project, reviews, kCommandWordsCode, separator);
+    const ScheduleTotals totals = scheduleTotals(project);
+    rows.push_back(scheduleTotalsRow(totals, kCommandWordsCode, separator));
     std::array<std::size_t, kScheduleColumnCount> widths{};
-    for (std::size_t c = 0; c < kScheduleColumnCount; ++c) {
+    for (const ScheduleColumn column : kScheduleReadingOrder) {
+        const auto c = static_cast<std::size_t>(column);
         widths[c] = displayWidth(words(kScheduleColumns[c].heading));
         for (const ScheduleRow& row : rows) {
             widths[c] = std::max(widths[c], displayWidth(row[c]));
@@ -98,8 +111,9 @@ std::string scheduleTable(const Project& project, const std::vector<UnitReview>&
     }
     const auto line = [&](auto cell) {
         std::string text;
-        for (std::size_t c = 0; c < kScheduleColumnCount; ++c) {
-            pad(text, cell(c), widths[c], kScheduleColumns[c].number);
+        for (const ScheduleColumn column : kScheduleReadingOrder) {
+            const auto c = static_cast<std::size_t>(column);
+            pad(text, cell(c), widths[c], isFigure(column));
             text += "  ";
         }
         while (!text.empty() && text.back() == ' ') {
@@ -114,6 +128,7 @@ std::string scheduleTable(const Project& project, const std::vector<UnitReview>&
     out += commandWords("units_and_machines", {std::to_string(project.units.size()),
                                                std::to_string(machineCount(project))}) +
            "\n";
+    out += scheduleTotalsText(totals, kCommandWordsCode, separator) + "\n";
     return out;
 }
 
@@ -135,6 +150,18 @@ std::string scheduleJson(const Project& project, const std::vector<UnitReview>& 
     }
     object["units"] = std::move(units);
     object["machines"] = machineCount(project);
+    const ScheduleTotals totals = scheduleTotals(project);
+    const auto total = [](ScheduleColumn column, double value) {
+        return *parseNumber(fixedText(value, scheduleColumnInfo(column).decimals, '.'), '.');
+    };
+    object["totals"] = {
+        {"machines", totals.machines},
+        {"coolingCapacity", total(ScheduleColumn::Capacity, totals.coolingCapacity)},
+        {"heatingCapacity", total(ScheduleColumn::Capacity, totals.heatingCapacity)},
+        {"absorbedPower", total(ScheduleColumn::AbsorbedPower, totals.absorbedPower)},
+        {"maxAbsorbedPower", total(ScheduleColumn::MaxAbsorbedPower, totals.maxAbsorbedPower)},
+        {"weight", total(ScheduleColumn::Weight, totals.weight)},
+        {"listPrice", total(ScheduleColumn::ListPrice, totals.listPrice)}};
     return dumpJson(object, {JsonNumbers::AsShown});
 }
 

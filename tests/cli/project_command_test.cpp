@@ -27,8 +27,8 @@ namespace rooftop {
 namespace {
 
 namespace fs = std::filesystem;
-using test::DirectRun;
 using test::contentOf;
+using test::DirectRun;
 using test::writeFile;
 using Json = nlohmann::ordered_json;
 
@@ -127,18 +127,70 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
     EXPECT_EQ(schedule.err, "");
     const std::vector<cli::CsvLine> rows = cli::parseCsv(schedule.out, ',');
     ASSERT_EQ(rows.size(), 3u) << schedule.out;
-    EXPECT_EQ(rows[0].fields,
-              (cli::CsvRow{"tag", "quantity", "model", "refrigerant", "mode", "capacity",
-                           "absorbedPower", "cop", "supplyTemperature", "soundPressure", "state"}));
+    // The columns files have always had first, the later ones after them.
+    const cli::CsvRow header{"tag",
+                             "quantity",
+                             "model",
+                             "refrigerant",
+                             "mode",
+                             "capacity",
+                             "absorbedPower",
+                             "cop",
+                             "supplyTemperature",
+                             "soundPressure",
+                             "state",
+                             "airFlow",
+                             "returnTemperature",
+                             "returnHumidity",
+                             "outdoorShare",
+                             "outdoorTemperature",
+                             "outdoorHumidity",
+                             "sensibleCapacity",
+                             "soundPressureDistance",
+                             "maxAbsorbedPower",
+                             "weight",
+                             "listPrice"};
+    EXPECT_EQ(rows[0].fields, header);
     const DirectRun single =
         test::runCalcDirect({"--model", "Corvalo 120", "--mode", "heating", "--refrigerant", "R22",
                              "--outdoor-temp", "-2.5", "--json"});
     ASSERT_EQ(single.status, 0) << single.err;
-    const Json shown = Json::parse(single.out)["shown"];
-    EXPECT_EQ(rows[2].fields,
-              (cli::CsvRow{"RTU-2", "2", "Corvalo 120", "R22", "Heating", shown["capacity"],
-                           shown["absorbedPower"], shown["cop"], shown["supplyTemperature"],
-                           shown["soundPressure"], "unchanged"}));
+    const Json result = Json::parse(single.out);
+    const Json shown = result["shown"];
+    const cli::CsvRow& rtu2 = rows[2].fields;
+    ASSERT_EQ(rtu2.size(), header.size());
+    EXPECT_EQ((cli::CsvRow{rtu2[0], rtu2[1], rtu2[2], rtu2[3], rtu2[4], rtu2[10]}),
+              (cli::CsvRow{"RTU-2", "2", "Corvalo 120", "R22", "Heating", "unchanged"}));
+    // The figures of the screen, each with its column's decimals.
+    struct Figure {
+        std::size_t column;
+        std::string screen;
+        const char* text;
+    };
+    const Figure figures[] = {
+        {5, shown["capacity"], nullptr},
+        {6, shown["absorbedPower"], nullptr},
+        {7, shown["cop"], nullptr},
+        {8, shown["supplyTemperature"], nullptr},
+        {9, shown["soundPressure"], nullptr},
+        {11, "", "25000"},
+        {14, "", "0.0"},
+        {15, "", "-2.5"},
+        {18, "", "15.0"},
+        {20, "", "2100"},
+        {21, "", "34640"},
+    };
+    for (const Figure& f : figures) {
+        const std::string& text = rtu2[f.column];
+        if (f.text != nullptr) {
+            EXPECT_EQ(text, f.text) << header[f.column];
+            continue;
+        }
+        EXPECT_EQ(std::stod(text), std::stod(f.screen)) << header[f.column];
+        EXPECT_EQ(text.size() - text.find('.'), 2u) << header[f.column] << " " << text;
+    }
+    // In heating the sensible capacity is the heating capacity.
+    EXPECT_EQ(rtu2[17], rtu2[5]);
 
     const DirectRun table = project({file});
     ASSERT_EQ(table.status, 0) << table.err;
@@ -147,7 +199,16 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
                               0),
               0u)
         << table.out;
-    EXPECT_NE(table.out.find("\n2 units, 5 machines in all\n"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("\n2 units, 5 machines in all\nTotals (times quantity): 5 machines; "),
+              std::string::npos)
+        << table.out;
+    const Json asJson = Json::parse(project({file, "--json"}).out);
+    EXPECT_EQ(asJson["totals"]["machines"], 5);
+    EXPECT_EQ(asJson["units"][1]["weight"], 2100);
+    EXPECT_EQ(asJson["units"][1]["listPrice"], 34640);
+    EXPECT_EQ(asJson["totals"]["weight"], 3 * asJson["units"][0]["weight"].get<double>() + 4200);
+    EXPECT_EQ(asJson["totals"]["heatingCapacity"],
+              2 * asJson["units"][1]["shown"]["capacity"].get<double>());
 }
 
 struct Drift {

@@ -19,6 +19,7 @@
 #include "ui/program/app_windows.h"
 
 #include "core/documents/project_file.h"
+#include "core/documents/project_schedule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,6 +177,10 @@ class ProjectWindowTest : public QObject {
         }
         QTableWidget* table() { return child<QTableWidget>(projectWindow(), "Unita"); }
         QString cell(int row, int column) { return table()->item(row, column)->text(); }
+        QString cell(int row, rooftop::ScheduleColumn column) {
+            const auto& order = rooftop::kScheduleReadingOrder;
+            return cell(row, int(std::find(order.begin(), order.end(), column) - order.begin()));
+        }
     };
 
     // The recovery copies the tests make are their own: test mode keeps them
@@ -210,9 +215,9 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(f.table()->rowCount(), 2);
         QCOMPARE(f.cell(0, 0), QString("RTU-1"));
         QCOMPARE(f.cell(0, 1), QString("2"));
-        QCOMPARE(f.cell(0, 5), child<QLineEdit>(faroven, "Text7")->text());
+        QCOMPARE(f.cell(0, ScheduleColumn::Capacity), child<QLineEdit>(faroven, "Text7")->text());
         QCOMPARE(f.cell(1, 2), QString("Corvalo 120"));
-        QCOMPARE(f.cell(1, 7), child<QLineEdit>(corvalo, "Text22")->text());
+        QCOMPARE(f.cell(1, ScheduleColumn::Cop), child<QLineEdit>(corvalo, "Text22")->text());
 
         // The project's own fields, typed.
         QTest::keyClicks(child<QLineEdit>(f.projectWindow(), "NomeProgetto"), "Centro Le Vele");
@@ -627,8 +632,8 @@ class ProjectWindowTest : public QObject {
         const std::string why = "RTU-2: nessun risultato, condizioni non accettate dalla maschera "
                                 "di calcolo (Temperatura aria non corretta";
         QVERIFY2(said[0].text.find(why) != std::string::npos, said[0].text.c_str());
-        QCOMPARE(f.cell(1, 5), QString());
-        QCOMPARE(f.cell(1, 10), QString("Nessun risultato"));
+        QCOMPARE(f.cell(1, ScheduleColumn::Capacity), QString());
+        QCOMPARE(f.cell(1, ScheduleColumn::State), QString("Nessun risultato"));
         QVERIFY(f.table()->item(1, 0)->toolTip().toStdString().starts_with(why));
 
         f.projectWindow()->chooseUnit(1);

@@ -4,9 +4,13 @@
 #include "run_rooftop.h"
 
 #include "core/documents/project_file.h"
+#include "ui/platform/page_output.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,6 +100,52 @@ class SubmittalExportTest : public QObject {
         QVERIFY(text.contains("UNIT SCHEDULE"));
         QVERIFY(text.contains("Page 2 of 3"));
         QVERIFY(text.contains("Cooling capacity"));
+        // English throughout: the example's first unit was saved from an
+        // Italian screen, yet no Italian caption is left on its sheet.
+        QVERIFY(text.contains("Heat capacity"));
+        QVERIFY(text.contains("Sensible capacity"));
+        for (const char* italian : {"Resa frigorifera", "Resa termica", "Max temperatura aria",
+                                    "Min temperatura aria", "Raffreddamento", "Riscaldamento"}) {
+            QVERIFY2(!text.contains(QString::fromUtf8(italian)), italian);
+        }
+        // The schedule's further columns, with their units (headings broken
+        // into lines), and its totals.
+        for (const char* expected :
+             {"m3/h", "Return", "Outdoor", "Sensible", "absorbed", "Weight", "price €",
+              "Totals (times quantity): 3 machines; cooling capacity 162.4 kW; heating capacity "
+              "95.6 kW"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(expected)),
+                     qPrintable(QString::fromUtf8(expected) + " missing in " + text));
+        }
+    }
+
+    // Every page on the paper of the locale, the schedule across it, with the
+    // margins kept.
+    void pagesAreOnThePaperOfTheLocale() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("submittal.pdf");
+        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts"}).status, 0);
+        QProcess info;
+        info.start(QStandardPaths::findExecutable("pdfinfo"), {"-f", "1", "-l", "5", pdf});
+        QVERIFY(info.waitForFinished());
+        const QString sizes = QString::fromUtf8(info.readAllStandardOutput());
+        const bool letter = rooftop::userPaper() == rooftop::Paper::Letter;
+        const QString across = letter ? "792 x 612 pts \\(letter\\)" : "842 x 595 pts \\(A4\\)";
+        const QString upright = letter ? "612 x 792 pts \\(letter\\)" : "595 x 842 pts \\(A4\\)";
+        for (int page = 1; page <= 5; ++page) {
+            const QRegularExpression size(QString("Page +%1 size: +").arg(page) +
+                                          (page == 1 ? across : upright));
+            QVERIFY2(sizes.contains(size), qPrintable(sizes));
+        }
+        // Nothing nearer the edge than 10 mm (28.3 pt).
+        for (int page = 1; page <= 5; ++page) {
+            const double width = page == 1 ? (letter ? 792 : 841.89) : (letter ? 612 : 595.276);
+            for (const rooftop::test::PdfWord& word : rooftop::test::pdfWords(pdf, page)) {
+                QVERIFY2(word.box.left() >= 28.3 && word.box.right() <= width - 28.3 &&
+                             word.box.top() >= 28.3,
+                         qPrintable(QString("page %1: %2").arg(page).arg(word.text)));
+            }
+        }
     }
 
     void chartsFollowTheirSheetsOnRequest() {
@@ -136,32 +186,45 @@ class SubmittalExportTest : public QObject {
         QCOMPARE(runRooftop({"--export-pdf", exampleWithTags(folder, tags), pdf}).status, 0);
         int pages = 0;
         const QString text = rooftop::test::pdfText(pdf, pages);
-        QCOMPARE(pages, 4);
-        QVERIFY(text.contains("Pagina 1 di 4") && text.contains("Pagina 4 di 4"));
+        // The cover and the schedule carried on to a second page, then the sheets.
+        QCOMPARE(pages, 5);
+        QVERIFY(text.contains("Pagina 1 di 5") && text.contains("Pagina 5 di 5"));
 
-        // The tag column, read top to bottom: every tag whole, in order, with
-        // nothing of the other columns in between.
-        std::vector<rooftop::test::PdfWord> words = rooftop::test::pdfWords(pdf, 1);
-        const QRectF heading = wordOf(words, "Sigla").box;
-        const double quantityLeft = wordOf(words, QString::fromUtf8("Q.tà")).box.left();
-        std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
-            return std::pair(a.box.top(), a.box.left()) < std::pair(b.box.top(), b.box.left());
-        });
+        // The tag column, read top to bottom over both pages: every tag whole,
+        // in order, with nothing of the other columns in between.
         QString column;
-        for (const rooftop::test::PdfWord& word : words) {
-            if (word.box.top() > heading.bottom() && word.box.right() < quantityLeft) {
-                column += word.text;
+        for (int page = 1; page <= 2; ++page) {
+            std::vector<rooftop::test::PdfWord> words = rooftop::test::pdfWords(pdf, page);
+            const QRectF heading = wordOf(words, "Sigla").box;
+            const double quantityLeft = wordOf(words, QString::fromUtf8("Q.tà")).box.left();
+            std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+                return std::pair(a.box.top(), a.box.left()) < std::pair(b.box.top(), b.box.left());
+            });
+            // The rows end at the totals, or at the page's band.
+            double rowsEnd = wordOf(words, "Pagina").box.top();
+            for (const rooftop::test::PdfWord& word : words) {
+                if (word.text == "Totale") {
+                    rowsEnd = std::min(rowsEnd, word.box.top());
+                }
+            }
+            for (const rooftop::test::PdfWord& word : words) {
+                if (word.box.top() > heading.bottom() && word.box.top() < rowsEnd &&
+                    word.box.right() < quantityLeft) {
+                    column += word.text;
+                }
+            }
+            // No line of a tag set below 7 pt: at least 7/9 as tall as the
+            // column's 9 pt heading.
+            for (const rooftop::test::PdfWord& word : words) {
+                if (word.box.top() > heading.bottom() && word.box.top() < rowsEnd &&
+                    word.box.right() < quantityLeft) {
+                    QVERIFY2(word.box.height() >= heading.height() * 7 / 9 - 0.01,
+                             qPrintable(word.text + QString(" %1 pt high").arg(word.box.height())));
+                }
             }
         }
         const QString wanted = tags.join(QString()).remove(' ');
         QVERIFY2(column.startsWith(wanted), qPrintable(column));
-
-        // No word of the page set below 7 pt: at least 7/9 as tall as the
-        // headings' 9 pt.
-        for (const rooftop::test::PdfWord& word : words) {
-            QVERIFY2(word.box.height() >= heading.height() * 7 / 9 - 0.01,
-                     qPrintable(word.text + QString(" %1 pt high").arg(word.box.height())));
-        }
     }
 
     void aUnitWithoutResultIsListedWithoutASheetAndEndsWithOne() {
@@ -175,7 +238,8 @@ class SubmittalExportTest : public QObject {
         int pages = 0;
         const QString text = rooftop::test::pdfText(pdf, pages);
         QCOMPARE(pages, 2);
-        QVERIFY(text.contains("Nessun risultato"));
+        // The state column breaks it after its blank.
+        QVERIFY2(text.contains("Nessun") && text.contains("risultato"), qPrintable(text));
     }
 
     void refusedFileOrBadUsageWritesNothingAndEndsWithTwo() {

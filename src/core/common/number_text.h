@@ -20,6 +20,10 @@ std::string shortestText(double x, char separator);
 // shortestText of roundHalfEven(x, decimals).
 std::string roundedText(double x, int decimals, char separator);
 
+// x rounded as roundedText rounds it, written with exactly `decimals` places
+// ("23.0" beside "23.5"), so a column of figures lines up.
+std::string fixedText(double x, int decimals, char separator);
+
 // The shortest fixed-point text that parseNumber reads back as exactly x:
 // what a saved number is typed back as. Finite x only.
 std::string exactText(double x, char separator);

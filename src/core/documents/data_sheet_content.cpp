@@ -101,7 +101,7 @@ struct RightRow {
 // clang-format off
 constexpr RightRow kRightRows[] = {
     {3000, "Label17", "Resa frigorifera",                     "Cooling capacity",                 "Resa_compressori",  kRightValueLeft},
-    {3330, "Label26", "Resa sensibile",                       "Cooling capacity",                 "Resa_sensibile",    kRightValueLeft},
+    {3330, "Label26", "Resa sensibile",                       "Sensible capacity",                "Resa_sensibile",    kRightValueLeft},
     {3645, "Label18", "Potenza assorbita compr",              "Compressor power absorpion",       "Assorbimento_comp", kRightValueLeft},
     {3975, "Label25", "COP Compressori",                      "COP compressors",                  "COP",               kRightValueLeft},
     {4290, "Label19", "Temperatura aria mandata",             "Temperature of supplied air flow", "T_uscita_pompata",  kRightValueLeft},
@@ -164,7 +164,7 @@ constexpr AccessoryLine<HotWaterCoilData> kCoilLines[] = {
     {"Temp.uscita acqua in batt.",    "Outlet coil water temperature",    &HotWaterCoilData::ToutH2O,                 "  °C"},
     {"Resa batteria acqua calda",     "Heat coil capacity",               &HotWaterCoilData::Resa_batteria_acqua,     "  kW"},
     {"Temp.uscita aria batteria",     "Outlet coil air temperature",      &HotWaterCoilData::T_uscita_batteria,       "  °C"},
-    {"Umidità uscita  aria batteria", "Outlet coil moisture temperature", &HotWaterCoilData::Umidita_uscita_batteria, "  %"},
+    {"Umidità uscita  aria batteria", "Outlet coil air moisture",         &HotWaterCoilData::Umidita_uscita_batteria, "  %"},
     {"Portata acqua richiesta",       "Request water flow",               &HotWaterCoilData::Portata_acqua,           "  m3/h"},
 };
 // clang-format on
@@ -211,7 +211,8 @@ struct ModeRow {
 };
 
 // Keyed by the mode word, not by the language: a German screen hands over
-// "Cooling" and "Heating".
+// "Cooling" and "Heating". The sensible capacity's caption follows the
+// language, as every caption but these two does.
 // clang-format off
 constexpr ModeRow kModeRows[] = {
     {"Raffreddamento", "Resa frigorifera", "Max temperatura aria esterna",  ModeKind::Cooling},
@@ -431,14 +432,24 @@ void writeCaptions(SheetWriter& w, const ReportData& r, int languageCode) {
     w.set("Label24", std::move(caption));
 }
 
+// In heating the row shows the heating capacity, all of it sensible heat.
+std::string_view sensibleCaption(ModeKind kind, bool english) {
+    if (kind == ModeKind::Cooling) {
+        return english ? "Sensible capacity" : "Resa sensibile";
+    }
+    return english ? "Sensible heating capacity" : "Resa termica sensibile";
+}
+
 // An unknown mode word leaves these rows as they stand.
-void writeModeRows(SheetWriter& w, const ReportData& r) {
+void writeModeRows(SheetWriter& w, const ReportData& r, int languageCode) {
+    const bool english = originalTextLanguage(languageCode) == MessageLanguage::English;
     const ModeRow* mode = modeRow(r.Tipo_calcolo);
     if (mode == nullptr) {
         return;
     }
     w.set("Label17", std::string(mode->label17));
     w.set("Label21", std::string(mode->label21));
+    w.set("Label26", std::string(sensibleCaption(mode->kind, english)));
     if (mode->kind == ModeKind::Cooling) {
         w.set("Resa_compressori", w.rQuotient(r.Resa_compressori / r.Pompaggio, "  kW"));
         w.set("Resa_sensibile", w.r(r.Resa_sensibile, "  kW"));
@@ -577,7 +588,7 @@ void fillDataSheet(DataSheetPage& page, const ReportData& report, const DataShee
     writeHeader(w, page, report, context);
     writeFixedValues(w, report);
     writeCaptions(w, report, context.languageCode);
-    writeModeRows(w, report);
+    writeModeRows(w, report, context.languageCode);
     writeElectricalData(w, report);
     writeDimensions(w, report);
     writeAccessoryRows(w, report, context.languageCode);

@@ -1,5 +1,9 @@
 #include "core/documents/project_schedule.h"
 
+#include "core/common/number_text.h"
+
+#include <algorithm>
+
 namespace rooftop {
 
 using C = ScheduleColumn;
@@ -9,23 +13,75 @@ constexpr std::string_view key(Result result) {
     return resultInfo(result).key;
 }
 
+constexpr std::string_view key(Condition condition) {
+    return conditionInfo(condition).jsonKey;
+}
+
 } // namespace
 
 // clang-format off
 const std::array<ScheduleColumnInfo, kScheduleColumnCount> kScheduleColumns{{
-    {C::Tag,               "tag",                          "tag",                      false, {}},
-    {C::Quantity,          "quantity",                     "quantity_short",           true,  {}},
-    {C::Model,             "model",                        "model",                    false, {}},
-    {C::Refrigerant,       "refrigerant",                  "refrigerant",              false, {}},
-    {C::Mode,              "mode",                         "mode",                     false, {}},
-    {C::Capacity,          key(Result::Capacity),          "capacity_kw",              true,  Result::Capacity},
-    {C::AbsorbedPower,     key(Result::AbsorbedPower),     "absorbed_power_kw_short",  true,  Result::AbsorbedPower},
-    {C::Cop,               key(Result::Cop),               "cop",                      true,  Result::Cop},
-    {C::SupplyTemperature, key(Result::SupplyTemperature), "supply_air_c",             true,  Result::SupplyTemperature},
-    {C::SoundPressure,     key(Result::SoundPressure),     "sound_pressure_dba_short", true,  Result::SoundPressure},
-    {C::State,             "state",                        "status",                   false, {}},
+    {C::Tag,                "tag",                               "tag",                      -1},
+    {C::Quantity,           "quantity",                          "quantity_short",           0},
+    {C::Model,              "model",                             "model",                    -1},
+    {C::Refrigerant,        "refrigerant",                       "refrigerant",              -1},
+    {C::Mode,               "mode",                              "mode",                     -1},
+    {C::Capacity,           key(Result::Capacity),               "capacity_kw",              1},
+    {C::AbsorbedPower,      key(Result::AbsorbedPower),          "absorbed_power_kw_short",  1},
+    {C::Cop,                key(Result::Cop),                    "cop",                      1},
+    {C::SupplyTemperature,  key(Result::SupplyTemperature),      "supply_air_c",             1},
+    {C::SoundPressure,      key(Result::SoundPressure),          "sound_pressure_dba_short", 1},
+    {C::State,              "state",                             "status",                   -1},
+    {C::AirFlow,            key(Condition::AirFlow),             "air_flow_m3h",             0},
+    {C::ReturnTemperature,  key(Condition::ReturnTemperature),   "return_air_c",             1},
+    {C::ReturnHumidity,     key(Condition::ReturnHumidity),      "return_rh_pct",            1},
+    {C::OutdoorShare,       key(Condition::OutdoorShare),        "outdoor_share_pct",        1},
+    {C::OutdoorTemperature, key(Condition::OutdoorTemperature),  "outdoor_air_c",            1},
+    {C::OutdoorHumidity,    key(Condition::OutdoorHumidity),     "outdoor_rh_pct",           1},
+    {C::SensibleCapacity,   "sensibleCapacity",                  "sensible_capacity_kw",     1},
+    {C::SoundDistance,      "soundPressureDistance",             "sound_distance_m",         1},
+    {C::MaxAbsorbedPower,   "maxAbsorbedPower",                  "max_absorbed_power_kw",    1},
+    {C::Weight,             "weight",                            "weight_kg",                0},
+    {C::ListPrice,          "listPrice",                         "list_price_euro",          0},
+}};
+
+const std::array<ScheduleColumn, kScheduleColumnCount> kScheduleReadingOrder{{
+    C::Tag, C::Quantity, C::Model, C::Refrigerant, C::Mode,
+    C::AirFlow, C::ReturnTemperature, C::ReturnHumidity,
+    C::OutdoorShare, C::OutdoorTemperature, C::OutdoorHumidity,
+    C::Capacity, C::SensibleCapacity, C::AbsorbedPower, C::Cop, C::MaxAbsorbedPower,
+    C::SupplyTemperature, C::SoundPressure, C::SoundDistance,
+    C::Weight, C::ListPrice, C::State,
 }};
 // clang-format on
+
+namespace {
+
+// The figures a unit's selection gave besides its boxes.
+double pointOutput(const UnitResults& results, std::string_view field) {
+    for (std::size_t i = 0; i < kPointFieldCount; ++i) {
+        if (kPointFields[i].key == field) {
+            return results.point.outputs[i];
+        }
+    }
+    return 0;
+}
+
+bool isHeating(const ProjectUnit& unit) {
+    return classifyMode(unit.mode) == ModeClass::Heating;
+}
+
+// The heat a heat pump gives the air is all sensible.
+double sensibleCapacity(const ProjectUnit& unit) {
+    return isHeating(unit) ? unit.results.shown.capacity
+                           : pointOutput(unit.results, "Resa_sensibile");
+}
+
+std::string figure(ScheduleColumn column, double value, char separator) {
+    return fixedText(value, scheduleColumnInfo(column).decimals, separator);
+}
+
+} // namespace
 
 std::string_view scheduleModeText(std::string_view modeWord, int languageCode) {
     switch (classifyMode(modeWord)) {
@@ -45,17 +101,33 @@ ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCo
     const auto at = [&](ScheduleColumn column) -> std::string& {
         return row[static_cast<std::size_t>(column)];
     };
+    const auto set = [&](ScheduleColumn column, double value) {
+        at(column) = figure(column, value, separator);
+    };
     at(C::Tag) = unit.tag;
     at(C::Quantity) = std::to_string(unit.quantity);
     at(C::Model) = unit.model;
     at(C::Refrigerant) = unit.refrigerant;
     at(C::Mode) = std::string(scheduleModeText(unit.mode, languageCode));
+    const DesignConditions& c = unit.conditions;
+    set(C::AirFlow, c.airFlow);
+    set(C::ReturnTemperature, c.returnTemperature);
+    set(C::ReturnHumidity, c.returnHumidity);
+    set(C::OutdoorShare, c.outdoorShare);
+    set(C::OutdoorTemperature, c.outdoorTemperature);
+    set(C::OutdoorHumidity, c.outdoorHumidity);
+    set(C::SoundDistance, c.distance);
     if (unit.results.hasResult) {
-        for (const ScheduleColumnInfo& info : kScheduleColumns) {
-            if (info.result) {
-                at(info.column) = shownText(unit.results.shown, *info.result, separator);
-            }
-        }
+        const ShownResults& shown = unit.results.shown;
+        set(C::Capacity, shown.capacity);
+        set(C::AbsorbedPower, shown.absorbedPower);
+        set(C::Cop, shown.cop);
+        set(C::SupplyTemperature, shown.supplyTemperature);
+        set(C::SoundPressure, shown.soundPressure);
+        set(C::SensibleCapacity, sensibleCapacity(unit));
+        set(C::MaxAbsorbedPower, pointOutput(unit.results, "Potenza_max"));
+        set(C::Weight, pointOutput(unit.results, "Peso"));
+        set(C::ListPrice, pointOutput(unit.results, "Prezzo"));
     }
     if (!unit.results.hasResult || state == UnitState::NoResult || state == UnitState::Refused) {
         at(C::State) = ownText("no_result", languageCode);
@@ -83,6 +155,48 @@ long long machineCount(const Project& project) {
         count += unit.quantity;
     }
     return count;
+}
+
+ScheduleTotals scheduleTotals(const Project& project) {
+    ScheduleTotals totals;
+    totals.machines = machineCount(project);
+    for (const ProjectUnit& unit : project.units) {
+        if (!unit.results.hasResult) {
+            continue;
+        }
+        const double n = unit.quantity;
+        const double capacity = unit.results.shown.capacity * n;
+        (isHeating(unit) ? totals.heatingCapacity : totals.coolingCapacity) += capacity;
+        totals.absorbedPower += unit.results.shown.absorbedPower * n;
+        totals.maxAbsorbedPower += pointOutput(unit.results, "Potenza_max") * n;
+        totals.weight += pointOutput(unit.results, "Peso") * n;
+        totals.listPrice += pointOutput(unit.results, "Prezzo") * n;
+    }
+    return totals;
+}
+
+ScheduleRow scheduleTotalsRow(const ScheduleTotals& totals, int languageCode, char separator) {
+    ScheduleRow row;
+    const auto set = [&](ScheduleColumn column, double value) {
+        row[static_cast<std::size_t>(column)] = figure(column, value, separator);
+    };
+    row[static_cast<std::size_t>(C::Tag)] = ownText("schedule_total", languageCode);
+    row[static_cast<std::size_t>(C::Quantity)] = std::to_string(totals.machines);
+    set(C::AbsorbedPower, totals.absorbedPower);
+    set(C::MaxAbsorbedPower, totals.maxAbsorbedPower);
+    set(C::Weight, totals.weight);
+    set(C::ListPrice, totals.listPrice);
+    return row;
+}
+
+std::string scheduleTotalsText(const ScheduleTotals& totals, int languageCode, char separator) {
+    return ownText("schedule_totals", languageCode,
+                   {std::to_string(totals.machines),
+                    figure(C::Capacity, totals.coolingCapacity, separator),
+                    figure(C::Capacity, totals.heatingCapacity, separator),
+                    figure(C::AbsorbedPower, totals.absorbedPower, separator),
+                    figure(C::Weight, totals.weight, separator),
+                    figure(C::ListPrice, totals.listPrice, separator)});
 }
 
 } // namespace rooftop

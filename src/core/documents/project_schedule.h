@@ -10,10 +10,13 @@
 #include <vector>
 
 // The schedule of a project's units: one row a unit with its key figures, as
-// the project window, the submittal's cover and the calculator list them.
+// the project window, the submittal's cover and the calculator list them,
+// and the project's totals below them.
 
 namespace rooftop {
 
+// In the order of the keys in CSV files: the columns files have always had
+// first, later ones after them.
 enum class ScheduleColumn {
     Tag,
     Quantity,
@@ -26,23 +29,46 @@ enum class ScheduleColumn {
     SupplyTemperature,
     SoundPressure,
     State,
+    AirFlow,
+    ReturnTemperature,
+    ReturnHumidity,
+    OutdoorShare,
+    OutdoorTemperature,
+    OutdoorHumidity,
+    SensibleCapacity,
+    SoundDistance, // where the sound pressure is taken
+    MaxAbsorbedPower,
+    Weight,
+    ListPrice,
 };
 
-inline constexpr std::size_t kScheduleColumnCount = 11;
+inline constexpr std::size_t kScheduleColumnCount = 22;
 
 struct ScheduleColumnInfo {
     ScheduleColumn column;
-    std::string_view key; // in JSON and CSV
-    OwnTextKey heading;
-    bool number;                  // set right
-    std::optional<Result> result; // the result the column shows
+    std::string_view key; // in CSV
+    OwnTextKey heading;   // with the unit
+    int decimals;         // the fixed decimals of a figure; -1 for a text, set left
 };
 
+// In ScheduleColumn order.
 extern const std::array<ScheduleColumnInfo, kScheduleColumnCount> kScheduleColumns;
 
-// The texts of one unit's row, in kScheduleColumns order. Figures are the
-// boxes' texts with `separator`, empty without a result; the state is empty
-// for a unit whose results are as saved.
+constexpr const ScheduleColumnInfo& scheduleColumnInfo(ScheduleColumn column) {
+    return kScheduleColumns[static_cast<std::size_t>(column)];
+}
+
+constexpr bool isFigure(ScheduleColumn column) {
+    return scheduleColumnInfo(column).decimals >= 0;
+}
+
+// The order people read the columns in: the unit, its conditions, its
+// figures, its state.
+extern const std::array<ScheduleColumn, kScheduleColumnCount> kScheduleReadingOrder;
+
+// The texts of one unit's row, in kScheduleColumns order. Figures have their
+// column's decimals and `separator`, empty without a result; the state is
+// empty for a unit whose results are as saved.
 using ScheduleRow = std::array<std::string, kScheduleColumnCount>;
 
 ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCode, char separator);
@@ -59,5 +85,29 @@ std::string_view scheduleModeText(std::string_view modeWord, int languageCode);
 
 // The machines of the project: the sum of the quantities.
 long long machineCount(const Project& project);
+
+// The project's sums, each unit counted as many times as its quantity; the
+// figures of the units with a result.
+struct ScheduleTotals {
+    long long machines = 0;      // every unit's
+    double coolingCapacity = 0;  // kW
+    double heatingCapacity = 0;  // kW
+    double absorbedPower = 0;    // kW, the compressors'
+    double maxAbsorbedPower = 0; // kW
+    double weight = 0;           // kg
+    double listPrice = 0;        // euro
+
+    friend bool operator==(const ScheduleTotals&, const ScheduleTotals&) = default;
+};
+
+ScheduleTotals scheduleTotals(const Project& project);
+
+// The totals as a row below the units: the quantity, absorbed powers, weight
+// and price under their columns; the capacities, which add cooling and
+// heating apart, in the sentence of scheduleTotalsText.
+ScheduleRow scheduleTotalsRow(const ScheduleTotals& totals, int languageCode, char separator);
+
+// "Totals (times quantity): 5 machines; cooling capacity 162.4 kW; ..."
+std::string scheduleTotalsText(const ScheduleTotals& totals, int languageCode, char separator);
 
 } // namespace rooftop

@@ -3,19 +3,21 @@
 #include "core/common/line_breaks.h"
 #include "core/documents/data_sheet_commands.h"
 #include "core/texts/own_texts.h"
+#include "core/texts/text_language.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace rooftop {
 
 namespace {
 
-// The cover follows the data sheet's frame and margins.
+// The cover keeps the data sheet's frame and margins, across the paper.
 constexpr int kFrameLeft = 120;
 constexpr int kFrameTop = 120;
-constexpr int kFrameRight = 11640;
-constexpr int kFrameBottom = 12120;
+constexpr int kFrameRight = kCoverPageWidth - 120;
+constexpr int kFrameBottom = kCoverContentHeight - 120;
 constexpr int kMargin = 240;
 
 // The project's fields: captions on the left, values beside them.
@@ -23,56 +25,64 @@ constexpr int kFieldsTop = 1680;
 constexpr int kFieldCaptionLeft = 360;
 constexpr int kFieldCaptionWidth = 2700;
 constexpr int kFieldValueLeft = 3120;
-constexpr int kFieldValueWidth = 8250;
+constexpr int kFieldValueWidth = kFrameRight - kMargin - kFieldValueLeft;
 constexpr int kFieldRowHeight = 330;
 constexpr int kNotesHeight = 1000; // three lines of notes, then they are cut
 
 // The schedule.
 constexpr int kScheduleHeadingHeight = 300;
-constexpr int kHeaderRowHeight = 720; // headings on three lines at most
+constexpr int kHeaderRowHeight = 900; // headings on four lines at most
 constexpr int kRowHeight = 300;       // a row of one line
 constexpr int kCellTop = 30;
 constexpr int kCellPadding = 60;
 // A cell a little too wide is set smaller, down to this size; one wider than
 // that is broken into lines of its own size.
 constexpr double kSmallestCellPointSize = 7;
-constexpr int kScheduleBottom = kFrameBottom - 480; // room for the totals
+constexpr int kTotalsHeight = 900; // the totals' row and their sentence
+constexpr int kScheduleBottom = kFrameBottom - kTotalsHeight;
 constexpr int kContinuationTop = 1560;
 
-struct ScheduleLayout {
-    int width;
-    SheetAlign align;
-};
-
-// In kScheduleColumns order; 11250 twips, the frame less its margins.
+// The columns in the order they are read, with their widths: 15420 twips,
+// the frame less its margins. Figures stand right, texts left.
 // clang-format off
-constexpr std::array<ScheduleLayout, kScheduleColumnCount> kColumnLayout{{
-    {1150, SheetAlign::Left},   // tag
-    {500,  SheetAlign::Right},  // quantity
-    {1350, SheetAlign::Left},   // model
-    {1250, SheetAlign::Left},   // refrigerant
-    {1400, SheetAlign::Left},   // mode
-    {950,  SheetAlign::Right},  // capacity
-    {1100, SheetAlign::Right},  // absorbed power
-    {600,  SheetAlign::Right},  // COP
-    {1000, SheetAlign::Right},  // supply temperature
-    {1000, SheetAlign::Right},  // sound pressure
-    {950,  SheetAlign::Left},   // state
+constexpr std::array<int, kScheduleColumnCount> kColumnWidths{{
+    1150, // tag
+    450,  // quantity
+    1050, // model
+    700,  // refrigerant
+    1200, // mode
+    670,  // air flow
+    600,  // return temperature
+    600,  // return humidity
+    600,  // outdoor share
+    600,  // outdoor temperature
+    600,  // outdoor humidity
+    650,  // capacity
+    650,  // sensible capacity
+    700,  // absorbed power
+    450,  // COP
+    700,  // max absorbed power
+    650,  // supply temperature
+    650,  // sound pressure
+    550,  // its distance
+    650,  // weight
+    700,  // list price
+    850,  // state
 }};
 // clang-format on
 
 constexpr int tableRight() {
     int right = kMargin;
-    for (const ScheduleLayout& column : kColumnLayout) {
-        right += column.width;
+    for (const int width : kColumnWidths) {
+        right += width;
     }
     return right;
 }
 constexpr int kTableRight = tableRight();
-static_assert(kTableRight < kFrameRight);
+static_assert(kTableRight <= kFrameRight - kMargin + kFrameLeft);
 
 // The band below the content.
-constexpr int kFooterTop = kSubmittalContentHeight + 120;
+constexpr int kFooterGap = 120;
 constexpr int kFooterHeight = 255;
 
 SheetText text(std::string_view control, TwipsRect box, SheetFont font, SheetAlign align,
@@ -94,8 +104,9 @@ void addFrame(DataSheetPage& page) {
 // The logo, the title and the rule under them, as the data sheet has them.
 void addHeader(DataSheetPage& page, int languageCode) {
     page.pictures.push_back({"Image1", {240, 360, 2550, 630}, "logo"});
-    page.texts.push_back(text("Titolo", {3000, 480, 8370, 435}, SheetFont::Title,
-                              SheetAlign::Centre, words("rooftop_unit_selection", languageCode)));
+    page.texts.push_back(text("Titolo", {3000, 480, kFrameRight - kMargin - 3000, 435},
+                              SheetFont::Title, SheetAlign::Centre,
+                              words("rooftop_unit_selection", languageCode)));
     page.lines.push_back({kFrameLeft, 1320, kFrameRight, 1320});
 }
 
@@ -118,34 +129,80 @@ std::string firstLines(const std::string& notes, std::size_t lines) {
     return end == std::string::npos ? notes : notes.substr(0, end) + " …";
 }
 
-int columnLeft(std::size_t column) {
+// Place `i` in the reading order.
+int columnLeft(std::size_t place) {
     int left = kMargin;
-    for (std::size_t i = 0; i < column; ++i) {
-        left += kColumnLayout[i].width;
+    for (std::size_t i = 0; i < place; ++i) {
+        left += kColumnWidths[i];
     }
     return left;
 }
 
-void addScheduleHeader(DataSheetPage& page, int top, int languageCode) {
+ScheduleColumn columnAt(std::size_t place) {
+    return kScheduleReadingOrder[place];
+}
+
+SheetAlign columnAlign(std::size_t place) {
+    return isFigure(columnAt(place)) ? SheetAlign::Right : SheetAlign::Left;
+}
+
+double cellRoom(std::size_t place) {
+    return kColumnWidths[place] - 2 * kCellPadding - kSheetTextSlack;
+}
+
+// `text` in lines no wider than `room` where it can be, broken at blanks only:
+// a word wider than the room keeps a line of its own.
+std::string linesAtBlanks(const std::string& text, double room,
+                          const std::function<double(std::string_view)>& width) {
+    std::string lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string word = text.substr(start, end - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && width(longer) > room) {
+            lines += (lines.empty() ? "" : "\n") + line;
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    return lines + (lines.empty() ? "" : "\n") + line;
+}
+
+// A heading broken into lines at its blanks where the painter measures them,
+// set smaller by the painter when a word is wider than its column.
+void addScheduleHeader(DataSheetPage& page, int top, int languageCode,
+                       const SheetTextWidth& measured) {
     for (std::size_t i = 0; i < kScheduleColumnCount; ++i) {
-        const ScheduleLayout& layout = kColumnLayout[i];
-        page.texts.push_back(text(
-            "Intestazione",
-            {columnLeft(i) + kCellPadding, top, layout.width - 2 * kCellPadding, kHeaderRowHeight},
-            SheetFont::Caption,
-            layout.align == SheetAlign::Left ? SheetAlign::Left : SheetAlign::Centre,
-            words(kScheduleColumns[i].heading, languageCode), true));
+        const std::string heading = words(scheduleColumnInfo(columnAt(i)).heading, languageCode);
+        std::string lines;
+        if (measured) {
+            lines = linesAtBlanks(heading, cellRoom(i), [&](std::string_view t) {
+                return measured(t, SheetFont::Caption);
+            });
+        }
+        page.texts.push_back(text("Intestazione",
+                                  {columnLeft(i) + kCellPadding, top,
+                                   kColumnWidths[i] - 2 * kCellPadding, kHeaderRowHeight},
+                                  SheetFont::Caption, columnAlign(i), measured ? lines : heading,
+                                  !measured));
     }
     const int rule = top + kHeaderRowHeight;
     page.lines.push_back({kMargin, rule, kTableRight, rule});
 }
 
-SheetFont cellFont(std::size_t column) {
-    return column == static_cast<std::size_t>(ScheduleColumn::Tag) ? SheetFont::Value
-                                                                   : SheetFont::Caption;
+SheetFont cellFont(std::size_t place) {
+    return columnAt(place) == ScheduleColumn::Tag ? SheetFont::Value : SheetFont::Caption;
 }
 
-// A row's cells, each broken into the lines its column holds.
+// A row's cells in the reading order, each broken into the lines its column
+// holds.
 struct ScheduleRowLines {
     std::array<std::string, kScheduleColumnCount> cells;
     int height = kRowHeight;
@@ -155,13 +212,14 @@ ScheduleRowLines rowLines(const ScheduleRow& row, const SheetTextWidth& measured
     ScheduleRowLines out;
     int lineCount = 1;
     for (std::size_t i = 0; i < kScheduleColumnCount; ++i) {
+        const std::string& cell = row[static_cast<std::size_t>(columnAt(i))];
         const SheetFont font = cellFont(i);
-        const double room = kColumnLayout[i].width - 2 * kCellPadding - kSheetTextSlack;
+        const double room = cellRoom(i);
         const auto width = [&](std::string_view text) { return measured(text, font); };
         const double smallest = kSmallestCellPointSize / sheetFontSpec(font).pointSize;
-        const std::vector<std::string> lines = !measured || width(row[i]) * smallest <= room
-                                                   ? std::vector<std::string>{row[i]}
-                                                   : breakLines(row[i], room, width);
+        const std::vector<std::string> lines = !measured || width(cell) * smallest <= room
+                                                   ? std::vector<std::string>{cell}
+                                                   : breakLines(cell, room, width);
         for (const std::string& line : lines) {
             out.cells[i] += (out.cells[i].empty() ? "" : "\n") + line;
         }
@@ -171,13 +229,13 @@ ScheduleRowLines rowLines(const ScheduleRow& row, const SheetTextWidth& measured
     return out;
 }
 
-void addScheduleRow(DataSheetPage& page, int top, const ScheduleRowLines& row) {
+void addScheduleRow(DataSheetPage& page, int top, const ScheduleRowLines& row,
+                    std::string_view control = "Cella") {
     for (std::size_t i = 0; i < kScheduleColumnCount; ++i) {
-        const ScheduleLayout& layout = kColumnLayout[i];
-        page.texts.push_back(text("Cella",
+        page.texts.push_back(text(control,
                                   {columnLeft(i) + kCellPadding, top + kCellTop,
-                                   layout.width - 2 * kCellPadding, row.height - kCellTop},
-                                  cellFont(i), layout.align, row.cells[i]));
+                                   kColumnWidths[i] - 2 * kCellPadding, row.height - kCellTop},
+                                  cellFont(i), columnAlign(i), row.cells[i]));
     }
 }
 
@@ -216,7 +274,7 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
             text("Elenco", {kMargin, top, kTableRight - kMargin, kScheduleHeadingHeight},
                  SheetFont::Heading, SheetAlign::Centre, words(heading, language)));
         top += kScheduleHeadingHeight + kFieldRowHeight / 2;
-        addScheduleHeader(page, top, language);
+        addScheduleHeader(page, top, language, context.textWidth);
         top += kHeaderRowHeight + 60;
         // A page after the cover takes at least one row, so that no row,
         // however tall, holds the schedule back.
@@ -230,12 +288,21 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
             top += row.height;
         }
         if (next == rows.size()) {
-            const std::string total = ownText(
+            const ScheduleTotals totals = scheduleTotals(project);
+            page.lines.push_back({kMargin, top + 60, kTableRight, top + 60});
+            top += 90;
+            addScheduleRow(
+                page, top,
+                rowLines(scheduleTotalsRow(totals, language, context.decimalSeparator), {}),
+                "Totali");
+            top += kRowHeight;
+            const std::string count = ownText(
                 "units_and_machines", language,
                 {std::to_string(project.units.size()), std::to_string(machineCount(project))});
-            page.lines.push_back({kMargin, top + 60, kTableRight, top + 60});
-            page.texts.push_back(text("Totale", {kMargin + kCellPadding, top + 120, 6000, 255},
-                                      SheetFont::Caption, SheetAlign::Left, total));
+            page.texts.push_back(text(
+                "Totale", {kMargin + kCellPadding, top + 30, kTableRight - kMargin, 255},
+                SheetFont::Caption, SheetAlign::Left,
+                count + " · " + scheduleTotalsText(totals, language, context.decimalSeparator)));
             return pages;
         }
         pages.emplace_back();
@@ -252,16 +319,25 @@ std::optional<DataSheetPage> unitDataSheetPage(const ProjectUnit& unit, const st
     if (!report) {
         return std::nullopt;
     }
+    // The sheet reads in the submittal's language throughout: its captions and
+    // the mode rows that follow the mode word, whatever screen the unit came
+    // from. The unit keeps its own word.
+    const int language = languageCodeOf(ownTextLanguage(context.languageCode));
+    ReportData inLanguage = *report;
+    inLanguage.Tipo_calcolo = std::string(scheduleModeText(report->Tipo_calcolo, language));
     DataSheetContext sheet;
-    sheet.languageCode = context.languageCode;
+    sheet.languageCode = language;
     sheet.seriesInUse = unitSeriesMarks(unit);
     sheet.dateText = context.dateText;
     sheet.decimalSeparator = context.decimalSeparator;
-    return dataSheetContent(*report, sheet);
+    return dataSheetContent(inLanguage, sheet);
 }
 
 std::vector<SheetText> submittalFooter(const Project& project, const ProjectUnit* unit,
-                                       int pageNumber, int pageCount, int languageCode) {
+                                       int pageNumber, int pageCount, int languageCode,
+                                       int pageWidth, int contentHeight) {
+    const int footerTop = contentHeight + kFooterGap;
+    const int frameRight = pageWidth - kFrameLeft;
     const std::string name = project.info.name.empty()
                                  ? std::string(ownText("untitled", languageCode))
                                  : project.info.name;
@@ -272,9 +348,9 @@ std::vector<SheetText> submittalFooter(const Project& project, const ProjectUnit
     const std::string right =
         ownText("page_of", languageCode, {std::to_string(pageNumber), std::to_string(pageCount)});
     return {
-        text("PiePagina", {kMargin, kFooterTop, 8000, kFooterHeight}, SheetFont::Caption,
+        text("PiePagina", {kMargin, footerTop, 8000, kFooterHeight}, SheetFont::Caption,
              SheetAlign::Left, left),
-        text("Pagina", {kFrameRight - 3000, kFooterTop, 3000, kFooterHeight}, SheetFont::Caption,
+        text("Pagina", {frameRight - 3000, footerTop, 3000, kFooterHeight}, SheetFont::Caption,
              SheetAlign::Right, right),
     };
 }

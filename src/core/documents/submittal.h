@@ -16,10 +16,18 @@
 
 namespace rooftop {
 
-// Every page of the document: the data sheet's page with the band below it.
+// A unit's page: the data sheet's page with the band below it.
 inline constexpr int kSubmittalPageWidth = kSheetPageWidth;
 inline constexpr int kSubmittalContentHeight = kSheetPageHeight;
-inline constexpr int kSubmittalPageHeight = kSheetPageHeight + 500;
+inline constexpr int kSubmittalBandHeight = 500;
+inline constexpr int kSubmittalPageHeight = kSheetPageHeight + kSubmittalBandHeight;
+// The cover and the schedule's pages lie across the paper, so that every
+// column of the schedule has room.
+inline constexpr int kCoverPageWidth = 15900;
+inline constexpr int kCoverContentHeight = 10500;
+inline constexpr int kCoverPageHeight = kCoverContentHeight + kSubmittalBandHeight;
+// The blank around the frames of the pages.
+inline constexpr int kSubmittalPageMargin = 120;
 
 // The width of a text in a font of the page, in twips, as the painter
 // measures it.
@@ -36,7 +44,8 @@ struct SubmittalContext {
 };
 
 // The cover, and as many pages after it as the schedule needs, each of
-// kSubmittalPageWidth x kSubmittalContentHeight. A cell too wide for its
+// kCoverPageWidth x kCoverContentHeight, the project's totals below the
+// schedule's last row. A cell too wide for its
 // column is set a little smaller, never below 7 pt; one too wide for that (a
 // long tag) takes as many lines as it needs, its row growing with it.
 std::vector<DataSheetPage> submittalCoverPages(const Project& project,
@@ -51,7 +60,9 @@ std::optional<DataSheetPage> unitDataSheetPage(const ProjectUnit& unit, const st
 // The band below a page's content: on the left the project and, on a unit's
 // pages, its tag and quantity; on the right "Pagina 2 di 5".
 std::vector<SheetText> submittalFooter(const Project& project, const ProjectUnit* unit,
-                                       int pageNumber, int pageCount, int languageCode);
+                                       int pageNumber, int pageCount, int languageCode,
+                                       int pageWidth = kSubmittalPageWidth,
+                                       int contentHeight = kSubmittalContentHeight);
 
 // The file name the PDF dialog offers: the project's name, what a file name
 // cannot hold replaced by '_'.

@@ -96,7 +96,7 @@ void paintMapPage(QPainter& painter, const MapView& view) {
 
 Page performanceMapPage(const MapView& view) {
     return {QSizeF(kA4WidthTwips, kA4HeightTwips),
-            [view](QPainter& painter) { paintMapPage(painter, view); }};
+            [view](QPainter& painter) { paintMapPage(painter, view); }, kMargin};
 }
 
 } // namespace rooftop

@@ -112,9 +112,10 @@ Page psychrometricChartPage(const ChartContent& content) {
 }
 
 Page psychrometricChartPage(const ChartContent& content, QSizeF sizeTwips) {
-    return {sizeTwips, [content, sizeTwips](QPainter& painter) {
-                paintChartPage(painter, content, sizeTwips);
-            }};
+    return {
+        sizeTwips,
+        [content, sizeTwips](QPainter& painter) { paintChartPage(painter, content, sizeTwips); },
+        kMargin};
 }
 
 Page psychrometricChartPicture(const ChartContent& content) {

@@ -142,8 +142,9 @@ void paintDataSheet(QPainter& painter, const DataSheetPage& page) {
 }
 
 Page dataSheetPrintPage(DataSheetPage page) {
+    // The frame stands 120 twips inside the page.
     return {QSizeF(kSheetPageWidth, kSheetPageHeight),
-            [page = std::move(page)](QPainter& painter) { paintDataSheet(painter, page); }};
+            [page = std::move(page)](QPainter& painter) { paintDataSheet(painter, page); }, 120};
 }
 
 } // namespace rooftop

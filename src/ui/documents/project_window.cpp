@@ -150,6 +150,11 @@ void ProjectWindow::buildControls() {
     commands->addStretch(1);
     unitsRow->addLayout(commands);
     page->addWidget(unitsBox, 1);
+    totals_ = new QLabel(central);
+    totals_->setObjectName("TotaliProgetto");
+    totals_->setWordWrap(true);
+    totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    page->addWidget(totals_);
 
     // The submittal under the table, so its option does not narrow it.
     auto* exportRow = new QHBoxLayout();
@@ -195,9 +200,9 @@ void ProjectWindow::applyTexts() {
     }
     findChild<QGroupBox*>("GruppoUnita")->setTitle(ownWords("units", language));
     QStringList headings;
-    for (const ScheduleColumnInfo& column : kScheduleColumns) {
+    for (const ScheduleColumn column : kScheduleReadingOrder) {
         // On two lines, so the figures rather than their headings set the widths.
-        QString heading = ownWords(column.heading, language);
+        QString heading = ownWords(scheduleColumnInfo(column).heading, language);
         if (const qsizetype blank = heading.lastIndexOf(' '); blank > 0) {
             heading[blank] = '\n';
         }
@@ -259,18 +264,22 @@ void ProjectWindow::fillTable() {
             unitIndex < document.reviews().size() ? document.reviews()[unitIndex] : UnitReview{};
         const QString why =
             qtText(unitReviewText(project.units[unitIndex], review, language, separator));
+        const ScheduleRow& row = rows[unitIndex];
+        const bool noteworthy = !row[static_cast<std::size_t>(ScheduleColumn::State)].empty();
         for (int c = 0; c < static_cast<int>(kScheduleColumnCount); ++c) {
-            auto* item = new QTableWidgetItem(qtText(rows[unitIndex][static_cast<std::size_t>(c)]));
-            if (kScheduleColumns[static_cast<std::size_t>(c)].number) {
+            const ScheduleColumn column = kScheduleReadingOrder[static_cast<std::size_t>(c)];
+            auto* item = new QTableWidgetItem(qtText(row[static_cast<std::size_t>(column)]));
+            if (isFigure(column)) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            if (!rows[unitIndex][kScheduleColumnCount - 1].empty()) {
+            if (noteworthy) {
                 item->setForeground(QColor("#a02020"));
                 item->setToolTip(why);
             }
             units_->setItem(r, c, item);
         }
     }
+    totals_->setText(qtText(scheduleTotalsText(scheduleTotals(project), language, separator)));
     chooseUnit(std::min(chosen, units_->rowCount() - 1));
     updateCommands();
 }

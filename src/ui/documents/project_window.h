@@ -56,6 +56,7 @@ class ProjectWindow final : public QMainWindow {
     QLineEdit* reference_ = nullptr;   // Riferimento
     QPlainTextEdit* notes_ = nullptr;  // Note
     QTableWidget* units_ = nullptr;    // Unita
+    QLabel* totals_ = nullptr;         // TotaliProgetto
     QPushButton* open_ = nullptr;      // ApriUnita
     QPushButton* duplicate_ = nullptr; // DuplicaUnita
     QPushButton* remove_ = nullptr;    // RimuoviUnita

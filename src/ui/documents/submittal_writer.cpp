@@ -17,10 +17,10 @@ namespace rooftop {
 namespace {
 
 const QSizeF kContentSize(kSubmittalPageWidth, kSubmittalContentHeight);
+const QSizeF kCoverContentSize(kCoverPageWidth, kCoverContentHeight);
 
-Page contentPage(DataSheetPage page) {
-    return {kContentSize,
-            [page = std::move(page)](QPainter& painter) { paintDataSheet(painter, page); }};
+Page contentPage(DataSheetPage page, QSizeF size = kContentSize) {
+    return {size, [page = std::move(page)](QPainter& painter) { paintDataSheet(painter, page); }};
 }
 
 // The unit's psychrometric chart when the context asks for it and the unit
@@ -50,7 +50,7 @@ std::vector<SubmittalPage> SubmittalWriter::pages(const Project& project,
     }
     std::vector<SubmittalPage> pages;
     for (DataSheetPage& cover : submittalCoverPages(project, reviews, measured)) {
-        pages.push_back({contentPage(std::move(cover)), nullptr});
+        pages.push_back({contentPage(std::move(cover), kCoverContentSize), nullptr});
     }
     for (const ProjectUnit& unit : project.units) {
         if (std::optional<DataSheetPage> sheet =
@@ -72,21 +72,23 @@ std::vector<Page> SubmittalWriter::printPages(const Project& project,
     std::vector<Page> print;
     print.reserve(pages.size());
     for (int i = 0; i < count; ++i) {
-        auto band = std::make_shared<DataSheetPage>();
-        band->texts = submittalFooter(project, pages[static_cast<std::size_t>(i)].unit, i + 1,
-                                      count, context.languageCode);
         Page content = std::move(pages[static_cast<std::size_t>(i)].content);
-        print.push_back({QSizeF(kSubmittalPageWidth, kSubmittalPageHeight),
-                         [content = std::move(content), band](QPainter& painter) {
-                             painter.fillRect(
-                                 QRectF(0, 0, kSubmittalPageWidth, kSubmittalPageHeight),
-                                 Qt::white);
+        const QSizeF size = content.sizeTwips;
+        auto band = std::make_shared<DataSheetPage>();
+        band->texts =
+            submittalFooter(project, pages[static_cast<std::size_t>(i)].unit, i + 1, count,
+                            context.languageCode, int(size.width()), int(size.height()));
+        const QSizeF whole(size.width(), size.height() + kSubmittalBandHeight);
+        print.push_back({whole,
+                         [content = std::move(content), band, whole](QPainter& painter) {
+                             painter.fillRect(QRectF(QPointF(0, 0), whole), Qt::white);
                              // A page of another size keeps its proportions.
-                             paintPage(content, painter, QRectF(QPointF(0, 0), kContentSize));
+                             paintPage(content, painter, QRectF(QPointF(0, 0), content.sizeTwips));
                              for (const SheetText& text : band->texts) {
                                  paintSheetText(painter, text);
                              }
-                         }});
+                         },
+                         kSubmittalPageMargin});
     }
     return print;
 }

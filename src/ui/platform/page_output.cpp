@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -33,12 +34,22 @@ void paintPage(const Page& page, QPainter& painter, const QRectF& target) {
     painter.restore();
 }
 
+Paper userPaper() {
+    return territoryPaper(stdText(QLocale::territoryToCode(QLocale::system().territory())));
+}
+
 namespace {
 
-QPageSize pageSizeOf(const Page& page) {
-    return QPageSize(
-        QSizeF(page.sizeTwips.width() / kTwipsPerInch, page.sizeTwips.height() / kTwipsPerInch),
-        QPageSize::Inch, QString(), QPageSize::ExactMatch);
+QPageSize qtPageSize(Paper paper) {
+    return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+// Where `page` is drawn on a paper of `paper` twips, in twips.
+QRectF placedOnPaper(const Page& page, PaperSize paper) {
+    const PaperPlacement at =
+        placeOnPaper(page.sizeTwips.width(), page.sizeTwips.height(), page.ownMarginTwips, paper);
+    return QRectF(at.left, at.top, page.sizeTwips.width() * at.scale,
+                  page.sizeTwips.height() * at.scale);
 }
 
 } // namespace
@@ -48,6 +59,11 @@ bool writePdf(const Page& page, const QString& path) {
 }
 
 bool writePdf(const std::vector<Page>& pages, const QString& path, FileProblem* problem) {
+    return writePdf(pages, path, userPaper(), problem);
+}
+
+bool writePdf(const std::vector<Page>& pages, const QString& path, Paper paper,
+              FileProblem* problem) {
     if (pages.empty()) {
         return false;
     }
@@ -67,8 +83,20 @@ bool writePdf(const std::vector<Page>& pages, const QString& path, FileProblem* 
     }
     ReplacingFileDevice device(file);
     device.open(QIODevice::WriteOnly);
+    // A page wider than tall lies across the paper.
+    const auto across = [](const Page& page) {
+        return page.sizeTwips.width() > page.sizeTwips.height();
+    };
+    const auto paperFor = [&](const Page& page) {
+        const PaperSize upright = paperSize(paper);
+        return across(page) ? PaperSize{upright.height, upright.width} : upright;
+    };
+    const auto orientation = [&](const Page& page) {
+        return across(page) ? QPageLayout::Landscape : QPageLayout::Portrait;
+    };
     QPdfWriter writer(&device);
-    writer.setPageSize(pageSizeOf(pages.front()));
+    writer.setPageSize(qtPageSize(paper));
+    writer.setPageOrientation(orientation(pages.front()));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(kTwipsPerInch);
     writer.setCreator(QStringLiteral("Selezione Rooftop"));
@@ -78,12 +106,12 @@ bool writePdf(const std::vector<Page>& pages, const QString& path, FileProblem* 
     }
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
-            writer.setPageSize(pageSizeOf(pages[i]));
+            writer.setPageOrientation(orientation(pages[i]));
             if (!writer.newPage()) {
                 return failed();
             }
         }
-        paintPage(pages[i], painter, QRectF(QPointF(0, 0), pages[i].sizeTwips));
+        paintPage(pages[i], painter, placedOnPaper(pages[i], paperFor(pages[i])));
     }
     return (painter.end() && !file.problem() && file.commit()) || failed();
 }
@@ -111,7 +139,7 @@ bool DesktopPageOutput::hasPrinter() const {
 
 bool DesktopPageOutput::printThroughDialog(const Page& page, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageSize(qtPageSize(userPaper()));
     QPrintDialog dialog(&printer, parent);
     // One page, on paper.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -129,7 +157,7 @@ bool DesktopPageOutput::printAtOnce(const Page& page, QWidget* parent) {
         return false;
     }
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageSize(qtPageSize(userPaper()));
     return printOn(printer, page, parent);
 }
 
@@ -139,12 +167,20 @@ bool DesktopPageOutput::printOn(QPrinter& printer, const Page& page, QWidget* pa
         messages_.show(printFailedMessage(refusal->failure, name, refusal->detail), parent);
         return false;
     }
+    // The page keeps its own margins on the paper the dialog left, whatever
+    // the printer's unprintable edge.
+    printer.setFullPage(true);
+    const QRectF paperInches = printer.pageLayout().fullRect(QPageLayout::Inch);
+    const PaperSize paper{paperInches.width() * kTwipsPerInch,
+                          paperInches.height() * kTwipsPerInch};
     QPainter painter;
     if (!painter.begin(&printer)) {
         messages_.show(printFailedMessage(PrintFailure::PageRefused, name, {}), parent);
         return false;
     }
-    paintPage(page, painter, printer.pageLayout().paintRectPixels(printer.resolution()));
+    const double pixelsPerTwip = double(printer.resolution()) / kTwipsPerInch;
+    const QRectF twips = placedOnPaper(page, paper);
+    paintPage(page, painter, QRectF(twips.topLeft() * pixelsPerTwip, twips.size() * pixelsPerTwip));
     const bool ended = painter.end();
     // Read at once: the next request to the print server would overwrite it.
     const auto refused = lastPrintServerRefusal();

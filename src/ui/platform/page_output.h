@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/file_problem.h"
+#include "core/common/paper.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -22,22 +23,33 @@ using PagePainter = std::function<void(QPainter& painter)>;
 struct Page {
     QSizeF sizeTwips;
     PagePainter paint;
+    // The blank the page keeps at its edges, twips: it counts towards the
+    // paper's margin.
+    double ownMarginTwips = 0;
 };
+
+// The paper of the user's locale: Letter where its territory uses Letter, A4
+// everywhere else.
+Paper userPaper();
 
 // Paints `page` into `target` (device coordinates) keeping its proportions.
 void paintPage(const Page& page, QPainter& painter, const QRectF& target);
 
-// A one-page PDF of `page` at its own size, in vector form. False when the file
-// cannot be written.
+// A one-page PDF of `page` on the user's paper, in vector form. False when the
+// file cannot be written.
 bool writePdf(const Page& page, const QString& path);
 
 // `page` as a PNG picture of `dotsPerInch`, on white. False when the file
 // cannot be written.
 bool writePng(const Page& page, const QString& path, int dotsPerInch);
 
-// A PDF of the pages in order, each at its own size. False, with the reason
-// in `problem` when given, when the file cannot be written.
+// A PDF of the pages in order on `paper` (the user's, unless given), each at
+// its own size where it fits within the margins and made smaller where not.
+// False, with the reason in `problem` when given, when the file cannot be
+// written.
 bool writePdf(const std::vector<Page>& pages, const QString& path, FileProblem* problem = nullptr);
+bool writePdf(const std::vector<Page>& pages, const QString& path, Paper paper,
+              FileProblem* problem = nullptr);
 
 // Printing and saving as PDF through the desktop's dialogs and print server.
 // Window tests replace it, as a dialog would block them.

@@ -101,6 +101,34 @@ TEST(NumberText, RoundedTextRoundsThenWritesShortest) {
     }
 }
 
+TEST(NumberText, FixedTextKeepsEveryPlaceOfItsDecimals) {
+    struct Case {
+        double x;
+        int decimals;
+        const char* text;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {23,       1, "23.0"},
+        {23.5,     1, "23.5"},
+        {41.96,    1, "42.0"},
+        {-0.04,    1, "0.0"},
+        {-3.06,    1, "-3.1"},
+        {0.15,     1, "0.2"},
+        {3.4,      2, "3.40"},
+        {15800,    0, "15800"},
+        {34640.5,  0, "34640"}, // a half goes to the even neighbour
+        {0.00001,  1, "0.0"},
+        {1e-7,     3, "0.000"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (const char sep : kSeparators) {
+            EXPECT_EQ(fixedText(c.x, c.decimals, sep), withSeparator(c.text, sep)) << c.x;
+        }
+    }
+}
+
 TEST(NumberText, NumberTextNWritesSevenSignificantDigitsOfASingle) {
     struct Case {
         float x;

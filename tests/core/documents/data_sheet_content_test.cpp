@@ -262,6 +262,108 @@ TEST(DataSheetFill, ModeWordsDecideTheModeCaptionsWhateverTheLanguage) {
     }
 }
 
+// What a performance row's value is, whatever the caption beside it says.
+enum class Shows {
+    CoolingCapacity,
+    SensibleCapacity,
+    HeatingCapacity,
+    SensibleHeatingCapacity,
+    AbsorbedPower,
+    Cop,
+    SupplyTemperature,
+    SupplyHumidity,
+    HighestOutdoorTemperature,
+    LowestOutdoorTemperature,
+};
+
+// The names of the quantities on the sheet; spelling as the sheet has always
+// had it ("absorpion", "extrernal").
+struct QuantityName {
+    Shows quantity;
+    const char* italian;
+    const char* english;
+};
+
+// clang-format off
+constexpr QuantityName kQuantityNames[] = {
+    {Shows::CoolingCapacity,           "Resa frigorifera",             "Cooling capacity"},
+    {Shows::SensibleCapacity,          "Resa sensibile",               "Sensible capacity"},
+    {Shows::HeatingCapacity,           "Resa termica",                 "Heat capacity"},
+    {Shows::SensibleHeatingCapacity,   "Resa termica sensibile",       "Sensible heating capacity"},
+    {Shows::AbsorbedPower,             "Potenza assorbita compr",      "Compressor power absorpion"},
+    {Shows::Cop,                       "COP Compressori",              "COP compressors"},
+    {Shows::SupplyTemperature,         "Temperatura aria mandata",     "Temperature of supplied air flow"},
+    {Shows::SupplyHumidity,            "Umidità aria di mandata",      "Moisture of supplied air flow"},
+    {Shows::HighestOutdoorTemperature, "Max temperatura aria esterna", "Max temperature extrernal air"},
+    {Shows::LowestOutdoorTemperature,  "Min temperatura aria esterna", "Min temperature external air"},
+};
+// clang-format on
+
+std::string quantityName(Shows quantity, bool english) {
+    for (const QuantityName& name : kQuantityNames) {
+        if (name.quantity == quantity) {
+            return english ? name.english : name.italian;
+        }
+    }
+    return "?";
+}
+
+TEST(DataSheetCaptions, EveryPerformanceCaptionNamesTheValueBesideIt) {
+    struct Row {
+        const char* caption;
+        const char* value;
+        Shows cooling;
+        Shows heating;
+        const char* coolingValue; // from coolingRecord / heatingRecord
+        const char* heatingValue;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"Label17", "Resa_compressori",  Shows::CoolingCapacity,           Shows::HeatingCapacity,          "85,3  kW",  "110,8  kW"},
+        {"Label26", "Resa_sensibile",    Shows::SensibleCapacity,          Shows::SensibleHeatingCapacity,  "61,3  kW",  "110,8  kW"},
+        {"Label18", "Assorbimento_comp", Shows::AbsorbedPower,             Shows::AbsorbedPower,            "25,5  kW",  "25,5  kW"},
+        {"Label25", "COP",               Shows::Cop,                       Shows::Cop,                      "3,3",       "4,3"},
+        {"Label19", "T_uscita_pompata",  Shows::SupplyTemperature,         Shows::SupplyTemperature,        "14,1  °C",  "14,1  °C"},
+        {"Label20", "Umidità_uscita",    Shows::SupplyHumidity,            Shows::SupplyHumidity,           "99,8  %",   "99,8  %"},
+        {"Label21", "T_max",             Shows::HighestOutdoorTemperature, Shows::LowestOutdoorTemperature, "41,6  °C",  "-3,7  °C"},
+    };
+    // clang-format on
+    struct Sheet {
+        const char* mode;
+        int languageCode;
+        bool heating;
+    };
+    const Sheet sheets[] = {
+        {"Raffreddamento", 2, false},
+        {"Cooling", 1, false},
+        {"Riscaldamento", 2, true},
+        {"Heating", 1, true},
+    };
+    for (const Sheet& sheet : sheets) {
+        ReportData r = sheet.heating ? heatingRecord() : coolingRecord();
+        r.Tipo_calcolo = sheet.mode;
+        const bool english = sheet.languageCode == 1;
+        // A window that showed the other mode first must not keep its captions.
+        DataSheetPage page = newDataSheetPage();
+        ReportData other = sheet.heating ? coolingRecord() : heatingRecord();
+        other.Tipo_calcolo = english ? (sheet.heating ? "Cooling" : "Heating")
+                                     : (sheet.heating ? "Raffreddamento" : "Riscaldamento");
+        fillDataSheet(page, other, context(sheet.languageCode));
+        fillDataSheet(page, r, context(sheet.languageCode));
+        std::set<std::string> captions;
+        for (const Row& row : rows) {
+            const Shows quantity = sheet.heating ? row.heating : row.cooling;
+            const std::string what = std::string(sheet.mode) + " " + row.caption;
+            EXPECT_EQ(page.text(row.caption).text, quantityName(quantity, english)) << what;
+            EXPECT_EQ(page.text(row.value).text,
+                      sheet.heating ? row.heatingValue : row.coolingValue)
+                << what;
+            // Two different numbers never share one name.
+            EXPECT_TRUE(captions.insert(page.text(row.caption).text).second) << what;
+        }
+    }
+}
+
 TEST(DataSheetFill, GermanKeepsItalianCaptionsButTakesEnglishModeCaptions) {
     ReportData r = coolingRecord();
     r.Tipo_calcolo = "Cooling"; // what a German screen hands over
@@ -288,7 +390,7 @@ TEST(DataSheetFill, EnglishOnlyForLanguageCode1) {
                          {"Label4", "Temperature inside the room"},
                          {"Label8", "Percentage of external air"},
                          {"Label16", "Noise level distance"},
-                         {"Label26", "Cooling capacity"},
+                         {"Label26", "Sensible capacity"},
                          {"Label18", "Compressor power absorpion"},
                          {"Label20", "Moisture of supplied air flow"},
                          {"Label23", "Noise sound power"},
@@ -486,7 +588,7 @@ TEST(DataSheetAccessoryRows, HotWaterCoilRowsByLanguage) {
                  {"Label43", "Outlet coil water temperature"},
                  {"Label30", "Heat coil capacity"},
                  {"Label32", "Outlet coil air temperature"},
-                 {"Label33", "Outlet coil moisture temperature"},
+                 {"Label33", "Outlet coil air moisture"},
                  {"Label34", "Request water flow"},
                  {"Label40", "2,4  m3/h"}});
 }

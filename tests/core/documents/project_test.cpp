@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,132 @@ TEST(ProjectSchedule, RowsShowTheBoxesInTheUsersLanguageAndSeparator) {
     EXPECT_EQ(cell(english[0], ScheduleColumn::Mode), "Cooling");
     EXPECT_EQ(cell(english[3], ScheduleColumn::State), "No result");
     EXPECT_EQ(machineCount(project), 5);
+}
+
+// A unit with the figures its selection gave, set by hand.
+ProjectUnit scheduledUnit(std::string tag, std::string mode, int quantity, ShownResults shown,
+                          double sensible, double maxPower, double weight, double price) {
+    ProjectUnit unit;
+    unit.tag = std::move(tag);
+    unit.mode = std::move(mode);
+    unit.quantity = quantity;
+    unit.model = "Faroven 78";
+    unit.refrigerant = "R407C";
+    unit.conditions = {26, 47.5, 15800, 20, 35, 50, 7.5};
+    unit.results.hasResult = true;
+    unit.results.shown = shown;
+    const auto set = [&](std::string_view key, double value) {
+        for (std::size_t i = 0; i < kPointFieldCount; ++i) {
+            if (kPointFields[i].key == key) {
+                unit.results.point.outputs[i] = value;
+            }
+        }
+    };
+    set("Resa_sensibile", sensible);
+    set("Potenza_max", maxPower);
+    set("Peso", weight);
+    set("Prezzo", price);
+    return unit;
+}
+
+Project scheduledProject() {
+    Project project;
+    project.units.push_back(scheduledUnit("A", "Raffreddamento", 2,
+                                          {81.2, 23, 3.5, 14.9, 95.8, 42, 88.6, 60.6}, 61.27, 40.25,
+                                          1250, 20000));
+    project.units.push_back(scheduledUnit(
+        "B", "Heating", 1, {95.6, 26.7, 3.6, 30.8, 26.4, -5, 92.5, 61}, 0, 61.9, 2100, 34640));
+    ProjectUnit none = scheduledUnit("C", "Cooling", 3, {}, 0, 0, 0, 0);
+    none.results = {};
+    project.units.push_back(none);
+    return project;
+}
+
+TEST(ProjectSchedule, EveryFigureHasItsColumnsDecimals) {
+    const auto rows = projectSchedule(scheduledProject(), {}, 1, '.');
+    const auto cell = [&](std::size_t row, ScheduleColumn column) {
+        return rows[row][static_cast<std::size_t>(column)];
+    };
+    struct Case {
+        std::size_t row;
+        ScheduleColumn column;
+        const char* text;
+    };
+    using C = ScheduleColumn;
+    // clang-format off
+    const Case cases[] = {
+        {0, C::AbsorbedPower,      "23.0"},  // beside 26.7, not "23"
+        {1, C::SoundPressure,      "61.0"},
+        {0, C::AirFlow,            "15800"},
+        {0, C::ReturnTemperature,  "26.0"},
+        {0, C::ReturnHumidity,     "47.5"},
+        {0, C::OutdoorShare,       "20.0"},
+        {0, C::OutdoorTemperature, "35.0"},
+        {0, C::OutdoorHumidity,    "50.0"},
+        {0, C::SoundDistance,      "7.5"},   // where the sound pressure is taken
+        {0, C::SensibleCapacity,   "61.3"},
+        {1, C::SensibleCapacity,   "95.6"},  // a heat pump's heat is all sensible
+        {0, C::MaxAbsorbedPower,   "40.2"},
+        {0, C::Weight,             "1250"},
+        {1, C::ListPrice,          "34640"},
+        {2, C::Capacity,           ""},      // no result, no figures of it
+        {2, C::Weight,             ""},
+        {2, C::AirFlow,            "15800"}, // the conditions stay
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(cell(c.row, c.column), c.text)
+            << c.row << " " << scheduleColumnInfo(c.column).key;
+    }
+    // Any figure: exactly its column's decimals.
+    for (const ScheduleRow& row : rows) {
+        for (const ScheduleColumnInfo& info : kScheduleColumns) {
+            const std::string& text = row[static_cast<std::size_t>(info.column)];
+            if (info.decimals < 0 || text.empty()) {
+                continue;
+            }
+            const std::size_t point = text.find('.');
+            const std::size_t places = point == std::string::npos ? 0 : text.size() - point - 1;
+            EXPECT_EQ(places, static_cast<std::size_t>(info.decimals)) << info.key << " " << text;
+        }
+    }
+}
+
+TEST(ProjectSchedule, TotalsCountEachUnitTimesItsQuantity) {
+    const ScheduleTotals totals = scheduleTotals(scheduledProject());
+    EXPECT_EQ(totals.machines, 6); // the unit without a result is a machine all the same
+    EXPECT_NEAR(totals.coolingCapacity, 162.4, 1e-9);
+    EXPECT_NEAR(totals.heatingCapacity, 95.6, 1e-9);
+    EXPECT_NEAR(totals.absorbedPower, 72.7, 1e-9);
+    EXPECT_NEAR(totals.maxAbsorbedPower, 142.4, 1e-9);
+    EXPECT_NEAR(totals.weight, 4600, 1e-9);
+    EXPECT_NEAR(totals.listPrice, 74640, 1e-9);
+    EXPECT_EQ(scheduleTotalsText(totals, 1, '.'),
+              "Totals (times quantity): 6 machines; cooling capacity 162.4 kW; heating capacity "
+              "95.6 kW; absorbed power 72.7 kW; weight 4600 kg; list price 74640 €");
+    const ScheduleRow row = scheduleTotalsRow(totals, 2, ',');
+    EXPECT_EQ(row[static_cast<std::size_t>(ScheduleColumn::Tag)], "Totale");
+    EXPECT_EQ(row[static_cast<std::size_t>(ScheduleColumn::Quantity)], "6");
+    EXPECT_EQ(row[static_cast<std::size_t>(ScheduleColumn::AbsorbedPower)], "72,7");
+    EXPECT_EQ(row[static_cast<std::size_t>(ScheduleColumn::ListPrice)], "74640");
+    // Cooling and heating capacities do not add up into one figure.
+    EXPECT_EQ(row[static_cast<std::size_t>(ScheduleColumn::Capacity)], "");
+}
+
+TEST(ProjectSchedule, ReadingOrderHoldsEveryColumnOnce) {
+    std::set<ScheduleColumn> seen(kScheduleReadingOrder.begin(), kScheduleReadingOrder.end());
+    EXPECT_EQ(seen.size(), kScheduleColumnCount);
+    for (std::size_t i = 0; i < kScheduleColumnCount; ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(kScheduleColumns[i].column), i);
+    }
+    // The columns files have always had come first, in their order.
+    const char* kept[] = {"tag",           "quantity", "model",
+                          "refrigerant",   "mode",     "capacity",
+                          "absorbedPower", "cop",      "supplyTemperature",
+                          "soundPressure", "state"};
+    for (std::size_t i = 0; i < std::size(kept); ++i) {
+        EXPECT_EQ(kScheduleColumns[i].key, kept[i]);
+    }
 }
 
 } // namespace

@@ -26,6 +26,17 @@ std::vector<std::string> textsOf(const DataSheetPage& page, std::string_view con
     return texts;
 }
 
+// Where a column stands in a row of cells.
+std::size_t place(ScheduleColumn column) {
+    return static_cast<std::size_t>(
+        std::find(kScheduleReadingOrder.begin(), kScheduleReadingOrder.end(), column) -
+        kScheduleReadingOrder.begin());
+}
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+
 bool hasText(const DataSheetPage& page, const std::string& wanted) {
     return std::any_of(page.texts.begin(), page.texts.end(),
                        [&](const SheetText& t) { return t.text == wanted; });
@@ -47,13 +58,13 @@ TEST(Submittal, CoverNamesTheProjectAndSchedulesEveryUnit) {
     ASSERT_EQ(cells.size(), project.units.size() * kScheduleColumnCount);
     EXPECT_EQ(cells[0], "RTU-1");
     EXPECT_EQ(cells[1], "2");
-    EXPECT_EQ(cells[5], "81,2"); // the capacity box, with the comma
+    EXPECT_EQ(cells[place(ScheduleColumn::Capacity)], "81,2"); // the capacity box, with the comma
     EXPECT_EQ(cells[3 * kScheduleColumnCount], "Tetto ovest 1");
     EXPECT_EQ(cells[4 * kScheduleColumnCount - 1], "Nessun risultato");
-    EXPECT_EQ(textsOf(page, "Totale"), std::vector<std::string>{"4 unità, 5 macchine in tutto"});
+    EXPECT_TRUE(startsWith(textsOf(page, "Totale").at(0), "4 unità, 5 macchine in tutto"));
     for (const SheetText& text : page.texts) {
-        EXPECT_LE(text.box.left + text.box.width, kSubmittalPageWidth) << text.text;
-        EXPECT_LE(text.box.top + text.box.height, kSubmittalContentHeight) << text.text;
+        EXPECT_LE(text.box.left + text.box.width, kCoverPageWidth) << text.text;
+        EXPECT_LE(text.box.top + text.box.height, kCoverContentHeight) << text.text;
     }
 }
 
@@ -79,13 +90,14 @@ TEST(Submittal, LongScheduleCarriesOnOverFurtherPages) {
                   p == 0 ? "UNIT SCHEDULE" : "UNIT SCHEDULE (continued)");
         EXPECT_EQ(textsOf(pages[p], "Totale").size(), p + 1 == pages.size() ? 1u : 0u);
         for (const SheetText& text : pages[p].texts) {
-            EXPECT_LE(text.box.top + text.box.height, kSubmittalContentHeight) << text.text;
+            EXPECT_LE(text.box.top + text.box.height, kCoverContentHeight) << text.text;
         }
     }
     ASSERT_EQ(tags.size(), 80u);
     EXPECT_EQ(tags.front(), "RTU-1");
     EXPECT_EQ(tags.back(), "RTU-80");
-    EXPECT_EQ(textsOf(pages.back(), "Totale").front(), "80 units, 160 machines in all");
+    EXPECT_TRUE(
+        startsWith(textsOf(pages.back(), "Totale").front(), "80 units, 160 machines in all"));
 }
 
 // A hundred twips a character whatever the font: the tag column holds ten.
@@ -173,14 +185,15 @@ TEST(Submittal, ScheduleOfLongTagsCarriesOnWithEveryRowWhole) {
             tags.push_back(tag);
         }
         for (const SheetText& text : page.texts) {
-            EXPECT_LE(text.box.top + text.box.height, kSubmittalContentHeight) << text.text;
+            EXPECT_LE(text.box.top + text.box.height, kCoverContentHeight) << text.text;
         }
     }
     ASSERT_EQ(tags.size(), project.units.size());
     for (std::size_t i = 0; i < tags.size(); ++i) {
         EXPECT_EQ(tags[i], project.units[i].tag);
     }
-    EXPECT_EQ(textsOf(pages.back(), "Totale").front(), "40 units, 80 machines in all");
+    EXPECT_TRUE(
+        startsWith(textsOf(pages.back(), "Totale").front(), "40 units, 80 machines in all"));
 }
 
 TEST(Submittal, UnitSheetIsItsDataSheetWithTheProjectsClient) {
@@ -197,6 +210,46 @@ TEST(Submittal, UnitSheetIsItsDataSheetWithTheProjectsClient) {
     EXPECT_EQ(corvalo->text("Label37").text, "  -  ");
     EXPECT_EQ(corvalo->text("Label30").text, "Heat coil capacity");
     EXPECT_FALSE(unitDataSheetPage(project.units[3], "", kItalian));
+}
+
+TEST(Submittal, EachSheetReadsInTheSubmittalsLanguageWhateverScreenTheUnitCameFrom) {
+    Project project = samples::sampleProject();
+    project.units[0].mode = "Raffreddamento"; // from an Italian screen
+    project.units[1].mode = "Heating";        // from an English or German one
+    struct Case {
+        SubmittalContext context;
+        std::size_t unit;
+        const char* label17;
+        const char* label21;
+        const char* label26;
+    };
+    const SubmittalContext german{3, "01 Mai 2024", ','};
+    // clang-format off
+    const Case cases[] = {
+        {kEnglish, 0, "Cooling capacity", "Max temperature extrernal air", "Sensible capacity"},
+        {kEnglish, 1, "Heat capacity",    "Min temperature external air",  "Sensible heating capacity"},
+        {german,   0, "Cooling capacity", "Max temperature extrernal air", "Sensible capacity"},
+        {kItalian, 0, "Resa frigorifera", "Max temperatura aria esterna",  "Resa sensibile"},
+        {kItalian, 1, "Resa termica",     "Min temperatura aria esterna",  "Resa termica sensibile"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const ProjectUnit& unit = project.units[c.unit];
+        const auto sheet = unitDataSheetPage(unit, "", c.context);
+        ASSERT_TRUE(sheet);
+        const std::string what = unit.mode + " in " + std::to_string(c.context.languageCode);
+        EXPECT_EQ(sheet->text("Label17").text, c.label17) << what;
+        EXPECT_EQ(sheet->text("Label21").text, c.label21) << what;
+        EXPECT_EQ(sheet->text("Label26").text, c.label26) << what;
+        // Every caption of the sheet in the one language: no Italian caption
+        // on an English sheet.
+        const bool english = c.context.languageCode != 2;
+        EXPECT_EQ(sheet->text("Label31").text, english ? "Input conditions" : "CONDIZIONI IMPOSTE")
+            << what;
+    }
+    // The units keep the words they were saved with.
+    EXPECT_EQ(project.units[0].mode, "Raffreddamento");
+    EXPECT_EQ(project.units[1].mode, "Heating");
 }
 
 TEST(Submittal, FooterNumbersThePageAndNamesTheUnit) {
