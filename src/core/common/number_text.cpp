@@ -83,6 +83,21 @@ std::string roundedText(double x, int decimals, char separator) {
     return shortestText(roundHalfEven(x, decimals), separator);
 }
 
+std::string fixedText(double x, int decimals, char separator) {
+    double rounded = roundHalfEven(x, decimals);
+    if (rounded == 0) {
+        rounded = 0; // no "-0.0"
+    }
+    char buffer[400];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+    std::string text(buffer, written.ptr);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text[point] = separator;
+    }
+    return text;
+}
+
 std::string exactText(double x, char separator) {
     if (x == 0) {
         return "0";

@@ -20,6 +20,10 @@ std::string shortestText(double x, char separator);
 // shortestText of roundHalfEven(x, decimals).
 std::string roundedText(double x, int decimals, char separator);
 
+// roundHalfEven(x, decimals) with exactly `decimals` places, so that a column
+// of them lines up: "62.0" beside "61.3". Negative zero reads "0.0".
+std::string fixedText(double x, int decimals, char separator);
+
 // The shortest fixed-point text that parseNumber reads back as exactly x:
 // what a saved number is typed back as. Finite x only.
 std::string exactText(double x, char separator);

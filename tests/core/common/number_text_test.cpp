@@ -101,6 +101,34 @@ TEST(NumberText, RoundedTextRoundsThenWritesShortest) {
     }
 }
 
+TEST(NumberText, FixedTextKeepsItsDecimalsSoAColumnLinesUp) {
+    struct Case {
+        double x;
+        int decimals;
+        const char* text;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {62.0,      1, "62.0"},
+        {41.96,     1, "42.0"},
+        {61.34,     1, "61.3"},
+        {76.25,     1, "76.2"}, // halves to the even neighbour, as the screens round
+        {0.15,      1, "0.2"},
+        {-0.04,     1, "0.0"},
+        {-3.06,     1, "-3.1"},
+        {12600,     0, "12600"},
+        {12600.5,   0, "12600"},
+        {3.14159,   2, "3.14"},
+        {1e15,      1, "1000000000000000.0"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (const char sep : kSeparators) {
+            EXPECT_EQ(fixedText(c.x, c.decimals, sep), withSeparator(c.text, sep)) << c.x;
+        }
+    }
+}
+
 TEST(NumberText, NumberTextNWritesSevenSignificantDigitsOfASingle) {
     struct Case {
         float x;
