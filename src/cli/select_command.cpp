@@ -52,6 +52,19 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
         }
         request.requiredSensible = parseNumber(trimmed(a.sensible), separator);
     }
+    if (sameLetters(trimmed(a.maxOversize), "none")) {
+        request.maxOversize.reset();
+    } else if (!trimmed(a.maxOversize).empty()) {
+        if (std::string bad = checkedNumber("--max-oversize", a.maxOversize, separator);
+            !bad.empty()) {
+            return bad;
+        }
+        request.maxOversize = parseNumber(trimmed(a.maxOversize), separator);
+        if (!(*request.maxOversize >= 0)) {
+            return "--max-oversize \"" + a.maxOversize +
+                   "\": " + std::string(commandWords("oversize_not_negative"));
+        }
+    }
     const bool allRefrigerants = isAll(a.refrigerant);
     if (!allRefrigerants) {
         request.refrigerant = refrigerantFromName(a.refrigerant);
@@ -142,6 +155,12 @@ CLI::App* addSelectCommand(CLI::App& app, SelectCommand& command) {
                      "required sensible cooling capacity, kW (cooling only)")
         ->check(aValue())
         ->type_name("KW");
+    select
+        ->add_option("--max-oversize", command.maxOversize,
+                     "how far the capacity may exceed the load, % (0 or more); units larger are "
+                     "left out as too large. \"none\": no limit. Default: 25")
+        ->check(aValue())
+        ->type_name("PCT");
     select->add_option("--mode", command.mode, pointFieldHelp("mode"))
         ->check(aValue())
         ->type_name("WORD");
@@ -166,7 +185,8 @@ CLI::App* addSelectCommand(CLI::App& app, SelectCommand& command) {
     addReadingOptions(*select, command.reading);
     select->footer("Runs the Calculate command of each model of the chosen series and refrigerants "
                    "under the same conditions, and ranks the models that meet the load: smallest "
-                   "size first, then smallest margin.\n"
+                   "size first, then smallest margin; models of the same capacity and COP as the "
+                   "screen shows them cheapest first.\n"
                    "Exit status: 0 when some model meets the load, 1 when none does, 2 for bad "
                    "usage.");
     return select;

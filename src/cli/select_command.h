@@ -11,6 +11,7 @@ namespace rooftop::cli {
 // rooftop-calc select: the selection by required load from the shell.
 struct SelectCommand {
     std::string load, sensible, series = "all", refrigerant = "all", mode, flow;
+    std::string maxOversize; // empty: the default limit; "none": no limit
     PointFields conditions;
     PointReading reading;
     bool json = false;

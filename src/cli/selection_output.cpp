@@ -3,11 +3,12 @@
 #include "cli/command_words.h"
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
-#include "core/common/csv_text.h"
+#include "core/common/character_count.h"
 #include "core/common/number_text.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace rooftop::cli {
 
@@ -60,35 +61,18 @@ bool isHeating(const LoadSelectionRequest& request) {
     return classifyMode(request.conditions.mode) == ModeClass::Heating;
 }
 
-std::string rounded(double value, char separator) {
-    return roundedText(value, 1, separator);
+// `text` padded with blanks to `width` characters, on the left for numbers.
+std::string padded(const std::string& text, std::size_t width, bool right) {
+    const std::size_t count = characterCount(text);
+    const std::string blanks(count < width ? width - count : 0, ' ');
+    return right ? blanks + text : text + blanks;
 }
 
-// The figures of a row as the screens write them; empty without a result.
-struct RowFigures {
-    std::string capacity, margin, sensible, sensibleMargin, power, cop, supply, soundPressure;
-};
-
-RowFigures rowFigures(const Candidate& c, char separator) {
-    RowFigures f;
-    if (!c.performance) {
-        return f;
-    }
-    const UnitPerformance& p = *c.performance;
-    const auto shown = [&](Result result) { return shownText(p.shown, result, separator); };
-    f.capacity = shown(Result::Capacity);
-    f.margin = rounded(c.margin, separator);
-    if (p.sensibleCapacity != 0) {
-        f.sensible = rounded(p.sensibleCapacity, separator);
-    }
-    if (c.sensibleMargin) {
-        f.sensibleMargin = rounded(*c.sensibleMargin, separator);
-    }
-    f.power = shown(Result::AbsorbedPower);
-    f.cop = shown(Result::Cop);
-    f.supply = shown(Result::SupplyTemperature);
-    f.soundPressure = shown(Result::SoundPressure);
-    return f;
+std::string oversizeText(const LoadSelectionRequest& request) {
+    return request.maxOversize
+               ? commandWords("oversize_up_to",
+                              {shortestText(*request.maxOversize, request.decimalSeparator)})
+               : std::string(commandWords("oversize_unlimited"));
 }
 
 std::string scopeText(const LoadSelectionRequest& request) {
@@ -102,26 +86,6 @@ std::string scopeText(const LoadSelectionRequest& request) {
 
 } // namespace
 
-const char* rejectionKey(Rejection rejection) {
-    switch (rejection) {
-    case Rejection::FlowOutsideWindow:
-        return "flow_outside_window";
-    case Rejection::NoOutdoorShare:
-        return "no_outdoor_share";
-    case Rejection::Stopped:
-        return "stopped";
-    case Rejection::NotConverged:
-        return "no_operating_point";
-    case Rejection::OutdoorLimit:
-        return "outdoor_limit";
-    case Rejection::TooSmall:
-        return "too_small";
-    case Rejection::SensibleTooSmall:
-        return "sensible_too_small";
-    }
-    return "";
-}
-
 std::string selectionTable(const LoadSelectionRequest& request, const LoadSelection& selection,
                            MessageLanguage language) {
     const char sep = request.decimalSeparator;
@@ -134,7 +98,8 @@ std::string selectionTable(const LoadSelectionRequest& request, const LoadSelect
     if (request.requiredSensible) {
         out += commandWords("sensible_load", {shortestText(*request.requiredSensible, sep)});
     }
-    out += " (" + request.conditions.mode + "); " + scopeText(request) + "\n";
+    out += " (" + request.conditions.mode + "); " + scopeText(request) + "; " +
+           oversizeText(request) + "\n";
     out += "  " +
            commandWords(
                "return_air_conditions",
@@ -144,43 +109,59 @@ std::string selectionTable(const LoadSelectionRequest& request, const LoadSelect
                 c[OutdoorHumidity], c[Distance]}) +
            "\n\n";
 
-    const auto caption = [](OwnTextKey key) { return std::string(commandWords(key)); };
-    char line[256];
-    std::snprintf(line, sizeof line, "%4s  %-13s %-6s %8s %9s %8s %9s %8s %5s %8s %9s %8s %7s", "#",
-                  caption("model").c_str(), caption("refrigerant_short").c_str(),
-                  caption("air_m3h").c_str(), caption("capacity_kw_short").c_str(),
-                  caption("margin_percent").c_str(), caption("sensible_kw_short").c_str(),
-                  caption("power_kw").c_str(), caption("cop").c_str(), caption("supply_c").c_str(),
-                  caption("sound_pressure_short").c_str(), caption("price").c_str(), "kg");
-    out += line;
-    out += "  " + caption("notes") + "\n";
+    // Every column as wide as its widest cell, so that nothing is cut.
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> heading;
+    for (const RankingColumnInfo& info : kRankingColumns) {
+        heading.emplace_back(commandWords(info.shortHeading));
+    }
+    rows.push_back(heading);
     int rank = 0;
     for (const Candidate& m : selection.ranked) {
-        const RowFigures f = rowFigures(m, sep);
-        std::snprintf(line, sizeof line, "%4d  %-13s %-6s %8s %9s %8s %9s %8s %5s %8s %9s %8s %7s",
-                      ++rank, m.model.c_str(), std::string(refrigerantText(m.refrigerant)).c_str(),
-                      shortestText(m.airFlow, sep).c_str(), f.capacity.c_str(), f.margin.c_str(),
-                      f.sensible.c_str(), f.power.c_str(), f.cop.c_str(), f.supply.c_str(),
-                      f.soundPressure.c_str(), shortestText(m.price, sep).c_str(),
-                      shortestText(m.weight, sep).c_str());
-        out += line;
-        const std::string note = candidateNote(m, kCommandWordsCode, language);
-        out += note.empty() ? "\n" : "  " + note + "\n";
+        ++rank;
+        std::vector<std::string> cells;
+        for (const RankingColumnInfo& info : kRankingColumns) {
+            cells.push_back(rankingCell(m, rank, info.column, sep, kCommandWordsCode, language));
+        }
+        rows.push_back(std::move(cells));
+    }
+    std::vector<std::size_t> widths(kRankingColumnCount, 0);
+    for (const auto& cells : rows) {
+        for (std::size_t i = 0; i < kRankingColumnCount; ++i) {
+            widths[i] = std::max(widths[i], characterCount(cells[i]));
+        }
+    }
+    for (const auto& cells : rows) {
+        std::string line = "  ";
+        for (std::size_t i = 0; i < kRankingColumnCount; ++i) {
+            const RankingColumnInfo& info = kRankingColumns[i];
+            if (info.column == RankingColumn::Notes) {
+                line += cells[i].empty() ? "" : "  " + cells[i];
+            } else {
+                line +=
+                    (i == 0 ? "" : "  ") + padded(cells[i], widths[i], isNumberColumn(info.column));
+            }
+        }
+        out += line + "\n";
     }
     if (selection.ranked.empty()) {
-        out += "  " + caption("no_model_meets_load") + "\n";
+        out += "  " + std::string(commandWords("no_model_meets_load")) + "\n";
     }
 
     out += "\n" + commandWords("left_out", {std::to_string(selection.rejected.size())}) + "\n";
+    std::size_t modelWidth = 0;
+    for (const Candidate& m : selection.rejected) {
+        modelWidth = std::max(modelWidth, characterCount(m.model));
+    }
     for (const Candidate& m : selection.rejected) {
         std::string why = rejectionText(m, kCommandWordsCode, sep, language);
         if (m.performance) {
-            why += " (" + shownText(m.performance->shown, Result::Capacity, sep) + " kW, " +
-                   rounded(m.margin, sep) + " %)";
+            why += " (" + rankingCell(m, 0, RankingColumn::Capacity, sep, kCommandWordsCode) +
+                   " kW, " + rankingCell(m, 0, RankingColumn::Margin, sep, kCommandWordsCode) +
+                   " %)";
         }
-        std::snprintf(line, sizeof line, "      %-13s %-6s ", m.model.c_str(),
-                      std::string(refrigerantText(m.refrigerant)).c_str());
-        out += line + why + "\n";
+        out += "  " + padded(m.model, modelWidth, false) + "  " +
+               padded(std::string(refrigerantText(m.refrigerant)), 5, false) + "  " + why + "\n";
     }
     return out;
 }
@@ -221,65 +202,7 @@ std::string selectionJson(const LoadSelectionRequest& request, const LoadSelecti
 
 std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelection& selection,
                          MessageLanguage language) {
-    const char sep = request.decimalSeparator;
-    const char delimiter = csvDelimiter(sep);
-    std::string out;
-    const auto column = [](Result result) { return std::string(resultInfo(result).csvColumn); };
-    appendCsvRow(out,
-                 {"rank",
-                  "status",
-                  "reason",
-                  "series",
-                  "model",
-                  "size",
-                  "refrigerant",
-                  std::string(conditionInfo(Condition::AirFlow).csvColumn),
-                  column(Result::Capacity),
-                  "margin",
-                  "sensible_capacity",
-                  "sensible_margin",
-                  column(Result::AbsorbedPower),
-                  column(Result::Cop),
-                  column(Result::SupplyTemperature),
-                  column(Result::SoundPressure),
-                  "price",
-                  "weight",
-                  "solved_by",
-                  "balance_reason"},
-                 delimiter);
-    auto row = [&](const Candidate& m, int rank) {
-        const RowFigures f = rowFigures(m, sep);
-        appendCsvRow(out,
-                     {rank > 0 ? std::to_string(rank) : std::string(),
-                      m.rejection ? rejectionKey(*m.rejection) : "ok",
-                      rejectionText(m, kCommandWordsCode, sep, language),
-                      std::string(seriesName(m.series)),
-                      m.model,
-                      std::to_string(m.size),
-                      std::string(refrigerantText(m.refrigerant)),
-                      shortestText(m.airFlow, sep),
-                      f.capacity,
-                      f.margin,
-                      f.sensible,
-                      f.sensibleMargin,
-                      f.power,
-                      f.cop,
-                      f.supply,
-                      f.soundPressure,
-                      shortestText(m.price, sep),
-                      shortestText(m.weight, sep),
-                      m.performance ? std::string(solvedByName(m.solvedBy)) : std::string(),
-                      std::string(noBalanceReasonName(m.noBalance.reason))},
-                     delimiter);
-    };
-    int rank = 0;
-    for (const Candidate& m : selection.ranked) {
-        row(m, ++rank);
-    }
-    for (const Candidate& m : selection.rejected) {
-        row(m, 0);
-    }
-    return out;
+    return rooftop::selectionCsv(request, selection, kCommandWordsCode, language);
 }
 
 } // namespace rooftop::cli

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "core/calculation/load_selection.h"
+#include "core/calculation/load_selection_table.h"
 #include "core/common/message_texts.h"
 
 #include <string>
 
 namespace rooftop::cli {
 
-// "too_small", "outdoor_limit", ...: the reason of a left-out model for
-// programs.
-const char* rejectionKey(Rejection rejection);
-
 // For a person: the conditions, the ranking, then the models left out with
-// their reasons. Texts in English; numbers as the screens show them.
+// their reasons. Texts in English; numbers as the screens show them, with the
+// fixed decimals of their column, right-aligned.
 std::string selectionTable(const LoadSelectionRequest& request, const LoadSelection& selection,
                            MessageLanguage language);
 
@@ -21,8 +19,7 @@ std::string selectionTable(const LoadSelectionRequest& request, const LoadSelect
 std::string selectionJson(const LoadSelectionRequest& request, const LoadSelection& selection,
                           MessageLanguage language);
 
-// One row per model, ranked first, then left out; figures as the screens show
-// them. A comma decimal separator makes ';' the delimiter.
+// The core's selection CSV, reasons in the command's words.
 std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelection& selection,
                          MessageLanguage language);
 

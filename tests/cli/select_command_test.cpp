@@ -87,26 +87,36 @@ TEST(SelectCommand, JsonCarriesTheUnroundedFigures) {
 }
 
 TEST(SelectCommand, TableListsTheRankingAndTheReasons) {
-    const CalcRun r = run("--load 60 --series Faroven --refrigerant R407C --outdoor-temp 44");
+    const CalcRun r = run("--load 60 --series Faroven --refrigerant R407C --outdoor-temp 44 "
+                          "--max-oversize 40");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("   1  Faroven 91    R407C"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Faroven 78    R407C  Outdoor temperature beyond the unit's limit"),
+    // Numbers right-aligned under their headings, with their column's decimals.
+    EXPECT_NE(r.out.find("  #  Model       Refr.  Air m3/h  Cap. kW  Margin %  Sens. kW  Power kW"
+                         "  COP  Supply °C  SPL dB(A)  Price €  Weight kg  Notes\n"
+                         "  1  Faroven 91  R407C     19200     81.7      36.2      74.5      32.3"
+                         "  2.5       14.6       59.9    28000       1870\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("Faroven 61    R407C  Capacity too small ("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Faroven 78   R407C  Outdoor temperature beyond the unit's limit"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Faroven 61   R407C  Capacity too small ("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Faroven 120  R407C  Capacity too large (108.3 kW, 80.4 %)"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST(SelectCommand, FallbackPointsAreMarkedAndMissingPointsSayWhy) {
     // At 40 degC outdoor the R134a passes of several sizes collapse; the
     // fallback finds their points.
     const std::string warm = "--load 60 --series Faroven --refrigerant R134a --outdoor-share 20 "
-                             "--outdoor-temp 40";
+                             "--outdoor-temp 40 --max-oversize none";
     CalcRun r = run(warm);
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("   1  Faroven 78    R134a     15800        62"), std::string::npos)
+    EXPECT_NE(r.out.find("   1  Faroven 78   R134a     15800     62.0"), std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("26830    1820  fallback method\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("36520    2360\n"), std::string::npos) << "own passes: no note";
+    EXPECT_NE(r.out.find("26830       1820  fallback method\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("36520       2360\n"), std::string::npos) << "own passes: no note";
 
     r = run(warm + " --csv");
     const std::vector<CsvLine> lines = parseCsv(r.out, ',');
@@ -125,7 +135,7 @@ TEST(SelectCommand, FallbackPointsAreMarkedAndMissingPointsSayWhy) {
                             "20 °C)";
     r = run(hot);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("Faroven 78    R134a  " + why), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Faroven 78   R134a  " + why), std::string::npos) << r.out;
     r = run(hot + " --json --language en");
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_TRUE(json["ranked"].empty());
@@ -146,6 +156,52 @@ TEST(SelectCommand, FallbackPointsAreMarkedAndMissingPointsSayWhy) {
     EXPECT_NE(r.out.find(",no_operating_point," + why + ",Faroven,Faroven 78,"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find(",,evaporating_above_range\n"), std::string::npos) << r.out;
+}
+
+TEST(SelectCommand, MaxOversizeLeavesOutTheUnitsLargerThanItAllows) {
+    struct Case {
+        const char* option;
+        double limit; // negative: none
+    };
+    const Case cases[] = {
+        {"", 25},
+        {"--max-oversize 0", 0},
+        {"--max-oversize 12.5", 12.5},
+        {"--max-oversize 100", 100},
+        {"--max-oversize none", -1},
+        {"--max-oversize ' NONE '", -1},
+    };
+    for (const Case& k : cases) {
+        const CalcRun r = run(std::string("--load 60 --series Corvalo --csv ") + k.option);
+        ASSERT_LE(r.status, 1) << k.option << ": " << r.out;
+        LoadSelectionRequest q = coreRequest(60, "Raffreddamento", '.');
+        q.series = Series::Corvalo;
+        if (k.limit < 0) {
+            q.maxOversize.reset();
+        } else {
+            q.maxOversize = k.limit;
+        }
+        const LoadSelection s = selectByLoad(q);
+        const std::vector<CsvLine> lines = parseCsv(r.out, ',');
+        ASSERT_EQ(lines.size(), 1 + s.ranked.size() + s.rejected.size()) << k.option;
+        int tooLarge = 0;
+        for (std::size_t i = 0; i < s.ranked.size(); ++i) {
+            EXPECT_EQ(lines[1 + i].fields[4], s.ranked[i].model) << k.option;
+            EXPECT_LE(s.ranked[i].margin, k.limit < 0 ? 1e300 : k.limit) << k.option;
+        }
+        for (std::size_t i = 0; i < s.rejected.size(); ++i) {
+            const CsvRow& row = lines[1 + s.ranked.size() + i].fields;
+            if (row[1] == "too_large") {
+                ++tooLarge;
+                EXPECT_EQ(row[2], "Capacity too large");
+            }
+        }
+        EXPECT_EQ(tooLarge == 0, k.limit < 0) << k.option;
+    }
+    // Written with the locale's comma.
+    const CalcRun comma = run("--load 60 --series Corvalo --max-oversize 12,5 --locale it_IT");
+    EXPECT_NE(comma.out.find("capacity up to 12,5 % above the load"), std::string::npos)
+        << comma.out;
 }
 
 TEST(SelectCommand, ExitStatusTellsWhetherAnyModelMeetsTheLoad) {
@@ -169,6 +225,10 @@ TEST(SelectCommand, ExitStatusTellsWhetherAnyModelMeetsTheLoad) {
         {"--load 60 --return-rh 80", "Percentuale umidità non corretta"},
         {"--load 60 --mode heating --sensible 20", "solo in raffreddamento"},
         {"--load 60 --distance 0", "Distanza dalla macchina"},
+        {"--load 60 --max-oversize -5", "0 or more, or none"},
+        {"--load 60 --max-oversize lots", "not a number"},
+        {"--load 60 --max-oversize 25%", "not a number"},
+        {"--load 60 --max-oversize", "--max-oversize"},
     };
     for (const Bad& b : cases) {
         const CalcRun r = run(b.arguments);

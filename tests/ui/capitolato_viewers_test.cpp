@@ -54,6 +54,10 @@ class PdfPageOutput final : public PageOutput {
     bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) override {
         return record(page, parent, "saveAsPdf", suggestedName);
     }
+    bool saveAsPdf(const std::vector<Page>& pages, const QString& suggestedName,
+                   QWidget* parent) override {
+        return record(pages.front(), parent, "saveAsPdf", suggestedName);
+    }
 
   private:
     bool record(const Page& page, QWidget* window, const char* route, const QString& name) {

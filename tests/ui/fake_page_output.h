@@ -34,6 +34,16 @@ class FakePageOutput final : public PageOutput {
         }
         return pdfPath.isEmpty() || writePdf(page, pdfPath);
     }
+    bool saveAsPdf(const std::vector<Page>& pages, const QString& suggestedName,
+                   QWidget* parent) override {
+        record("saveAsPdf", pages.front(), parent);
+        lastPages = pages;
+        suggestedNames.push_back(suggestedName);
+        if (!saveConfirmed) {
+            return false;
+        }
+        return pdfPath.isEmpty() || writePdf(pages, pdfPath);
+    }
 
     bool printerInstalled = true;
     bool printConfirmed = true; // false: the print dialog is cancelled
@@ -44,7 +54,8 @@ class FakePageOutput final : public PageOutput {
     std::vector<std::string> calls;
     std::vector<QString> suggestedNames;
     std::optional<Page> lastPage;
-    QRect parentFrame; // the asking window's frame position and inner size
+    std::vector<Page> lastPages; // of a document of several pages
+    QRect parentFrame;           // the asking window's frame position and inner size
 
   private:
     void record(const char* call, const Page& page, QWidget* parent) {

@@ -1,17 +1,26 @@
 // The selection-by-load window driven by object name: a selection, the chosen
 // model opened in a new calculation screen, sorting and the input guards.
+#include "core/calculation/load_selection_table.h"
+#include "core/common/csv_text.h"
+#include "fake_page_output.h"
+#include "pdf_text.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
+#include "scripted_file_chooser.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/load_selection_window.h"
 #include "ui/common/program_state.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -107,12 +116,13 @@ class LoadSelectionTest : public QObject {
             QCOMPARE(screen.findChild<QComboBox*>("Combo1")->currentText(), cell(row, Model));
             QCOMPARE(screen.findChild<QComboBox*>("Combo2")->currentText(),
                      cell(row, RefrigerantName));
-            QCOMPARE(box("Text3"), cell(row, AirFlow));
-            QCOMPARE(box("Text7"), cell(row, Capacity));
-            QCOMPARE(box("Text8"), cell(row, Power));
-            QCOMPARE(box("Text22"), cell(row, Cop));
-            QCOMPARE(box("Text9"), cell(row, Supply));
-            QCOMPARE(box("Text24"), cell(row, Sound));
+            // The table writes the screen's figures with its column's decimals.
+            QCOMPARE(number(box("Text3")), number(cell(row, AirFlow)));
+            QCOMPARE(number(box("Text7")), number(cell(row, Capacity)));
+            QCOMPARE(number(box("Text8")), number(cell(row, Power)));
+            QCOMPARE(number(box("Text22")), number(cell(row, Cop)));
+            QCOMPARE(number(box("Text9")), number(cell(row, Supply)));
+            QCOMPARE(number(box("Text24")), number(cell(row, Sound)));
         }
     };
 
@@ -130,10 +140,11 @@ class LoadSelectionTest : public QObject {
         f.type("Carico", "60");
         f.click("Seleziona");
         QCOMPARE(f.messages.take(), Messages{});
-        // Every unit is listed once; the smallest that gives 60 kW is size 61.
+        // Every unit is listed once; the smallest that gives 60 kW is size 61,
+        // the Bristane the cheapest of the four equal ones.
         QCOMPARE(f.ranking()->rowCount() + f.leftOut()->rowCount(), 168);
         QCOMPARE(f.cell(0, Rank), QString("1"));
-        QCOMPARE(f.cell(0, Model), QString("Faroven 61"));
+        QCOMPARE(f.cell(0, Model), QString("Bristane 61"));
         QCOMPARE(f.cell(0, RefrigerantName), QString("R407C"));
         QCOMPARE(f.cell(0, Capacity), QString("61,3"));
         QCOMPARE(f.cell(0, Margin), QString("2,2"));
@@ -193,6 +204,7 @@ class LoadSelectionTest : public QObject {
     void columnsSortByTheirNumbers() {
         Fixture f;
         f.type("Carico", "40");
+        f.find<QSpinBox>("Sovradimensionamento_max")->setValue(-1); // no limit
         f.click("Seleziona");
         QHeaderView* header = f.ranking()->horizontalHeader();
         auto clickHeading = [&](int column) {
@@ -225,6 +237,128 @@ class LoadSelectionTest : public QObject {
         QCOMPARE(f.cell(0, Rank), QString("1"));
     }
 
+    void oversizingLimitLeavesOutTheLargeUnits() {
+        Fixture f;
+        auto* limit = f.find<QSpinBox>("Sovradimensionamento_max");
+        QCOMPARE(limit->value(), 25);
+        f.type("Carico", "60");
+        struct Case {
+            int limit;
+            bool tooLargeListed;
+        };
+        for (const Case k : {Case{25, true}, Case{0, true}, Case{-1, false}}) {
+            limit->setValue(k.limit);
+            f.click("Seleziona");
+            QCOMPARE(f.messages.take(), Messages{});
+            for (int row = 0; row < f.ranking()->rowCount(); ++row) {
+                QVERIFY(k.limit < 0 || number(f.cell(row, Margin)) <= k.limit);
+            }
+            int tooLarge = 0;
+            for (int row = 0; row < f.leftOut()->rowCount(); ++row) {
+                if (f.leftOut()->item(row, 5)->text() == "Resa eccessiva") {
+                    ++tooLarge;
+                    QVERIFY(number(f.leftOut()->item(row, 4)->text()) > k.limit);
+                }
+            }
+            QCOMPARE(tooLarge > 0, k.tooLargeListed);
+            QCOMPARE(f.ranking()->rowCount() + f.leftOut()->rowCount(), 168);
+        }
+        QCOMPARE(limit->text(), QString("nessun limite"));
+        // The results belong to the limit on show.
+        limit->setValue(30);
+        QCOMPARE(f.ranking()->rowCount(), 0);
+        QVERIFY(!f.find<QPushButton>("EsportaCsv")->isEnabled());
+    }
+
+    void numbersAreRightAlignedWithTheirColumnsDecimals() {
+        Fixture f;
+        f.type("Carico", "60");
+        f.click("Seleziona");
+        QVERIFY(f.ranking()->rowCount() > 0);
+        const QRegularExpression oneDecimal(R"(^-?\d+,\d$)");
+        const QRegularExpression whole(R"(^\d+$)");
+        for (int row = 0; row < f.ranking()->rowCount(); ++row) {
+            for (int column : {Rank, AirFlow, Capacity, Margin, Sensible, Power, Cop, Supply, Sound,
+                               Price, Weight}) {
+                QTableWidgetItem* item = f.ranking()->item(row, column);
+                QVERIFY(item->textAlignment() & Qt::AlignRight);
+                const bool decimals =
+                    column != Rank && column != AirFlow && column != Price && column != Weight;
+                QVERIFY2((decimals ? oneDecimal : whole).match(item->text()).hasMatch(),
+                         qPrintable(item->text()));
+            }
+            QVERIFY(f.ranking()->item(row, Model)->textAlignment() & Qt::AlignLeft);
+        }
+        for (int row = 0; row < f.leftOut()->rowCount(); ++row) {
+            QVERIFY(f.leftOut()->item(row, 2)->textAlignment() & Qt::AlignRight);
+            QVERIFY(f.leftOut()->item(row, 5)->textAlignment() & Qt::AlignLeft);
+        }
+        // Units in the headings, and no heading cut: each column at least as
+        // wide as its heading's longest line.
+        QCOMPARE(f.ranking()->horizontalHeaderItem(Capacity)->text(), QString("Resa\nkW"));
+        QCOMPARE(f.ranking()->horizontalHeaderItem(Price)->text(), QString("Prezzo\n€"));
+        const QFontMetrics metrics(f.ranking()->horizontalHeader()->font());
+        for (int column = 0; column < Notes; ++column) {
+            for (const QString& line :
+                 f.ranking()->horizontalHeaderItem(column)->text().split('\n')) {
+                QVERIFY2(f.ranking()->columnWidth(column) >= metrics.horizontalAdvance(line),
+                         qPrintable(line));
+            }
+        }
+    }
+
+    void rankingIsExportedAsCsvAndPdf() {
+        Fixture f(1); // English
+        test::FakePageOutput pdf;
+        test::ScriptedFileChooser files;
+        f.window->setOutputs(pdf, files);
+        QVERIFY(!f.find<QPushButton>("EsportaCsv")->isEnabled());
+        QVERIFY(!f.find<QPushButton>("EsportaPdf")->isEnabled());
+        f.type("Carico", "60");
+        f.click("Seleziona");
+        QVERIFY(f.ranking()->rowCount() > 0);
+
+        QTemporaryDir folder;
+        const QString csvPath = folder.filePath("chosen name.csv");
+        files.paths.push_back(csvPath);
+        f.click("EsportaCsv");
+        QCOMPARE(files.suggestions.back(), QString("selection-60kW.csv"));
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+        // The columns of rooftop-calc select --csv, a row per unit, ranked first.
+        QVERIFY(lines.front().startsWith("rank;status;reason;series;model;size;refrigerant;"));
+        QVERIFY(lines.front().endsWith(";solved_by;balance_reason"));
+        QCOMPARE(lines.size(), 1 + 168);
+        QVERIFY(lines[1].startsWith("1;ok;;Bristane;Bristane 61;61;R407C;"));
+        QVERIFY(lines.back().contains(";too_large;Capacity too large;"));
+
+        // Cancelled: nothing written, nothing said.
+        f.click("EsportaCsv");
+        QCOMPARE(files.unscripted, 1);
+        QCOMPARE(f.messages.take(), Messages{});
+
+        pdf.pdfPath = folder.filePath("selection.pdf");
+        f.click("EsportaPdf");
+        QCOMPARE(pdf.suggestedNames.back(), QString("selection-60kW.pdf"));
+        QVERIFY(pdf.lastPages.size() >= 2);
+        for (const Page& page : pdf.lastPages) {
+            QCOMPARE(page.sizeTwips, QSizeF(11906, 16838)); // A4
+        }
+        int pages = 0;
+        const QString text = test::pdfText(pdf.pdfPath, pages);
+        QCOMPARE(pages, static_cast<int>(pdf.lastPages.size()));
+        for (const QString& expected :
+             {QString("Selection by load"), QString("Required capacity: 60 kW"),
+              QString("Max oversizing: 25 %"), QString("Suitable models ("),
+              QString("Models left out ("), QString("Capacity"), QString("Bristane 61"),
+              QString("Capacity too large"),
+              QString("program's calculation at the conditions stated"),
+              QString("Page 1 of %1").arg(pages), QString("Page %1 of %1").arg(pages)}) {
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+        }
+    }
+
     void pointsOfTheFallbackAreMarked() {
         // At 40 degC with a fifth of outdoor air the R134a passes of size 78
         // collapse onto their first midpoint; the fallback finds the point.
@@ -232,11 +366,12 @@ class LoadSelectionTest : public QObject {
         f.type("Carico", "50");
         f.type("Text4", "20");
         f.type("Text5", "40");
+        f.find<QSpinBox>("Sovradimensionamento_max")->setValue(-1); // no limit
         f.click("Seleziona");
         QCOMPARE(f.ranking()->horizontalHeaderItem(Notes)->text(), QString("Note"));
         const int fallback = f.rowOf("Faroven 78", "R134a");
         QVERIFY(fallback >= 0);
-        QCOMPARE(f.cell(fallback, Capacity), QString("62"));
+        QCOMPARE(f.cell(fallback, Capacity), QString("62,0"));
         QCOMPARE(f.cell(fallback, Notes), QString("metodo di riserva"));
         QVERIFY(f.ranking()->item(fallback, Model)->toolTip().contains("metodo di riserva"));
         const int own = f.rowOf("Faroven 78", "R407C");

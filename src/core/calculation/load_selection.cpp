@@ -70,6 +70,9 @@ std::variant<DesignConditions, Message> readSelection(const LoadSelectionRequest
     if (!(request.requiredCapacity > 0) || !std::isfinite(request.requiredCapacity)) {
         return error(text("required_capacity_not_positive"));
     }
+    if (request.maxOversize && !(*request.maxOversize >= 0)) {
+        return error(text("max_oversize_negative"));
+    }
     if (request.requiredSensible) {
         if (!asksSensibleLoad(request.conditions.mode)) {
             return error(text("sensible_in_cooling_only"));
@@ -176,6 +179,8 @@ bool evaluate(const LoadSelectionRequest& request, const DesignConditions& held,
         c.rejection = Rejection::TooSmall;
     } else if (request.requiredSensible && p.sensibleCapacity < *request.requiredSensible) {
         c.rejection = Rejection::SensibleTooSmall;
+    } else if (request.maxOversize && c.margin > *request.maxOversize) {
+        c.rejection = Rejection::TooLarge;
     }
     return true;
 }
@@ -197,8 +202,50 @@ std::string_view reasonText(Rejection rejection, int languageCode) {
         return ownText("capacity_too_small", language);
     case Rejection::SensibleTooSmall:
         return ownText("sensible_capacity_too_small", language);
+    case Rejection::TooLarge:
+        return ownText("capacity_too_large", language);
     }
     return {};
+}
+
+// Units the screen cannot tell apart: the same capacity and COP as it shows
+// them.
+bool samePerformance(const Candidate& a, const Candidate& b) {
+    return a.performance->shown.capacity == b.performance->shown.capacity &&
+           a.performance->shown.cop == b.performance->shown.cop;
+}
+
+// Smallest size first, then smallest margin. Units of equal performance and
+// size are ranked together where the first of them stands by its margin, the
+// cheapest first among them.
+void rank(std::vector<Candidate>& met) {
+    std::stable_sort(met.begin(), met.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.size != b.size) {
+            return a.size < b.size;
+        }
+        return a.margin < b.margin;
+    });
+    std::vector<Candidate> ranked;
+    ranked.reserve(met.size());
+    std::vector<bool> taken(met.size(), false);
+    for (std::size_t i = 0; i < met.size(); ++i) {
+        if (taken[i]) {
+            continue;
+        }
+        std::vector<std::size_t> equal;
+        for (std::size_t j = i; j < met.size() && met[j].size == met[i].size; ++j) {
+            if (!taken[j] && samePerformance(met[i], met[j])) {
+                equal.push_back(j);
+                taken[j] = true;
+            }
+        }
+        std::stable_sort(equal.begin(), equal.end(),
+                         [&](std::size_t a, std::size_t b) { return met[a].price < met[b].price; });
+        for (const std::size_t j : equal) {
+            ranked.push_back(std::move(met[j]));
+        }
+    }
+    met = std::move(ranked);
 }
 
 } // namespace
@@ -294,12 +341,7 @@ LoadSelection selectByLoad(const LoadSelectionRequest& request) {
             }
         }
     }
-    std::stable_sort(met.begin(), met.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.size != b.size) {
-            return a.size < b.size;
-        }
-        return a.margin < b.margin;
-    });
+    rank(met);
     selection.ranked = std::move(met);
     return selection;
 }

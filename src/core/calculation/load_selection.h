@@ -31,6 +31,10 @@ struct SelectionConditions {
 // model; empty texts for a mode text of neither class.
 SelectionConditions selectionDefaults(std::string_view mode, char decimalSeparator);
 
+// A unit much larger than the load cycles on and off and costs more than it
+// needs to: by default one more than a quarter above it is left out.
+inline constexpr double kDefaultMaxOversize = 25;
+
 struct LoadSelectionRequest {
     // kW, compared with the capacity as the capacity box shows it: the total
     // cooling capacity, or the heating capacity with the compressor power.
@@ -38,6 +42,8 @@ struct LoadSelectionRequest {
     std::optional<double> requiredSensible; // kW, cooling only
     std::optional<Series> series;           // nullopt: the four series
     std::optional<Refrigerant> refrigerant; // nullopt: the three refrigerants
+    // How far, in % of the load, the capacity may exceed it; nullopt: no limit.
+    std::optional<double> maxOversize = kDefaultMaxOversize;
     SelectionConditions conditions;
     int languageCode = 0;
     char decimalSeparator = ','; // of the condition texts
@@ -51,6 +57,7 @@ enum class Rejection {
     OutdoorLimit,      // the outdoor temperature is beyond the unit's limit
     TooSmall,          // the capacity is below the load
     SensibleTooSmall,  // the total is met, the sensible capacity is not
+    TooLarge,          // the capacity exceeds the load by more than the limit
 };
 
 // What the model's calculation found, unrounded, and the results as its
@@ -84,8 +91,10 @@ struct Candidate {
 };
 
 struct LoadSelection {
-    std::optional<Message> refusal;  // a request that cannot be calculated: nothing ran
-    std::vector<Candidate> ranked;   // smallest size first, then smallest margin
+    std::optional<Message> refusal; // a request that cannot be calculated: nothing ran
+    // Smallest size first, then smallest margin; units of equal performance
+    // (the same capacity and COP as the screen shows them) cheapest first.
+    std::vector<Candidate> ranked;
     std::vector<Candidate> rejected; // in catalogue order: series, size, refrigerant
 };
 

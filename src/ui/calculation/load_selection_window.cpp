@@ -1,17 +1,23 @@
 #include "ui/calculation/load_selection_window.h"
 
+#include "core/calculation/load_selection_table.h"
 #include "core/common/number_text.h"
+#include "core/common/replacing_file.h"
 #include "core/texts/language_texts.h"
+#include "core/texts/output_messages.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/input_box_guard.h"
+#include "ui/calculation/load_selection_pages.h"
 #include "ui/calculation/screen_boxes.h"
 #include "ui/common/program_state.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/own_words.h"
 #include "ui/platform/qt_text.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -54,30 +61,13 @@ class SortItem final : public QTableWidgetItem {
     }
 };
 
-enum RankingColumn {
-    RankCol,
-    ModelCol,
-    RefrigerantCol,
-    AirFlowCol,
-    CapacityCol,
-    MarginCol,
-    SensibleCol,
-    PowerCol,
-    CopCol,
-    SupplyCol,
-    SoundPressureCol,
-    PriceCol,
-    WeightCol,
-    NotesCol,
-    kRankingColumns
-};
+constexpr int column(RankingColumn c) {
+    return static_cast<int>(c);
+}
 
-constexpr OwnTextKey kRankingHeadings[kRankingColumns] = {
-    "rank_number", "model",          "refrigerant",          "air_flow_m3h",
-    "capacity_kw", "margin_percent", "sensible_capacity_kw", "absorbed_power_kw",
-    "cop",         "supply_air_c",   "sound_pressure_dba",   "price_euro",
-    "weight_kg",   "notes",
-};
+// The spin box's minimum stands for no limit.
+constexpr int kNoOversizeLimit = -1;
+constexpr int kOversizeCeiling = 1000;
 
 enum RejectedColumn {
     RejModelCol,
@@ -92,10 +82,6 @@ enum RejectedColumn {
 constexpr OwnTextKey kRejectedHeadings[kRejectedColumns] = {
     "model", "refrigerant", "air_flow_m3h", "capacity_kw", "margin_percent", "reason",
 };
-
-double modelKey(const Candidate& c) {
-    return static_cast<double>(static_cast<int>(c.series) * 1000 + c.size);
-}
 
 // A heading broken at the blank that leaves the shorter longest line, so that
 // the numeric columns stay narrow.
@@ -115,15 +101,18 @@ QString twoLines(QString title) {
     return title;
 }
 
-QTableWidget* makeTable(const char* name, QWidget* parent, const OwnTextKey* headings, int columns,
-                        int languageCode) {
-    auto* table = new QTableWidget(0, columns, parent);
+QTableWidget* makeTable(const char* name, QWidget* parent, const QStringList& headings,
+                        const std::vector<bool>& numbers) {
+    auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
     table->setObjectName(name);
     QStringList titles;
-    for (int i = 0; i < columns; ++i) {
-        titles << twoLines(ownWords(headings[i], languageCode));
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        titles << twoLines(headings[i]);
+        auto* heading = new QTableWidgetItem(titles.back());
+        heading->setTextAlignment(Qt::AlignVCenter |
+                                  (numbers[std::size_t(i)] ? Qt::AlignRight : Qt::AlignLeft));
+        table->setHorizontalHeaderItem(static_cast<int>(i), heading);
     }
-    table->setHorizontalHeaderLabels(titles);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -149,7 +138,10 @@ QString joinedMessages(const Messages& messages) {
 
 LoadSelectionWindow::LoadSelectionWindow(ProgramState& state, MessagePresenter& messages,
                                          ScreenOpener openScreen, QWidget* parent)
-    : QWidget(parent), state_(state), messages_(messages), openScreen_(std::move(openScreen)) {
+    : QWidget(parent), state_(state), messages_(messages), openScreen_(std::move(openScreen)),
+      desktopFiles_(std::make_unique<DesktopFileChooser>()),
+      desktopPdf_(std::make_unique<DesktopPageOutput>(messages, *desktopFiles_)),
+      pdf_(desktopPdf_.get()), files_(desktopFiles_.get()) {
     setObjectName("Selezione_carico");
     setWindowFlags(Qt::Window);
     setWindowTitle(ownWords("selection_by_load", state_.LanguageCode));
@@ -158,6 +150,13 @@ LoadSelectionWindow::LoadSelectionWindow(ProgramState& state, MessagePresenter& 
     modeChosen();
     scopeChosen();
     resize(1320, 780);
+}
+
+LoadSelectionWindow::~LoadSelectionWindow() = default;
+
+void LoadSelectionWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
+    pdf_ = &pdf;
+    files_ = &files;
 }
 
 QLineEdit* LoadSelectionWindow::box(const char* name) const {
@@ -225,6 +224,14 @@ void LoadSelectionWindow::buildControls() {
     addRow(askedGrid, caption(CaptionRole::RefrigerantList), refrigerant_, {});
     addRow(askedGrid, t("required_capacity"), makeBox(kLoadBox, asked), "kW");
     addRow(askedGrid, t("required_sensible_capacity"), makeBox(kSensibleBox, asked), "kW");
+    maxOversize_ = new QSpinBox(asked);
+    maxOversize_->setObjectName("Sovradimensionamento_max");
+    maxOversize_->setRange(kNoOversizeLimit, kOversizeCeiling);
+    maxOversize_->setSpecialValueText(t("no_limit"));
+    maxOversize_->setValue(static_cast<int>(kDefaultMaxOversize));
+    maxOversize_->setAlignment(Qt::AlignRight);
+    maxOversize_->setFixedWidth(130);
+    addRow(askedGrid, t("max_oversize"), maxOversize_, "%");
     askedGrid->setRowStretch(row, 1);
     top->addWidget(asked);
 
@@ -252,6 +259,8 @@ void LoadSelectionWindow::buildControls() {
     selectButton_ = makeButton("Seleziona", "select");
     openButton_ = makeButton("Apri", "open_in_calculation");
     commands->addStretch(1);
+    csvButton_ = makeButton("EsportaCsv", "export_csv");
+    pdfButton_ = makeButton("EsportaPdf", "export_pdf");
     closeButton_ = makeButton("Chiudi", "close");
     top->addLayout(commands);
     top->addStretch(1);
@@ -259,13 +268,27 @@ void LoadSelectionWindow::buildControls() {
 
     rankedGroup_ = new QGroupBox(t("suitable_models"), this);
     auto* rankedColumn = new QVBoxLayout(rankedGroup_);
-    ranking_ = makeTable("Classifica", rankedGroup_, kRankingHeadings, kRankingColumns, language);
+    QStringList rankingHeadings;
+    std::vector<bool> rankingNumbers;
+    for (const RankingColumnInfo& info : kRankingColumns) {
+        rankingHeadings << t(info.heading);
+        rankingNumbers.push_back(isNumberColumn(info.column));
+    }
+    ranking_ = makeTable("Classifica", rankedGroup_, rankingHeadings, rankingNumbers);
     rankedColumn->addWidget(ranking_);
     page->addWidget(rankedGroup_, 3);
 
     rejectedGroup_ = new QGroupBox(t("models_left_out"), this);
     auto* rejectedColumn = new QVBoxLayout(rejectedGroup_);
-    rejected_ = makeTable("Esclusi", rejectedGroup_, kRejectedHeadings, kRejectedColumns, language);
+    QStringList rejectedHeadings;
+    std::vector<bool> rejectedNumbers;
+    for (const OwnTextKey key : kRejectedHeadings) {
+        rejectedHeadings << t(key);
+    }
+    for (int c = 0; c < kRejectedColumns; ++c) {
+        rejectedNumbers.push_back(c == RejAirFlowCol || c == RejCapacityCol || c == RejMarginCol);
+    }
+    rejected_ = makeTable("Esclusi", rejectedGroup_, rejectedHeadings, rejectedNumbers);
     rejectedColumn->addWidget(rejected_);
     page->addWidget(rejectedGroup_, 2);
 }
@@ -274,6 +297,9 @@ void LoadSelectionWindow::connectHandlers() {
     connect(selectButton_, &QPushButton::clicked, this, [this] { select(); });
     connect(openButton_, &QPushButton::clicked, this, [this] { openChosen(); });
     connect(closeButton_, &QPushButton::clicked, this, [this] { hide(); });
+    connect(csvButton_, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(pdfButton_, &QPushButton::clicked, this, [this] { exportPdf(); });
+    connect(maxOversize_, &QSpinBox::valueChanged, this, [this] { emptyResults(); });
     connect(ranking_, &QTableWidget::cellDoubleClicked, this, [this] { openChosen(); });
     connect(mode_, &QComboBox::activated, this, [this] { modeChosen(); });
     connect(series_, &QComboBox::activated, this, [this] { scopeChosen(); });
@@ -287,9 +313,9 @@ void LoadSelectionWindow::connectHandlers() {
         // Results always belong to the inputs on show.
         connect(edit, &QLineEdit::textChanged, this, [this] { emptyResults(); });
     }
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{mode_, series_, refrigerant_, selectButton_, openButton_,
-                                         closeButton_, ranking_, rejected_}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             mode_, series_, refrigerant_, maxOversize_, selectButton_, openButton_, csvButton_,
+             pdfButton_, closeButton_, ranking_, rejected_}) {
         guard_->watchControl(control);
     }
 }
@@ -343,6 +369,8 @@ void LoadSelectionWindow::emptyResults() {
     rankedGroup_->setTitle(ownWords("suitable_models", language));
     rejectedGroup_->setTitle(ownWords("models_left_out", language));
     openButton_->setEnabled(false);
+    csvButton_->setEnabled(false);
+    pdfButton_->setEnabled(false);
 }
 
 std::optional<LoadSelectionRequest> LoadSelectionWindow::request() {
@@ -370,6 +398,11 @@ std::optional<LoadSelectionRequest> LoadSelectionWindow::request() {
     }
     r.series = chosenSeries();
     r.refrigerant = chosenRefrigerant();
+    if (maxOversize_->value() == kNoOversizeLimit) {
+        r.maxOversize.reset();
+    } else {
+        r.maxOversize = maxOversize_->value();
+    }
     SelectionConditions& c = r.conditions;
     c.mode = modeText();
     for (const ConditionInfo& info : kConditions) {
@@ -401,6 +434,8 @@ void LoadSelectionWindow::select() {
     rejectedGroup_->setTitle(
         QString("%1 (%2)").arg(ownWords("models_left_out", language)).arg(shown_.rejected.size()));
     openButton_->setEnabled(!shown_.ranked.empty());
+    csvButton_->setEnabled(true);
+    pdfButton_->setEnabled(true);
     if (!shown_.ranked.empty()) {
         ranking_->selectRow(0);
     }
@@ -412,38 +447,25 @@ void LoadSelectionWindow::fillRanking() {
     ranking_->setRowCount(static_cast<int>(shown_.ranked.size()));
     for (int row = 0; row < ranking_->rowCount(); ++row) {
         const Candidate& c = shown_.ranked[static_cast<std::size_t>(row)];
-        const UnitPerformance& p = *c.performance;
-        auto set = [&](int column, const std::string& shown, double key) {
-            auto* item = new SortItem(qtText(shown), key);
-            const bool words = column == ModelCol || column == RefrigerantCol || column == NotesCol;
-            item->setTextAlignment(Qt::AlignVCenter | (words ? Qt::AlignLeft : Qt::AlignRight));
+        for (const RankingColumnInfo& info : kRankingColumns) {
+            auto* item = new SortItem(
+                qtText(rankingCell(c, row + 1, info.column, sep, shownRequest_.languageCode)),
+                rankingSortKey(c, row + 1, info.column));
+            item->setTextAlignment(Qt::AlignVCenter |
+                                   (isNumberColumn(info.column) ? Qt::AlignRight : Qt::AlignLeft));
             if (!c.messages.empty()) {
                 item->setToolTip(joinedMessages(c.messages));
             }
-            ranking_->setItem(row, column, item);
-            return item;
-        };
-        set(RankCol, std::to_string(row + 1), row + 1)->setData(kCandidateIndex, row);
-        set(ModelCol, c.model, modelKey(c));
-        set(RefrigerantCol, std::string(refrigerantText(c.refrigerant)),
-            static_cast<double>(c.refrigerant));
-        set(AirFlowCol, shortestText(c.airFlow, sep), c.airFlow);
-        const auto shown = [&](Result result) { return shownText(p.shown, result, sep); };
-        set(CapacityCol, shown(Result::Capacity), p.capacity);
-        set(MarginCol, roundedText(c.margin, 1, sep), c.margin);
-        set(SensibleCol, roundedText(p.sensibleCapacity, 1, sep), p.sensibleCapacity);
-        set(PowerCol, shown(Result::AbsorbedPower), p.absorbedPower);
-        set(CopCol, shown(Result::Cop), p.cop);
-        set(SupplyCol, shown(Result::SupplyTemperature), p.supplyTemperature);
-        set(SoundPressureCol, shown(Result::SoundPressure), p.soundPressure);
-        set(PriceCol, shortestText(c.price, sep), c.price);
-        set(WeightCol, shortestText(c.weight, sep), c.weight);
-        const std::string note = candidateNote(c, shownRequest_.languageCode);
-        set(NotesCol, note, note.empty() ? 0 : 1);
+            if (info.column == RankingColumn::Rank) {
+                item->setData(kCandidateIndex, row);
+            }
+            ranking_->setItem(row, column(info.column), item);
+        }
     }
-    ranking_->setColumnHidden(SensibleCol, !asksSensibleLoad(shownRequest_.conditions.mode));
+    ranking_->setColumnHidden(column(RankingColumn::Sensible),
+                              !asksSensibleLoad(shownRequest_.conditions.mode));
     ranking_->setSortingEnabled(true);
-    ranking_->sortByColumn(RankCol, Qt::AscendingOrder);
+    ranking_->sortByColumn(column(RankingColumn::Rank), Qt::AscendingOrder);
     ranking_->resizeColumnsToContents();
 }
 
@@ -454,24 +476,25 @@ void LoadSelectionWindow::fillRejected() {
     rejected_->setRowCount(static_cast<int>(shown_.rejected.size()));
     for (int row = 0; row < rejected_->rowCount(); ++row) {
         const Candidate& c = shown_.rejected[static_cast<std::size_t>(row)];
-        auto set = [&](int column, const std::string& shown, double key) {
+        auto set = [&](int column, const std::string& shown, double key, bool number) {
             auto* item = new SortItem(qtText(shown), key);
+            item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
             if (!c.messages.empty()) {
                 item->setToolTip(joinedMessages(c.messages));
             }
             rejected_->setItem(row, column, item);
         };
-        set(RejModelCol, c.model, modelKey(c));
-        set(RejRefrigerantCol, std::string(refrigerantText(c.refrigerant)),
-            static_cast<double>(c.refrigerant));
-        set(RejAirFlowCol, shortestText(c.airFlow, sep), c.airFlow);
-        // Models without a result sort below every capacity and margin.
-        set(RejCapacityCol,
-            c.performance ? shownText(c.performance->shown, Result::Capacity, sep) : std::string(),
-            c.performance ? c.performance->capacity : -1e300);
-        set(RejMarginCol, c.performance ? roundedText(c.margin, 1, sep) : std::string(),
-            c.performance ? c.margin : -1e300);
-        set(RejReasonCol, rejectionText(c, language, sep), static_cast<double>(*c.rejection));
+        auto figure = [&](int column, RankingColumn as) {
+            set(column, rankingCell(c, 0, as, sep, language), rankingSortKey(c, 0, as),
+                isNumberColumn(as));
+        };
+        figure(RejModelCol, RankingColumn::Model);
+        figure(RejRefrigerantCol, RankingColumn::Refrigerant);
+        figure(RejAirFlowCol, RankingColumn::AirFlow);
+        figure(RejCapacityCol, RankingColumn::Capacity);
+        figure(RejMarginCol, RankingColumn::Margin);
+        set(RejReasonCol, rejectionText(c, language, sep), static_cast<double>(*c.rejection),
+            false);
     }
     rejected_->setSortingEnabled(true);
     rejected_->sortByColumn(RejModelCol, Qt::AscendingOrder);
@@ -486,7 +509,8 @@ CalculationScreen* LoadSelectionWindow::openChosen() {
             this);
         return nullptr;
     }
-    const int index = ranking_->item(row, RankCol)->data(kCandidateIndex).toInt();
+    const int index =
+        ranking_->item(row, column(RankingColumn::Rank))->data(kCandidateIndex).toInt();
     const Candidate& c = shown_.ranked[static_cast<std::size_t>(index)];
     // Copied: the new screen's calculation may run handlers that empty the tables.
     const CalculationRequest entry =
@@ -496,6 +520,37 @@ CalculationScreen* LoadSelectionWindow::openChosen() {
         screen->enterAndCalculate(entry);
     }
     return screen;
+}
+
+QString LoadSelectionWindow::fileStem() const {
+    return ownWords("selection_file_stem", state_.LanguageCode) + QStringLiteral("-") +
+           qtText(shortestText(shownRequest_.requiredCapacity, shownRequest_.decimalSeparator)) +
+           QStringLiteral("kW");
+}
+
+void LoadSelectionWindow::exportCsv() {
+    if (!csvButton_->isEnabled()) {
+        return;
+    }
+    const QString path = files_->savePath(this, fileStem() + QStringLiteral(".csv"),
+                                          QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string csv =
+        selectionCsv(shownRequest_, shown_, shownRequest_.languageCode, MessageLanguage::Italian);
+    ReplacingFile file(QFile::encodeName(path).toStdString());
+    if (!file.write(csv) || !file.commit()) {
+        messages_.show(fileNotWrittenMessage(stdText(path)), this);
+    }
+}
+
+void LoadSelectionWindow::exportPdf() {
+    if (!pdfButton_->isEnabled()) {
+        return;
+    }
+    pdf_->saveAsPdf(loadSelectionPages(shownRequest_, shown_, shownRequest_.languageCode),
+                    fileStem() + QStringLiteral(".pdf"), this);
 }
 
 bool LoadSelectionWindow::keyAllowed(QLineEdit* b, char32_t key) const {

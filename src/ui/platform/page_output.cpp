@@ -193,12 +193,17 @@ bool DesktopPageOutput::printOn(QPrinter& printer, const Page& page, QWidget* pa
 }
 
 bool DesktopPageOutput::saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) {
+    return saveAsPdf(std::vector<Page>{page}, suggestedName, parent);
+}
+
+bool DesktopPageOutput::saveAsPdf(const std::vector<Page>& pages, const QString& suggestedName,
+                                  QWidget* parent) {
     const QString path = files_.savePath(parent, suggestedName, QStringLiteral("PDF (*.pdf)"),
                                          QStringLiteral(".pdf"));
     if (path.isEmpty()) {
         return false;
     }
-    if (!writePdf(page, path)) {
+    if (!writePdf(pages, path)) {
         messages_.show(fileNotWrittenMessage(stdText(path)), parent);
         return false;
     }

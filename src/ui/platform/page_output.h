@@ -69,6 +69,9 @@ class PageOutput {
     // A file dialog for the path, then the PDF. False when cancelled or when the
     // file could not be written (the user is told).
     virtual bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) = 0;
+    // The same for a document of several pages, in order.
+    virtual bool saveAsPdf(const std::vector<Page>& pages, const QString& suggestedName,
+                           QWidget* parent) = 0;
 };
 
 class FileChooser;
@@ -84,6 +87,8 @@ class DesktopPageOutput final : public PageOutput {
     bool printThroughDialog(const Page& page, QWidget* parent) override;
     bool printAtOnce(const Page& page, QWidget* parent) override;
     bool saveAsPdf(const Page& page, const QString& suggestedName, QWidget* parent) override;
+    bool saveAsPdf(const std::vector<Page>& pages, const QString& suggestedName,
+                   QWidget* parent) override;
 
   private:
     bool printOn(QPrinter& printer, const Page& page, QWidget* parent);

@@ -21,6 +21,7 @@ LoadSelectionRequest cooling(double load, char sep = '.') {
     LoadSelectionRequest r;
     r.requiredCapacity = load;
     r.conditions = selectionDefaults("Raffreddamento", sep);
+    r.maxOversize.reset(); // the limit is tried on its own
     r.languageCode = kItalian;
     r.decimalSeparator = sep;
     return r;
@@ -42,6 +43,11 @@ const Candidate* find(const std::vector<Candidate>& list, std::string_view model
         return c.model == model && c.refrigerant == refrigerant;
     });
     return found == list.end() ? nullptr : &*found;
+}
+
+bool samePerformance(const Candidate& a, const Candidate& b) {
+    return a.performance->shown.capacity == b.performance->shown.capacity &&
+           a.performance->shown.cop == b.performance->shown.cop;
 }
 
 std::vector<Rejection> reasons(const LoadSelection& selection) {
@@ -71,7 +77,7 @@ TEST(LoadSelection, RanksTheSmallestSizeFirstThenTheSmallestMargin) {
     // At 26 degC and 50 %, 35 degC outdoors, the size 52 units give at most
     // 51.9 kW, the size 61 ones 61.3 (R407C) and 62.0 (R22); at size 78 R134a
     // gives 60.2, Corvalo's own R22 compressors 66.6, R407C 77.8. Equal
-    // figures keep the catalogue order of the series.
+    // figures go cheapest first: Bristane, Ustrane, Corvalo, Faroven.
     struct Row {
         const char* model;
         Refrigerant refrigerant;
@@ -80,10 +86,11 @@ TEST(LoadSelection, RanksTheSmallestSizeFirstThenTheSmallestMargin) {
     constexpr auto R22 = Refrigerant::R22;
     constexpr auto R134a = Refrigerant::R134a;
     const Row expected[] = {
-        {"Faroven 61", R407C}, {"Corvalo 61", R407C}, {"Ustrane 61", R407C}, {"Bristane 61", R407C},
-        {"Faroven 61", R22},   {"Corvalo 61", R22},   {"Ustrane 61", R22},   {"Bristane 61", R22},
-        {"Faroven 78", R134a}, {"Corvalo 78", R134a}, {"Ustrane 78", R134a}, {"Bristane 78", R134a},
-        {"Corvalo 78", R22},   {"Faroven 78", R407C},
+        {"Bristane 61", R407C}, {"Ustrane 61", R407C},  {"Corvalo 61", R407C},
+        {"Faroven 61", R407C},  {"Bristane 61", R22},   {"Ustrane 61", R22},
+        {"Corvalo 61", R22},    {"Faroven 61", R22},    {"Bristane 78", R134a},
+        {"Ustrane 78", R134a},  {"Corvalo 78", R134a},  {"Faroven 78", R134a},
+        {"Corvalo 78", R22},    {"Bristane 78", R407C},
     };
     ASSERT_GE(s.ranked.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -97,7 +104,8 @@ TEST(LoadSelection, RanksTheSmallestSizeFirstThenTheSmallestMargin) {
     for (std::size_t i = 1; i < s.ranked.size(); ++i) {
         const Candidate& a = s.ranked[i - 1];
         const Candidate& b = s.ranked[i];
-        EXPECT_TRUE(a.size < b.size || (a.size == b.size && a.margin <= b.margin))
+        EXPECT_TRUE(a.size < b.size ||
+                    (a.size == b.size && (a.margin <= b.margin || samePerformance(a, b))))
             << a.model << " before " << b.model;
     }
     for (const Candidate& c : s.ranked) {
@@ -137,6 +145,145 @@ TEST(LoadSelection, MarginIsTheShareOfTheLoadAboveIt) {
     const Candidate* half = find(halfCapacity.ranked, "Ustrane 78", Refrigerant::R22);
     ASSERT_NE(half, nullptr);
     EXPECT_DOUBLE_EQ(half->margin, 100);
+}
+
+// ---- the oversizing limit and the price order -------------------------------
+
+TEST(LoadSelection, UnitsLargerThanTheLimitAllowsAreLeftOutAsTooLarge) {
+    EXPECT_EQ(LoadSelectionRequest{}.maxOversize, 25.0);
+
+    LoadSelectionRequest r = cooling(60);
+    r.maxOversize.reset();
+    const LoadSelection unlimited = selectByLoad(r);
+    ASSERT_FALSE(unlimited.refusal);
+    ASSERT_TRUE(std::any_of(unlimited.ranked.begin(), unlimited.ranked.end(),
+                            [](const Candidate& c) { return c.margin > 100; }));
+    for (const Candidate& c : unlimited.rejected) {
+        EXPECT_NE(c.rejection, Rejection::TooLarge) << c.model;
+    }
+
+    for (const double limit : {0.0, 10.0, kDefaultMaxOversize, 100.0}) {
+        r.maxOversize = limit;
+        const LoadSelection s = selectByLoad(r);
+        ASSERT_FALSE(s.refusal) << limit;
+        // The units that meet the load and are within the limit are ranked in
+        // the order they had without it; the others meet it too, by more.
+        std::vector<std::tuple<std::string, Refrigerant>> within, tooLarge;
+        for (const Candidate& c : unlimited.ranked) {
+            (c.margin <= limit ? within : tooLarge).emplace_back(c.model, c.refrigerant);
+        }
+        std::vector<std::tuple<std::string, Refrigerant>> ranked, leftOut;
+        for (const Candidate& c : s.ranked) {
+            ranked.emplace_back(c.model, c.refrigerant);
+        }
+        for (const Candidate& c : s.rejected) {
+            if (c.rejection == Rejection::TooLarge) {
+                leftOut.emplace_back(c.model, c.refrigerant);
+                EXPECT_GT(c.margin, limit) << c.model;
+                EXPECT_EQ(rejectionText(c, kItalian, '.'), "Resa eccessiva");
+                EXPECT_EQ(rejectionText(c, kEnglish, '.'), "Capacity too large");
+            }
+        }
+        std::sort(tooLarge.begin(), tooLarge.end());
+        std::sort(leftOut.begin(), leftOut.end());
+        EXPECT_EQ(ranked, within) << limit;
+        EXPECT_EQ(leftOut, tooLarge) << limit;
+        EXPECT_EQ(s.ranked.size() + s.rejected.size(), 56u * 3u) << limit;
+    }
+
+    // A margin equal to the limit is within it.
+    LoadSelectionRequest one = cooling(60);
+    one.series = Series::Corvalo;
+    one.refrigerant = Refrigerant::R22;
+    one.maxOversize.reset();
+    const Candidate unit = *find(selectByLoad(one).ranked, "Corvalo 78", Refrigerant::R22);
+    one.maxOversize = unit.margin;
+    const LoadSelection atLimit = selectByLoad(one);
+    EXPECT_NE(find(atLimit.ranked, "Corvalo 78", Refrigerant::R22), nullptr);
+    one.maxOversize = std::nextafter(unit.margin, 0.0);
+    const LoadSelection belowLimit = selectByLoad(one);
+    const Candidate* over = find(belowLimit.rejected, "Corvalo 78", Refrigerant::R22);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->rejection, Rejection::TooLarge);
+}
+
+TEST(LoadSelection, AUnitThatFailsTheLoadIsNotCalledTooLarge) {
+    // With no oversizing allowed, a unit whose total is met but whose sensible
+    // capacity is not keeps that reason.
+    LoadSelectionRequest r = cooling(60);
+    r.requiredSensible = 58;
+    r.maxOversize = 0;
+    const LoadSelection s = selectByLoad(r);
+    ASSERT_FALSE(s.refusal);
+    int sensibleShort = 0;
+    for (const Candidate& c : s.rejected) {
+        if (!c.performance) {
+            continue;
+        }
+        if (c.performance->capacity < 60) {
+            EXPECT_EQ(c.rejection, Rejection::TooSmall) << c.model;
+        } else if (c.performance->sensibleCapacity < 58) {
+            EXPECT_EQ(c.rejection, Rejection::SensibleTooSmall) << c.model;
+            ++sensibleShort;
+        } else {
+            EXPECT_EQ(c.rejection, Rejection::TooLarge) << c.model;
+        }
+    }
+    EXPECT_GT(sensibleShort, 0);
+}
+
+TEST(LoadSelection, UnitsOfEqualPerformanceAreRankedCheapestFirst) {
+    LoadSelectionRequest coolingAll = cooling(60);
+    coolingAll.maxOversize.reset();
+    LoadSelectionRequest heatingAll = heating(40);
+    heatingAll.maxOversize.reset();
+    int equalPairs = 0;
+    for (const LoadSelectionRequest& r : {coolingAll, heatingAll, cooling(120)}) {
+        const LoadSelection s = selectByLoad(r);
+        ASSERT_FALSE(s.refusal);
+        const std::vector<Candidate>& ranked = s.ranked;
+        for (std::size_t i = 1; i < ranked.size(); ++i) {
+            const Candidate& a = ranked[i - 1];
+            const Candidate& b = ranked[i];
+            ASSERT_LE(a.size, b.size) << a.model << " before " << b.model;
+            if (a.size == b.size && samePerformance(a, b)) {
+                EXPECT_LE(a.price, b.price) << a.model << " before " << b.model;
+                ++equalPairs;
+            }
+        }
+        // Equal units stand together, and the groups of a size follow one
+        // another by their smallest margin.
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+            for (std::size_t k = i + 2; k < ranked.size() && ranked[k].size == ranked[i].size;
+                 ++k) {
+                if (samePerformance(ranked[i], ranked[k])) {
+                    EXPECT_TRUE(samePerformance(ranked[i], ranked[k - 1]))
+                        << ranked[k - 1].model << " between " << ranked[i].model << " and "
+                        << ranked[k].model;
+                }
+            }
+        }
+        double groupMargin = -1e300;
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+            if (i > 0 && ranked[i].size == ranked[i - 1].size &&
+                samePerformance(ranked[i], ranked[i - 1])) {
+                continue;
+            }
+            if (i > 0 && ranked[i].size != ranked[i - 1].size) {
+                groupMargin = -1e300;
+            }
+            double smallest = ranked[i].margin;
+            for (std::size_t j = i; j < ranked.size() && ranked[j].size == ranked[i].size &&
+                                    samePerformance(ranked[i], ranked[j]);
+                 ++j) {
+                smallest = std::min(smallest, ranked[j].margin);
+            }
+            EXPECT_GE(smallest, groupMargin) << ranked[i].model;
+            groupMargin = smallest;
+        }
+    }
+    // The price order bites: equal units of different prices were met.
+    EXPECT_GT(equalPairs, 0);
 }
 
 // ---- the figures are the model's own calculation ----------------------------
@@ -431,6 +578,11 @@ TEST(LoadSelection, RefusesRequestsItCannotCalculate) {
         {"pasted flow",
          [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::AirFlow] = "1 000"; },
          "Dato non valido: Portata aria totale"},
+        {"negative oversizing limit", [](LoadSelectionRequest& r) { r.maxOversize = -1; },
+         "Il sovradimensionamento massimo non può essere negativo"},
+        {"oversizing limit not a number",
+         [](LoadSelectionRequest& r) { r.maxOversize = std::numeric_limits<double>::quiet_NaN(); },
+         "Il sovradimensionamento massimo non può essere negativo"},
         // The Calculate command's own refusal, once, and nothing is computed.
         {"distance of 0",
          [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::Distance] = "0"; },

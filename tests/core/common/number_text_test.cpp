@@ -120,6 +120,11 @@ TEST(NumberText, FixedTextKeepsEveryPlaceOfItsDecimals) {
         {34640.5,  0, "34640"}, // a half goes to the even neighbour
         {0.00001,  1, "0.0"},
         {1e-7,     3, "0.000"},
+        {61.34,    1, "61.3"},
+        {76.25,    1, "76.2"}, // halves to the even neighbour, as the screens round
+        {12600.5,  0, "12600"},
+        {3.14159,  2, "3.14"},
+        {1e15,     1, "1000000000000000.0"},
     };
     // clang-format on
     for (const Case& c : cases) {
