@@ -43,6 +43,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <vector>
 
 using namespace rooftop;
 
@@ -150,6 +151,7 @@ class NoPrinterOutput final : public PageOutput {
     bool printThroughDialog(const Page&, QWidget*) override { return false; }
     bool printAtOnce(const Page&, QWidget*) override { return false; }
     bool saveAsPdf(const Page&, const QString&, QWidget*) override { return false; }
+    bool saveAsPdf(const std::vector<Page>&, const QString&, QWidget*) override { return false; }
 };
 
 // The data sheet of two whole runs, as PDF and as its preview window, and the
