@@ -33,23 +33,6 @@ QFont font(double points, bool bold = false) {
     return pageFont(QStringLiteral("DejaVu Sans"), FontKind::Sans, points, bold);
 }
 
-// A heading broken at the blank that leaves the shorter longest line.
-QString twoLines(QString title) {
-    qsizetype best = -1;
-    qsizetype bestWidth = title.size();
-    for (qsizetype i = title.indexOf(' '); i >= 0; i = title.indexOf(' ', i + 1)) {
-        const qsizetype width = std::max(i, title.size() - i - 1);
-        if (width < bestWidth) {
-            best = i;
-            bestWidth = width;
-        }
-    }
-    if (best >= 0) {
-        title[best] = '\n';
-    }
-    return title;
-}
-
 // A table whose last column takes the width left and wraps; the others are as
 // wide as their widest cell, numbers right-aligned.
 struct Table {

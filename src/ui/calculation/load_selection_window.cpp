@@ -83,24 +83,6 @@ constexpr OwnTextKey kRejectedHeadings[kRejectedColumns] = {
     "model", "refrigerant", "air_flow_m3h", "capacity_kw", "margin_percent", "reason",
 };
 
-// A heading broken at the blank that leaves the shorter longest line, so that
-// the numeric columns stay narrow.
-QString twoLines(QString title) {
-    qsizetype best = -1;
-    qsizetype bestWidth = title.size();
-    for (qsizetype i = title.indexOf(' '); i >= 0; i = title.indexOf(' ', i + 1)) {
-        const qsizetype width = std::max(i, title.size() - i - 1);
-        if (width < bestWidth) {
-            best = i;
-            bestWidth = width;
-        }
-    }
-    if (best >= 0) {
-        title[best] = '\n';
-    }
-    return title;
-}
-
 QTableWidget* makeTable(const char* name, QWidget* parent, const QStringList& headings,
                         const std::vector<bool>& numbers) {
     auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,24 @@ inline QString qtText(std::string_view text) {
 
 inline std::string stdText(const QString& text) {
     return text.toStdString();
+}
+
+// A heading broken at the blank that leaves the shorter longest line, so that
+// a column of numbers under it stays narrow.
+inline QString twoLines(QString title) {
+    qsizetype best = -1;
+    qsizetype bestWidth = title.size();
+    for (qsizetype i = title.indexOf(' '); i >= 0; i = title.indexOf(' ', i + 1)) {
+        const qsizetype width = std::max(i, title.size() - i - 1);
+        if (width < bestWidth) {
+            best = i;
+            bestWidth = width;
+        }
+    }
+    if (best >= 0) {
+        title[best] = '\n';
+    }
+    return title;
 }
 
 } // namespace rooftop
