@@ -83,6 +83,20 @@ std::string roundedText(double x, int decimals, char separator) {
     return shortestText(roundHalfEven(x, decimals), separator);
 }
 
+std::string fixedText(double x, int decimals, char separator) {
+    std::string text = roundedText(x, decimals, separator);
+    if (decimals <= 0 || !std::isfinite(x)) {
+        return text;
+    }
+    std::size_t point = text.find(separator);
+    if (point == std::string::npos) {
+        point = text.size();
+        text += separator;
+    }
+    text.append(static_cast<std::size_t>(decimals) - (text.size() - point - 1), '0');
+    return text;
+}
+
 std::string exactText(double x, char separator) {
     if (x == 0) {
         return "0";

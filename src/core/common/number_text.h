@@ -20,6 +20,10 @@ std::string shortestText(double x, char separator);
 // shortestText of roundHalfEven(x, decimals).
 std::string roundedText(double x, int decimals, char separator);
 
+// roundedText with exactly `decimals` places, trailing zeros kept: what a
+// column of numbers shows, so its separators line up.
+std::string fixedText(double x, int decimals, char separator);
+
 // The shortest fixed-point text that parseNumber reads back as exactly x:
 // what a saved number is typed back as. Finite x only.
 std::string exactText(double x, char separator);

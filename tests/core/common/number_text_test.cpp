@@ -101,6 +101,32 @@ TEST(NumberText, RoundedTextRoundsThenWritesShortest) {
     }
 }
 
+TEST(NumberText, FixedTextKeepsEveryDecimalPlace) {
+    struct Case {
+        double x;
+        int decimals;
+        const char* text;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {26.0,     1, "26.0"},
+        {41.96,    1, "42.0"},
+        {10.4,     2, "10.40"},
+        {-0.04,    1, "0.0"},
+        {-3.06,    1, "-3.1"},
+        {0.005,    2, "0.00"},  // a half below, to the even neighbour
+        {95.776,   0, "96"},
+        {123456.7, 0, "123457"},
+        {7.0,      3, "7.000"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (const char sep : kSeparators) {
+            EXPECT_EQ(fixedText(c.x, c.decimals, sep), withSeparator(c.text, sep)) << c.x;
+        }
+    }
+}
+
 TEST(NumberText, NumberTextNWritesSevenSignificantDigitsOfASingle) {
     struct Case {
         float x;
