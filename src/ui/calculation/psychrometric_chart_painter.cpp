@@ -42,7 +42,8 @@ void paintTable(QPainter& painter, const ChartContent& c, double left, double to
         painter.drawText(cell(col, top, kTableHeaderHeight),
                          (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom |
                              Qt::TextWordWrap,
-                         qtText(header[col]));
+                         // The unit on a line of its own, never broken.
+                         qtText(header[col]).replace(" (", "\n("));
     }
     double y = top + kTableHeaderHeight + 30;
     painter.drawLine(QPointF(left, y), QPointF(left + width, y));
