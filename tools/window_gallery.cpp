@@ -254,19 +254,29 @@ void savePerformanceMaps(const Options& options, MessagePresenter& messages,
     QLocale::setDefault(before);
 }
 
-// The psychrometric chart of Faroven 78 with 20 % outdoor air: in cooling in
-// Italian with the supply's values shown, in heating in English; each also as
-// its PNG picture and PDF page.
+// The psychrometric chart of Faroven 78 with 20 % outdoor air, in cooling
+// with the supply's values shown and in heat-pump heating, in Italian and in
+// English; each also as its PNG picture and PDF page.
 void savePsychrometricCharts(const Options& options, MessagePresenter& messages,
                              ScreenNavigator& navigator) {
     const QLocale before;
-    for (const bool heating : {false, true}) {
-        const QString name =
-            heating ? "psychrometric_chart_heating_en" : "psychrometric_chart_cooling";
-        QLocale::setDefault(heating ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+    struct Chart {
+        const char* name;
+        bool heating;
+        bool english;
+    };
+    const Chart charts[] = {
+        {"psychrometric_chart_cooling", false, false},
+        {"psychrometric_chart_cooling_en", false, true},
+        {"psychrometric_chart_heating", true, false},
+        {"psychrometric_chart_heating_en", true, true},
+    };
+    for (const auto& [chartName, heating, english] : charts) {
+        const QString name = chartName;
+        QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                     : QLocale(QLocale::Italian, QLocale::Italy));
         ProgramState state;
-        state.LanguageCode = heating ? 1 : 0;
+        state.LanguageCode = english ? 1 : 0;
         CalculationScreen screen(Series::Faroven, state, messages, navigator);
         auto* mode = screen.findChild<QComboBox*>("Combo3");
         mode->setCurrentIndex(heating ? 1 : 0);

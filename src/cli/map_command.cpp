@@ -55,7 +55,10 @@ int runMapCommand(const MapCommand& command) {
     const PerformanceMap& map = std::get<PerformanceMap>(made);
     // The table's captions are the command line's words; its notes tell the
     // routine's messages in the language asked for.
-    const MapTable table = mapTable(map, kCommandWordsCode, command.reading.language);
+    // The CSV carries the values as the screen writes them, for other
+    // programs; the text table lines its columns up.
+    const MapTable table = mapTable(map, kCommandWordsCode, command.reading.language,
+                                    command.csv ? MapNumbers::AsShown : MapNumbers::Aligned);
     const char separator = command.reading.separator;
     const std::string text = command.json ? mapJson(map, table, command.reading.language)
                              : command.csv

@@ -45,7 +45,8 @@ Json statesJson(const CalculationOutcome& outcome) {
         object[stateKey(s.kind)] = {{"temperature", s.temperature},
                                     {"relativeHumidity", s.relativeHumidity},
                                     {"humidityRatio", s.humidityRatio},
-                                    {"enthalpy", s.enthalpy}};
+                                    {"enthalpy", s.enthalpy},
+                                    {"saturated", s.saturated}};
     }
     return object;
 }

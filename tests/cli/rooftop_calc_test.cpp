@@ -166,7 +166,8 @@ TEST(RooftopCalc, ExitStatuses) {
         {"--model 'Faroven 78' --locale it --outdoor-temp 35.5", 2, "thousands"},
         {"--model 'Faroven 78' --return-rh 150", 2, "Percentuale umidità non corretta"},
         {"--model 'Faroven 78' --outdoor-share 150", 2, "Inserire 0% < Percentuale < 100%"},
-        {"--model 'Faroven 78' --return-rh 150 --no-range-check", 1, "Nessun punto di funzionamento"},
+        {"--model 'Faroven 78' --return-rh 150 --no-range-check", 1,
+         "Nessun punto di funzionamento"},
         {"--model 'Bristane 34' --outdoor-share 5", 2, "its share is 0"},
         {"--model 'Faroven 78' --colour red", 2, "unknown option --colour"},
         {"--model 'Faroven 78' --colour", 2, "unknown option --colour"},
@@ -349,10 +350,11 @@ TEST(RooftopCalc, StatesOfTheAir) {
     std::vector<std::string> keys;
     for (const auto& [key, state] : states.items()) {
         keys.push_back(key);
-        EXPECT_EQ(state.size(), 4u) << key;
+        EXPECT_EQ(state.size(), 5u) << key;
         for (const char* value : {"temperature", "relativeHumidity", "humidityRatio", "enthalpy"}) {
             EXPECT_TRUE(state[value].is_number()) << key << " " << value;
         }
+        EXPECT_TRUE(state["saturated"].is_boolean()) << key;
     }
     EXPECT_EQ(keys,
               (std::vector<std::string>{"return", "outdoor", "mixed", "coilLeaving", "supply"}));
@@ -360,6 +362,12 @@ TEST(RooftopCalc, StatesOfTheAir) {
     EXPECT_EQ(states["mixed"]["relativeHumidity"], json["point"]["Umidita_ingresso"]);
     EXPECT_EQ(states["coilLeaving"]["temperature"], json["point"]["T_uscita"]);
     EXPECT_EQ(states["supply"]["temperature"], json["point"]["T_uscita_pompata"]);
+    // Supplied below the coil-leaving dew point: saturated, and said so.
+    EXPECT_EQ(states["supply"]["saturated"], true);
+    EXPECT_EQ(states["supply"]["relativeHumidity"], 100);
+    EXPECT_EQ(states["coilLeaving"]["saturated"], false);
+    EXPECT_LT(states["supply"]["humidityRatio"].get<double>(),
+              states["coilLeaving"]["humidityRatio"].get<double>());
     EXPECT_NEAR(states["return"]["humidityRatio"].get<double>(), 10.48675, 5e-6);
     EXPECT_NEAR(states["outdoor"]["enthalpy"].get<double>(), 79.8945, 5e-5);
 
@@ -386,10 +394,11 @@ TEST(RooftopCalc, StatesOfTheAir) {
     r = runCalc("--model 'Faroven 78' --outdoor-share 20 --states --locale it_IT.UTF-8");
     ASSERT_EQ(r.status, 0) << r.out;
     for (const char* line : {"  State                t °C     RH %   x g/kg  h kJ/kg\n",
-                             "  Return air             26       50    10,49     52,6\n",
-                             "  Outdoor air            35       50    17,75     79,9\n",
-                             "  Mixed air            27,8       50    11,68     57,4\n",
-                             "  Supply air           14,9     95,8    10,14     40,5\n"}) {
+                             "  Return air           26,0     50,0    10,49     52,6\n",
+                             "  Outdoor air          35,0     50,0    17,75     79,9\n",
+                             "  Mixed air            27,8     50,0    11,68     57,4\n",
+                             "  Coil leaving         15,9     95,8    10,76     43,0\n",
+                             "  Supply air           14,9    100,0    10,60     41,6\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     }
     EXPECT_EQ(runCalc("--model 'Faroven 78' --states --json").out.find("Return air"),
@@ -451,8 +460,7 @@ TEST_F(RooftopCalcBatch, ReadsStandardInputAndNamesCarriedColumns) {
     std::ofstream(path("points.csv")) << "tag,model\nRTU-1,Faroven 78\n";
     const CalcRun r = runCalc("--input - --output - --jobs 2 < " + path("points.csv"));
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("columns carried through unchanged: \"tag\""), std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("columns carried through unchanged: \"tag\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\n2,RTU-1,Faroven 78,ok,,77.8,"), std::string::npos) << r.out;
 }
 

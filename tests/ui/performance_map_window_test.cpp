@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFont>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,6 +24,8 @@
 #include <QToolButton>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 
@@ -203,6 +206,21 @@ class PerformanceMapWindowTest : public QObject {
         QVERIFY(!seriesNamed(c, "Resa frigorifera R22").isEmpty());
         QVERIFY(!seriesNamed(c, "Resa frigorifera R134a").isEmpty());
         QCOMPARE(table(w)->rowCount(), 26); // the table stays the screen's refrigerant's
+        // Every entry of the legend in a colour of its own.
+        QMap<QRgb, QString> colours;
+        for (QAbstractSeries* s : c->series()) {
+            const QList<QLegendMarker*> markers = c->legend()->markers(s);
+            if (markers.isEmpty() || !markers[0]->isVisible()) {
+                continue;
+            }
+            const QRgb colour = s->type() == QAbstractSeries::SeriesTypeScatter
+                                    ? static_cast<QScatterSeries*>(s)->color().rgb()
+                                    : static_cast<QLineSeries*>(s)->pen().color().rgb();
+            QVERIFY2(!colours.contains(colour) || colours[colour] == s->name(),
+                     qPrintable(s->name() + " drawn like " + colours.value(colour)));
+            colours[colour] = s->name();
+        }
+        QVERIFY(colours.size() >= 5);
         compare->setChecked(false);
         QVERIFY(seriesNamed(chart(w), "Resa frigorifera R22").isEmpty());
     }
@@ -278,7 +296,9 @@ class PerformanceMapWindowTest : public QObject {
                  QString("Min outdoor air\ntemperature (°C)"));
         // 10 degC outdoors, the screen's default, is the sixteenth row.
         QCOMPARE(cell(w, 15, 1), f.text("Text7"));
-        QCOMPARE(cell(w, 15, 3), f.text("Text22"));
+        // The screen's COP with the column's one place, kept where it is 0.
+        const QString cop = f.text("Text22");
+        QCOMPARE(cell(w, 15, 3), cop.contains(',') ? cop : cop + ",0");
         const auto limit = seriesNamed(chart(w), "Outdoor temperature limit");
         QCOMPARE(static_cast<QLineSeries*>(limit[0])->at(0).x(), double(f.state.report.T_min));
     }

@@ -139,13 +139,21 @@ class PsychrometricChartWindowTest : public QObject {
         QCOMPARE(shown(r.relativeHumidity, 0), f.box("Text2")->text());
         const AirState& o = state(w, AirStateKind::Outdoor);
         QCOMPARE(shown(o.temperature, 0), f.box("Text5")->text());
+        // The supply at the screen's temperature, saturated there: the air
+        // leaving the coil, whose humidity the screen judges, holds more water.
         const AirState& s = state(w, AirStateKind::Supply);
         QCOMPARE(shown(s.temperature, 1), f.box("Text9")->text());
-        QCOMPARE(shown(s.relativeHumidity, 1), f.box("Text10")->text());
-        QCOMPARE(double(float(s.relativeHumidity)), double(f.state.report.Umidita_uscita));
+        QVERIFY(s.saturated);
+        QCOMPARE(s.relativeHumidity, 100.0);
+        const AirState& leaving = state(w, AirStateKind::CoilLeaving);
+        QCOMPARE(shown(leaving.relativeHumidity, 1), f.box("Text10")->text());
+        QVERIFY(leaving.humidityRatio > s.humidityRatio);
         const AirState& m = state(w, AirStateKind::Mixed);
         QCOMPARE(m.temperature, 27.8);
-        QVERIFY(path.state(AirStateKind::CoilLeaving) != nullptr);
+        // Under the chart, how the unit's rating forms the two.
+        const QString note = f.find<QLabel>(w, "Nota")->text();
+        QVERIFY2(note.startsWith("Aria miscelata: come nella resa"), qPrintable(note));
+        QVERIFY2(note.contains("Aria di mandata:"), qPrintable(note));
 
         // Each point lies where its temperature and humidity ratio put it:
         // warmer to the right, wetter higher.
@@ -155,7 +163,7 @@ class PsychrometricChartWindowTest : public QObject {
         const QPointF atSupply = *chart(w).pointOf(AirStateKind::Supply);
         QVERIFY(atReturn.x() < atMixed.x() && atMixed.x() < atOutdoor.x());
         QVERIFY(atOutdoor.y() < atMixed.y() && atMixed.y() < atReturn.y());
-        QVERIFY(atSupply.x() < atReturn.x() && atSupply.y() > atReturn.y());
+        QVERIFY(atSupply.x() < atReturn.x() && atSupply.y() > atMixed.y());
         // The mix lies on the straight line between return and outdoor air
         // only as far as the relative humidities mix like the ratios; it lies
         // between them in both directions.
@@ -176,7 +184,7 @@ class PsychrometricChartWindowTest : public QObject {
         const std::vector<std::string> lines = stateLines(state(w, AirStateKind::Mixed), 0, ',');
         QCOMPARE(qtText(lines[0]), QString("Aria miscelata"));
         QCOMPARE(qtText(lines[1]), QString("t = 27,8 °C"));
-        QCOMPARE(qtText(lines[2]), QString("UR = 50 %"));
+        QCOMPARE(qtText(lines[2]), QString("UR = 50,0 %"));
 
         // Away from every point nothing shows; a click keeps the values shown.
         hover(c, QPoint(5, 5));
@@ -251,6 +259,9 @@ class PsychrometricChartWindowTest : public QObject {
         QCOMPARE(s.humidityRatio, m.humidityRatio);
         QCOMPARE(shown(s.temperature, 1), f.box("Text9")->text());
         QCOMPARE(shown(s.relativeHumidity, 1), f.box("Text10")->text());
+        QVERIFY(!s.saturated);
+        QVERIFY2(f.find<QLabel>(w, "Nota")->text().contains("the condenser neither adds"),
+                 qPrintable(f.find<QLabel>(w, "Nota")->text()));
         QCOMPARE(chart(w).pointOf(AirStateKind::Supply)->y(),
                  chart(w).pointOf(AirStateKind::Mixed)->y());
         QVERIFY(chart(w).pointOf(AirStateKind::Supply)->x() >
@@ -273,7 +284,7 @@ class PsychrometricChartWindowTest : public QObject {
             const std::vector<std::string> lines =
                 stateLines(state(w, AirStateKind::Mixed), chart(w).content().languageCode, ',');
             QCOMPARE(qtText(lines[0]), QString("Mixed air"));
-            QCOMPARE(qtText(lines[2]), QString("RH = 50 %"));
+            QCOMPARE(qtText(lines[2]), QString("RH = 50,0 %"));
         }
     }
 
@@ -300,7 +311,8 @@ class PsychrometricChartWindowTest : public QObject {
         f.find<QPushButton>(w, "EsportaPng")->click();
         const QImage picture(path);
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), QSize(2180, 1500)); // 300 dpi
+        QCOMPARE(picture.width(), 2180);  // 18.5 cm at 300 dpi
+        QVERIFY(picture.height() > 1500); // the chart and the note under it
         QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
 
         f.find<QPushButton>(w, "EsportaPdf")->click();

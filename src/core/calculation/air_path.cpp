@@ -2,18 +2,34 @@
 
 #include "core/thermo/psychrometrics.h"
 
+#include <algorithm>
+
 namespace rooftop {
 
 namespace {
 
 constexpr double kGramsPerKilogram = 1000;
 
-AirState stateOf(AirStateKind kind, double t, double rh, double ratio) {
-    return {kind, t, rh, ratio * kGramsPerKilogram, specificEnthalpy(t, ratio)};
+constexpr double kSaturation = 100;
+
+AirState stateOf(AirStateKind kind, double t, double rh, double ratio, bool saturated = false) {
+    return {kind, t, rh, ratio * kGramsPerKilogram, specificEnthalpy(t, ratio), saturated};
 }
 
 AirState stateAt(AirStateKind kind, double t, double rh) {
     return stateOf(kind, t, rh, humidityRatio(t, rh));
+}
+
+// Air of humidity ratio `ratio` (kg/kg) at t, held at saturation where it
+// cannot carry that much water. The relative humidity is formed back with its
+// own total pressure, so just under saturation it may read a little above
+// 100: such air is at 100 %.
+AirState stateWithRatio(AirStateKind kind, double t, double ratio) {
+    const double saturationRatio = humidityRatio(t, kSaturation);
+    if (ratio > saturationRatio) {
+        return stateOf(kind, t, kSaturation, saturationRatio, true);
+    }
+    return stateOf(kind, t, std::min(relativeHumidity(t, ratio), kSaturation), ratio);
 }
 
 } // namespace
@@ -47,18 +63,13 @@ std::optional<AirPath> airPath(const CalculationOutcome& outcome) {
     }
     path.states.push_back(stateAt(AirStateKind::Mixed, a.T_ingresso, a.Umidita_ingresso));
 
-    const double shownHumidity = supplyHumidity(mode, a);
-    const double outletRatio = coilOutletHumidityRatio(mode, a);
-    if (mode == ModeClass::Cooling) {
-        if (a.T_uscita != a.T_uscita_pompata) {
-            path.states.push_back(
-                stateOf(AirStateKind::CoilLeaving, a.T_uscita, shownHumidity, outletRatio));
-        }
-        path.states.push_back(stateAt(AirStateKind::Supply, a.T_uscita_pompata, shownHumidity));
-    } else {
-        path.states.push_back(
-            stateOf(AirStateKind::Supply, a.T_uscita_pompata, shownHumidity, outletRatio));
+    const AirState leaving =
+        stateWithRatio(AirStateKind::CoilLeaving, a.T_uscita, coilOutletHumidityRatio(mode, a));
+    if (mode == ModeClass::Cooling && a.T_uscita != a.T_uscita_pompata) {
+        path.states.push_back(leaving);
     }
+    path.states.push_back(stateWithRatio(AirStateKind::Supply, a.T_uscita_pompata,
+                                         leaving.humidityRatio / kGramsPerKilogram));
     return path;
 }
 

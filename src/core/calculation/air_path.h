@@ -21,6 +21,9 @@ struct AirState {
     double relativeHumidity = 0; // %
     double humidityRatio = 0;    // g/kg dry air
     double enthalpy = 0;         // kJ/kg dry air
+    // Held at saturation: the air carried more water than it can at this
+    // temperature, so it is shown at 100 % with the saturation ratio.
+    bool saturated = false;
 };
 
 struct AirPath {
@@ -38,17 +41,20 @@ struct AirPath {
     const AirState* state(AirStateKind kind) const;
 };
 
-// The states of a calculation with a result; none without one.
+// The states of a calculation with a result; none without one. Each is real
+// moist air: its humidity ratio, relative humidity and enthalpy agree at its
+// temperature.
 //  - return, outdoor and mixed air: the temperatures and relative humidities
 //    the calculation mixes, the humidity ratio formed from them as the driver
-//    forms the coil-inlet one;
-//  - coil leaving: T_uscita with the coil-outlet humidity ratio, and the
-//    supply humidity the screen shows, which is judged there;
-//  - supply: the screen's temperature and humidity. In heating the condenser
-//    leaves the humidity ratio as it was; in cooling the supply temperature
-//    T_uscita_pompata is not the one the humidity was judged at, so the ratio
-//    is formed from the two shown values, keeping the point on the humidity
-//    curve the screen names.
+//    forms the coil-inlet one. The unit's rating mixes the relative
+//    humidities by flow, so the mix lies off the line from return to outdoor
+//    air;
+//  - coil leaving: T_uscita with the coil-outlet humidity ratio;
+//  - supply: T_uscita_pompata with the ratio the air leaves the coil with (in
+//    heating the condenser's inlet ratio): no water is added or taken after
+//    the coil. Where that ratio is more than the air holds at the supply
+//    temperature, the supply is saturated.
+// The screen's supply humidity is judged at T_uscita and stays what it is.
 std::optional<AirPath> airPath(const CalculationOutcome& outcome);
 
 // One straight stroke of the air's path on the chart.

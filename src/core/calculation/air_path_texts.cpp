@@ -42,10 +42,10 @@ std::string_view stateName(AirStateKind kind, int languageCode) {
 
 StateValueTexts stateValueTexts(const AirState& state, char separator) {
     return {
-        roundedText(state.temperature, kTemperatureDecimals, separator),
-        roundedText(state.relativeHumidity, kHumidityDecimals, separator),
-        roundedText(state.humidityRatio, kRatioDecimals, separator),
-        roundedText(state.enthalpy, kEnthalpyDecimals, separator),
+        fixedText(state.temperature, kTemperatureDecimals, separator),
+        fixedText(state.relativeHumidity, kHumidityDecimals, separator),
+        fixedText(state.humidityRatio, kRatioDecimals, separator),
+        fixedText(state.enthalpy, kEnthalpyDecimals, separator),
     };
 }
 
@@ -113,6 +113,17 @@ std::string enthalpyNote(int languageCode, char separator) {
     return ownText(
         "enthalpy_note", ownTextLanguage(languageCode),
         {shortestText(kAirSpecificHeat, separator), shortestText(kLatentHeat, separator)});
+}
+
+std::string airPathNote(const AirPath& path, int languageCode) {
+    const MessageLanguage language = ownTextLanguage(languageCode);
+    std::string note;
+    if (path.state(AirStateKind::Outdoor)) {
+        note.append(ownText("mixed_air_note", language)).append(" ");
+    }
+    note.append(path.mode == ModeClass::Cooling ? ownText("supply_air_note_cooling", language)
+                                                : ownText("supply_air_note_heating", language));
+    return note;
 }
 
 std::string airPathFileStem(const AirPath& path) {

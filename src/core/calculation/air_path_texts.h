@@ -17,8 +17,9 @@ namespace rooftop {
 std::string_view stateName(AirStateKind kind, int languageCode);
 
 // A state's four numbers as the window shows them, in the locale's decimal
-// separator: temperature and relative humidity to a tenth, humidity ratio to a
-// hundredth of a gram, enthalpy to a tenth.
+// separator, with a fixed number of places so a column lines up: temperature
+// and relative humidity to a tenth, humidity ratio to a hundredth of a gram,
+// enthalpy to a tenth.
 struct StateValueTexts {
     std::string temperature;      // degC
     std::string relativeHumidity; // %
@@ -55,6 +56,10 @@ std::string humidityCurveLabel(double relativeHumidity, char separator);
 // How the enthalpies are formed, for the page under the chart:
 // "Entalpia h = 1,02 t + 2490 x (kJ/kg aria secca, t in °C, x in kg/kg)".
 std::string enthalpyNote(int languageCode, char separator);
+
+// How the unit's rating forms the mixed air (with outdoor air) and the supply,
+// in the user's language: what a reader needs to read the points.
+std::string airPathNote(const AirPath& path, int languageCode);
 
 // A file name for the exports, without extension.
 std::string airPathFileStem(const AirPath& path);

@@ -76,7 +76,8 @@ std::string pointNote(const MapPoint& point, int languageCode, MessageLanguage l
     return {};
 }
 
-MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage messages) {
+MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage messages,
+                  MapNumbers numbers) {
     const MessageLanguage words = ownTextLanguage(languageCode);
     const auto caption = [words](OwnTextKey key, std::string_view unit) {
         return withUnit(ownText(key, words), unit);
@@ -104,7 +105,9 @@ MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage m
         if (point.hasResult()) {
             for (std::size_t i = 0; i < kMapResults.size(); ++i) {
                 row[static_cast<std::size_t>(MapColumn::Capacity) + i] =
-                    shownText(point.outcome.shown, kMapResults[i], separator);
+                    numbers == MapNumbers::Aligned
+                        ? alignedShownText(point.outcome.shown, kMapResults[i], separator)
+                        : shownText(point.outcome.shown, kMapResults[i], separator);
             }
         }
         row[static_cast<std::size_t>(MapColumn::Notes)] = pointNote(point, languageCode, messages);

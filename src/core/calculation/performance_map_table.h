@@ -41,12 +41,20 @@ struct MapTable {
     std::optional<std::size_t> currentRow;      // the point at the screen's own inputs
 };
 
+// How the table writes its numbers: each column with its own fixed places, so
+// the separators line up under one another (the results with the places the
+// screen rounds them to, the outdoor limit whole), or as the screen writes
+// each value alone, for a file that other programs read. The swept input is
+// written as it is typed either way.
+enum class MapNumbers { Aligned, AsShown };
+
 // Numbers in the request's decimal separator; the columns of a point without
 // result are empty but for the swept input and the note saying why. The
 // routine's messages in the notes are told in `messages`, Italian as on the
 // screens unless asked otherwise.
 MapTable mapTable(const PerformanceMap& map, int languageCode,
-                  MessageLanguage messages = MessageLanguage::Italian);
+                  MessageLanguage messages = MessageLanguage::Italian,
+                  MapNumbers numbers = MapNumbers::Aligned);
 
 // Why a point has no result, with the routine's own message or the reason
 // there is no balance point; for a point with a result, its warnings and

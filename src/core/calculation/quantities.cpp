@@ -42,6 +42,11 @@ std::string shownText(const ShownResults& shown, Result result, char separator) 
     return shortestText(resultValue(shown, result), separator);
 }
 
+std::string alignedShownText(const ShownResults& shown, Result result, char separator) {
+    const int decimals = resultInfo(result).rounding == Rounding::OneDecimal ? 1 : 0;
+    return fixedText(resultValue(shown, result), decimals, separator);
+}
+
 PerResult<std::string> shownTexts(const ShownResults& shown, char separator) {
     PerResult<std::string> texts;
     for (const ResultInfo& info : kResults) {

@@ -173,6 +173,10 @@ double shownValue(Result result, double computed);
 // schedule all write them through here.
 std::string shownText(const ShownResults& shown, Result result, char separator);
 
+// The shown value with as many places as the screen rounds it to (none where
+// it does not round), trailing zeros kept: for columns of results.
+std::string alignedShownText(const ShownResults& shown, Result result, char separator);
+
 // Every result's text, as shownText writes it.
 PerResult<std::string> shownTexts(const ShownResults& shown, char separator);
 

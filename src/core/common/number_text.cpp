@@ -85,7 +85,7 @@ std::string roundedText(double x, int decimals, char separator) {
 
 std::string fixedText(double x, int decimals, char separator) {
     std::string text = roundedText(x, decimals, separator);
-    if (decimals <= 0) {
+    if (decimals <= 0 || !std::isfinite(x)) {
         return text;
     }
     std::size_t point = text.find(separator);

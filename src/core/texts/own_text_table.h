@@ -102,6 +102,13 @@ inline constexpr OwnText kOwnTexts[] = {
     // %1: the specific heat of air, %2: the latent heat.
     {"enthalpy_note",              "Entalpia h = %1 t + %2 x (kJ/kg aria secca, t in °C, x in kg/kg), con i calori del calcolo della batteria",
                                    "Enthalpy h = %1 t + %2 x (kJ/kg dry air, t in °C, x in kg/kg), with the heats of the coil calculation"},
+    // How the unit's rating forms the mix and the supply, under the chart.
+    {"mixed_air_note",             "Aria miscelata: come nella resa dell'unità, le umidità relative dell'aria di ricircolo e di quella esterna sono mediate sulla portata, perciò il punto non cade sulla retta tra le due.",
+                                   "Mixed air: as in the unit's rating, the relative humidities of return and outdoor air are averaged by flow, so the point lies off the straight line between them."},
+    {"supply_air_note_cooling",    "Aria di mandata: alla temperatura di mandata della resa, con l'umidità assoluta dell'aria in uscita batteria (dopo la batteria l'aria non acquista né perde acqua); satura dove quella temperatura è sotto il punto di rugiada.",
+                                   "Supply air: at the rated supply temperature, with the humidity ratio of the air leaving the coil (after the coil the air neither gains nor loses water); saturated where that temperature lies below the dew point."},
+    {"supply_air_note_heating",    "Aria di mandata: alla temperatura di mandata della resa, con l'umidità assoluta dell'aria miscelata (il condensatore non aggiunge né toglie acqua).",
+                                   "Supply air: at the rated supply temperature, with the humidity ratio of the mixed air (the condenser neither adds nor removes water)."},
     {"no_result_on_screen",        "Nessun risultato sulla schermata di calcolo", "No result on the calculation screen"},
 
     // The selection by load.

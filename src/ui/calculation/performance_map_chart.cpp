@@ -1,6 +1,7 @@
 #include "ui/calculation/performance_map_chart.h"
 
 #include "core/common/number_text.h"
+#include "core/data/model_catalogue.h"
 #include "ui/platform/own_words.h"
 #include "ui/platform/qt_text.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace rooftop {
@@ -24,7 +26,9 @@ const QColor kCapacityColour(0x1f, 0x5f, 0x99);
 const QColor kCopColour(0x2b, 0x8a, 0x3e);
 const QColor kOperatingColour(0xe8, 0x59, 0x0c);
 const QColor kLimitColour(0xc9, 0x2a, 0x2a);
-const QColor kOtherRefrigerantColours[] = {QColor(0x70, 0x48, 0xe8), QColor(0xae, 0x3e, 0xc9)};
+// One for each refrigerant beside the screen's, none like the colours above.
+const QColor kOtherRefrigerantColours[] = {QColor(0x70, 0x48, 0xe8), QColor(0xb0, 0x89, 0x00)};
+static_assert(std::size(kOtherRefrigerantColours) + 1 == kRefrigerants.size());
 
 std::size_t column(MapColumn c) {
     return static_cast<std::size_t>(c);
@@ -120,6 +124,12 @@ QChart* buildPerformanceMapChart(const MapView& view) {
     const auto words = [&view](OwnTextKey key) { return ownWords(key, view.languageCode); };
     const std::vector<PerformanceMap>& others = view.otherRefrigerants;
     QChart* chart = newPerformanceMapChart();
+    // With the other refrigerants the entries no longer fit in a row under
+    // the plot, where the legend would cut them short: they go in a column
+    // beside it.
+    if (!others.empty()) {
+        chart->legend()->setAlignment(Qt::AlignRight);
+    }
     if (table.header.empty()) {
         return chart; // no map was made
     }
@@ -160,8 +170,8 @@ QChart* buildPerformanceMapChart(const MapView& view) {
         const PerformanceMap& other = others[i];
         addCurve(chart, other, &CurveValues::capacity,
                  words(capacity) + " " + qtText(other.request.refrigerant),
-                 kOtherRefrigerantColours[i % 2], 1.5, Qt::SolidLine, x, capacityAxis, capacitySpan,
-                 false);
+                 kOtherRefrigerantColours[std::min(i, std::size(kOtherRefrigerantColours) - 1)],
+                 1.5, Qt::SolidLine, x, capacityAxis, capacitySpan, false);
         for (const MapPoint& point : other.points) {
             xSpan.add(point.value);
         }

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QtCharts/QChart>
 
+#include <algorithm>
+
 namespace rooftop {
 
 namespace {
@@ -72,23 +74,28 @@ void paintMapPage(QPainter& painter, const MapView& view) {
     y += 3 * rowHeight + 40;
     painter.drawLine(QPointF(kMargin, y), QPointF(kMargin + width, y));
     y += 30;
+    // A long note wraps onto more lines of its row rather than being cut.
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const bool current = table.currentRow == r;
-        if (current) {
-            painter.fillRect(QRectF(kMargin, y, width, rowHeight), kMapCurrentRowColour);
-        }
         painter.setFont(font(7.5, current));
+        const QRectF notesCell = columnRect(columns - 1, y, rowHeight);
+        const double height =
+            std::max(rowHeight, painter
+                                    .boundingRect(notesCell, Qt::AlignLeft | Qt::TextWordWrap,
+                                                  qtText(table.rows[r][columns - 1]))
+                                    .height());
+        if (current) {
+            painter.fillRect(QRectF(kMargin, y, width, height), kMapCurrentRowColour);
+        }
         painter.setPen(map.points[r].hasResult() ? Qt::black : kMapGapColour);
         for (std::size_t c = 0; c < columns; ++c) {
-            const QRectF cell = columnRect(c, y, rowHeight);
-            const QString value = qtText(table.rows[r][c]);
             const bool notes = c + 1 == columns;
-            painter.drawText(
-                cell, (notes ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                notes ? painter.fontMetrics().elidedText(value, Qt::ElideRight, int(cell.width()))
-                      : value);
+            painter.drawText(columnRect(c, y, height),
+                             (notes ? Qt::AlignLeft | Qt::TextWordWrap : Qt::AlignRight) |
+                                 Qt::AlignVCenter,
+                             qtText(table.rows[r][c]));
         }
-        y += rowHeight;
+        y += height;
     }
 }
 

@@ -200,6 +200,10 @@ void PerformanceMapWindow::fillTable() {
     QHeaderView* columns = tableWidget_->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::ResizeToContents);
     columns->setSectionResizeMode(static_cast<int>(column(MapColumn::Notes)), QHeaderView::Stretch);
+    // A long note wraps in its row rather than being cut short.
+    tableWidget_->setWordWrap(true);
+    tableWidget_->setTextElideMode(Qt::ElideNone);
+    tableWidget_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     scrollToOperatingPoint();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/calculation/psychrometric_chart.h"
 
+#include "core/common/label_placement.h"
 #include "core/common/number_text.h"
 #include "core/common/twips.h"
 #include "ui/platform/fonts.h"
@@ -518,43 +519,86 @@ void paintProcess(QPainter& painter, const Geometry& g, const AirPath& path) {
     }
 }
 
-// Each state's name beside its point, where it covers the least of the other
-// points, names, figures, lines and the legend.
-void paintPointNames(QPainter& painter, const Geometry& g, const AirPath& path, int languageCode,
-                     const PathMarks& marks, std::vector<QRectF> taken) {
+PlaneRect planeRect(const QRectF& r) {
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+PlanePoint planePoint(const QPointF& p) {
+    return {p.x(), p.y()};
+}
+
+std::vector<PlanePoint> planePolyline(const Geometry& g, const std::vector<ChartPoint>& points) {
+    std::vector<PlanePoint> line;
+    for (const ChartPoint& p : points) {
+        line.push_back(planePoint(g.at(p)));
+    }
+    return line;
+}
+
+// Close enough that no name fits between two samples of a curve.
+constexpr double kCurveSampleStep = 40;
+
+// What the names keep clear of: the plot's edge, the points, figures and
+// legend, the saturation curve and the path's lines; the other curves where
+// a place near the point allows.
+LabelField nameField(const Geometry& g, const ChartContent& c, const std::vector<QRectF>& taken) {
+    LabelField field;
+    field.bounds = planeRect(g.plot);
+    for (const QRectF& box : taken) {
+        field.taken.push_back(planeRect(box));
+    }
+    for (const AirState& s : c.path->states) {
+        field.taken.push_back(planeRect(pointBox(g.at(s))));
+    }
+    for (const HumidityCurve& curve : c.frame.humidityCurves) {
+        const bool saturation = &curve == &saturationCurve(c.frame);
+        samplePolyline(planePolyline(g, curve.points), kCurveSampleStep,
+                       saturation ? field.curves : field.faintCurves);
+    }
+    for (const EnthalpyLine& line : c.frame.enthalpyLines) {
+        samplePolyline(planePolyline(g, {line.upper, line.lower}), kCurveSampleStep,
+                       field.faintCurves);
+    }
+    for (const ProcessLine& line : processLines(*c.path)) {
+        samplePolyline(planePolyline(g, {{c.path->state(line.from)->temperature,
+                                          c.path->state(line.from)->humidityRatio},
+                                         {c.path->state(line.to)->temperature,
+                                          c.path->state(line.to)->humidityRatio}}),
+                       kCurveSampleStep, field.curves);
+    }
+    return field;
+}
+
+// Each state's name beside its point, clear of the plot's edge, the curves,
+// the figures, the legend and the other names; moved further out with a
+// leader where nothing near is clear.
+void paintPointNames(QPainter& painter, const Geometry& g, const ChartContent& c,
+                     const std::vector<QRectF>& taken) {
+    const AirPath& path = *c.path;
     const QFont font = chartFont(7.5, true);
     const QFontMetricsF metrics(font);
+    std::vector<LabelToPlace> labels;
+    std::vector<QString> names;
     for (const AirState& s : path.states) {
-        const QString name = qtText(stateName(s.kind, languageCode));
-        const QSizeF size(metrics.horizontalAdvance(name), metrics.height());
-        const QPointF p = g.at(s);
-        const double reach = kPointRadius + kLabelGap;
-        const QPointF corners[] = {
-            {p.x() + reach, p.y() - size.height() / 2},                 // right
-            {p.x() - reach - size.width(), p.y() - size.height() / 2},  // left
-            {p.x() + reach * 0.7, p.y() - reach * 0.7 - size.height()}, // up right
-            {p.x() + reach * 0.7, p.y() + reach * 0.7},                 // down right
-            {p.x() - reach * 0.7 - size.width(), p.y() - reach * 0.7 - size.height()},
-            {p.x() - reach * 0.7 - size.width(), p.y() + reach * 0.7},
-            {p.x() - size.width() / 2, p.y() - reach - size.height()}, // above
-            {p.x() - size.width() / 2, p.y() + reach},                 // below
-        };
-        QRectF best;
-        double bestScore = -1;
-        for (const QPointF& corner : corners) {
-            const QRectF rect(corner, size);
-            double score = marks.cover(rect);
-            for (const QRectF& other : taken) {
-                score += overlap(rect, other);
-            }
-            score += 4 * (rect.width() * rect.height() - overlap(rect, g.plot));
-            if (bestScore < 0 || score < bestScore) {
-                bestScore = score;
-                best = rect;
-            }
+        names.push_back(qtText(stateName(s.kind, c.languageCode)));
+        // The halo's width on each side.
+        labels.push_back(
+            {planePoint(g.at(s)), metrics.horizontalAdvance(names.back()) + 60, metrics.height()});
+    }
+    const std::vector<PlacedLabel> placed =
+        placeLabels(labels, nameField(g, c, taken), kPointRadius + kLabelGap);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const PlaneRect& b = placed[i].box;
+        const QRectF box(b.left, b.top, b.width, b.height);
+        const QColor colour = stateColour(path.states[i].kind).darker(125);
+        if (placed[i].leader) {
+            const PlanePoint end = leaderEnd(b, labels[i].anchor);
+            QLineF leader(g.at(path.states[i]), QPointF(end.x, end.y));
+            leader.setP1(leader.pointAt(kPointRadius / std::max(leader.length(), kPointRadius)));
+            painter.setPen(pen(colour, 0.9));
+            painter.drawLine(leader);
         }
-        taken.push_back(best);
-        drawHaloText(painter, best.center(), name, font, stateColour(s.kind).darker(125));
+        drawHaloText(painter, box.center(), names[i], font, colour);
     }
 }
 
@@ -668,7 +712,7 @@ void paintPsychrometricChart(QPainter& painter, const QRectF& area, const ChartC
         taken.push_back(paintLegend(painter, g, c, unsaturated, taken, marks));
         paintProcess(painter, g, *c.path);
         paintPoints(painter, g, *c.path, shown);
-        paintPointNames(painter, g, *c.path, c.languageCode, marks, std::move(taken));
+        paintPointNames(painter, g, c, taken);
         if (shown) {
             paintCallout(painter, area, g, c, marks, *shown);
         }

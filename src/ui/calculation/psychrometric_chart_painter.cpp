@@ -18,6 +18,7 @@ namespace {
 constexpr double kMargin = 720;
 constexpr double kPictureWidth = kA4WidthTwips - 2 * kMargin;
 constexpr double kPictureHeight = 7200;
+constexpr double kPictureNoteHeight = 620; // three lines
 constexpr double kTableHeaderHeight = 420; // two lines
 constexpr double kTableRowHeight = 260;
 
@@ -41,7 +42,8 @@ void paintTable(QPainter& painter, const ChartContent& c, double left, double to
         painter.drawText(cell(col, top, kTableHeaderHeight),
                          (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom |
                              Qt::TextWordWrap,
-                         qtText(header[col]));
+                         // The unit on a line of its own, never broken.
+                         qtText(header[col]).replace(" (", "\n("));
     }
     double y = top + kTableHeaderHeight + 30;
     painter.drawLine(QPointF(left, y), QPointF(left + width, y));
@@ -57,7 +59,7 @@ void paintTable(QPainter& painter, const ChartContent& c, double left, double to
     }
 }
 
-constexpr double kNoteHeight = 600;
+constexpr double kNoteHeight = 1100; // up to six lines
 
 void paintChartPage(QPainter& painter, const ChartContent& c, QSizeF size) {
     const double width = size.width() - 2 * kMargin;
@@ -102,7 +104,8 @@ void paintChartPage(QPainter& painter, const ChartContent& c, QSizeF size) {
     painter.setFont(font(7.5));
     painter.drawText(QRectF(kMargin, y, width, kNoteHeight),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     qtText(enthalpyNote(c.languageCode, c.separator)));
+                     qtText(airPathNote(*c.path, c.languageCode) + "\n" +
+                            enthalpyNote(c.languageCode, c.separator)));
 }
 
 } // namespace
@@ -126,9 +129,19 @@ Page psychrometricChartPicture(const ChartContent& content) {
         titled.subtitle =
             qtText(airPathConditions(*content.path, content.languageCode, content.separator));
     }
-    return {QSizeF(kPictureWidth, kPictureHeight), [titled](QPainter& painter) {
+    const QString note =
+        content.path ? qtText(airPathNote(*content.path, content.languageCode)) : QString();
+    return {QSizeF(kPictureWidth, kPictureHeight + kPictureNoteHeight),
+            [titled, note](QPainter& painter) {
                 paintPsychrometricChart(painter, QRectF(0, 0, kPictureWidth, kPictureHeight),
                                         titled);
+                painter.fillRect(QRectF(0, kPictureHeight, kPictureWidth, kPictureNoteHeight),
+                                 Qt::white);
+                painter.setPen(QColor(0x49, 0x50, 0x57));
+                painter.setFont(font(7));
+                painter.drawText(
+                    QRectF(360, kPictureHeight - 80, kPictureWidth - 720, kPictureNoteHeight),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
             }};
 }
 

@@ -14,10 +14,11 @@ struct ChartContent;
 Page psychrometricChartPage(const ChartContent& content);
 Page psychrometricChartPage(const ChartContent& content, QSizeF sizeTwips);
 
-// The chart alone with its title above it, 18.5 x 12.7 cm, for a report.
+// The chart with its title above it and the note on the mix and the supply
+// below, 18.5 cm wide, for a report.
 Page psychrometricChartPicture(const ChartContent& content);
 
-// Fine enough for print: 2180 x 1500 pixels.
+// Fine enough for print: 2180 pixels across.
 inline constexpr int kChartPictureDotsPerInch = 300;
 
 } // namespace rooftop

@@ -45,6 +45,11 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
     chart_ = new PsychrometricChartView(this);
     chart_->setObjectName("Grafico");
     page->addWidget(chart_, 1);
+    note_ = new QLabel(this);
+    note_->setObjectName("Nota");
+    note_->setWordWrap(true);
+    note_->setStyleSheet("color: #495057;");
+    page->addWidget(note_);
 
     auto* buttons = new QHBoxLayout();
     exportPngButton_ = new QPushButton(ownWords("export_png", languageCode), this);
@@ -78,7 +83,9 @@ void PsychrometricChartWindow::showPath(std::optional<AirPath> path) {
     if (path) {
         subject_->setText(qtText(airPathSubject(*path)));
         conditions_->setText(qtText(airPathConditions(*path, languageCode_, decimalSeparator_)));
+        note_->setText(qtText(airPathNote(*path, languageCode_)));
     } else {
+        note_->clear();
         subject_->setText(ownWords("no_result_on_screen", languageCode_));
         conditions_->clear();
     }

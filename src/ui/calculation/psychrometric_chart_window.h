@@ -54,6 +54,7 @@ class PsychrometricChartWindow : public QWidget {
 
     QLabel* subject_ = nullptr;
     QLabel* conditions_ = nullptr;
+    QLabel* note_ = nullptr; // how the rating forms the mix and the supply
     PsychrometricChartView* chart_ = nullptr;
     QPushButton* exportPngButton_ = nullptr;
     QPushButton* exportPdfButton_ = nullptr;

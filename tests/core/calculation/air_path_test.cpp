@@ -3,6 +3,7 @@
 #include "reference_request.h"
 
 #include "core/common/number_text.h"
+#include "core/data/model_catalogue.h"
 #include "core/thermo/psychrometrics.h"
 
 #include <gtest/gtest.h>
@@ -66,20 +67,23 @@ TEST(AirPath, CoolingStatesAreTheCalculationsOwn) {
     EXPECT_EQ(coil.humidityRatio, xOut * 1000);
     EXPECT_EQ(coil.enthalpy, specificEnthalpy(a.T_uscita, xOut));
 
-    // The supply is what the screen shows, before rounding.
+    // The supply keeps the water the air leaves the coil with; at 14.9 degC
+    // that is more than the air holds, so it is saturated there. The screen's
+    // figures, judged at T_uscita, stay.
     const AirState& supply = *path->state(K::Supply);
     EXPECT_EQ(supply.temperature, a.T_uscita_pompata);
+    EXPECT_NEAR(supply.temperature, 14.944, 5e-4);
+    EXPECT_FALSE(coil.saturated);
+    EXPECT_TRUE(supply.saturated);
+    EXPECT_EQ(supply.relativeHumidity, 100);
+    EXPECT_EQ(supply.humidityRatio, humidityRatio(a.T_uscita_pompata, 100) * 1000);
+    EXPECT_LT(supply.humidityRatio, coil.humidityRatio);
     EXPECT_EQ(roundedText(supply.temperature, 1, ','),
               shownText(o.shown, Result::SupplyTemperature, ','));
-    EXPECT_EQ(roundedText(supply.relativeHumidity, 1, ','),
+    EXPECT_EQ(roundedText(coil.relativeHumidity, 1, ','),
               shownText(o.shown, Result::SupplyHumidity, ','));
-    EXPECT_EQ(static_cast<float>(supply.relativeHumidity), o.report->Umidita_uscita);
-    EXPECT_EQ(supply.relativeHumidity, supplyRelativeHumidity(a.T_uscita, xOut));
-    EXPECT_EQ(coil.relativeHumidity, supply.relativeHumidity);
-    EXPECT_EQ(supply.humidityRatio,
-              humidityRatio(a.T_uscita_pompata, supply.relativeHumidity) * 1000);
-    EXPECT_NEAR(supply.temperature, 14.944, 5e-4);
-    EXPECT_NEAR(supply.relativeHumidity, 95.776, 5e-4);
+    EXPECT_NEAR(coil.relativeHumidity, 95.776, 5e-4);
+    EXPECT_EQ(static_cast<float>(supplyHumidity(ModeClass::Cooling, a)), o.report->Umidita_uscita);
 
     // The enthalpy the coil takes off, times the air's mass flow, is its capacity.
     const double massFlow = 15800 * 1.2 / 3600;
@@ -90,6 +94,86 @@ TEST(AirPath, CoolingStatesAreTheCalculationsOwn) {
     EXPECT_EQ(path->modeText, "Raffreddamento");
     EXPECT_EQ(path->airFlow, 15800);
     EXPECT_EQ(path->outdoorShare, 20);
+}
+
+// Real moist air: the humidity ratio is the relative humidity's at the
+// temperature (the two pressures of the relations apart) and the enthalpy
+// the ratio's.
+void expectRealAir(const AirState& s) {
+    SCOPED_TRACE(static_cast<int>(s.kind));
+    const double x = s.humidityRatio / 1000;
+    EXPECT_GT(s.relativeHumidity, 0);
+    EXPECT_LE(s.relativeHumidity, 100);
+    EXPECT_NEAR(humidityRatio(s.temperature, s.relativeHumidity), x, x * 1e-3);
+    EXPECT_NEAR(s.enthalpy, specificEnthalpy(s.temperature, x), 1e-9);
+    EXPECT_LE(x, humidityRatio(s.temperature, 100) * (1 + 1e-12));
+}
+
+TEST(AirPath, NoWaterIsAddedOrTakenAfterTheCoil) {
+    struct Case {
+        Series series;
+        const char* model;
+        const char* refrigerant;
+        const char* mode;
+        const char* outdoorShare;
+        const char* outdoorTemperature;
+        const char* returnHumidity;
+        bool saturatedSupply;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Series::Faroven,  "Faroven 78",   "R407C", "Raffreddamento", "20",  "35", "50", true},
+        {Series::Faroven,  "Faroven 78",   "R134a", "Raffreddamento", "0",   "35", "50", false},
+        {Series::Faroven,  "Faroven 34",   "R22",   "Raffreddamento", "50",  "32", "40", false},
+        {Series::Faroven,  "Faroven 257",  "R407C", "Raffreddamento", "100", "30", "60", true},
+        {Series::Corvalo,  "Corvalo 120",  "R22",   "Raffreddamento", "10",  "38", "45", false},
+        {Series::Corvalo,  "Corvalo 52",   "R134a", "Raffreddamento", "30",  "28", "70", true},
+        {Series::Ustrane,  "Ustrane 78",   "R407C", "Raffreddamento", "20",  "35", "45", false},
+        {Series::Bristane, "Bristane 78",  "R22",   "Raffreddamento", "",    "35", "50", false},
+        {Series::Faroven,  "Faroven 78",   "R407C", "Riscaldamento",  "20",  "5",  "50", false},
+        {Series::Corvalo,  "Corvalo 120",  "R22",   "Riscaldamento",  "0",   "0",  "50", false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.refrigerant + " " + c.mode + " " +
+                     c.outdoorShare + " %");
+        CalculationRequest q = coolingReference(',', c.series, c.model);
+        q.refrigerant = c.refrigerant;
+        q.mode = c.mode;
+        const std::optional<Refrigerant> refrigerant = refrigerantFromText(c.refrigerant);
+        ASSERT_TRUE(refrigerant);
+        ModelRecord record;
+        ASSERT_TRUE(lookupModel(c.model, *refrigerant, record));
+        q.conditions[Condition::AirFlow] = shortestText(record.nominalAirFlow, ',');
+        q.conditions[Condition::OutdoorShare] = c.outdoorShare;
+        q.conditions[Condition::OutdoorTemperature] = c.outdoorTemperature;
+        q.conditions[Condition::ReturnHumidity] = c.returnHumidity;
+        const CalculationOutcome o = calcola(q, {});
+        ASSERT_TRUE(o.hasResult());
+        const std::optional<AirPath> path = airPath(o);
+        ASSERT_TRUE(path);
+        for (const AirState& s : path->states) {
+            expectRealAir(s);
+        }
+        const HeatPumpBalanceArgs& a = o.point.args;
+        const double leavingRatio = coilOutletHumidityRatio(path->mode, a) * 1000;
+        const AirState& supply = *path->state(K::Supply);
+        EXPECT_EQ(supply.temperature, a.T_uscita_pompata);
+        EXPECT_EQ(supply.saturated, c.saturatedSupply);
+        if (supply.saturated) {
+            EXPECT_EQ(supply.relativeHumidity, 100);
+            EXPECT_EQ(supply.humidityRatio, humidityRatio(supply.temperature, 100) * 1000);
+            EXPECT_LT(supply.humidityRatio, leavingRatio);
+        } else {
+            EXPECT_EQ(supply.humidityRatio, leavingRatio);
+        }
+        if (const AirState* leaving = path->state(K::CoilLeaving)) {
+            EXPECT_FALSE(leaving->saturated);
+            EXPECT_EQ(leaving->humidityRatio, leavingRatio);
+        }
+        // No figure of the screen moves.
+        EXPECT_EQ(static_cast<float>(supplyHumidity(path->mode, a)), o.report->Umidita_uscita);
+    }
 }
 
 TEST(AirPath, HeatingKeepsTheHumidityRatioAcrossTheCondenser) {
@@ -175,8 +259,8 @@ TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
         const AirState& r = *path->state(K::Return);
         const StateValueTexts v = stateValueTexts(r, sep);
         const std::string decimal(1, sep);
-        EXPECT_EQ(v.temperature, "26");
-        EXPECT_EQ(v.relativeHumidity, "50");
+        EXPECT_EQ(v.temperature, "26" + decimal + "0");
+        EXPECT_EQ(v.relativeHumidity, "50" + decimal + "0");
         EXPECT_EQ(v.humidityRatio, "10" + decimal + "49");
         EXPECT_EQ(v.enthalpy, "52" + decimal + "6");
         EXPECT_EQ(airPathConditions(*path, 2, sep),
@@ -188,10 +272,10 @@ TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
     ASSERT_TRUE(path);
     const AirState& mixed = *path->state(K::Mixed);
     EXPECT_EQ(stateLines(mixed, 2, ','),
-              (std::vector<std::string>{"Aria miscelata", "t = 27,8 °C", "UR = 50 %",
+              (std::vector<std::string>{"Aria miscelata", "t = 27,8 °C", "UR = 50,0 %",
                                         "x = 11,68 g/kg", "h = 57,4 kJ/kg"}));
     EXPECT_EQ(stateLines(mixed, 1, ',')[0], "Mixed air");
-    EXPECT_EQ(stateLines(mixed, 1, ',')[2], "RH = 50 %");
+    EXPECT_EQ(stateLines(mixed, 1, ',')[2], "RH = 50,0 %");
 
     // English for every language but Italian, Italian before one is chosen.
     struct LanguageCase {
@@ -215,7 +299,7 @@ TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
     EXPECT_EQ(stateLegendHeader(2)[2], "UR %");
     const auto rows = stateTableRows(*path, english, ',');
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"Return air", "26", "50", "10,49", "52,6"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Return air", "26,0", "50,0", "10,49", "52,6"}));
     EXPECT_EQ(rows[4][0], "Supply air");
     EXPECT_EQ(rows[4][1],
               shownText(calcola(coolingReference(), {}).shown, Result::SupplyTemperature, ','));
@@ -224,7 +308,39 @@ TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
               "del calcolo della batteria");
     EXPECT_EQ(enthalpyNote(english, '.').substr(0, 30), "Enthalpy h = 1.02 t + 2490 x (");
     EXPECT_EQ(airPathSubject(*path), "Faroven 78 - R407C - Raffreddamento");
+
     EXPECT_EQ(airPathFileStem(*path), "Faroven_78_R407C_Raffreddamento_psychrometric");
+}
+
+CalculationRequest withoutOutdoorAir() {
+    CalculationRequest q = coolingReference();
+    q.conditions[Condition::OutdoorShare] = std::string(1, '0');
+    return q;
+}
+
+TEST(AirPathTexts, NoteTellsHowTheRatingFormsTheMixAndTheSupply) {
+    // The mix is named only where there is outdoor air to mix.
+    struct NoteCase {
+        CalculationRequest request;
+        int languageCode;
+        const char* begins;
+        const char* supplyWords;
+    };
+    const NoteCase notes[] = {
+        {coolingReference(), 1, "Mixed air: as in the unit's rating", "leaving the coil"},
+        {coolingReference(), 2, "Aria miscelata: come nella resa", "uscita batteria"},
+        {withoutOutdoorAir(), 1, "Supply air: at the rated supply temperature",
+         "below the dew point"},
+        {heatingReference(), 1, "Mixed air:", "the condenser neither adds"},
+        {heatingReference(), 2, "Aria miscelata:", "il condensatore non"},
+    };
+    for (const NoteCase& c : notes) {
+        const std::optional<AirPath> p = airPath(calcola(c.request, {}));
+        ASSERT_TRUE(p);
+        const std::string note = airPathNote(*p, c.languageCode);
+        EXPECT_EQ(note.rfind(c.begins, 0), 0u) << note;
+        EXPECT_NE(note.find(c.supplyWords), std::string::npos) << note;
+    }
 }
 
 } // namespace

@@ -501,7 +501,7 @@ TEST(PerformanceMapTable, RowsShowTheScreensTexts) {
     CalculationRequest q = summer(Series::Ustrane, "Ustrane 78");
     q.conditions[Condition::OutdoorShare] = "100";
     const PerformanceMap map = made(computePerformanceMap(q, MapVariable::OutdoorTemperature));
-    const MapTable table = mapTable(map, 2);
+    const MapTable table = mapTable(map, 2, MessageLanguage::Italian, MapNumbers::AsShown);
     ASSERT_EQ(table.rows.size(), map.points.size());
     ASSERT_EQ(table.currentRow, std::optional<std::size_t>(15));
     const std::vector<std::string> stopped{
@@ -520,6 +520,38 @@ TEST(PerformanceMapTable, RowsShowTheScreensTexts) {
     EXPECT_NE(r[Result::Capacity].find(','), std::string::npos) << "the locale's separator";
     // A point with a result keeps the routine's warning as its note.
     EXPECT_EQ(table.rows[2].back(), "ATTENZIONE!!! Temperatura aria mandata troppo bassa");
+}
+
+TEST(PerformanceMapTable, AlignedColumnsKeepTheirPlacesAndTheShownValues) {
+    // Places after the separator of each result column, Capacity to OutdoorLimit.
+    const std::size_t places[] = {1, 1, 1, 1, 1, 0};
+    for (const char sep : {',', '.'}) {
+        CalculationRequest q = summer();
+        q.decimalSeparator = sep;
+        const PerformanceMap map = made(computePerformanceMap(q, MapVariable::OutdoorTemperature));
+        const MapTable aligned = mapTable(map, 2);
+        const MapTable shown = mapTable(map, 2, MessageLanguage::Italian, MapNumbers::AsShown);
+        ASSERT_EQ(aligned.rows.size(), shown.rows.size());
+        bool trailingZero = false;
+        for (std::size_t r = 0; r < aligned.rows.size(); ++r) {
+            EXPECT_EQ(aligned.rows[r].front(), shown.rows[r].front()) << "the swept input as typed";
+            EXPECT_EQ(aligned.rows[r].back(), shown.rows[r].back());
+            for (std::size_t i = 0; i < kMapResults.size(); ++i) {
+                const std::size_t c = static_cast<std::size_t>(MapColumn::Capacity) + i;
+                const std::string& text = aligned.rows[r][c];
+                SCOPED_TRACE(text);
+                if (shown.rows[r][c].empty()) {
+                    EXPECT_TRUE(text.empty());
+                    continue;
+                }
+                const std::size_t at = text.find(sep);
+                EXPECT_EQ(at == std::string::npos ? 0 : text.size() - at - 1, places[i]);
+                EXPECT_EQ(parseNumber(text, sep), parseNumber(shown.rows[r][c], sep));
+                trailingZero = trailingZero || text.back() == '0';
+            }
+        }
+        EXPECT_TRUE(trailingZero) << "some value ends in a zero the screen drops";
+    }
 }
 
 TEST(PerformanceMapTable, CsvSeparatesFieldsAsTheDecimalSeparatorAllows) {

@@ -125,6 +125,12 @@ TEST(NumberText, FixedTextKeepsEveryPlaceOfItsDecimals) {
         {12600.5,  0, "12600"},
         {3.14159,  2, "3.14"},
         {1e15,     1, "1000000000000000.0"},
+        {26.0,     1, "26.0"},
+        {10.4,     2, "10.40"},
+        {0.005,    2, "0.00"},  // a half below, to the even neighbour
+        {95.776,   0, "96"},
+        {123456.7, 0, "123457"},
+        {7.0,      3, "7.000"},
     };
     // clang-format on
     for (const Case& c : cases) {
