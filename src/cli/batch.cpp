@@ -67,6 +67,28 @@ std::string faultText(const CsvLine& line) {
     return {};
 }
 
+// A number of a ';' file read with the decimal comma: a point that cannot
+// group thousands ("1.5", "26.25") is taken as a decimal point, as the file may
+// come from elsewhere; one that could ("1.000") stays, and is refused.
+std::string spreadsheetNumber(std::string_view cell) {
+    const std::string_view text = trimmed(cell);
+    const std::size_t point = text.find('.');
+    const bool one = point != std::string_view::npos &&
+                     text.find('.', point + 1) == std::string_view::npos &&
+                     text.find(',') == std::string_view::npos;
+    if (!one || text.size() - point - 1 == 3) {
+        return std::string(cell);
+    }
+    std::string out(text);
+    out[point] = ',';
+    return out;
+}
+
+bool isCondition(std::string_view field) {
+    return std::any_of(std::begin(kConditions), std::end(kConditions),
+                       [&](const ConditionInfo& c) { return c.option == field; });
+}
+
 // What a row holds in memory while it waits for its turn.
 std::size_t footprint(const CsvLine& line) {
     std::size_t bytes = sizeof(CsvLine) + line.fields.size() * sizeof(std::string);
@@ -77,8 +99,8 @@ std::size_t footprint(const CsvLine& line) {
 }
 
 // The output row of one input row.
-std::string resultRow(const CsvLine& line, const Columns& columns, const BatchSettings& settings,
-                      char delimiter, bool& withResult) {
+std::string resultRow(const CsvLine& line, const Columns& columns, const PointReading& reading,
+                      bool pointsToo, char delimiter, bool& withResult) {
     const std::size_t width = columns.names.size();
     CsvRow row{std::to_string(line.lineNumber)};
     for (std::size_t f = 0; f < width; ++f) {
@@ -91,24 +113,26 @@ std::string resultRow(const CsvLine& line, const Columns& columns, const BatchSe
     withResult = false;
     if (const std::string why = faultText(line); !why.empty()) {
         fail(why);
-    } else if (line.fields.size() < width || !allEmpty(line.fields, width)) {
+    } else if (!allEmpty(line.fields, width)) {
         fail(commandWords("row_field_count",
                           {std::to_string(line.fields.size()), std::to_string(width)}));
     } else {
+        // A short row's missing cells are empty: they take the defaults.
         PointFields fields;
-        for (std::size_t f = 0; f < width; ++f) {
-            if (columns.fields[f]) {
-                fields[*columns.fields[f]] = line.fields[f];
+        for (std::size_t f = 0; f < std::min(width, line.fields.size()); ++f) {
+            if (const auto& field = columns.fields[f]) {
+                fields[*field] = pointsToo && isCondition(*field)
+                                     ? spreadsheetNumber(line.fields[f])
+                                     : line.fields[f];
             }
         }
-        const auto request = buildRequest(fields, settings.reading);
+        const auto request = buildRequest(fields, reading);
         if (const auto* bad = std::get_if<RequestError>(&request)) {
             fail(describe(*bad, ""));
         } else {
             const CalculationOutcome outcome =
                 calcola(std::get<CalculationRequest>(request), ReportData{});
-            const CsvRow cells =
-                outcomeCells(outcome, settings.reading.language, settings.reading.separator);
+            const CsvRow cells = outcomeCells(outcome, reading.language, reading.separator);
             row.insert(row.end(), cells.begin(), cells.end());
             withResult = outcome.hasResult();
         }
@@ -150,7 +174,15 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
         settings.carried(columns.carried);
     }
 
-    const char delimiter = csvDelimiter(settings.reading.separator);
+    // A ';' file is what a spreadsheet writes where the comma separates
+    // decimals: without --locale its numbers are read, and the results
+    // written, so.
+    PointReading reading = settings.reading;
+    const bool pointsToo = !reading.localeGiven && reader.delimiter() == ';';
+    if (pointsToo) {
+        reading.separator = ',';
+    }
+    const char delimiter = csvDelimiter(reading.separator);
     CsvRow outHeader{"line"};
     outHeader.insert(outHeader.end(), columns.names.begin(), columns.names.end());
     const CsvRow added = outcomeColumns();
@@ -177,7 +209,7 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
         auto work = [&] {
             for (std::size_t i = next++; i < count; i = next++) {
                 bool withResult = false;
-                rows[i] = resultRow(chunk[i], columns, settings, delimiter, withResult);
+                rows[i] = resultRow(chunk[i], columns, reading, pointsToo, delimiter, withResult);
                 results[i] = withResult ? 1 : 0;
             }
         };

@@ -2,6 +2,7 @@
 
 #include "cli/command_words.h"
 #include "cli/locale_separator.h"
+#include "cli/suggestions.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,14 @@ const FieldHelp* helpOf(std::string_view name) {
 }
 
 // The command a user was running: the last subcommand parsed.
+const CLI::App& commandRun(const CLI::App& app) {
+    const CLI::App* at = &app;
+    while (!at->get_subcommands().empty()) {
+        at = at->get_subcommands().front();
+    }
+    return *at;
+}
+
 std::string commandName(const CLI::App& app) {
     std::string name = app.get_name();
     const CLI::App* at = &app;
@@ -90,6 +99,7 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
                    throw CLI::ValidationError("--locale", commandWords("unknown_locale", {name}));
                }
                reading.separator = *separator;
+               reading.localeGiven = true;
            },
            "read and write numbers as in this locale (it_IT, de, en_GB, C, ...); "
            "default: a point as decimal separator")
@@ -108,9 +118,10 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
                                               commandWords("unknown_language", {given}));
                }
            },
-           "it or en: the language of the program's messages and captions, as the screens "
-           "with LanguageCode 2 or 1 (default: it where LC_ALL, LC_MESSAGES or LANG, the first "
-           "set, names an Italian locale, en otherwise)")
+           "Italian (it) or English (en): the language of the program's messages and "
+           "captions, as the calculation screens show them in that language (default: Italian "
+           "where LC_ALL, LC_MESSAGES or LANG, the first set, names an Italian locale, English "
+           "otherwise)")
         ->check(aValue())
         ->type_name("LANG");
     if (rangeCheck) {
@@ -151,9 +162,16 @@ std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {
     }
     if (!extra.empty()) {
         const std::string& first = extra.front();
-        return usageError(commandName(app), !afterSeparator && first.size() > 1 && first[0] == '-'
-                                                ? commandWords("unknown_option", {first})
-                                                : commandWords("unexpected_argument", {first}));
+        const CLI::App& command = commandRun(app);
+        if (!afterSeparator && first.size() > 1 && first[0] == '-') {
+            // "--outdor-temp=35" names "--outdor-temp".
+            const std::string option = first.substr(0, first.find('='));
+            return usageError(commandName(app), commandWords("unknown_option", {first}) +
+                                                    didYouMean(option, optionNames(command)));
+        }
+        // A word no command takes may be a subcommand misspelt.
+        return usageError(commandName(app), commandWords("unexpected_argument", {first}) +
+                                                didYouMean(first, subcommandNames(command)));
     }
     return std::nullopt;
 }

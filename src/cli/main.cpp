@@ -8,10 +8,10 @@
 #include "cli/point_request.h"
 #include "cli/project_command.h"
 #include "cli/select_command.h"
+#include "cli/suggestions.h"
 #include "core/common/regular_file.h"
 #include "core/common/replacing_file.h"
 #include "core/data/model_catalogue.h"
-#include "core/documents/project_messages.h"
 #include "core/texts/file_texts.h"
 
 #include <unistd.h>
@@ -86,10 +86,13 @@ struct ProgressBar {
     }
 };
 
+// Once, before any row: a column that is no option may be one misspelt.
 void noteCarried(const std::vector<std::string>& carried) {
+    const std::vector<std::string> options(kPointOptions.begin(), kPointOptions.end());
     std::string names;
     for (const std::string& name : carried) {
-        names += (names.empty() ? "" : ", ") + ("\"" + name + "\"");
+        names += (names.empty() ? "" : ", ") + ("\"" + name + "\"") +
+                 didYouMeanAfterName(trimmed(name), options);
     }
     std::fprintf(stderr, "%s: %s\n", kCommand,
                  commandWords("columns_carried_through", {names}).c_str());
@@ -119,8 +122,7 @@ int runBatchFiles(const PointCommand& command) {
     } else if (inputStream < 0) {
         file.emplace(command.input);
         if (file->problem()) {
-            say(fileNotReadableMessage(
-                command.input, fileProblemText(file->problem(), languageCode), languageCode));
+            say(fileNotReadableMessage(command.input, file->problem(), languageCode));
             return 2;
         }
         inputBytes = file->size();
@@ -145,7 +147,8 @@ int runBatchFiles(const PointCommand& command) {
         default:
             break;
         }
-        say(fileNotSavedMessage(command.output, why, languageCode));
+        say(fileNotSavedMessage(command.output, why, outFile->problem().previousKept,
+                                languageCode));
         return 2;
     };
     if (!toStdout) {
@@ -262,6 +265,8 @@ int main(int argc, char** argv) {
     CLI::App* catalogue =
         app.add_subcommand("catalogue", "Lists every model with its compressors, coil, nominal "
                                         "air flow and price.");
+    catalogue->footer("One line per model and refrigerant, in the order of the series and "
+                      "sizes.\nExit status: 0.");
     MapCommand map;
     addMapCommand(app, map);
     SelectCommand select;

@@ -14,6 +14,10 @@ struct MapCommand {
     PointFields fields;
     PointReading reading;
     std::string vary;
+    // The user's range, as given (numbers in the locale); empty: the default.
+    std::string from;
+    std::string to;
+    std::string step;
     bool json = false;
     bool csv = false;
 };

@@ -1,6 +1,7 @@
 #include "cli/point_request.h"
 
 #include "cli/command_words.h"
+#include "cli/suggestions.h"
 #include "core/calculation/input_rules.h"
 #include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
@@ -63,6 +64,28 @@ std::string_view given(const PointFields& fields, std::string_view name) {
     return it == fields.end() ? std::string_view() : trimmed(it->second);
 }
 
+std::vector<std::string> seriesNames() {
+    return {kSeriesNames.begin(), kSeriesNames.end()};
+}
+
+std::vector<std::string> modelNames() {
+    std::vector<std::string> names;
+    for (const std::string_view series : kSeriesNames) {
+        for (const int size : kSizes) {
+            names.push_back(modelText(series, size));
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> refrigerantNames() {
+    std::vector<std::string> names;
+    for (const Refrigerant refrigerant : kRefrigerants) {
+        names.emplace_back(refrigerantText(refrigerant));
+    }
+    return names;
+}
+
 std::string joined(const Messages& messages, MessageLanguage language) {
     std::string out;
     for (const Message& m : messages) {
@@ -84,7 +107,8 @@ std::variant<Model, RequestError> modelOf(const PointFields& fields) {
     if (!seriesText.empty()) {
         series = seriesFromName(seriesText);
         if (!series) {
-            return RequestError{"", commandWords("unknown_series", {quoted(seriesText)})};
+            return RequestError{"", commandWords("unknown_series", {quoted(seriesText)}) +
+                                        didYouMean(seriesText, seriesNames())};
         }
     }
     if (!model.empty() && !sizeText.empty()) {
@@ -100,7 +124,8 @@ std::variant<Model, RequestError> modelOf(const PointFields& fields) {
             return RequestError{"",
                                 commandWords(modelSeries ? OwnTextKey("unknown_model")
                                                          : OwnTextKey("unknown_model_and_series"),
-                                             {quoted(model), sizeList()})};
+                                             {quoted(model), sizeList()}) +
+                                    didYouMean(model, modelNames())};
         }
         if (series && *series != *modelSeries) {
             return RequestError{
@@ -228,14 +253,20 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
     const std::string_view modeText = given(fields, "mode");
     const std::optional<ModeWord> mode = modeOf(modeText, reading.language);
     if (!mode) {
+        std::vector<std::string> modes{"cooling", "heating"};
+        for (const ModeWord& word : kScreenModeWords) {
+            modes.emplace_back(word.word);
+        }
         return RequestError{"",
-                            commandWords("unknown_mode", {quoted(modeText), screenModeWords()})};
+                            commandWords("unknown_mode", {quoted(modeText), screenModeWords()}) +
+                                didYouMean(modeText, modes)};
     }
     const std::string_view refrigerantName = given(fields, "refrigerant");
     const std::optional<Refrigerant> refrigerant =
         refrigerantName.empty() ? Refrigerant::R407C : refrigerantFromName(refrigerantName);
     if (!refrigerant) {
-        return RequestError{"", commandWords("unknown_refrigerant", {quoted(refrigerantName)})};
+        return RequestError{"", commandWords("unknown_refrigerant", {quoted(refrigerantName)}) +
+                                    didYouMean(refrigerantName, refrigerantNames())};
     }
 
     CalculationRequest request;

@@ -38,6 +38,7 @@ struct PointReading {
     MessageLanguage language = MessageLanguage::Italian;
     // Refuse conditions the screen's leave check would refuse.
     bool rangeCheck = true;
+    bool localeGiven = false; // --locale chose the separator
 };
 
 struct RequestError {

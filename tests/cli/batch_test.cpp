@@ -100,12 +100,14 @@ struct BatchRun {
     std::vector<std::string> carried;
 };
 
-BatchRun batch(const std::string& input, char separator = '.', int jobs = 1) {
+BatchRun batch(const std::string& input, char separator = '.', int jobs = 1,
+               bool localeGiven = false) {
     BatchRun run;
     std::istringstream in(input);
     std::ostringstream out;
     BatchSettings settings;
     settings.reading.separator = separator;
+    settings.reading.localeGiven = localeGiven;
     settings.jobs = jobs;
     settings.carried = [&](const std::vector<std::string>& names) { run.carried = names; };
     run.done = runBatch(in, out, settings, run.summary, run.error);
@@ -120,10 +122,11 @@ TEST(Batch, ComputesEveryReadableRowAndReportsTheOthers) {
                                "Faroven 78,cooling,R407C\n"
                                "Gadget 7,cooling,R407C,,,\n"
                                "Faroven 78,heating,R22,,,0\n"
-                               "Corvalo 34,,,,,\n");
+                               "Corvalo 34,,,,,\n"
+                               "Faroven 78,cooling,R407C,15800,20,10,more\n");
     ASSERT_TRUE(run.done) << run.error.text;
     const auto rows = parseCsv(run.output, ',');
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 8u);
     const CsvRow& header = rows[0].fields;
     ASSERT_EQ(header.size(), 1 + 6 + 2 + 8 + 2u);
     EXPECT_EQ(header[7], "status");
@@ -136,18 +139,20 @@ TEST(Batch, ComputesEveryReadableRowAndReportsTheOthers) {
     EXPECT_EQ(rows[1].fields[0], "2") << "line numbers of the input";
     EXPECT_EQ(status(2), "error") << "the screen refuses the flow";
     EXPECT_EQ(messages(2), "flow \"9479\": Portata aria troppo bassa");
-    EXPECT_EQ(status(3), "error");
-    EXPECT_NE(messages(3).find("3 fields"), std::string::npos);
+    EXPECT_EQ(status(3), "ok") << "a short row's missing cells are empty";
+    EXPECT_EQ(rows[3].fields[9], "77.8") << "the defaults' capacity";
     EXPECT_EQ(status(4), "error");
     EXPECT_NE(messages(4).find("unknown model \"Gadget 7\""), std::string::npos);
     EXPECT_EQ(status(5), "no_result") << "the driver refuses a distance of 0";
     EXPECT_EQ(rows[5].fields[9], "");
     EXPECT_EQ(status(6), "ok") << "empty cells take the defaults";
+    EXPECT_EQ(status(7), "error");
+    EXPECT_EQ(messages(7), "the row has 7 fields, the header 6");
     for (const CsvLine& row : rows) {
         EXPECT_EQ(row.fields.size(), header.size()) << "line " << row.lineNumber;
     }
-    EXPECT_EQ(run.summary.rows, 6);
-    EXPECT_EQ(run.summary.withResult, 2);
+    EXPECT_EQ(run.summary.rows, 7);
+    EXPECT_EQ(run.summary.withResult, 3);
 }
 
 TEST(Batch, TakesSpreadsheetHeadersAndCarriesUnknownColumns) {
@@ -190,6 +195,44 @@ TEST(Batch, CommaLocaleWritesSemicolonSeparatedRows) {
     const std::string& capacity = rows[1].fields[5];
     EXPECT_NE(capacity.find(','), std::string::npos) << capacity;
     EXPECT_EQ(capacity.find('.'), std::string::npos) << capacity;
+}
+
+// A ';' file is what a spreadsheet saves where the comma separates decimals.
+TEST(Batch, SemicolonFilesAreReadWithTheDecimalComma) {
+    // Byte-order mark and CR LF, as a spreadsheet saves; the outdoor
+    // temperatures of each row name the same point (35.5 degC) or are refused.
+    const BatchRun run = batch("\xEF\xBB\xBFmodel;outdoor-temp;flow;tag\r\n"
+                               "Faroven 78;35,5;15800;comma\r\n"
+                               "Faroven 78;35.5;15800;point\r\n"
+                               "Faroven 78; 35,50 ;;blanks\r\n"
+                               "Faroven 78;35,5\r\n"
+                               "Faroven 78;1.000;;grouping?\r\n"
+                               "Faroven 78;35;15.800;grouping?\r\n"
+                               "Faroven 78;1.000,5;;both\r\n");
+    ASSERT_TRUE(run.done) << run.error.text;
+    const auto rows = parseCsv(run.output, ';');
+    ASSERT_EQ(rows.size(), 8u) << run.output;
+    EXPECT_EQ(rows[0].fields[5], "status");
+    const std::string capacity = rows[1].fields[7];
+    EXPECT_NE(capacity.find(','), std::string::npos) << "written as read: " << capacity;
+    for (const int row : {1, 2, 3, 4}) {
+        EXPECT_EQ(rows[row].fields[5], "ok") << row;
+        EXPECT_EQ(rows[row].fields[7], capacity) << row;
+    }
+    EXPECT_EQ(rows[2].fields[2], "35.5") << "the cell itself is carried as given";
+    for (const int row : {5, 6, 7}) {
+        EXPECT_EQ(rows[row].fields[5], "error") << row;
+        EXPECT_NE(rows[row].fields[6].find("\".\" is not the decimal separator here"),
+                  std::string::npos)
+            << rows[row].fields[6];
+    }
+    // A locale given says which separator the file's numbers have.
+    const BatchRun point =
+        batch("model;outdoor-temp\nFaroven 78;35.5\nFaroven 78;35,5\n", '.', 1, true);
+    const auto pointRows = parseCsv(point.output, ',');
+    ASSERT_EQ(pointRows.size(), 3u) << point.output;
+    EXPECT_EQ(pointRows[1].fields[3], "ok");
+    EXPECT_EQ(pointRows[2].fields[3], "error");
 }
 
 TEST(Batch, AQuoteNeverClosedCostsItsRowOnly) {

@@ -193,4 +193,90 @@ TEST(RooftopCalcMap, UsageAndRefusals) {
     }
 }
 
+// The first column of a map's CSV.
+std::vector<std::string> sweptColumn(const std::string& csv) {
+    std::vector<std::string> values;
+    const std::vector<std::string> rows = lines(csv);
+    // ';' between fields where the comma separates decimals.
+    const char delimiter = !rows.empty() && rows[0].find(';') != std::string::npos ? ';' : ',';
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        values.push_back(rows[i].substr(0, rows[i].find(delimiter)));
+    }
+    return values;
+}
+
+using Values = std::vector<std::string>;
+
+TEST(RooftopCalcMap, ARangeOfTheUsersOwn) {
+    const struct {
+        std::string arguments;
+        Values swept;
+    } cases[] = {
+        {"--vary outdoor-temp --from 30 --to 32 --step 0.5", {"30", "30.5", "31", "31.5", "32"}},
+        // Steps of a tenth read as tenths, not as their sums' last bits.
+        {"--vary outdoor-temp --from 20 --to 20.3 --step 0.1", {"20", "20.1", "20.2", "20.3"}},
+        // The last value is where the steps stop short of --to.
+        {"--vary outdoor-temp --from 40 --to 45 --step 2", {"40", "42", "44"}},
+        {"--vary outdoor-temp --from 44", {"44", "45"}},
+        {"--vary outdoor-temp --to 21", {"20", "21"}},
+        {"--vary flow --from 10000 --to 12000 --step 1000", {"10000", "11000", "12000"}},
+        {"--vary outdoor-temp --from=-5 --to 0 --step 2.5 --mode heating", {"-5", "-2.5", "0"}},
+        {"--vary outdoor-temp --from 30 --to 31 --step 0,5 --locale it", {"30", "30,5", "31"}},
+    };
+    for (const auto& c : cases) {
+        const CalcRun r = runCalc("map " + c.arguments + " --model 'Faroven 78' --csv");
+        ASSERT_EQ(r.status, 0) << c.arguments << "\n" << r.out;
+        EXPECT_EQ(sweptColumn(r.out), c.swept) << c.arguments;
+    }
+    // The map's own range given as such draws the map as without it.
+    const struct {
+        std::string plain;
+        std::string range;
+    } same[] = {
+        {"--vary outdoor-temp", " --from 20 --to 45 --step 1"},
+        {"--vary outdoor-temp --mode heating", " --step 1"},
+    };
+    for (const auto& c : same) {
+        const std::string plain = "map " + c.plain + " " + kPoint;
+        EXPECT_EQ(runCalc(plain + c.range).out, runCalc(plain).out) << c.range;
+    }
+    // The operating point keeps its mark inside a range of the user's.
+    const CalcRun marked =
+        runCalc("map --vary outdoor-temp --from 30 --to 40 --step 5 --model 'Faroven 78'");
+    EXPECT_NE(marked.out.find("\n*          35 "), std::string::npos) << marked.out;
+}
+
+TEST(RooftopCalcMap, RangesTheMapCannotDrawAreRefused) {
+    const struct {
+        std::string arguments;
+        std::string says;
+    } cases[] = {
+        {"--vary outdoor-temp --from 40 --to 30", "--from 40 is above --to 30"},
+        {"--vary outdoor-temp --step 0", "--step 0: the step must be above 0"},
+        {"--vary outdoor-temp --step -1", "--step -1: the step must be above 0"},
+        {"--vary outdoor-temp --step 0.001",
+         "the range would give more than 1000 points: give a larger --step"},
+        {"--vary outdoor-temp --from 10",
+         "the map goes from 20 to 45 °C for this unit: --from and --to must lie within"},
+        {"--vary outdoor-temp --to 50 --refrigerant R134a --from 49", ""},
+        {"--vary outdoor-temp --mode heating --from -10",
+         "the map goes from -5 to 20 °C for this unit"},
+        {"--vary flow --to 20000", "the map goes from 9480 to 17380 m3/h for this unit"},
+        {"--vary flow --from abc", "--from \"abc\": not a number"},
+        {"--vary outdoor-temp --from 30,5",
+         "--from \"30,5\": \",\" is not the decimal separator here"},
+        {"--vary outdoor-temp --step inf", "--step \"inf\": not a number"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun r = runCalc("map " + c.arguments + " --model 'Faroven 78'");
+        if (c.says.empty()) {
+            EXPECT_EQ(r.status, 0) << c.arguments << "\n" << r.out;
+            continue;
+        }
+        EXPECT_EQ(r.status, 2) << c.arguments << "\n" << r.out;
+        EXPECT_EQ(r.out.rfind("rooftop-calc map: " + c.says, 0), 0u) << c.arguments << "\n"
+                                                                     << r.out;
+    }
+}
+
 } // namespace

@@ -318,13 +318,13 @@ TEST_F(ProjectCommand, BadFilesAreRefusedAsTheWindowRefusesThem) {
         }
         const std::string expected = [&] {
             if (b.bytes == "<missing>") {
-                return fileNotReadableMessage(file, std::strerror(ENOENT), 1).text;
+                return "Cannot read the file " + file + ": no such file";
             }
-            if (b.bytes == "<folder>" || b.bytes == "<fifo>") {
-                const FileProblem what{b.bytes == "<folder>" ? FileProblemKind::Directory
-                                                             : FileProblemKind::NamedPipe,
-                                       {}};
-                return fileNotReadableMessage(file, fileProblemText(what, 1), 1).text;
+            if (b.bytes == "<folder>") {
+                return "Cannot read the file " + file + ": it is a directory, not a file";
+            }
+            if (b.bytes == "<fifo>") {
+                return "Cannot read the file " + file + ": it is a named pipe (FIFO), not a file";
             }
             return projectFileMessage(*readProjectFile(b.bytes).error, file, 1).text;
         }();

@@ -176,7 +176,7 @@ TEST(RooftopCalc, ExitStatuses) {
         {"--series Corvalo --model 'Faroven 78'", 2, "is not of the series Corvalo"},
         {"--series Farovan --size 34", 2, "unknown series"},
         {"--model 'Faroven 78' --locale xx_YY", 2, "unknown locale"},
-        {"--model 'Faroven 78' --language fr", 2, "(it or en)"},
+        {"--model 'Faroven 78' --language fr", 2, "(Italian, it, or English, en)"},
         {"--model", 2, "--model"},
         {"", 2, "Usage:"},
         {"--help", 0, "Usage:"},
@@ -435,7 +435,7 @@ TEST_F(RooftopCalcBatch, WritesOneRowPerPoint) {
                                          "Faroven 78\n";
     const CalcRun r = runCalc("--input " + path("points.csv") + " --output " + path("results.csv"));
     EXPECT_EQ(r.status, 1) << "not every row has a result";
-    EXPECT_NE(r.out.find("3 rows, 1 with a result"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("3 rows, 2 with a result"), std::string::npos) << r.out;
     const std::string results = read(path("results.csv"));
     EXPECT_EQ(results.rfind("line,model,refrigerant,flow,outdoor-share,distance,status,messages,"
                             "capacity,",
@@ -449,7 +449,8 @@ TEST_F(RooftopCalcBatch, WritesOneRowPerPoint) {
                            "\"flow \"\"9479\"\": Portata aria troppo bassa\",,"),
               std::string::npos)
         << results;
-    EXPECT_NE(results.find("\n4,Faroven 78,,,,,error,"), std::string::npos) << results;
+    // A short row's missing cells take the defaults.
+    EXPECT_NE(results.find("\n4,Faroven 78,,,,,ok,,77.8,"), std::string::npos) << results;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator{}),
               2)

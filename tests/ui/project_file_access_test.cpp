@@ -249,9 +249,8 @@ class ProjectFileAccessTest : public QObject {
         program.save();
         const Messages shown = program.messages.take();
         QCOMPARE(shown.size(), std::size_t(1));
-        QVERIFY2(shown[0].text.find(": è una cartella, non un file. Il file precedente") !=
-                     std::string::npos,
-                 shown[0].text.c_str());
+        // A folder is no previous file: nothing is said of one.
+        QVERIFY2(shown[0].text.ends_with(": è una cartella, non un file."), shown[0].text.c_str());
         QVERIFY(program.dialogs.questions.empty());
         QVERIFY(QFileInfo(directory).isDir());
     }

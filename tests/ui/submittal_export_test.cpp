@@ -258,12 +258,12 @@ class SubmittalExportTest : public QObject {
         QCOMPARE(runRooftop({"--export-pdf", folder.filePath("manca.rooftop"), pdf}).status, 2);
         QCOMPARE(runRooftop({"--export-pdf", kExample}).status, 2);
         QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--language", "de"}).status, 2);
-        // A PDF that cannot be written says why, in the system's words.
+        // A PDF that cannot be written says why, in the submittal's language.
         const RooftopRun unwritable =
             runRooftop({"--export-pdf", kExample, folder.filePath("no/such/folder.pdf")});
         QCOMPARE(unwritable.status, 2);
-        QVERIFY2(unwritable.errors.contains("no/such/folder.pdf: ") &&
-                     unwritable.errors.contains("No such file or directory"),
+        QVERIFY2(unwritable.errors.contains(
+                     "no/such/folder.pdf: la cartella in cui andrebbe non esiste.\n"),
                  qPrintable(unwritable.errors));
         QVERIFY(!QFile::exists(pdf));
     }

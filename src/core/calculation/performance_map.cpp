@@ -3,6 +3,7 @@
 #include "core/common/number_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace rooftop {
@@ -142,12 +143,59 @@ std::variant<std::vector<double>, MapRefusal> sweepValues(const CalculationReque
     return values;
 }
 
-std::variant<PerformanceMap, MapRefusal> computePerformanceMap(const CalculationRequest& request,
-                                                               MapVariable variable,
-                                                               const ReportData& report) {
+std::variant<SweepBounds, MapRefusal> sweepBounds(const CalculationRequest& request,
+                                                  MapVariable variable) {
     auto values = sweepValues(request, variable);
     if (auto* refused = std::get_if<MapRefusal>(&values)) {
         return std::move(*refused);
+    }
+    const std::vector<double>& sweep = std::get<std::vector<double>>(values);
+    return SweepBounds{sweep.front(), sweep.back(), sweep[1] - sweep[0]};
+}
+
+SweepRangeProblem checkSweepRange(const SweepRange& range, const SweepBounds& bounds) {
+    if (!std::isfinite(range.from) || !std::isfinite(range.to) || !std::isfinite(range.step)) {
+        return SweepRangeProblem::NotANumber;
+    }
+    if (range.from > range.to) {
+        return SweepRangeProblem::Reversed;
+    }
+    if (range.step <= 0) {
+        return SweepRangeProblem::StepNotPositive;
+    }
+    if (range.from < bounds.lowest || range.to > bounds.highest) {
+        return SweepRangeProblem::OutsideBounds;
+    }
+    // Compared before any count is made of it, which a tiny step would overflow.
+    if ((range.to - range.from) / range.step >= static_cast<double>(kMaxSweepPoints)) {
+        return SweepRangeProblem::TooManyPoints;
+    }
+    return SweepRangeProblem::None;
+}
+
+std::vector<double> rangeValues(const SweepRange& range) {
+    // A step that lands on `to` but for the last bits of a double still does.
+    const double slack = 1e-9 * std::max(1.0, std::abs(range.to));
+    std::vector<double> values;
+    for (std::size_t i = 0; i < kMaxSweepPoints; ++i) {
+        const double value = range.from + static_cast<double>(i) * range.step;
+        if (value > range.to + slack) {
+            break;
+        }
+        values.push_back(std::min(std::round(value * 1e6) / 1e6, range.to));
+    }
+    return values;
+}
+
+std::variant<PerformanceMap, MapRefusal>
+computePerformanceMap(const CalculationRequest& request, MapVariable variable,
+                      const ReportData& report, const std::optional<std::vector<double>>& given) {
+    auto values = sweepValues(request, variable);
+    if (auto* refused = std::get_if<MapRefusal>(&values)) {
+        return std::move(*refused);
+    }
+    if (given) {
+        values = *given;
     }
     PerformanceMap map;
     map.variable = variable;

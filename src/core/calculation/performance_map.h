@@ -61,11 +61,47 @@ struct MapRefusal {
 std::variant<std::vector<double>, MapRefusal> sweepValues(const CalculationRequest& request,
                                                           MapVariable variable);
 
+// A sweep of the user's: from, from + step, ... up to `to` (degC or m3/h).
+struct SweepRange {
+    double from = 0;
+    double to = 0;
+    double step = 0;
+};
+
+// The most points a map of the user's range may have.
+inline constexpr std::size_t kMaxSweepPoints = 1000;
+
+// What the map draws for a request: the ends of sweepValues and its step.
+struct SweepBounds {
+    double lowest = 0;
+    double highest = 0;
+    double step = 0;
+};
+std::variant<SweepBounds, MapRefusal> sweepBounds(const CalculationRequest& request,
+                                                  MapVariable variable);
+
+enum class SweepRangeProblem {
+    None,
+    NotANumber,      // an end or the step is infinite or no number
+    Reversed,        // from above to
+    StepNotPositive, // the step is 0 or less
+    TooManyPoints,   // more than kMaxSweepPoints
+    OutsideBounds,   // an end lies outside what the map draws
+};
+SweepRangeProblem checkSweepRange(const SweepRange& range, const SweepBounds& bounds);
+
+// The values of a range checkSweepRange finds fine. Each is from + i * step,
+// rounded to a millionth, so that 0.1 steps read as 20.1, 20.2, ...; `to`
+// is the last when the steps reach it.
+std::vector<double> rangeValues(const SweepRange& range);
+
 // The map of `request` over `variable`. `report` is the record as it stands,
-// as the Calculate command is given it.
-std::variant<PerformanceMap, MapRefusal> computePerformanceMap(const CalculationRequest& request,
-                                                               MapVariable variable,
-                                                               const ReportData& report = {});
+// as the Calculate command is given it. With `values`, the swept input takes
+// those instead of sweepValues'.
+std::variant<PerformanceMap, MapRefusal>
+computePerformanceMap(const CalculationRequest& request, MapVariable variable,
+                      const ReportData& report = {},
+                      const std::optional<std::vector<double>>& values = std::nullopt);
 
 // The same map for each of the three refrigerants, in kRefrigerants order;
 // the request's own refrigerant text is replaced.

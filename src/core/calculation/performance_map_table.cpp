@@ -76,6 +76,24 @@ std::string pointNote(const MapPoint& point, int languageCode, MessageLanguage l
     return {};
 }
 
+namespace {
+
+std::size_t placesOf(const std::string& text, char separator) {
+    const std::size_t point = text.find(separator);
+    return point == std::string::npos ? 0 : text.size() - point - 1;
+}
+
+// The places the finest of the swept values needs, so that they line up.
+int sweepPlaces(const PerformanceMap& map, char separator) {
+    std::size_t places = 0;
+    for (const MapPoint& point : map.points) {
+        places = std::max(places, placesOf(sweepText(point.value, separator), separator));
+    }
+    return static_cast<int>(places);
+}
+
+} // namespace
+
 MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage messages,
                   MapNumbers numbers) {
     const MessageLanguage words = ownTextLanguage(languageCode);
@@ -98,10 +116,13 @@ MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage m
         caption("notes", ""),
     };
     const char separator = map.request.decimalSeparator;
+    const int places = sweepPlaces(map, separator);
     for (std::size_t i = 0; i < map.points.size(); ++i) {
         const MapPoint& point = map.points[i];
         std::vector<std::string> row(kMapColumnCount);
-        row[static_cast<std::size_t>(MapColumn::Variable)] = sweepText(point.value, separator);
+        row[static_cast<std::size_t>(MapColumn::Variable)] =
+            numbers == MapNumbers::Aligned ? fixedText(point.value, places, separator)
+                                           : sweepText(point.value, separator);
         if (point.hasResult()) {
             for (std::size_t i = 0; i < kMapResults.size(); ++i) {
                 row[static_cast<std::size_t>(MapColumn::Capacity) + i] =

@@ -44,8 +44,8 @@ struct MapTable {
 // How the table writes its numbers: each column with its own fixed places, so
 // the separators line up under one another (the results with the places the
 // screen rounds them to, the outdoor limit whole), or as the screen writes
-// each value alone, for a file that other programs read. The swept input is
-// written as it is typed either way.
+// each value alone, for a file that other programs read. Aligned, the swept
+// input has the places its finest value needs (30.0 beside 32.5).
 enum class MapNumbers { Aligned, AsShown };
 
 // Numbers in the request's decimal separator; the columns of a point without

@@ -4,8 +4,9 @@
 
 namespace rooftop {
 
-// Why a file could not be read or written. Each kind but System has words of
-// its own in every language; System carries the operating system's.
+// Why a file could not be read or written. Each kind has words of its own in
+// every language; System has them for the reasons users meet (no such file,
+// permission denied, no space left), the operating system's for the others.
 enum class FileProblemKind {
     None,
     System,    // system: "create: Permission denied"
@@ -18,11 +19,16 @@ enum class FileProblemKind {
     ReadOnly,   // a file the user may not write
     Changed,    // the file on disk is no longer the one that was read
     Appeared,   // a file was made where there was none when the work began
+    NoFolder,   // the folder a new file would go in does not exist
 };
 
 struct FileProblem {
     FileProblemKind kind = FileProblemKind::None;
-    std::string system;
+    std::string system; // the operating system's words, in English
+    int error = 0;      // errno, with System
+    // A file stood at the name before and still holds what it held: a save
+    // that failed may say that the previous file is untouched.
+    bool previousKept = false;
 
     explicit operator bool() const { return kind != FileProblemKind::None; }
 };

@@ -15,7 +15,7 @@ namespace rooftop {
 namespace {
 
 FileProblem systemProblem(int error) {
-    return {FileProblemKind::System, std::strerror(error)};
+    return {FileProblemKind::System, std::strerror(error), error};
 }
 
 std::int64_t modifiedNsOf(const struct stat& status) {

@@ -68,13 +68,16 @@ void ReplacingFile::discard() {
 }
 
 bool ReplacingFile::fail(const char* step) {
-    problem_ = {FileProblemKind::System, std::string(step) + ": " + std::strerror(errno)};
+    const int error = errno;
+    problem_ = {FileProblemKind::System, std::string(step) + ": " + std::strerror(error), error,
+                hadFile_};
     discard();
     return false;
 }
 
 bool ReplacingFile::refuse(FileProblemKind kind) {
-    problem_ = {kind, {}};
+    // What another program made meanwhile is no previous file of this save.
+    problem_ = {kind, {}, 0, hadFile_ && kind != FileProblemKind::Appeared};
     discard();
     return false;
 }
@@ -90,6 +93,7 @@ bool ReplacingFile::begin() {
             kind != FileProblemKind::None) {
             return refuse(kind);
         }
+        hadFile_ = true;
         if (isReadOnly(path_)) {
             return refuse(FileProblemKind::ReadOnly);
         }
@@ -108,6 +112,9 @@ bool ReplacingFile::begin() {
             watch_ = -1;
             if (reason != EEXIST) {
                 temporary_.clear();
+                if (reason == ENOENT) {
+                    return refuse(FileProblemKind::NoFolder);
+                }
                 errno = reason;
                 return fail("create");
             }

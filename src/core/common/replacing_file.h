@@ -71,6 +71,7 @@ class ReplacingFile {
     ContentHash hash_;
     FileFingerprint written_;
     FileProblem problem_;
+    bool hadFile_ = false; // a plain file stood at the name when the save began
 };
 
 } // namespace rooftop

@@ -5,6 +5,9 @@
 #include "core/documents/project_messages.h"
 #include "core/texts/file_texts.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace rooftop {
 
 LoadedProject loadProject(const std::filesystem::path& path, std::string_view shownName,
@@ -14,8 +17,7 @@ LoadedProject loadProject(const std::filesystem::path& path, std::string_view sh
     FileContent content = readRegularFile(path, kMaxProjectFileBytes);
     loaded.fingerprint = content.fingerprint;
     if (content.problem) {
-        loaded.refusal = fileNotReadableMessage(
-            shownName, fileProblemText(content.problem, languageCode), languageCode);
+        loaded.refusal = fileNotReadableMessage(shownName, content.problem, languageCode);
         return loaded;
     }
     if (const auto tooLarge = projectFileSizeError(content.fingerprint.size)) {
@@ -38,14 +40,15 @@ ProjectSaving saveProjectFile(const std::filesystem::path& path, std::string_vie
     ProjectSaving saving;
     const ProjectBytes out = projectFileBytes(project);
     if (out.error) {
-        saving.failure = projectNotSavedMessage(*out.error, shownName, languageCode);
+        std::error_code ec;
+        saving.failure = projectNotSavedMessage(
+            *out.error, shownName, std::filesystem::is_regular_file(path, ec), languageCode);
         return saving;
     }
     ReplacingFile file(path, expected);
     if (!file.write(out.bytes) || !file.commit()) {
         saving.problem = file.problem().kind;
-        saving.failure = fileNotSavedMessage(
-            shownName, fileProblemText(file.problem(), languageCode), languageCode);
+        saving.failure = fileNotSavedMessage(shownName, file.problem(), languageCode);
         return saving;
     }
     saving.written = file.written();

@@ -3,6 +3,7 @@
 #include "core/common/message_texts.h"
 #include "core/common/unicode_text.h"
 #include "core/documents/project_schedule.h"
+#include "core/texts/file_texts.h"
 #include "core/texts/own_texts.h"
 
 #include <algorithm>
@@ -126,8 +127,9 @@ Message projectFileMessage(const ProjectFileError& error, std::string_view fileN
 }
 
 Message projectNotSavedMessage(const ProjectFileError& error, std::string_view fileName,
-                               int languageCode) {
-    return fileNotSavedMessage(fileName, problemText(error, languageCode), languageCode);
+                               bool previousKept, int languageCode) {
+    return fileNotSavedMessage(fileName, problemText(error, languageCode), previousKept,
+                               languageCode);
 }
 
 std::optional<Message> reviewMessage(const Project& project, const std::vector<UnitReview>& reviews,
@@ -206,17 +208,6 @@ Message tagMessage(const TagFault& fault, int languageCode) {
         break;
     }
     return {MessageIcon::Error, text("tag_not_utf8", languageCode)};
-}
-
-Message fileNotReadableMessage(std::string_view fileName, std::string_view reason,
-                               int languageCode) {
-    return {MessageIcon::Error,
-            withArguments(ownText("file_not_readable", languageCode), {fileName, reason})};
-}
-
-Message fileNotSavedMessage(std::string_view fileName, std::string_view reason, int languageCode) {
-    return {MessageIcon::Error,
-            withArguments(ownText("file_not_saved", languageCode), {fileName, reason})};
 }
 
 std::optional<Message> unitsWithoutSheetMessage(const Project& project, int languageCode) {

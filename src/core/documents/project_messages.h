@@ -28,17 +28,12 @@ std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, in
                            char separator);
 
 // A project this program would refuse to open again, not saved: what is
-// wrong and where.
+// wrong and where; `previousKept` when a file stands at the name.
 Message projectNotSavedMessage(const ProjectFileError& error, std::string_view fileName,
-                               int languageCode);
+                               bool previousKept, int languageCode);
 
 // Why a tag cannot be taken, naming the character at fault.
 Message tagMessage(const TagFault& fault, int languageCode);
-
-// A file the operating system would not read or write, with its reason.
-Message fileNotReadableMessage(std::string_view fileName, std::string_view reason,
-                               int languageCode);
-Message fileNotSavedMessage(std::string_view fileName, std::string_view reason, int languageCode);
 
 // The units of a submittal that have no result and so no data sheet page;
 // nullopt when every unit has one.

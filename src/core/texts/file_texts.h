@@ -16,6 +16,19 @@ namespace rooftop {
 // system's words for a System problem.
 std::string fileProblemText(const FileProblem& problem, int languageCode);
 
+// A file that could not be read, naming it and saying why.
+Message fileNotReadableMessage(std::string_view fileName, const FileProblem& problem,
+                               int languageCode);
+
+// A file that could not be written, naming it and saying why; that the
+// previous file is untouched only where there was one.
+Message fileNotSavedMessage(std::string_view fileName, const FileProblem& problem,
+                            int languageCode);
+// The same with a reason of the caller's (`reason` follows the name), the
+// previous file, if any, left as it was.
+Message fileNotSavedMessage(std::string_view fileName, std::string_view reason, bool previousKept,
+                            int languageCode);
+
 // "rooftop (process 1234 of user mario on office-pc, since …)".
 std::string lockHolderText(const LockHolder& holder, int languageCode);
 

@@ -259,7 +259,8 @@ inline constexpr OwnText kOwnTexts[] = {
 
     // Files; %1: the file, %2: the reason.
     {"file_not_readable",          "Impossibile leggere il file %1: %2", "Cannot read the file %1: %2"},
-    {"file_not_saved",             "Impossibile salvare il file %1: %2. Il file precedente non è stato toccato.",
+    {"file_not_saved",             "Impossibile salvare il file %1: %2.", "Cannot save the file %1: %2."},
+    {"file_not_saved_previous_kept", "Impossibile salvare il file %1: %2. Il file precedente non è stato toccato.",
                                    "Cannot save the file %1: %2. The previous file has not been touched."},
     {"file_not_a_project",         "%1 non è un progetto leggibile: %2. Nulla è stato aperto.",
                                    "%1 is not a readable project: %2. Nothing was opened."},
@@ -279,6 +280,16 @@ inline constexpr OwnText kOwnTexts[] = {
                                    "another program changed it after it was read"},
     {"made_by_another_program",    "un altro programma lo ha creato nel frattempo",
                                    "another program made it meanwhile"},
+    {"no_folder",                  "la cartella in cui andrebbe non esiste", "the folder it would go in does not exist"},
+    // The operating system's reasons users meet, in their language.
+    {"no_such_file",               "il file non esiste",        "no such file"},
+    {"permission_denied",          "permesso negato",           "permission denied"},
+    {"no_space_left",              "spazio esaurito sul disco", "no space left on the device"},
+    {"read_only_file_system",      "il file system è di sola lettura", "the file system is read-only"},
+    {"path_part_not_folder",       "una parte del percorso non è una cartella", "a part of the path is not a folder"},
+    {"name_too_long",              "il nome è troppo lungo",    "the name is too long"},
+    {"input_output_error",         "errore di lettura o scrittura del dispositivo", "input/output error of the device"},
+    {"file_too_big",               "il file supera la dimensione ammessa", "the file is larger than allowed"},
     {"dash_for_standard_output",   "(\"-\" per lo standard output)", "(\"-\" for standard output)"},
     // Another program holds the file; %1: the file, %2: the holder.
     {"file_in_use",                "Il file %1 è in uso da parte di %2: nulla è stato scritto.",
@@ -388,9 +399,14 @@ inline constexpr OwnText kOwnTexts[] = {
 
     // rooftop-calc: what is wrong with what it was given.
     {"see_help",                   "(vedere %1 --help)",        "(see %1 --help)"},
+    // After a name not known, the known ones closest to it; %1: "a" or "a" o "b".
+    {"did_you_mean",               "; forse %1?",               "; did you mean %1?"},
+    {"did_you_mean_after_name",    " (forse %1?)",              " (did you mean %1?)"},
+    {"or_word",                    " o ",                       " or "},
     {"needs_a_value",              "richiede un valore, non l'opzione %1", "needs a value, not the option %1"},
     {"unknown_locale",             "impostazione locale sconosciuta \"%1\"", "unknown locale \"%1\""},
-    {"unknown_language",           "lingua sconosciuta \"%1\" (it o en)", "unknown language \"%1\" (it or en)"},
+    {"unknown_language",           "lingua sconosciuta \"%1\" (italiano, it, o inglese, en)",
+                                   "unknown language \"%1\" (Italian, it, or English, en)"},
     {"unknown_option",             "opzione sconosciuta %1",    "unknown option %1"},
     {"unexpected_argument",        "argomento inatteso \"%1\"", "unexpected argument \"%1\""},
     {"give_a_model",               "indicare un modello (--model, o --series con --size)", "give a model (--model, or --series with --size)"},
@@ -419,6 +435,13 @@ inline constexpr OwnText kOwnTexts[] = {
     {"not_the_decimal_separator",  "\"%1\" non è il separatore decimale qui (può raggruppare le migliaia): scrivere il numero con \"%2\" e senza raggruppamenti, o indicare --locale",
                                    "\"%1\" is not the decimal separator here (it may group thousands): write the number with \"%2\" and no grouping, or give --locale"},
     {"mixes_no_outdoor_air",       "la %1 non miscela aria esterna: la sua percentuale è 0", "the %1 mixes in no outdoor air: its share is 0"},
+    {"map_range_reversed",         "--from %1 è oltre --to %2", "--from %1 is above --to %2"},
+    {"map_step_not_positive",      "--step %1: il passo deve essere maggiore di 0", "--step %1: the step must be above 0"},
+    {"map_too_many_points",        "l'intervallo darebbe più di %1 punti: indicare un --step più grande",
+                                   "the range would give more than %1 points: give a larger --step"},
+    // %1, %2: the ends, %3: their unit.
+    {"map_outside_range",          "la mappa va da %1 a %2 %3 per questa unità: --from e --to devono stare tra questi valori",
+                                   "the map goes from %1 to %2 %3 for this unit: --from and --to must lie within"},
     {"file_exists",                "%1 esiste già",             "%1 already exists"},
     {"tag_taken",                  "un'unità ha già la sigla %1: %2, %3; indicare --replace per sostituirla",
                                    "a unit has the tag %1 already: %2, %3; give --replace to replace it"},

@@ -338,10 +338,10 @@ bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
     }
     const SubmittalContext context{language(), todayText(), decimalSeparator(),
                                    psychrometricCharts};
-    QString why;
-    if (!submittal_.write(project, document_->reviews(), context, path, why)) {
+    FileProblem problem;
+    if (!submittal_.write(project, document_->reviews(), context, path, problem)) {
         messages_.show(
-            fileNotSavedMessage(stdText(QDir::toNativeSeparators(path)), stdText(why), language()),
+            fileNotSavedMessage(stdText(QDir::toNativeSeparators(path)), problem, language()),
             from);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "ui/documents/submittal_export.h"
 
 #include "core/documents/project_messages.h"
+#include "core/texts/file_texts.h"
 #include "ui/documents/project_document.h"
 #include "ui/documents/submittal_writer.h"
 #include "ui/platform/locale_dates.h"
@@ -26,10 +27,10 @@ int exportSubmittal(const SubmittalWriter& writer, const QString& projectPath,
         errors << qtText(review->text) << '\n';
     }
     const SubmittalContext context{languageCode, todayText(), separator, psychrometricCharts};
-    QString why;
-    if (!writer.write(*loaded.project, loaded.reviews, context, pdfPath, why)) {
-        errors << qtText(fileNotSavedMessage(stdText(QDir::toNativeSeparators(pdfPath)),
-                                             stdText(why), languageCode)
+    FileProblem problem;
+    if (!writer.write(*loaded.project, loaded.reviews, context, pdfPath, problem)) {
+        errors << qtText(fileNotSavedMessage(stdText(QDir::toNativeSeparators(pdfPath)), problem,
+                                             languageCode)
                              .text)
                << '\n';
         return 2;

@@ -1,7 +1,6 @@
 #include "ui/documents/submittal_writer.h"
 
 #include "core/calculation/air_path.h"
-#include "core/texts/file_texts.h"
 #include "ui/calculation/psychrometric_chart.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/documents/data_sheet_painter.h"
@@ -95,13 +94,8 @@ std::vector<Page> SubmittalWriter::printPages(const Project& project,
 
 bool SubmittalWriter::write(const Project& project, const std::vector<UnitReview>& reviews,
                             const SubmittalContext& context, const QString& path,
-                            QString& why) const {
-    FileProblem problem;
-    if (!writePdf(printPages(project, reviews, context), path, &problem)) {
-        why = qtText(fileProblemText(problem, context.languageCode));
-        return false;
-    }
-    return true;
+                            FileProblem& problem) const {
+    return writePdf(printPages(project, reviews, context), path, &problem);
 }
 
 } // namespace rooftop

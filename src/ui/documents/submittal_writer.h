@@ -26,10 +26,9 @@ class SubmittalWriter {
     // The whole document as the PDF takes it, each page with its band.
     std::vector<Page> printPages(const Project& project, const std::vector<UnitReview>& reviews,
                                  const SubmittalContext& context) const;
-    // False, with the reason in the context's language in `why`, when the file
-    // cannot be written.
+    // False, with the reason in `problem`, when the file cannot be written.
     bool write(const Project& project, const std::vector<UnitReview>& reviews,
-               const SubmittalContext& context, const QString& path, QString& why) const;
+               const SubmittalContext& context, const QString& path, FileProblem& problem) const;
 };
 
 } // namespace rooftop

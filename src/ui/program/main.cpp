@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     const QStringList files = parser.positionalArguments();
     const QString languageName = parser.value(language);
     if (languageName != "it" && languageName != "en") {
-        errors << "--language: it or en, not " << languageName << '\n';
+        errors << "--language: Italian (it) or English (en), not " << languageName << '\n';
         return kUsageStatus;
     }
     const bool exporting = parser.isSet(exportPdf);

@@ -534,7 +534,7 @@ TEST(PerformanceMapTable, AlignedColumnsKeepTheirPlacesAndTheShownValues) {
         ASSERT_EQ(aligned.rows.size(), shown.rows.size());
         bool trailingZero = false;
         for (std::size_t r = 0; r < aligned.rows.size(); ++r) {
-            EXPECT_EQ(aligned.rows[r].front(), shown.rows[r].front()) << "the swept input as typed";
+            EXPECT_EQ(aligned.rows[r].front(), shown.rows[r].front()) << "whole steps stay whole";
             EXPECT_EQ(aligned.rows[r].back(), shown.rows[r].back());
             for (std::size_t i = 0; i < kMapResults.size(); ++i) {
                 const std::size_t c = static_cast<std::size_t>(MapColumn::Capacity) + i;
@@ -552,6 +552,24 @@ TEST(PerformanceMapTable, AlignedColumnsKeepTheirPlacesAndTheShownValues) {
         }
         EXPECT_TRUE(trailingZero) << "some value ends in a zero the screen drops";
     }
+}
+
+TEST(PerformanceMapTable, AlignedSweepColumnTakesThePlacesOfItsFinestStep) {
+    CalculationRequest q = summer();
+    q.decimalSeparator = ',';
+    const std::vector<double> values = rangeValues({30, 40, 2.5});
+    const PerformanceMap map =
+        made(computePerformanceMap(q, MapVariable::OutdoorTemperature, {}, values));
+    std::vector<std::string> aligned;
+    std::vector<std::string> shown;
+    for (const auto& row : mapTable(map, 2).rows) {
+        aligned.push_back(row.front());
+    }
+    for (const auto& row : mapTable(map, 2, MessageLanguage::Italian, MapNumbers::AsShown).rows) {
+        shown.push_back(row.front());
+    }
+    EXPECT_EQ(aligned, (std::vector<std::string>{"30,0", "32,5", "35,0", "37,5", "40,0"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"30", "32,5", "35", "37,5", "40"}));
 }
 
 TEST(PerformanceMapTable, CsvSeparatesFieldsAsTheDecimalSeparatorAllows) {

@@ -167,8 +167,8 @@ TEST_F(ReplacingFileTest, ALinkKeepsPointingAtItsFile) {
 TEST_F(ReplacingFileTest, FileThatCannotBeCreatedFailsWithAReason) {
     ReplacingFile file(at("no such folder") / "lavoro.rooftop");
     EXPECT_FALSE(file.write("new content"));
-    EXPECT_EQ(file.problem().kind, FileProblemKind::System);
-    EXPECT_NE(file.problem().system.find("create: "), std::string::npos) << file.problem().system;
+    EXPECT_EQ(file.problem().kind, FileProblemKind::NoFolder);
+    EXPECT_FALSE(file.problem().previousKept) << "there was no file to keep";
     EXPECT_FALSE(file.commit());
     EXPECT_EQ(content(), "old content");
     EXPECT_EQ(names(), Names{"lavoro.rooftop"});

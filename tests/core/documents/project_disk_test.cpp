@@ -62,8 +62,8 @@ TEST_F(ProjectDisk, ASaveReplacesOnlyTheFileThatWasRead) {
         saveProjectFile(path, "Le Vele", project, ExpectedOnDisk::absent(), 2);
     EXPECT_EQ(again.problem, FileProblemKind::Appeared);
     EXPECT_EQ(again.failure->text,
-              "Impossibile salvare il file Le Vele: un altro programma lo ha creato nel frattempo. "
-              "Il file precedente non è stato toccato.");
+              "Impossibile salvare il file Le Vele: un altro programma lo ha creato nel frattempo.")
+        << "the file another program made is no previous file";
 }
 
 } // namespace

@@ -426,7 +426,7 @@ TEST(ProjectFile, AProjectThatWouldNotOpenIsNotSaved) {
         ASSERT_TRUE(saved.error) << path;
         EXPECT_EQ(saved.error->path, path);
         EXPECT_TRUE(saved.bytes.empty());
-        const Message message = projectNotSavedMessage(*saved.error, "lavoro.rooftop", 1);
+        const Message message = projectNotSavedMessage(*saved.error, "lavoro.rooftop", true, 1);
         EXPECT_EQ(message.text.rfind("Cannot save the file lavoro.rooftop: ", 0), 0u);
         EXPECT_NE(message.text.find("(at " + path + ", line "), std::string::npos) << message.text;
         EXPECT_TRUE(message.text.ends_with("). The previous file has not been touched."))
