@@ -51,13 +51,12 @@ CapacitySteps capacitySteps(std::string_view model, Refrigerant refrigerant,
     return out;
 }
 
-std::vector<StepPerformance> completeSteps(const CapacitySteps& steps) {
+std::vector<StepPerformance> balancedSteps(const CapacitySteps& steps) {
     std::vector<StepPerformance> out;
     for (const CapacityStep& step : steps.steps) {
-        if (!step.hasResult()) {
-            return {};
+        if (step.hasResult()) {
+            out.push_back(*step.performance);
         }
-        out.push_back(*step.performance);
     }
     return out;
 }

@@ -39,8 +39,8 @@ CapacitySteps capacitySteps(std::string_view model, Refrigerant refrigerant,
                             const CoolingBalanceArgs& conditions);
 
 // The performance of the steps that have an operating point, in rising order of
-// compressors; empty when any step has none.
-std::vector<StepPerformance> completeSteps(const CapacitySteps& steps);
+// compressors.
+std::vector<StepPerformance> balancedSteps(const CapacitySteps& steps);
 
 // What a step without operating point says: the routine's stop message, or why
 // the balance found none.

@@ -24,6 +24,33 @@ StandardOf standardOf(RatingStandard standard) {
     return {standards::en14825::kIndoor, standards::en14825::kPoints, CyclingRule::EnCdc};
 }
 
+// A step without operating point that the load would need: the one it lies
+// below, above or at. A step that is not needed (the load lies between two
+// balanced steps above it, say) does not matter.
+std::optional<int> missingStepFor(const CapacitySteps& steps, double load) {
+    int lastBalanced = 0;
+    for (const CapacityStep& step : steps.steps) {
+        if (!step.hasResult()) {
+            continue;
+        }
+        if (load <= step.performance->capacity) {
+            // The load is met by this step or between it and the last balanced
+            // one (or the cycling first step): every step between them must
+            // have balanced.
+            if (load < step.performance->capacity && step.compressors - lastBalanced > 1) {
+                return step.compressors - 1;
+            }
+            return std::nullopt;
+        }
+        lastBalanced = step.compressors;
+    }
+    // Above every balanced step: the full step must be among them.
+    if (lastBalanced != steps.fitted) {
+        return steps.fitted;
+    }
+    return std::nullopt;
+}
+
 StandardRating rate(RatingStandard standard, std::string_view model, Refrigerant refrigerant,
                     double nominalAirFlow) {
     const StandardOf of = standardOf(standard);
@@ -42,6 +69,9 @@ StandardRating rate(RatingStandard standard, std::string_view model, Refrigerant
     // Point A's full load is what every load is a share of.
     const CapacitySteps& atA = out.points.front().steps;
     if (atA.steps.empty() || !atA.steps.back().hasResult()) {
+        for (RatedPoint& rated : out.points) {
+            rated.missingStep = atA.fitted;
+        }
         return out;
     }
     out.fullLoadCapacity = atA.steps.back().performance->capacity;
@@ -49,15 +79,15 @@ StandardRating rate(RatingStandard standard, std::string_view model, Refrigerant
     bool every = true;
     for (std::size_t i = 0; i < out.points.size(); ++i) {
         RatedPoint& rated = out.points[i];
-        const std::vector<StepPerformance> steps = completeSteps(rated.steps);
-        if (steps.empty()) {
-            every = false;
-            continue;
-        }
         // At A the load is the full step itself, to the last bit.
         const double load =
             i == 0 ? *out.fullLoadCapacity : rated.point.loadFraction * *out.fullLoadCapacity;
-        rated.rating = rateLoad(steps, load, of.cycling);
+        rated.missingStep = missingStepFor(rated.steps, load);
+        if (rated.missingStep) {
+            every = false;
+            continue;
+        }
+        rated.rating = rateLoad(balancedSteps(rated.steps), load, of.cycling);
         eers[i] = rated.rating->eer;
     }
     if (every && standard == RatingStandard::Ahri340) {
@@ -99,13 +129,13 @@ std::optional<UnitRatings> rateUnit(std::string_view model, Refrigerant refriger
 
 std::optional<Message> pointProblem(const StandardRating& rating, const RatedPoint& point,
                                     int languageCode, char decimalSeparator) {
-    if (point.rating) {
+    if (point.rating || !point.missingStep) {
         return std::nullopt;
     }
-    const CapacitySteps& atA = rating.points.front().steps;
-    const CapacitySteps& own = rating.fullLoadCapacity ? point.steps : atA;
-    for (const CapacityStep& step : own.steps) {
-        if (!step.hasResult()) {
+    const CapacitySteps& steps =
+        rating.fullLoadCapacity ? point.steps : rating.points.front().steps;
+    for (const CapacityStep& step : steps.steps) {
+        if (step.compressors == *point.missingStep) {
             return stepProblem(step, languageCode, decimalSeparator);
         }
     }

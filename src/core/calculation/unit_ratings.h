@@ -22,9 +22,11 @@ enum class RatingStandard { Ahri340, En14825 };
 struct RatedPoint {
     standards::PartLoadPoint point;
     CapacitySteps steps; // at the point's outdoor temperature
-    // The load (kW) and how the steps meet it; none when a step, or the full
-    // load at A, has no operating point.
+    // The load (kW) and how the steps meet it; none when a step the load
+    // needs, or the full load at A, has no operating point.
     std::optional<LoadRating> rating;
+    // Without rating: the compressors of the step that has no operating point.
+    std::optional<int> missingStep;
 };
 
 struct StandardRating {
@@ -57,7 +59,7 @@ CoolingBalanceArgs ratingConditions(RatingStandard standard, double nominalAirFl
 // None for a model the catalogue lacks in that refrigerant.
 std::optional<UnitRatings> rateUnit(std::string_view model, Refrigerant refrigerant);
 
-// The first step problem of a point without rating, for tables and files.
+// Why a point has no rating (what its missing step says), for tables and files.
 std::optional<Message> pointProblem(const StandardRating& rating, const RatedPoint& point,
                                     int languageCode, char decimalSeparator);
 
