@@ -6,6 +6,7 @@
 #include "cli/outcome_output.h"
 #include "cli/point_request.h"
 #include "cli/project_command.h"
+#include "cli/rating_command.h"
 #include "cli/select_command.h"
 #include "core/common/regular_file.h"
 #include "core/common/replacing_file.h"
@@ -261,6 +262,8 @@ int main(int argc, char** argv) {
     addSelectCommand(app, select);
     ProjectCommand project;
     addProjectCommand(app, project);
+    RatingCommand rating;
+    addRatingCommand(app, rating);
 
     if (argc < 2) {
         std::fputs(app.help().c_str(), stderr);
@@ -282,6 +285,9 @@ int main(int argc, char** argv) {
     }
     if (chosen.front()->get_name() == "map") {
         return runMapCommand(map);
+    }
+    if (chosen.front()->get_name() == "rating") {
+        return runRatingCommand(rating);
     }
     if (chosen.front() == project.schedule) {
         return runProjectCommand(project);
