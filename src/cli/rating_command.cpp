@@ -5,6 +5,7 @@
 #include "core/calculation/rating_table.h"
 #include "core/calculation/unit_ratings.h"
 #include "core/data/model_catalogue.h"
+#include "core/texts/rating_texts.h"
 
 #include <cstdio>
 #include <optional>
@@ -14,6 +15,11 @@ namespace rooftop::cli {
 namespace {
 
 constexpr const char* kCommand = "rooftop-calc rating";
+
+std::string stepsAtPointACaption(MessageLanguage language) {
+    const RatingTexts& t = ratingTexts(language);
+    return std::string(t.steps) + ", " + std::string(t.ieerTitle) + ", A";
+}
 
 } // namespace
 

@@ -1,10 +1,12 @@
 #include "core/calculation/capacity_steps.h"
 
+#include "core/common/number_text.h"
 #include "core/texts/result_messages.h"
 #include "core/thermo/cooling_balance.h"
 #include "core/thermo/unit_compressors.h"
 
 #include <cmath>
+#include <utility>
 
 namespace rooftop {
 
@@ -49,6 +51,48 @@ CapacitySteps capacitySteps(std::string_view model, Refrigerant refrigerant,
         }
     }
     return out;
+}
+
+std::vector<CapacitySteps>
+stepsOverOutdoorTemperature(std::string_view model, Refrigerant refrigerant,
+                            const CoolingBalanceArgs& conditions,
+                            const std::vector<double>& outdoorTemperatures) {
+    std::vector<CapacitySteps> out;
+    out.reserve(outdoorTemperatures.size());
+    CoolingBalanceArgs at = conditions;
+    for (const double t : outdoorTemperatures) {
+        at.T_aria_esterna = t;
+        out.push_back(capacitySteps(model, refrigerant, at));
+    }
+    return out;
+}
+
+std::optional<CoolingBalanceArgs> screenConditions(const CalculationRequest& request) {
+    if (classifyMode(request.mode) != ModeClass::Cooling) {
+        return std::nullopt;
+    }
+    const std::pair<const std::string*, double CoolingBalanceArgs::*> boxes[] = {
+        {&request.returnTemperature, &CoolingBalanceArgs::T_ricircolo},
+        {&request.returnHumidity, &CoolingBalanceArgs::Umidita_ricircolo},
+        {&request.airFlow, &CoolingBalanceArgs::Portata_totale},
+        {&request.outdoorShare, &CoolingBalanceArgs::Percentuale_esterna},
+        {&request.outdoorTemperature, &CoolingBalanceArgs::T_aria_esterna},
+        {&request.outdoorHumidity, &CoolingBalanceArgs::Umidita_esterna},
+        {&request.distance, &CoolingBalanceArgs::distanza},
+    };
+    CoolingBalanceArgs args;
+    for (const auto& [text, field] : boxes) {
+        // The Bristane has no outdoor share: it mixes in no outdoor air.
+        if (field == &CoolingBalanceArgs::Percentuale_esterna && !hasOutdoorShare(request.series)) {
+            continue;
+        }
+        const std::optional<double> value = parseNumber(*text, request.decimalSeparator);
+        if (!value) {
+            return std::nullopt;
+        }
+        args.*field = *value;
+    }
+    return args;
 }
 
 std::vector<StepPerformance> balancedSteps(const CapacitySteps& steps) {

@@ -3,6 +3,7 @@
 // A unit's capacity steps: the cooling balance with one compressor, two, and so
 // on up to every compressor fitted, at the same conditions.
 
+#include "core/calculation/calculation_driver.h"
 #include "core/calculation/part_load_rating.h"
 #include "core/common/message.h"
 #include "core/data/model_catalogue.h"
@@ -37,6 +38,18 @@ struct CapacitySteps {
 // not read).
 CapacitySteps capacitySteps(std::string_view model, Refrigerant refrigerant,
                             const CoolingBalanceArgs& conditions);
+
+// The steps at each outdoor temperature of `outdoorTemperatures`, the other
+// conditions held.
+std::vector<CapacitySteps>
+stepsOverOutdoorTemperature(std::string_view model, Refrigerant refrigerant,
+                            const CoolingBalanceArgs& conditions,
+                            const std::vector<double>& outdoorTemperatures);
+
+// The balance inputs a calculation screen's boxes hold, read as the Calculate
+// command reads them; none when a box holds no number or the mode is not
+// cooling.
+std::optional<CoolingBalanceArgs> screenConditions(const CalculationRequest& request);
 
 // The performance of the steps that have an operating point, in rising order of
 // compressors.

@@ -140,7 +140,7 @@ std::string ieerLine(const StandardRating& rating, MessageLanguage language, cha
 }
 
 std::string ratingsCsv(const UnitRatings& ratings, const CapacitySteps& steps,
-                       MessageLanguage language, char separator) {
+                       const std::string& stepsCaption, MessageLanguage language, char separator) {
     const RatingTexts& t = ratingTexts(language);
     const char delimiter = csvDelimiter(separator);
     std::string out;
@@ -153,7 +153,7 @@ std::string ratingsCsv(const UnitRatings& ratings, const CapacitySteps& steps,
     };
     line(ratings.model + " - " + std::string(refrigerantText(ratings.refrigerant)));
     line(std::string(t.disclaimer));
-    line(std::string(t.stepsAtConditions));
+    line(stepsCaption);
     table(stepsTable(steps, language, separator));
     for (const StandardRating* rating : {&ratings.ahri, &ratings.en14825}) {
         const bool ahri = rating->standard == RatingStandard::Ahri340;

@@ -35,10 +35,10 @@ std::string ieerLine(const StandardRating& rating, MessageLanguage language, cha
 // The steps run at a point: "2", "1-2".
 std::string stepsUsedText(const LoadRating& rating);
 
-// Everything on the window's page, as CSV: the disclaimer, the steps, then each
-// standard's conditions, points and value.
+// Everything on the window's page, as CSV: the disclaimer, the steps under
+// `stepsCaption`, then each standard's conditions, points and value.
 std::string ratingsCsv(const UnitRatings& ratings, const CapacitySteps& steps,
-                       MessageLanguage language, char separator);
+                       const std::string& stepsCaption, MessageLanguage language, char separator);
 
 // "Faroven_78_R407C_ratings": a file name for the exports, without extension.
 std::string ratingsFileStem(const UnitRatings& ratings);

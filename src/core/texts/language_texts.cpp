@@ -172,6 +172,7 @@ constexpr MenuRow kMenus[] = {
     // words of their own.
     {"mnuMappa",            kCaption, "&Mappa prestazioni",           "Performance map",         "Mappa prestazioni"},
     {"mnuPsicrometrico",    kCaption, "&Diagramma psicrometrico",     "Psychrometric chart",     "Diagramma psicrometrico"},
+    {"mnuStagionali",       kCaption, "Carico parziale e prestazioni stagionali", "Part load and seasonal ratings", "Carico parziale e prestazioni stagionali"},
     {"mnuAggiungiProgetto", kCaption, "Aggiungi al progetto",         "Add to project",          "Aggiungi al progetto"},
     {"mnuIndietro",         kCaption, "Indietro",                     "Back",                    "Inurmã"},
     {"mnuUscita",           kCaption, "&Uscita",                      "Exit",                    "Esire"},

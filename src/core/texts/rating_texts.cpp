@@ -80,6 +80,11 @@ const RatingTexts kEnglish{
 
 } // namespace
 
+MessageLanguage ratingLanguage(int languageCode) {
+    return languageCode == 0 || languageCode == 2 ? MessageLanguage::Italian
+                                                  : MessageLanguage::English;
+}
+
 const RatingTexts& ratingTexts(MessageLanguage language) {
     return language == MessageLanguage::English ? kEnglish : kItalian;
 }

@@ -47,4 +47,8 @@ struct RatingTexts {
 
 const RatingTexts& ratingTexts(MessageLanguage language);
 
+// The windows' language for a LanguageCode: Italian for Italian (and before a
+// language is chosen), English for every other.
+MessageLanguage ratingLanguage(int languageCode);
+
 } // namespace rooftop

@@ -4,6 +4,7 @@
 #include "core/data/model_catalogue.h"
 #include "core/texts/language_texts.h"
 #include "ui/calculation/input_box_guard.h"
+#include "ui/calculation/part_load_window.h"
 #include "ui/calculation/performance_map_window.h"
 #include "ui/calculation/psychrometric_chart_window.h"
 #include "ui/common/program_state.h"
@@ -277,6 +278,7 @@ void CalculationScreen::buildMenus() {
             ustraneOrBristane ? QKeySequence("Ctrl+O") : QKeySequence());
     addItem(options, "mnuMappa");
     addItem(options, "mnuPsicrometrico");
+    addItem(options, "mnuStagionali")->setEnabled(false);
     addItem(options, "mnuAggiungiProgetto")->setEnabled(false);
     addItem(options, "mnuIndietro", faroven ? QKeySequence("Ctrl+S") : QKeySequence());
     QMenu* exit = addMenu("mnuUscita");
@@ -304,10 +306,12 @@ void CalculationScreen::connectHandlers() {
     onMenu("mnuSchema_flusso", [this] { navigator_.showFlowScheme(this, series_); });
     onMenu("mnuMappa", [this] { openPerformanceMap(); });
     onMenu("mnuPsicrometrico", [this] { openPsychrometricChart(); });
+    onMenu("mnuStagionali", [this] { openPartLoad(); });
     onMenu("mnuAggiungiProgetto", [this] { navigator_.addToProject(this); });
-    // A unit is added with the result it shows.
+    // A unit is added, and rated, with the result it shows.
     connect(box("Text7"), &QLineEdit::textChanged, this, [this](const QString& capacity) {
         actions_["mnuAggiungiProgetto"]->setEnabled(!capacity.isEmpty());
+        actions_["mnuStagionali"]->setEnabled(!capacity.isEmpty());
     });
     // mnuFilePrintSetup does nothing.
 
@@ -615,6 +619,17 @@ PerformanceMapWindow* CalculationScreen::openPerformanceMap() {
     }
     auto* window =
         new PerformanceMapWindow(request(), state_.report, state_.LanguageCode, messages_, this);
+    centreOnWindow(window, this);
+    window->show();
+    return window;
+}
+
+PartLoadWindow* CalculationScreen::openPartLoad() {
+    if (const auto refusal = dataSheetRefusal(text(box("Text7")->text()))) {
+        messages_.show(*refusal, this);
+        return nullptr;
+    }
+    auto* window = new PartLoadWindow(request(), state_.LanguageCode, messages_, this);
     centreOnWindow(window, this);
     window->show();
     return window;
