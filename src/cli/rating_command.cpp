@@ -61,11 +61,11 @@ int runRatingCommand(const RatingCommand& command) {
     }
     const char separator = command.reading.separator;
     const MessageLanguage language = command.reading.language;
-    const std::string text =
-        command.json ? ratingJson(*ratings, language)
-        : command.csv
-            ? ratingsCsv(*ratings, ratings->ahri.points.front().steps, language, separator)
-            : ratingText(*ratings, language, separator);
+    const std::string text = command.json ? ratingJson(*ratings, language)
+                             : command.csv
+                                 ? ratingsCsv(*ratings, ratings->ahri.points.front().steps,
+                                              stepsAtPointACaption(language), language, separator)
+                                 : ratingText(*ratings, language, separator);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return ratings->ahri.value ? 0 : 1;
 }
