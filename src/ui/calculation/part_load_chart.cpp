@@ -26,6 +26,7 @@ QChart* buildPartLoadChart(const PartLoadView& view) {
     auto* x = new QValueAxis(chart);
     x->setTitleText(qtText(view.texts.outdoorTemperature));
     x->setLabelFormat("%.0f");
+    x->setTickCount(6); // every 5 K from 20 degC
     auto* capacityAxis = new QValueAxis(chart);
     capacityAxis->setTitleText(qtText(view.texts.chartCapacity));
     capacityAxis->setLabelFormat("%.0f");
@@ -44,8 +45,9 @@ QChart* buildPartLoadChart(const PartLoadView& view) {
         auto* capacity = new QLineSeries(chart);
         auto* eer = new QLineSeries(chart);
         const QColor colour = kStepColours[static_cast<std::size_t>(k - 1) % kStepColours.size()];
-        capacity->setName(qtText(view.texts.compressors) + QStringLiteral(" %1: kW").arg(k));
-        eer->setName(qtText(view.texts.compressors) + QStringLiteral(" %1: EER").arg(k));
+        // Short: eight of them share the legend's line.
+        capacity->setName(QStringLiteral("%1 compr. kW").arg(k));
+        eer->setName(QStringLiteral("%1 compr. EER").arg(k));
         capacity->setPen(QPen(colour, 2));
         eer->setPen(QPen(colour, 2, Qt::DashLine));
         for (std::size_t i = 0; i < page.sweep.size(); ++i) {
