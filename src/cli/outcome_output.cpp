@@ -183,6 +183,9 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
                  MessageLanguage language) {
     Json object = Json::object();
     object["status"] = statusName(outcome);
+    if (request.compressors) {
+        object["compressors"] = *request.compressors; // every one fitted when not given
+    }
     object["solvedBy"] = solvedByJson(outcome.point);
     object["reason"] = noBalanceReasonJson(outcome.point);
     object["messages"] = messagesJson(outcome.allMessages(), language);
@@ -217,7 +220,12 @@ std::string outcomeJsonText(const CalculationRequest& request, const Calculation
 std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome,
                          MessageLanguage language) {
     std::string out;
-    out += request.model + "  " + request.refrigerant + "  " + request.mode + "\n";
+    out += request.model + "  " + request.refrigerant + "  " + request.mode;
+    if (request.compressors) {
+        out += "  " + std::to_string(*request.compressors) + " compressor" +
+               (*request.compressors == 1 ? "" : "s");
+    }
+    out += "\n";
     out += "  return air " + request.returnTemperature + " °C " + request.returnHumidity +
            " %, air flow " + request.airFlow + " m3/h, outdoor air ";
     if (!request.outdoorShare.empty()) {

@@ -14,9 +14,10 @@ namespace rooftop::cli {
 
 // The fields of one calculation as the user names them on the command line
 // (with "--") and in batch headers, in the order the help lists them.
-inline constexpr std::array<std::string_view, 12> kPointFields{
-    "series",    "model", "size",          "mode",         "refrigerant", "return-temp",
-    "return-rh", "flow",  "outdoor-share", "outdoor-temp", "outdoor-rh",  "distance"};
+inline constexpr std::array<std::string_view, 13> kPointFields{
+    "series",      "model",     "size",       "mode",          "refrigerant",
+    "return-temp", "return-rh", "flow",       "outdoor-share", "outdoor-temp",
+    "outdoor-rh",  "distance",  "compressors"};
 
 // Field name to the text given; a missing or empty field takes the value a
 // model choice fills in on the screen.

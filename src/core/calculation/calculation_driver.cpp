@@ -200,7 +200,10 @@ void runBalance(ModeClass mode, Refrigerant refrigerant, Series series, const Se
     if (mode == ModeClass::Cooling) {
         CoolingBalanceArgs args;
         fillInputs(input, args);
-        balance = runCoolingBalance(coolingConstants(refrigerant), args);
+        const RunningCompressors running = request.compressors
+                                               ? RunningCompressors::first(*request.compressors)
+                                               : RunningCompressors::all();
+        balance = runCoolingBalance(coolingConstants(refrigerant), args, running);
         point.args = asHeatPumpArgs(args);
     } else {
         HeatPumpBalanceArgs args;

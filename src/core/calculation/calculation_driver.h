@@ -34,6 +34,9 @@ struct CalculationRequest {
     std::string outdoorTemperature; // Text5
     std::string outdoorHumidity;    // Text6
     std::string distance;           // Text25
+    // In cooling, the first this many of the unit's compressors run; the
+    // screens run every one.
+    std::optional<int> compressors;
     int languageCode = 0;
     char decimalSeparator = ','; // of the locale in use
 };
