@@ -41,7 +41,7 @@ double paintTable(QPainter& painter, double y, const RatingTable& table) {
         const double left = kMargin + numberWidth * double(c);
         return QRectF(left, top, c + 1 == columns ? notesWidth : numberWidth - 60, height);
     };
-    painter.setFont(font(5.5, true));
+    painter.setFont(font(5, true));
     for (std::size_t c = 0; c < columns; ++c) {
         painter.drawText(cell(c, y, 3 * rowHeight),
                          (c + 1 == columns ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom |

@@ -86,7 +86,8 @@ QTableWidget* PartLoadWindow::addTable(const char* name, const RatingTable& tabl
     columns->setSectionResizeMode(static_cast<int>(table.header.size()) - 1, QHeaderView::Stretch);
     // As tall as its rows: the page scrolls, not each table.
     widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    widget->resizeRowsToContents();
+    // One line a row: a long reason shows whole in its tooltip.
+    widget->setWordWrap(false);
     int height = widget->horizontalHeader()->sizeHint().height() + 2 * widget->frameWidth() + 4;
     for (int r = 0; r < widget->rowCount(); ++r) {
         height += widget->rowHeight(r);
