@@ -145,6 +145,23 @@ class PartLoadWindowTest : public QObject {
         QVERIFY(w->findChild<QLabel*>("ValoreIEER")->text().startsWith("IEER: "));
     }
 
+    void aHeatingResultShowsTheStepsAtTheRatingConditions() {
+        Fixture f;
+        auto* mode = f.find<QComboBox>(f.screen.get(), "Combo3");
+        mode->setCurrentIndex(1);
+        emit mode->activated(1);
+        f.calculate("Faroven 78");
+        QVERIFY(f.item()->isEnabled());
+        PartLoadWindow* w = f.open();
+        QVERIFY(w != nullptr);
+        QVERIFY(!w->content()->atScreenConditions);
+        // The steps are those of the IEER's point A.
+        QCOMPARE(cell(w, "TabellaGradini", 1, 1), QString("79,2"));
+        QCOMPARE(w->findChild<QLabel*>("Condizioni")->text(),
+                 QString("26,7 °C, 50,7 %, 15800 m3/h, 0 % - 35 °C, 50,7 %"));
+        QCOMPARE(cell(w, "TabellaIEER", 0, 3), QString("79,2"));
+    }
+
     void exportsCsvAndPdf() {
         Fixture f;
         f.calculate("Faroven 78");

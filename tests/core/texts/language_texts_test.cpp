@@ -148,6 +148,7 @@ TEST(CalculationScreen, ItalianDesignDiffersOnFaroven) {
         EXPECT_EQ(menuOf(texts, "mnuFileExit"), "Es&ci");
         EXPECT_EQ(menuOf(texts, "mnuMappa"), "&Mappa prestazioni");
         EXPECT_EQ(menuOf(texts, "mnuPsicrometrico"), "&Diagramma psicrometrico");
+        EXPECT_EQ(menuOf(texts, "mnuStagionali"), "Carico parziale e prestazioni stagionali");
         EXPECT_EQ(menuOf(texts, "mnuAggiungiProgetto"), "Aggiungi al progetto");
         EXPECT_EQ(menuOf(texts, "Command2"), "Ritorna pagina opzioni");
     }
@@ -264,6 +265,7 @@ TEST(CalculationScreen, MenusAndTooltipsSpanishUsesEnglishButCorvaloPrintsInItal
         {"mnuSchema_flusso",    caption, "Flow chart",              "Schema flux"},
         {"mnuMappa",            caption, "Performance map",         "Mappa prestazioni"},
         {"mnuPsicrometrico",    caption, "Psychrometric chart",     "Diagramma psicrometrico"},
+        {"mnuStagionali",       caption, "Part load and seasonal ratings", "Carico parziale e prestazioni stagionali"},
         {"mnuAggiungiProgetto", caption, "Add to project",          "Aggiungi al progetto"},
         {"mnuIndietro",         caption, "Back",                    "Inurmã"},
         {"mnuUscita",           caption, "Exit",                    "Esire"},
