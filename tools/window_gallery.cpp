@@ -21,6 +21,7 @@
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/page_output.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/system_info.h"
 #include "ui/program/about_box.h"
 #include "ui/program/accessory_windows.h"
@@ -433,8 +434,7 @@ int main(int argc, char** argv) {
             screen.calculate();
             save(&screen, options,
                  QString("calculation_%1_%2")
-                     .arg(QString::fromUtf8(kSeriesNames[s].data()).toLower(),
-                          languageTag(language)));
+                     .arg(qtText(kSeriesNames[s]).toLower(), languageTag(language)));
         }
     }
 
@@ -462,8 +462,7 @@ int main(int argc, char** argv) {
     for (std::size_t s = 0; s < kSeriesNames.size(); ++s) {
         FlowSchemeWindow scheme(static_cast<Series>(s), nullptr);
         scheme.setAttribute(Qt::WA_DeleteOnClose, false);
-        save(&scheme, options,
-             QString("flow_scheme_%1").arg(QString::fromUtf8(kSeriesNames[s].data()).toLower()));
+        save(&scheme, options, QString("flow_scheme_%1").arg(qtText(kSeriesNames[s]).toLower()));
     }
     saveDataSheetExamples(options, messages);
     savePerformanceMaps(options, messages, navigator);

@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "cli/command_words.h"
 #include "cli/csv.h"
 #include "cli/outcome_output.h"
 #include "core/common/csv_text.h"
@@ -42,7 +43,7 @@ std::variant<Columns, BatchError> readHeader(CsvRow header) {
         }
         const std::string name(*field);
         if (std::find(columns.fields.begin(), columns.fields.end(), name) != columns.fields.end()) {
-            return BatchError{"the column \"" + name + "\" is named twice in the header"};
+            return BatchError{commandWords("column_twice", {name})};
         }
         columns.fields.emplace_back(name);
     }
@@ -52,17 +53,16 @@ std::variant<Columns, BatchError> readHeader(CsvRow header) {
 
 // Why a record could not be read; empty when it could.
 std::string faultText(const CsvLine& line) {
-    const std::string skipped = "; reading goes on after line " + std::to_string(line.lastLine);
+    const std::string skipped = commandWords("reading_goes_on", {std::to_string(line.lastLine)});
     switch (line.fault) {
     case CsvFault::None:
         break;
     case CsvFault::UnclosedQuote:
-        return "a quoted field is not closed";
+        return std::string(commandWords("quote_not_closed"));
     case CsvFault::TooLong:
-        return "the row runs past " + std::to_string(kMaxCsvRecordBytes) +
-               " bytes (is a quoted field not closed?)" + skipped;
+        return commandWords("row_too_long", {std::to_string(kMaxCsvRecordBytes)}) + skipped;
     case CsvFault::TooManyFields:
-        return "the row has more than " + std::to_string(kMaxCsvFields) + " fields" + skipped;
+        return commandWords("row_too_many_fields", {std::to_string(kMaxCsvFields)}) + skipped;
     }
     return {};
 }
@@ -92,8 +92,8 @@ std::string resultRow(const CsvLine& line, const Columns& columns, const BatchSe
     if (const std::string why = faultText(line); !why.empty()) {
         fail(why);
     } else if (line.fields.size() < width || !allEmpty(line.fields, width)) {
-        fail("the row has " + std::to_string(line.fields.size()) + " fields, the header " +
-             std::to_string(width));
+        fail(commandWords("row_field_count",
+                          {std::to_string(line.fields.size()), std::to_string(width)}));
     } else {
         PointFields fields;
         for (std::size_t f = 0; f < width; ++f) {
@@ -131,11 +131,12 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
     CsvReader reader(input);
     CsvLine headerLine;
     if (!reader.next(headerLine)) {
-        error.text = reader.failed() ? "cannot read the input" : "the input has no header row";
+        error.text = commandWords(reader.failed() ? OwnTextKey("input_not_readable")
+                                                  : OwnTextKey("no_header_row"));
         return false;
     }
     if (headerLine.fault != CsvFault::None) {
-        error.text = "the header row cannot be read: " + faultText(headerLine);
+        error.text = commandWords("header_not_readable", {faultText(headerLine)});
         return false;
     }
     auto header = readHeader(headerLine.fields);
@@ -195,7 +196,7 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
         }
         summary.rows += static_cast<std::int64_t>(count);
         if (!output) {
-            error.text = "cannot write the output";
+            error.text = commandWords("output_not_writable");
             return false;
         }
         if (settings.progress) {
@@ -203,12 +204,12 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
         }
     }
     if (reader.failed()) {
-        error.text = "cannot read the input";
+        error.text = commandWords("input_not_readable");
         return false;
     }
     output.flush();
     if (!output) {
-        error.text = "cannot write the output";
+        error.text = commandWords("output_not_writable");
         return false;
     }
     return true;

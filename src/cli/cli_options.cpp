@@ -1,8 +1,10 @@
 #include "cli/cli_options.h"
 
+#include "cli/command_words.h"
 #include "cli/locale_separator.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace rooftop::cli {
 
@@ -54,13 +56,22 @@ std::string commandName(const CLI::App& app) {
     return name;
 }
 
+std::string_view environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+MessageLanguage languageOfEnvironment() {
+    return environmentLanguage(environmentValue("LC_ALL"), environmentValue("LC_MESSAGES"),
+                               environmentValue("LANG"));
+}
+
 } // namespace
 
 const CLI::Validator& aValue() {
     static const CLI::Validator validator(
         [](const std::string& value) {
-            return value.starts_with("--") ? "needs a value, not the option " + value
-                                           : std::string();
+            return value.starts_with("--") ? commandWords("needs_a_value", {value}) : std::string();
         },
         "");
     return validator;
@@ -72,12 +83,13 @@ std::string pointFieldHelp(std::string_view name) {
 }
 
 void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
+    reading.language = languageOfEnvironment();
     app.add_option_function<std::string>(
            "--locale",
            [&reading](const std::string& name) {
                const auto separator = decimalSeparatorOf(name);
                if (!separator) {
-                   throw CLI::ValidationError("--locale", "unknown locale \"" + name + "\"");
+                   throw CLI::ValidationError("--locale", commandWords("unknown_locale", {name}));
                }
                reading.separator = *separator;
            },
@@ -95,11 +107,12 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
                    reading.language = MessageLanguage::English;
                } else {
                    throw CLI::ValidationError("--language",
-                                              "unknown language \"" + given + "\" (it or en)");
+                                              commandWords("unknown_language", {given}));
                }
            },
-           "it (default) or en: the language of the program's messages and captions, "
-           "as the screens with LanguageCode 2 or 1")
+           "it or en: the language of the program's messages and captions, as the screens "
+           "with LanguageCode 2 or 1 (default: it where LC_ALL, LC_MESSAGES or LANG, the first "
+           "set, names an Italian locale, en otherwise)")
         ->check(aValue())
         ->type_name("LANG");
     if (rangeCheck) {
@@ -141,15 +154,16 @@ std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {
     if (!extra.empty()) {
         const std::string& first = extra.front();
         return usageError(commandName(app), !afterSeparator && first.size() > 1 && first[0] == '-'
-                                                ? "unknown option " + first
-                                                : "unexpected argument \"" + first + "\"");
+                                                ? commandWords("unknown_option", {first})
+                                                : commandWords("unexpected_argument", {first}));
     }
     return std::nullopt;
 }
 
 int usageError(std::string_view command, const std::string& why) {
     const std::string name(command);
-    std::fprintf(stderr, "%s: %s\n(see %s --help)\n", name.c_str(), why.c_str(), name.c_str());
+    std::fprintf(stderr, "%s: %s\n%s\n", name.c_str(), why.c_str(),
+                 commandWords("see_help", {name}).c_str());
     return 2;
 }
 

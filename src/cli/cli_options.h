@@ -10,7 +10,8 @@
 
 namespace rooftop::cli {
 
-// --locale, --language and, with `rangeCheck`, --no-range-check.
+// --locale, --language and, with `rangeCheck`, --no-range-check; the language
+// starts as the environment's (LC_ALL, LC_MESSAGES, LANG).
 void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck = true);
 
 // --series, --model, ...: the point fields of `names`, each given one written

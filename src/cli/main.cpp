@@ -1,6 +1,7 @@
 // rooftop-calc: the Calculate command of a calculation screen, from the shell.
 #include "cli/batch.h"
 #include "cli/cli_options.h"
+#include "cli/command_words.h"
 #include "cli/file_streams.h"
 #include "cli/map_command.h"
 #include "cli/outcome_output.h"
@@ -42,8 +43,11 @@ struct PointCommand {
 };
 
 int printCatalogue() {
-    std::printf("%-14s %-7s %-13s %-13s %-13s %9s %8s\n", "Model", "Refrig.", "Compr. 1-2",
-                "Compr. 3-4", "Coil", "Air m3/h", "Price");
+    const auto caption = [](OwnTextKey key) { return std::string(commandWords(key)); };
+    std::printf("%-14s %-7s %-13s %-13s %-13s %9s %8s\n", caption("model").c_str(),
+                caption("refrigerant_abbreviated").c_str(), caption("compressors_1_2").c_str(),
+                caption("compressors_3_4").c_str(), caption("coil").c_str(),
+                caption("air_m3h").c_str(), caption("price").c_str());
     for (std::string_view series : kSeriesNames) {
         for (int size : kSizes) {
             const std::string model = modelText(series, size);
@@ -71,15 +75,15 @@ struct ProgressBar {
 
     void operator()(const BatchProgress& at) const {
         constexpr int kWidth = 40;
+        const std::string rows = commandWords("rows_done", {std::to_string(at.rows)});
         if (inputBytes == 0) {
-            std::fprintf(stderr, "\r%lld rows", static_cast<long long>(at.rows));
+            std::fprintf(stderr, "\r%s", rows.c_str());
             return;
         }
         const auto filled = static_cast<int>(std::min<std::uint64_t>(
             kWidth, at.bytesRead * static_cast<std::uint64_t>(kWidth) / inputBytes));
-        std::fprintf(stderr, "\r[%.*s%*s] %lld rows", filled,
-                     "########################################", kWidth - filled, "",
-                     static_cast<long long>(at.rows));
+        std::fprintf(stderr, "\r[%.*s%*s] %s", filled, "########################################",
+                     kWidth - filled, "", rows.c_str());
     }
 };
 
@@ -88,7 +92,8 @@ void noteCarried(const std::vector<std::string>& carried) {
     for (const std::string& name : carried) {
         names += (names.empty() ? "" : ", ") + ("\"" + name + "\"");
     }
-    std::fprintf(stderr, "%s: columns carried through unchanged: %s\n", kCommand, names.c_str());
+    std::fprintf(stderr, "%s: %s\n", kCommand,
+                 commandWords("columns_carried_through", {names}).c_str());
 }
 
 // The result rows go to a temporary file beside the output, renamed over it
@@ -96,7 +101,7 @@ void noteCarried(const std::vector<std::string>& carried) {
 // half-written file, and the input may be the output. A name that is no
 // plain file is refused before anything is computed ("-" is standard output).
 int runBatchFiles(const PointCommand& command) {
-    const int languageCode = command.reading.language == MessageLanguage::English ? 1 : 2;
+    const int languageCode = languageCodeOf(command.reading.language);
     const auto say = [](const Message& message) {
         std::fprintf(stderr, "%s: %s\n", kCommand, message.text.c_str());
     };
@@ -136,7 +141,7 @@ int runBatchFiles(const PointCommand& command) {
         case FileProblemKind::NamedPipe:
         case FileProblemKind::Device:
         case FileProblemKind::Socket:
-            why += " " + std::string(fileText(FileText::StandardOutputHint, languageCode));
+            why += " " + std::string(ownText("dash_for_standard_output", languageCode));
             break;
         default:
             break;
@@ -183,26 +188,28 @@ int runBatchFiles(const PointCommand& command) {
             return notWritten();
         }
     }
-    std::fprintf(stderr, "%lld rows, %lld with a result\n", static_cast<long long>(summary.rows),
-                 static_cast<long long>(summary.withResult));
+    std::fprintf(stderr, "%s\n",
+                 commandWords("rows_with_result",
+                              {std::to_string(summary.rows), std::to_string(summary.withResult)})
+                     .c_str());
     return summary.withResult == summary.rows ? 0 : 1;
 }
 
 int runPoint(const PointCommand& command) {
     if (!command.input.empty() || !command.output.empty()) {
         if (command.input.empty() || command.output.empty()) {
-            return usageError(kCommand, "--input and --output go together");
+            return usageError(kCommand, std::string(commandWords("input_output_together")));
         }
         if (!command.fields.empty() || command.json) {
-            return usageError(kCommand, "a batch takes its points from the input file");
+            return usageError(kCommand, std::string(commandWords("batch_points_from_input")));
         }
         if (command.states) {
-            return usageError(kCommand, "--states goes with the table of one point");
+            return usageError(kCommand, std::string(commandWords("states_with_one_point")));
         }
         return runBatchFiles(command);
     }
     if (command.fields.empty()) {
-        return usageError(kCommand, "give a model (--model, or --series with --size)");
+        return usageError(kCommand, std::string(commandWords("give_a_model")));
     }
     const auto request = buildRequest(command.fields, command.reading);
     if (const auto* bad = std::get_if<RequestError>(&request)) {
@@ -275,7 +282,7 @@ int main(int argc, char** argv) {
     const std::vector<CLI::App*> chosen = app.get_subcommands();
     if (!chosen.empty() && (!point.fields.empty() || point.json || point.states ||
                             !point.input.empty() || !point.output.empty())) {
-        return usageError(kCommand, "the options of a point go after the subcommand");
+        return usageError(kCommand, std::string(commandWords("point_options_after_subcommand")));
     }
     if (chosen.empty()) {
         return runPoint(point);

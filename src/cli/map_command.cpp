@@ -1,6 +1,7 @@
 #include "cli/map_command.h"
 
 #include "cli/cli_options.h"
+#include "cli/command_words.h"
 #include "cli/map_output.h"
 #include "core/calculation/performance_map.h"
 #include "core/calculation/performance_map_table.h"
@@ -13,7 +14,6 @@ namespace rooftop::cli {
 namespace {
 
 constexpr const char* kCommand = "rooftop-calc map";
-constexpr int kEnglish = 1;
 
 } // namespace
 
@@ -53,12 +53,14 @@ int runMapCommand(const MapCommand& command) {
         return 1;
     }
     const PerformanceMap& map = std::get<PerformanceMap>(made);
-    const MapTable table = mapTable(map, kEnglish, command.reading.language);
+    // The table's captions are the command line's words; its notes tell the
+    // routine's messages in the language asked for.
+    const MapTable table = mapTable(map, kCommandWordsCode, command.reading.language);
     const char separator = command.reading.separator;
     const std::string text = command.json ? mapJson(map, table, command.reading.language)
                              : command.csv
                                  ? mapCsv(table, separator)
-                                 : mapText(map, table, kEnglish, command.reading.language);
+                                 : mapText(map, table, kCommandWordsCode, command.reading.language);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "cli/map_output.h"
 
+#include "cli/command_words.h"
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
 #include "cli/terminal_text.h"
@@ -20,13 +21,13 @@ std::string_view variableName(MapVariable variable) {
 }
 
 // Numbers as the table shows them, null where a point has no result.
-Json pointJson(const MapPoint& point, const MapTexts& texts, MessageLanguage language) {
+Json pointJson(const MapPoint& point, int languageCode, MessageLanguage language) {
     Json object = Json::object();
     object["value"] = point.value;
     object["status"] = pointStatusName(point.status);
     object["solvedBy"] = solvedByJson(point.outcome.point);
     object["reason"] = noBalanceReasonJson(point.outcome.point);
-    object["note"] = pointNote(point, texts, language);
+    object["note"] = pointNote(point, languageCode, language);
     object["messages"] = messagesJson(point.outcome.allMessages(), language);
     const std::optional<ShownValues> shown = shownValues(point);
     const std::pair<const char*, double ShownValues::*> numbers[] = {
@@ -47,12 +48,11 @@ Json pointJson(const MapPoint& point, const MapTexts& texts, MessageLanguage lan
 
 std::string mapText(const PerformanceMap& map, const MapTable& table, int languageCode,
                     MessageLanguage language) {
-    const MapTexts& texts = mapTexts(languageCode);
     const char separator = map.request.decimalSeparator;
     std::string out = mapSubject(map) + "\n" + mapConditions(map, languageCode) + "\n";
 
     const MapPoint current = operatingPoint(map);
-    out.append(texts.operatingPoint).append(": ");
+    out.append(ownText("operating_point", languageCode)).append(": ");
     if (current.hasResult()) {
         out += sweepText(current.value, separator) +
                (map.variable == MapVariable::OutdoorTemperature ? " °C" : " m3/h");
@@ -65,7 +65,7 @@ std::string mapText(const PerformanceMap& map, const MapTable& table, int langua
         out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
     }
     if (map.outdoorLimit) {
-        out.append(texts.limitLine)
+        out.append(ownText("outdoor_temperature_limit", languageCode))
             .append(": ")
             .append(roundedText(*map.outdoorLimit, 2, separator))
             .append(" °C\n");
@@ -117,24 +117,23 @@ std::string mapText(const PerformanceMap& map, const MapTable& table, int langua
         out += text + "\n";
     }
     if (table.currentRow) {
-        out.append("* ").append(texts.operatingPoint).append("\n");
+        out.append("* ").append(ownText("operating_point", languageCode)).append("\n");
     }
     return out;
 }
 
 std::string mapJson(const PerformanceMap& map, const MapTable& table, MessageLanguage language) {
-    const MapTexts& texts = mapTexts(1);
     Json object = Json::object();
     object["model"] = map.request.model;
     object["refrigerant"] = map.request.refrigerant;
     object["mode"] = map.request.mode;
     object["variable"] = variableName(map.variable);
-    object["operatingPoint"] = pointJson(operatingPoint(map), texts, language);
+    object["operatingPoint"] = pointJson(operatingPoint(map), kCommandWordsCode, language);
     object["outdoorLimit"] = jsonOrNull(map.outdoorLimit);
     object["columns"] = table.header;
     Json points = Json::array();
     for (const MapPoint& point : map.points) {
-        points.push_back(pointJson(point, texts, language));
+        points.push_back(pointJson(point, kCommandWordsCode, language));
     }
     object["points"] = std::move(points);
     return dumpJson(object, {JsonNumbers::AsShown});

@@ -1,5 +1,6 @@
 #include "cli/outcome_output.h"
 
+#include "cli/command_words.h"
 #include "cli/terminal_text.h"
 #include "core/calculation/air_path_texts.h"
 
@@ -104,7 +105,7 @@ std::string soundPressureCaption(const CalculationOutcome& outcome,
     if (language != MessageLanguage::English) {
         return *outcome.Label44;
     }
-    return "Sound pressure at " + request.distance + " m";
+    return ownText("sound_pressure_at", language, {request.distance});
 }
 
 } // namespace
@@ -222,42 +223,43 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
     std::string out;
     out += request.model + "  " + request.refrigerant + "  " + request.mode;
     if (request.compressors) {
-        out += "  " + std::to_string(*request.compressors) + " compressor" +
-               (*request.compressors == 1 ? "" : "s");
+        out += "  " + commandWords("running_compressors", {std::to_string(*request.compressors)});
     }
     out += "\n";
-    out += "  return air " + request.returnTemperature + " °C " + request.returnHumidity +
-           " %, air flow " + request.airFlow + " m3/h, outdoor air ";
-    if (!request.outdoorShare.empty()) {
-        out += request.outdoorShare + " % ";
-    }
-    out += "at " + request.outdoorTemperature + " °C " + request.outdoorHumidity + " %, distance " +
-           request.distance + " m\n";
+    out +=
+        "  " +
+        commandWords("return_air_conditions",
+                     {request.returnTemperature, request.returnHumidity, request.airFlow + " m3/h",
+                      request.outdoorShare.empty() ? "" : request.outdoorShare + " % ",
+                      request.outdoorTemperature, request.outdoorHumidity, request.distance}) +
+        "\n";
     for (const Message& m : outcome.messages) {
         out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
     }
     if (!outcome.hasResult()) {
-        out += "  no result\n";
+        out += "  " + std::string(commandWords("no_result_note")) + "\n";
         return out;
     }
     const bool heating = outcome.point.mode == ModeClass::Heating;
     const std::array<ShownText, 8> shown = shownTexts(outcome);
-    const std::pair<const char*, const char*> rows[] = {
-        {heating ? "Heating capacity" : "Cooling capacity", "kW"},
-        {"Compressor absorbed power", "kW"},
-        {"COP", ""},
-        {"Supply air temperature", "°C"},
-        {"Supply air humidity", "%"},
-        {heating ? "Min outdoor air temperature" : "Max outdoor air temperature", "°C"},
-        {"Sound power", "dB(A)"},
-        {"Sound pressure", "dB(A)"},
+    const std::pair<std::string, const char*> rows[] = {
+        {std::string(commandWords(heating ? OwnTextKey("heating_capacity")
+                                          : OwnTextKey("cooling_capacity"))),
+         "kW"},
+        {std::string(commandWords("compressor_absorbed_power")), "kW"},
+        {std::string(commandWords("cop")), ""},
+        {std::string(commandWords("supply_air_temperature")), "°C"},
+        {std::string(commandWords("supply_air_humidity")), "%"},
+        {std::string(commandWords(heating ? OwnTextKey("min_outdoor_air_temperature")
+                                          : OwnTextKey("max_outdoor_air_temperature"))),
+         "°C"},
+        {std::string(commandWords("sound_power")), "dB(A)"},
+        {commandWords("sound_pressure_at", {request.distance}), "dB(A)"},
     };
-    const std::string pressureCaption = "Sound pressure at " + request.distance + " m";
     for (std::size_t i = 0; i < shown.size(); ++i) {
         char line[160];
-        const char* caption = i == 7 ? pressureCaption.c_str() : rows[i].first;
-        std::snprintf(line, sizeof line, "  %-30s %10s %s\n", caption, shown[i].text.c_str(),
-                      rows[i].second);
+        std::snprintf(line, sizeof line, "  %-30s %10s %s\n", rows[i].first.c_str(),
+                      shown[i].text.c_str(), rows[i].second);
         out += line;
     }
     for (const Message& m : outcome.afterResults) {
@@ -271,9 +273,8 @@ std::string statesTable(const CalculationRequest& request, const CalculationOutc
     if (!path) {
         return {};
     }
-    // The table's captions are English, and so are these.
-    const AirPathTexts& texts = airPathTexts(1);
-    const std::vector<std::string> header = stateLegendHeader(texts);
+    // The table's captions are the command line's words, and so are these.
+    const std::vector<std::string> header = stateLegendHeader(kCommandWordsCode);
     std::string out = "\n";
     auto line = [&out](const std::vector<std::string>& cells) {
         out += "  ";
@@ -285,7 +286,7 @@ std::string statesTable(const CalculationRequest& request, const CalculationOutc
     };
     line(header);
     for (const std::vector<std::string>& row :
-         stateTableRows(*path, texts, request.decimalSeparator)) {
+         stateTableRows(*path, kCommandWordsCode, request.decimalSeparator)) {
         line(row);
     }
     return out;

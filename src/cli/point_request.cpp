@@ -1,5 +1,6 @@
 #include "cli/point_request.h"
 
+#include "cli/command_words.h"
 #include "core/calculation/input_rules.h"
 #include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
@@ -20,14 +21,14 @@ struct ModeWord {
 
 // The entries of the screens' mode lists.
 constexpr std::array<ModeWord, 8> kScreenModeWords{{
-    {"Raffreddamento", 2},
-    {"Riscaldamento", 2},
-    {"Cooling", 1},
-    {"Heating", 1},
-    {"Enfriamiento", 5},
-    {"Calefaccion", 5},
-    {"Incãlzirea", 6},
-    {"Recirea", 6},
+    {"Raffreddamento", kItalian},
+    {"Riscaldamento", kItalian},
+    {"Cooling", kEnglish},
+    {"Heating", kEnglish},
+    {"Enfriamiento", kSpanish},
+    {"Calefaccion", kSpanish},
+    {"Incãlzirea", kRomanian},
+    {"Recirea", kRomanian},
 }};
 
 struct ConditionField {
@@ -106,12 +107,11 @@ std::variant<Model, RequestError> modelOf(const PointFields& fields) {
     if (!seriesText.empty()) {
         series = seriesFromName(seriesText);
         if (!series) {
-            return RequestError{"", "unknown series " + quoted(seriesText) +
-                                        " (Faroven, Corvalo, Ustrane or Bristane)"};
+            return RequestError{"", commandWords("unknown_series", {quoted(seriesText)})};
         }
     }
     if (!model.empty() && !sizeText.empty()) {
-        return RequestError{"", "give either a model or a size, not both"};
+        return RequestError{"", std::string(commandWords("model_or_size"))};
     }
     if (!model.empty()) {
         const std::size_t blank = model.find_first_of(" \t");
@@ -121,25 +121,25 @@ std::variant<Model, RequestError> modelOf(const PointFields& fields) {
                                             : sizeFromText(trimmed(model.substr(blank)));
         if (!modelSeries || !size) {
             return RequestError{"",
-                                "unknown model " + quoted(model) + " (" +
-                                    (modelSeries ? "" : "Faroven, Corvalo, Ustrane or Bristane; ") +
-                                    "sizes " + sizeList() + ")"};
+                                commandWords(modelSeries ? OwnTextKey("unknown_model")
+                                                         : OwnTextKey("unknown_model_and_series"),
+                                             {quoted(model), sizeList()})};
         }
         if (series && *series != *modelSeries) {
-            return RequestError{"", "the model " + quoted(model) + " is not of the series " +
-                                        std::string(seriesName(*series))};
+            return RequestError{
+                "", commandWords("model_not_of_series", {quoted(model), seriesName(*series)})};
         }
         return Model{*modelSeries, *size};
     }
     if (sizeText.empty()) {
-        return RequestError{"", "give a model, or a series with a size"};
+        return RequestError{"", std::string(commandWords("give_model_or_series_size"))};
     }
     if (!series) {
-        return RequestError{"", "give the series of size " + quoted(sizeText)};
+        return RequestError{"", commandWords("give_series_of_size", {quoted(sizeText)})};
     }
     const std::optional<int> size = sizeFromText(sizeText);
     if (!size) {
-        return RequestError{"", "unknown size " + quoted(sizeText) + " (sizes " + sizeList() + ")"};
+        return RequestError{"", commandWords("unknown_size", {quoted(sizeText), sizeList()})};
     }
     return Model{*series, *size};
 }
@@ -154,10 +154,10 @@ std::optional<ModeWord> modeOf(std::string_view text, MessageLanguage language) 
         }
     }
     if (text.empty() || sameLetters(text, "cooling")) {
-        return english ? ModeWord{"Cooling", 1} : ModeWord{"Raffreddamento", 2};
+        return english ? ModeWord{"Cooling", kEnglish} : ModeWord{"Raffreddamento", kItalian};
     }
     if (sameLetters(text, "heating")) {
-        return english ? ModeWord{"Heating", 1} : ModeWord{"Riscaldamento", 2};
+        return english ? ModeWord{"Heating", kEnglish} : ModeWord{"Riscaldamento", kItalian};
     }
     for (const ModeWord& mode : kScreenModeWords) {
         if (sameLetters(text, mode.word)) {
@@ -167,8 +167,9 @@ std::optional<ModeWord> modeOf(std::string_view text, MessageLanguage language) 
     return std::nullopt;
 }
 
-std::string modeChoices() {
-    std::string out = "cooling, heating, or a word of a screen's mode list:";
+// The words of the screens' mode lists, each after a blank.
+std::string screenModeWords() {
+    std::string out;
     for (const ModeWord& mode : kScreenModeWords) {
         out += ' ';
         out += mode.word;
@@ -230,12 +231,11 @@ std::string numberProblem(std::string_view text, char separator) {
     // the other way round: "1,000" could be one or a thousand.
     const char other = separator == '.' ? ',' : '.';
     if (text.find(other) != std::string_view::npos) {
-        return std::string("\"") + other + "\" is not the decimal separator here (it may group " +
-               "thousands): write the number with \"" + separator +
-               "\" and no grouping, or give --locale";
+        return commandWords("not_the_decimal_separator",
+                            {std::string_view(&other, 1), std::string_view(&separator, 1)});
     }
     if (!parseNumber(text, separator)) {
-        return "not a number";
+        return std::string(commandWords("not_a_number"));
     }
     return {};
 }
@@ -249,13 +249,13 @@ compressorsOf(std::string_view text, const CalculationRequest& request, Refriger
         return RequestError{"compressors", quoted(text) + ": " + why};
     };
     if (classifyMode(request.mode) != ModeClass::Cooling) {
-        return refuse("a heat pump runs every compressor; fewer run in cooling only");
+        return refuse(std::string(commandWords("compressors_cooling_only")));
     }
     ModelRecord record;
     lookupModel(request.model, refrigerant, record);
     const int fitted = fittedCompressorCount(record);
-    const std::string range = "a whole number from 1 to " + std::to_string(fitted) + ", the " +
-                              request.model + "'s compressors";
+    const std::string range =
+        commandWords("compressors_range", {std::to_string(fitted), request.model});
     const std::string_view digits = trimmed(text);
     if (digits.empty() || digits.size() > 2 ||
         digits.find_first_not_of("0123456789") != std::string_view::npos) {
@@ -281,14 +281,14 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
     const std::string_view modeText = given(fields, "mode");
     const std::optional<ModeWord> mode = modeOf(modeText, reading.language);
     if (!mode) {
-        return RequestError{"", "unknown mode " + quoted(modeText) + " (" + modeChoices() + ")"};
+        return RequestError{"",
+                            commandWords("unknown_mode", {quoted(modeText), screenModeWords()})};
     }
     const std::string_view refrigerantName = given(fields, "refrigerant");
     const std::optional<Refrigerant> refrigerant =
         refrigerantName.empty() ? Refrigerant::R407C : refrigerantFromName(refrigerantName);
     if (!refrigerant) {
-        return RequestError{"", "unknown refrigerant " + quoted(refrigerantName) +
-                                    " (R407C, R22 or R134a)"};
+        return RequestError{"", commandWords("unknown_refrigerant", {quoted(refrigerantName)})};
     }
 
     CalculationRequest request;
@@ -296,7 +296,8 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
     request.model = modelText(seriesName(series), size);
     request.mode = std::string(mode->word);
     request.refrigerant = std::string(refrigerantText(*refrigerant));
-    request.languageCode = reading.language == MessageLanguage::English ? 1 : mode->languageCode;
+    request.languageCode =
+        reading.language == MessageLanguage::English ? kEnglish : mode->languageCode;
     request.decimalSeparator = reading.separator;
 
     const bool heating = classifyMode(request.mode) == ModeClass::Heating;
@@ -321,14 +322,13 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
         };
         // Text that is no number at all gets the screen's words below.
         if (const std::string problem = numberProblem(text, reading.separator);
-            !problem.empty() && (!hasBox || problem != "not a number")) {
+            !problem.empty() && (!hasBox || problem != commandWords("not_a_number"))) {
             return refuse(problem);
         }
         if (!hasBox) {
             // What the Bristane does anyway may be said.
             if (*parseNumber(text, reading.separator) != 0.0) {
-                return refuse("the " + std::string(seriesName(series)) +
-                              " mixes in no outdoor air: its share is 0");
+                return refuse(commandWords("mixes_no_outdoor_air", {seriesName(series)}));
             }
             continue;
         }

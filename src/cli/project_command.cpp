@@ -1,6 +1,7 @@
 #include "cli/project_command.h"
 
 #include "cli/cli_options.h"
+#include "cli/command_words.h"
 #include "cli/outcome_output.h"
 #include "cli/project_output.h"
 #include "cli/project_storage.h"
@@ -18,17 +19,13 @@ namespace {
 
 constexpr const char* kCommand = "rooftop-calc project";
 
-int languageCodeOf(const PointReading& reading) {
-    return reading.language == MessageLanguage::English ? 1 : 2;
-}
-
 void printLine(const std::string& command, const std::string& text) {
     std::fprintf(stderr, "%s: %s\n", command.c_str(), text.c_str());
 }
 
 // The schedule of the file: what opening it in the project window shows.
 int showSchedule(const ProjectCommand& command) {
-    const int languageCode = languageCodeOf(command.reading);
+    const int languageCode = languageCodeOf(command.reading.language);
     const LoadedProject opened = openProject(command.file, languageCode);
     if (opened.refusal) {
         printLine(kCommand, opened.refusal->text);
@@ -58,9 +55,9 @@ int createProject(const ProjectCommand& command) {
     const std::string name = std::string(kCommand) + " new";
     struct stat status {};
     if (::lstat(command.file.c_str(), &status) == 0) {
-        return usageError(name, command.file + " already exists");
+        return usageError(name, commandWords("file_exists", {command.file}));
     }
-    const int languageCode = languageCodeOf(command.reading);
+    const int languageCode = languageCodeOf(command.reading.language);
     FileLock lock;
     if (const auto busy = holdProject(lock, command.file, languageCode)) {
         printLine(name, busy->text);
@@ -86,16 +83,16 @@ std::string unitSummary(const ProjectUnit& unit, const PointReading& reading) {
     return unit.model + ", " +
            (unit.results.hasResult
                 ? shortestText(unit.results.shown.capacity, reading.separator) + " kW"
-                : std::string("no result"));
+                : std::string(commandWords("no_result_note")));
 }
 
 // The unit computed as its screen would compute it, added under its tag or,
 // asked to, put in the place of the unit of that tag.
 int addUnit(const ProjectCommand& command) {
     const std::string name = std::string(kCommand) + " add";
-    const int languageCode = languageCodeOf(command.reading);
+    const int languageCode = languageCodeOf(command.reading.language);
     if (command.fields.empty()) {
-        return usageError(name, "give a model (--model, or --series with --size)");
+        return usageError(name, std::string(commandWords("give_a_model")));
     }
     const auto request = buildRequest(command.fields, command.reading);
     if (const auto* bad = std::get_if<RequestError>(&request)) {
@@ -119,8 +116,7 @@ int addUnit(const ProjectCommand& command) {
     }
     const ProjectUnit* replaced = project.unit(tag);
     if (replaced != nullptr && !command.replace) {
-        printLine(name, "a unit has the tag " + tag + " already: " + replaced->tag + ", " +
-                            replaced->model + "; give --replace to replace it");
+        printLine(name, commandWords("tag_taken", {tag, replaced->tag, replaced->model}));
         return 2;
     }
     const std::string before =
@@ -133,11 +129,12 @@ int addUnit(const ProjectCommand& command) {
     std::optional<ProjectUnit> unit =
         unitFromScreen(std::get<CalculationRequest>(request), {}, tag, quantity);
     if (!unit) {
-        return usageError(name, "a condition is no number");
+        return usageError(name, std::string(commandWords("condition_not_a_number")));
     }
     if (!unit->results.hasResult) {
-        printLine(name, tag + ": no result, not added: " +
-                            joinedMessages(unit->results.messages, command.reading.language));
+        printLine(name,
+                  commandWords("unit_not_added", {tag, joinedMessages(unit->results.messages,
+                                                                      command.reading.language)}));
         return 1;
     }
     const std::string after = unitSummary(*unit, command.reading);
@@ -151,9 +148,12 @@ int addUnit(const ProjectCommand& command) {
         return saved.problem == FileProblemKind::Changed ? kFileBusyStatus : 2;
     }
     const std::string what = before.empty()
-                                 ? "added " + placedTag + ": " + after
-                                 : "replaced " + placedTag + ": " + before + " -> " + after;
-    std::printf("%s; %zu unit%s in the project\n", what.c_str(), units, units == 1 ? "" : "s");
+                                 ? commandWords("unit_added", {placedTag, after})
+                                 : commandWords("unit_replaced", {placedTag, before, after});
+    const std::string summary = commandWords(units == 1 ? OwnTextKey("one_unit_in_project")
+                                                        : OwnTextKey("units_in_project"),
+                                             {what, std::to_string(units)});
+    std::printf("%s\n", summary.c_str());
     return 0;
 }
 
@@ -242,8 +242,7 @@ int runProjectCommand(const ProjectCommand& command) {
     // The schedule's file and options belong to it alone.
     if ((command.create->parsed() || command.add->parsed()) &&
         (command.json || command.csv || command.schedule->count("FILE") > 0)) {
-        return usageError(kCommand, "the file and --json, --csv of a schedule go without new "
-                                    "or add");
+        return usageError(kCommand, std::string(commandWords("schedule_options_alone")));
     }
     if (command.create->parsed()) {
         return createProject(command);
@@ -252,7 +251,7 @@ int runProjectCommand(const ProjectCommand& command) {
         return addUnit(command);
     }
     if (command.file.empty()) {
-        return usageError(kCommand, "give a project file");
+        return usageError(kCommand, std::string(commandWords("give_project_file")));
     }
     return showSchedule(command);
 }

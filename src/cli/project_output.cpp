@@ -1,5 +1,6 @@
 #include "cli/project_output.h"
 
+#include "cli/command_words.h"
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
 #include "cli/terminal_text.h"
@@ -13,10 +14,8 @@ namespace rooftop::cli {
 
 namespace {
 
-constexpr int kEnglish = 1;
-
-std::string_view english(ProjectText which) {
-    return projectText(which, kEnglish);
+std::string_view words(OwnTextKey key) {
+    return commandWords(key);
 }
 
 UnitState stateOf(const std::vector<UnitReview>& reviews, std::size_t i) {
@@ -46,7 +45,7 @@ Json conditionsJson(const UnitConditions& c) {
 }
 
 Json unitJson(const ProjectUnit& unit, const UnitReview& review, MessageLanguage language) {
-    const int languageCode = language == MessageLanguage::English ? 1 : 2;
+    const int languageCode = languageCodeOf(language);
     Json object = Json::object();
     object["tag"] = unit.tag;
     object["quantity"] = unit.quantity;
@@ -82,21 +81,21 @@ std::string scheduleTable(const Project& project, const std::vector<UnitReview>&
                           char separator) {
     const ProjectInfo& info = project.info;
     std::string out;
-    const auto field = [&out](ProjectText caption, const std::string& value) {
+    const auto field = [&out](OwnTextKey caption, const std::string& value) {
         if (!value.empty()) {
-            out.append(english(caption)).append(": ").append(value).append("\n");
+            out.append(words(caption)).append(": ").append(value).append("\n");
         }
     };
-    field(ProjectText::NameCaption,
-          info.name.empty() ? std::string(english(ProjectText::Untitled)) : info.name);
-    field(ProjectText::ClientCaption, info.client);
-    field(ProjectText::ReferenceCaption, info.reference);
+    field("project", info.name.empty() ? std::string(words("untitled")) : info.name);
+    field("client", info.client);
+    field("site_reference", info.reference);
     out += "\n";
 
-    const std::vector<ScheduleRow> rows = projectSchedule(project, reviews, kEnglish, separator);
+    const std::vector<ScheduleRow> rows =
+        projectSchedule(project, reviews, kCommandWordsCode, separator);
     std::array<std::size_t, kScheduleColumnCount> widths{};
     for (std::size_t c = 0; c < kScheduleColumnCount; ++c) {
-        widths[c] = displayWidth(english(kScheduleColumns[c].heading));
+        widths[c] = displayWidth(words(kScheduleColumns[c].heading));
         for (const ScheduleRow& row : rows) {
             widths[c] = std::max(widths[c], displayWidth(row[c]));
         }
@@ -112,14 +111,13 @@ std::string scheduleTable(const Project& project, const std::vector<UnitReview>&
         }
         out += text + "\n";
     };
-    line([](std::size_t c) { return english(kScheduleColumns[c].heading); });
+    line([](std::size_t c) { return words(kScheduleColumns[c].heading); });
     for (const ScheduleRow& row : rows) {
         line([&row](std::size_t c) { return std::string_view(row[c]); });
     }
-    out +=
-        withArguments(english(ProjectText::TotalUnits), {std::to_string(project.units.size()),
-                                                         std::to_string(machineCount(project))}) +
-        "\n";
+    out += commandWords("units_and_machines", {std::to_string(project.units.size()),
+                                               std::to_string(machineCount(project))}) +
+           "\n";
     return out;
 }
 
@@ -154,7 +152,8 @@ std::string scheduleCsv(const Project& project, const std::vector<UnitReview>& r
     }
     appendCsvRow(out, header, delimiter);
     for (std::size_t i = 0; i < project.units.size(); ++i) {
-        ScheduleRow row = scheduleRow(project.units[i], stateOf(reviews, i), kEnglish, separator);
+        ScheduleRow row =
+            scheduleRow(project.units[i], stateOf(reviews, i), kCommandWordsCode, separator);
         row[static_cast<std::size_t>(ScheduleColumn::State)] =
             stateKey(project.units[i], stateOf(reviews, i));
         appendCsvRow(out, std::vector<std::string>(row.begin(), row.end()), delimiter);

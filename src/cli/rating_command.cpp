@@ -1,11 +1,11 @@
 #include "cli/rating_command.h"
 
 #include "cli/cli_options.h"
+#include "cli/command_words.h"
 #include "cli/rating_output.h"
 #include "core/calculation/rating_table.h"
 #include "core/calculation/unit_ratings.h"
 #include "core/data/model_catalogue.h"
-#include "core/texts/rating_texts.h"
 
 #include <cstdio>
 #include <optional>
@@ -15,11 +15,6 @@ namespace rooftop::cli {
 namespace {
 
 constexpr const char* kCommand = "rooftop-calc rating";
-
-std::string stepsAtPointACaption(MessageLanguage language) {
-    const RatingTexts& t = ratingTexts(language);
-    return std::string(t.steps) + ", " + std::string(t.ieerTitle) + ", A";
-}
 
 } // namespace
 
@@ -55,17 +50,18 @@ int runRatingCommand(const RatingCommand& command) {
     const std::optional<UnitRatings> ratings =
         refrigerant ? rateUnit(command.model, *refrigerant) : std::nullopt;
     if (!ratings) {
-        return usageError(kCommand, "no model \"" + command.model +
-                                        "\" in the catalogue (see "
-                                        "rooftop-calc catalogue)");
+        std::string sizes;
+        for (const int size : kSizes) {
+            sizes += (sizes.empty() ? "" : " ") + std::to_string(size);
+        }
+        return usageError(kCommand,
+                          commandWords("unknown_model", {"\"" + command.model + "\"", sizes}));
     }
     const char separator = command.reading.separator;
     const MessageLanguage language = command.reading.language;
-    const std::string text = command.json ? ratingJson(*ratings, language)
-                             : command.csv
-                                 ? ratingsCsv(*ratings, ratings->ahri.points.front().steps,
-                                              stepsAtPointACaption(language), language, separator)
-                                 : ratingText(*ratings, language, separator);
+    const std::string text = command.json  ? ratingJson(*ratings, language)
+                             : command.csv ? ratingCsv(*ratings, language, separator)
+                                           : ratingText(*ratings, language, separator);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return ratings->ahri.value ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "cli/rating_output.h"
 
+#include "cli/command_words.h"
 #include "cli/json_output.h"
 #include "cli/terminal_text.h"
 #include "core/calculation/rating_table.h"
@@ -56,8 +57,7 @@ Json stepJson(const CapacityStep& step, MessageLanguage language) {
     object["status"] = p ? "ok" : "no_operating_point";
     object["problem"] =
         p ? Json(nullptr)
-          : Json(messageText(stepProblem(step, language == MessageLanguage::English ? 1 : 2, '.'),
-                             language));
+          : Json(messageText(stepProblem(step, languageCodeOf(language), '.'), language));
     return object;
 }
 
@@ -98,7 +98,7 @@ Json pointsJson(const StandardRating& rating, MessageLanguage language) {
         object["loadFactor"] = r ? jsonOrNull(r->loadFactor) : Json(nullptr);
         object["degradation"] = r ? jsonOrNull(r->degradation) : Json(nullptr);
         const std::optional<Message> problem =
-            pointProblem(rating, point, language == MessageLanguage::English ? 1 : 2, '.');
+            pointProblem(rating, point, languageCodeOf(language), '.');
         object["problem"] = problem ? Json(messageText(*problem, language)) : Json(nullptr);
         points.push_back(std::move(object));
     }
@@ -115,26 +115,40 @@ Json indoorJson(const StandardRating& rating) {
 
 } // namespace
 
-std::string ratingText(const UnitRatings& ratings, MessageLanguage language, char separator) {
-    const RatingTexts& t = ratingTexts(language);
+namespace {
+
+std::string stepsAtPointACaption() {
+    const RatingTexts& t = ratingTexts(kCommandWordsLanguage);
+    return std::string(t.steps) + ", " + std::string(t.ieerTitle) + ", A";
+}
+
+} // namespace
+
+std::string ratingText(const UnitRatings& ratings, MessageLanguage messages, char separator) {
+    const MessageLanguage words = kCommandWordsLanguage;
+    const RatingTexts& t = ratingTexts(words);
     std::string out = ratings.model + " - " + std::string(refrigerantText(ratings.refrigerant)) +
                       ": " + std::string(t.title) + "\n";
     out.append(t.disclaimer).append("\n\n");
-    out.append(t.steps).append(", ").append(t.ieerTitle).append(", A\n");
-    appendTable(out, stepsTable(stepsAtA(ratings), language, separator));
+    out += stepsAtPointACaption() + "\n";
+    appendTable(out, stepsTable(stepsAtA(ratings), words, separator, messages));
     for (const StandardRating* rating : {&ratings.ahri, &ratings.en14825}) {
         const bool ahri = rating->standard == RatingStandard::Ahri340;
         out.append("\n").append(ahri ? t.ieerTitle : t.enTitle).append("\n");
-        out += indoorAirLine(*rating, ratings.airFlow, language, separator) + "\n";
-        appendTable(out, pointsTable(*rating, language, separator));
-        out +=
-            (ahri ? ieerLine(*rating, language, separator) : std::string(t.seerOnMissing)) + "\n";
+        out += indoorAirLine(*rating, ratings.airFlow, words, separator) + "\n";
+        appendTable(out, pointsTable(*rating, words, separator, messages));
+        out += (ahri ? ieerLine(*rating, words, separator) : std::string(t.seerOnMissing)) + "\n";
     }
     return out;
 }
 
+std::string ratingCsv(const UnitRatings& ratings, MessageLanguage messages, char separator) {
+    return ratingsCsv(ratings, stepsAtA(ratings), stepsAtPointACaption(), kCommandWordsLanguage,
+                      separator, messages);
+}
+
 std::string ratingJson(const UnitRatings& ratings, MessageLanguage language) {
-    const RatingTexts& t = ratingTexts(language);
+    const RatingTexts& t = ratingTexts(kCommandWordsLanguage);
     Json document = Json::object();
     document["model"] = ratings.model;
     document["refrigerant"] = refrigerantText(ratings.refrigerant);

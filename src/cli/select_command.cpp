@@ -1,6 +1,7 @@
 #include "cli/select_command.h"
 
 #include "cli/cli_options.h"
+#include "cli/command_words.h"
 #include "cli/selection_output.h"
 #include "core/calculation/load_selection.h"
 #include "core/common/number_text.h"
@@ -46,15 +47,14 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
     if (!allRefrigerants) {
         request.refrigerant = refrigerantFromName(a.refrigerant);
         if (!request.refrigerant) {
-            return "unknown refrigerant \"" + a.refrigerant + "\" (R407C, R22, R134a or all)";
+            return commandWords("unknown_refrigerant_or_all", {"\"" + a.refrigerant + "\""});
         }
     }
     const bool allSeries = isAll(a.series);
     if (!allSeries) {
         request.series = seriesFromName(a.series);
         if (!request.series) {
-            return "unknown series \"" + a.series +
-                   "\" (Faroven, Corvalo, Ustrane, Bristane or all)";
+            return commandWords("unknown_series_or_all", {"\"" + a.series + "\""});
         }
     }
     if (!a.flow.empty()) {
@@ -105,14 +105,13 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
         const std::string text(trimmed(found->second));
         const std::string option = "--" + std::string(boxes[i].first);
         if (std::string problem = numberProblem(text, separator);
-            !problem.empty() && problem != "not a number") {
+            !problem.empty() && problem != commandWords("not_a_number")) {
             return option + " \"" + text + "\": " + problem;
         }
         if (inputBoxes[i] == InputBox::Text4 && request.series &&
             !hasOutdoorShare(*request.series) && *parseNumber(text, separator) != 0.0) {
-            return option + " \"" + text + "\": the " +
-                   std::string(seriesName(*request.series)) +
-                   " mixes in no outdoor air: its share is 0";
+            return option + " \"" + text +
+                   "\": " + commandWords("mixes_no_outdoor_air", {seriesName(*request.series)});
         }
         const LeaveVerdict verdict = conditionLeaveCheck(
             inputBoxes[i], text, c.mode, request.series, request.refrigerant, separator);

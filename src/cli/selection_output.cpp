@@ -1,10 +1,10 @@
 #include "cli/selection_output.h"
 
+#include "cli/command_words.h"
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
 #include "core/common/csv_text.h"
 #include "core/common/number_text.h"
-#include "core/texts/language_texts.h"
 
 #include <cstdio>
 #include <string_view>
@@ -26,7 +26,7 @@ Json candidateJson(const Candidate& c, int rank, char separator, MessageLanguage
     object["airFlow"] = c.airFlow;
     if (c.rejection) {
         object["reason"] = rejectionKey(*c.rejection);
-        object["reasonText"] = rejectionText(c, kEnglish, separator, language);
+        object["reasonText"] = rejectionText(c, kCommandWordsCode, separator, language);
     }
     if (c.performance) {
         object["solvedBy"] = solvedByName(c.solvedBy);
@@ -98,10 +98,11 @@ RowFigures rowFigures(const Candidate& c, char separator) {
 }
 
 std::string scopeText(const LoadSelectionRequest& request) {
-    std::string out = request.series ? std::string(seriesName(*request.series)) : "all series";
+    std::string out = request.series ? std::string(seriesName(*request.series))
+                                     : std::string(commandWords("all_series_word"));
     out += ", ";
-    out += request.refrigerant ? std::string(refrigerantText(*request.refrigerant))
-                               : "all refrigerants";
+    out += request.refrigerant ? refrigerantText(*request.refrigerant)
+                               : commandWords("all_refrigerants_word");
     return out;
 }
 
@@ -131,26 +132,33 @@ std::string selectionTable(const LoadSelectionRequest& request, const LoadSelect
                            MessageLanguage language) {
     const char sep = request.decimalSeparator;
     const SelectionConditions& c = request.conditions;
-    std::string out = "Selection by load: " + shortestText(request.requiredCapacity, sep) + " kW " +
-                      (isHeating(request) ? "heating" : "cooling");
+    std::string out = commandWords("selection_load",
+                                   {shortestText(request.requiredCapacity, sep),
+                                    commandWords(isHeating(request) ? OwnTextKey("heating_word")
+                                                                    : OwnTextKey("cooling_word"))});
     if (request.requiredSensible) {
-        out += ", sensible " + shortestText(*request.requiredSensible, sep) + " kW";
+        out += commandWords("sensible_load", {shortestText(*request.requiredSensible, sep)});
     }
     out += " (" + c.mode + "); " + scopeText(request) + "\n";
-    out += "  return air " + c.returnTemperature + " °C " + c.returnHumidity + " %, air flow " +
-           (c.airFlow.empty() ? std::string("nominal") : c.airFlow + " m3/h") + ", outdoor air ";
-    if (!c.outdoorShare.empty()) {
-        out += c.outdoorShare + " % ";
-    }
-    out += "at " + c.outdoorTemperature + " °C " + c.outdoorHumidity + " %, distance " +
-           c.distance + " m\n\n";
+    out += "  " +
+           commandWords(
+               "return_air_conditions",
+               {c.returnTemperature, c.returnHumidity,
+                c.airFlow.empty() ? std::string(commandWords("nominal")) : c.airFlow + " m3/h",
+                c.outdoorShare.empty() ? "" : c.outdoorShare + " % ", c.outdoorTemperature,
+                c.outdoorHumidity, c.distance}) +
+           "\n\n";
 
+    const auto caption = [](OwnTextKey key) { return std::string(commandWords(key)); };
     char line[256];
     std::snprintf(line, sizeof line, "%4s  %-13s %-6s %8s %9s %8s %9s %8s %5s %8s %9s %8s %7s", "#",
-                  "Model", "Refr.", "Air m3/h", "Cap. kW", "Margin %", "Sens. kW", "Power kW",
-                  "COP", "Supply C", "SPL dB(A)", "Price", "kg");
+                  caption("model").c_str(), caption("refrigerant_short").c_str(),
+                  caption("air_m3h").c_str(), caption("capacity_kw_short").c_str(),
+                  caption("margin_percent").c_str(), caption("sensible_kw_short").c_str(),
+                  caption("power_kw").c_str(), caption("cop").c_str(), caption("supply_c").c_str(),
+                  caption("sound_pressure_short").c_str(), caption("price").c_str(), "kg");
     out += line;
-    out += "  Notes\n";
+    out += "  " + caption("notes") + "\n";
     int rank = 0;
     for (const Candidate& m : selection.ranked) {
         const RowFigures f = rowFigures(m, sep);
@@ -161,16 +169,16 @@ std::string selectionTable(const LoadSelectionRequest& request, const LoadSelect
                       f.soundPressure.c_str(), shortestText(m.price, sep).c_str(),
                       shortestText(m.weight, sep).c_str());
         out += line;
-        const std::string note = candidateNote(m, kEnglish, language);
+        const std::string note = candidateNote(m, kCommandWordsCode, language);
         out += note.empty() ? "\n" : "  " + note + "\n";
     }
     if (selection.ranked.empty()) {
-        out += "  no model meets the load\n";
+        out += "  " + caption("no_model_meets_load") + "\n";
     }
 
-    out += "\nLeft out (" + std::to_string(selection.rejected.size()) + "):\n";
+    out += "\n" + commandWords("left_out", {std::to_string(selection.rejected.size())}) + "\n";
     for (const Candidate& m : selection.rejected) {
-        std::string why = rejectionText(m, kEnglish, sep, language);
+        std::string why = rejectionText(m, kCommandWordsCode, sep, language);
         if (m.performance) {
             why += " (" + m.performance->shown.Text7 + " kW, " + rounded(m.margin, sep) + " %)";
         }
@@ -252,7 +260,7 @@ std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelectio
         appendCsvRow(out,
                      {rank > 0 ? std::to_string(rank) : std::string(),
                       m.rejection ? rejectionKey(*m.rejection) : "ok",
-                      rejectionText(m, kEnglish, sep, language),
+                      rejectionText(m, kCommandWordsCode, sep, language),
                       std::string(seriesName(m.series)),
                       m.model,
                       std::to_string(m.size),

@@ -18,9 +18,9 @@ struct CalcRun {
     std::string out; // standard output and error together
 };
 
-// `arguments` are split and quoted by the shell.
-inline CalcRun runCalc(const std::string& arguments) {
-    const std::string command = std::string(ROOFTOP_CALC) + " " + arguments + " 2>&1";
+// A shell command, its standard error with its output.
+inline CalcRun runShell(const std::string& line) {
+    const std::string command = line + " 2>&1";
     CalcRun result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -33,6 +33,17 @@ inline CalcRun runCalc(const std::string& arguments) {
     const int raw = pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return result;
+}
+
+// `arguments` are split and quoted by the shell.
+inline CalcRun runCalc(const std::string& arguments) {
+    return runShell(std::string(ROOFTOP_CALC) + " " + arguments);
+}
+
+// The same with only the locale variables `environment` sets ("LANG=en_US.UTF-8").
+inline CalcRun runCalcIn(const std::string& environment, const std::string& arguments) {
+    return runShell("env -u LC_ALL -u LC_MESSAGES -u LANG " + environment + " " + ROOFTOP_CALC +
+                    " " + arguments);
 }
 
 struct DirectRun {

@@ -74,6 +74,13 @@ TEST(RooftopCalcRating, JsonHasTheStagesAndBothRatingsWithTheirPoints) {
     EXPECT_NE(en["seerOnNote"].get<std::string>().find("SEERon"), std::string::npos);
 }
 
+TEST(RooftopCalcRating, TheReasonsFollowTheLanguageAsked) {
+    const Json italian = ratingJson("--model 'Faroven 105' --language it", 1);
+    EXPECT_NE(italian["stages"][0]["problem"].get<std::string>().find("Nessun punto"),
+              std::string::npos);
+    EXPECT_NE(italian["notice"].get<std::string>().find("not certified"), std::string::npos);
+}
+
 TEST(RooftopCalcRating, AStepWithoutOperatingPointSaysWhyAndTheExitSaysNoIeer) {
     // One compressor of four finds no balance: C and D need it.
     const Json j = ratingJson("--model 'Faroven 105' --refrigerant R407C --language en", 1);
@@ -94,12 +101,13 @@ TEST(RooftopCalcRating, TheRefrigerantChangesTheCompressors) {
 }
 
 TEST(RooftopCalcRating, CsvAndTablesCarryTheNoticeAndTheLocale) {
+    // The command line's own words are English; the locale writes the numbers.
     const CalcRun csv = runCalc("rating --model 'Faroven 78' --csv --locale it_IT");
     ASSERT_EQ(csv.status, 0) << csv.out;
-    EXPECT_NE(csv.out.find("non sono dati certificati"), std::string::npos);
-    EXPECT_NE(csv.out.find("Compressori;Resa (kW)"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("not certified figures"), std::string::npos);
+    EXPECT_NE(csv.out.find("Compressors;Capacity (kW)"), std::string::npos) << csv.out;
     EXPECT_NE(csv.out.find("2;79,2;23,2;3,42"), std::string::npos) << csv.out;
-    EXPECT_NE(csv.out.find("SEERon non calcolato"), std::string::npos);
+    EXPECT_NE(csv.out.find("SEERon not computed"), std::string::npos);
 
     const CalcRun table = runCalc("rating --model 'Faroven 78' --language en");
     ASSERT_EQ(table.status, 0) << table.out;

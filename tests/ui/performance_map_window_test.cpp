@@ -283,6 +283,26 @@ class PerformanceMapWindowTest : public QObject {
         QCOMPARE(static_cast<QLineSeries*>(limit[0])->at(0).x(), double(f.state.report.T_min));
     }
 
+    // The map has Italian and English words: every other language the
+    // options screen offers reads the English ones.
+    void otherLanguagesReadTheMapInEnglish() {
+        for (const int languageCode : {3, 4, 5, 6}) {
+            Fixture f(languageCode);
+            QCOMPARE(f.find<QAction>(f.screen.get(), "mnuMappa")->text(),
+                     QString("Performance map"));
+            f.calculate();
+            PerformanceMapWindow* w = f.openMap();
+            QVERIFY2(w != nullptr, qPrintable(QString::number(languageCode)));
+            QVERIFY2(w->windowTitle().startsWith("Performance map - Faroven 78 - R407C - "),
+                     qPrintable(w->windowTitle()));
+            QCOMPARE(table(w)->horizontalHeaderItem(1)->text(), QString("Cooling capacity\n(kW)"));
+            QCOMPARE(cell(w, 25, 7), QString("beyond the outdoor temperature limit"));
+            QCOMPARE(w->findChild<QCheckBox*>("Refrigeranti")->text(),
+                     QString("Compare the three refrigerants"));
+            QCOMPARE(seriesNamed(chart(w), "Outdoor temperature limit").size(), 1);
+        }
+    }
+
     void closes() {
         Fixture f;
         f.calculate();

@@ -574,6 +574,7 @@ class ProjectWindowTest : public QObject {
             {american, 0, "The program ended",        "of 5/3/24 2:07 PM",    "\"Later\" keeps"},
             {german,   0, "The program ended",        "of 03.05.24 14:07",    "\"Later\" keeps"},
             {italian,  1, "The program ended",        "of 03/05/24 14:07",    "\"Later\" keeps"},
+            {italian,  3, "The program ended",        "of 03/05/24 14:07",    "\"Later\" keeps"},
             {british,  2, "Il programma si è chiuso", "del 03/05/2024 14:07", "\"Più tardi\" conserva"},
         };
         // clang-format on
@@ -713,6 +714,44 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(f.table()->horizontalHeaderItem(0)->text(), QString("Sigla"));
         QCOMPARE(f.cell(0, 4), QString("Raffreddamento"));
         QVERIFY(f.projectWindow()->windowTitle().startsWith("Senza nome"));
+    }
+
+    // The program's own windows have no German texts: a German user reads
+    // them in English, as the calculation screens' captions.
+    void aGermanUserReadsTheProjectInEnglish() {
+        Fixture f;
+        QTest::mouseClick(child<QToolButton>(f.windows->optionsScreen(), "Tedesco"),
+                          Qt::LeftButton);
+        QCOMPARE(f.state.LanguageCode, 3);
+        QMenu* menu = child<QMenu>(f.windows->optionsScreen(), "mnuProgetto");
+        QCOMPARE(menu->title(), QString("&Project"));
+        QCOMPARE(child<QAction>(menu, "mnuSalvaProgettoConNome")->text(),
+                 QString("Save project as…"));
+        child<QAction>(menu, "mnuNuovoProgetto")->trigger();
+        QVERIFY(f.projectWindow()->windowTitle().startsWith("Untitled"));
+        QCOMPARE(child<QLabel>(f.projectWindow(), "LabelCliente")->text(), QString("Client:"));
+        QCOMPARE(child<QPushButton>(f.projectWindow(), "RimuoviUnita")->text(), QString("Remove"));
+        QCOMPARE(child<QCheckBox>(f.projectWindow(), "DiagrammiNelPdf")->text(),
+                 QString("With psychrometric charts"));
+        QStringList headers;
+        for (int column = 0; column < f.table()->columnCount(); ++column) {
+            headers << f.table()->horizontalHeaderItem(column)->text();
+        }
+        QCOMPARE(headers.first(), QString("Tag"));
+        QVERIFY2(headers.contains("Status") && headers.contains("Mode"),
+                 qPrintable(headers.join('|')));
+
+        CalculationScreen* screen = f.screenWith(farovenWithBurner());
+        QCOMPARE(child<QAction>(screen, "mnuAggiungiProgetto")->text(), QString("Add to project"));
+        f.add(screen, "RTU-1", 2);
+        QCOMPARE(f.cell(0, 0), QString("RTU-1"));
+        QCOMPARE(f.cell(0, 4), QString("Cooling"));
+
+        f.dialogs.answers.push_back(ProjectDialogs::Answer::Cancel);
+        QVERIFY(!f.projectWindow()->close());
+        QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
+        QVERIFY2(f.dialogs.questions[0].contains("has unsaved changes"),
+                 qPrintable(f.dialogs.questions[0]));
     }
 
     void newWindowsOpenCentredOnTheWindowTheyComeFrom() {

@@ -10,6 +10,7 @@
 #include "ui/calculation/psychrometric_chart_view.h"
 #include "ui/calculation/psychrometric_chart_window.h"
 #include "ui/common/program_state.h"
+#include "ui/platform/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,10 +37,6 @@ void hover(QWidget* widget, const QPoint& at) {
     QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
-}
-
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 } // namespace
@@ -176,11 +173,10 @@ class PsychrometricChartWindowTest : public QObject {
         const QPoint atMixed = c->pointOf(AirStateKind::Mixed)->toPoint();
         hover(c, atMixed);
         QCOMPARE(c->shownState(), std::optional(AirStateKind::Mixed));
-        const std::vector<std::string> lines =
-            stateLines(state(w, AirStateKind::Mixed), airPathTexts(0), ',');
-        QCOMPARE(text(lines[0]), QString("Aria miscelata"));
-        QCOMPARE(text(lines[1]), QString("t = 27,8 °C"));
-        QCOMPARE(text(lines[2]), QString("UR = 50 %"));
+        const std::vector<std::string> lines = stateLines(state(w, AirStateKind::Mixed), 0, ',');
+        QCOMPARE(qtText(lines[0]), QString("Aria miscelata"));
+        QCOMPARE(qtText(lines[1]), QString("t = 27,8 °C"));
+        QCOMPARE(qtText(lines[2]), QString("UR = 50 %"));
 
         // Away from every point nothing shows; a click keeps the values shown.
         hover(c, QPoint(5, 5));
@@ -260,6 +256,25 @@ class PsychrometricChartWindowTest : public QObject {
         QVERIFY(chart(w).pointOf(AirStateKind::Supply)->x() >
                 chart(w).pointOf(AirStateKind::Mixed)->x());
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+
+    // The chart has Italian and English words: every other language the
+    // options screen offers reads the English ones.
+    void otherLanguagesReadTheChartInEnglish() {
+        for (const int languageCode : {3, 4, 5, 6}) {
+            Fixture f(languageCode);
+            f.calculate();
+            PsychrometricChartWindow* w = f.openChart();
+            QVERIFY2(w != nullptr, qPrintable(QString::number(languageCode)));
+            QCOMPARE(w->windowTitle(), QString("Psychrometric chart"));
+            QCOMPARE(f.find<QPushButton>(w, "EsportaPdf")->text(), QString("Export PDF..."));
+            QVERIFY2(f.find<QLabel>(w, "Condizioni")->text().startsWith("Total air flow"),
+                     qPrintable(f.find<QLabel>(w, "Condizioni")->text()));
+            const std::vector<std::string> lines =
+                stateLines(state(w, AirStateKind::Mixed), chart(w).content().languageCode, ',');
+            QCOMPARE(qtText(lines[0]), QString("Mixed air"));
+            QCOMPARE(qtText(lines[2]), QString("RH = 50 %"));
+        }
     }
 
     void exportsAPictureAndAPage() {

@@ -3,7 +3,7 @@
 #include "core/common/message_texts.h"
 #include "core/common/number_text.h"
 #include "core/data/model_identity.h"
-#include "core/texts/language_texts.h"
+#include "core/texts/text_language.h"
 #include "core/thermo/psychrometrics.h"
 
 #include <utility>
@@ -113,7 +113,7 @@ void emptyResults(BurnerBoxes& boxes) {
 
 std::vector<AccessoryCaption> burnerCaptions(int languageCode) {
     return accessoryCaptions(kBurnerTitle, kBurnerRows, kFuelButtons, kBurnerSave,
-                             languageCode == 1);
+                             originalTextLanguage(languageCode) == MessageLanguage::English);
 }
 
 bool Dati_tecnici(double airFlow, DatiTecniciArgs& args) {
@@ -212,7 +212,7 @@ AccessorySaveOutcome saveBurner(const BurnerBoxes& boxes, const ReportData& curr
     AccessorySaveOutcome outcome;
     if (boxes.Text3.empty()) {
         outcome.messages.push_back(
-            makeMessage("select_gas_burner", {}, messageLanguage(languageCode)));
+            makeMessage("select_gas_burner", {}, originalTextLanguage(languageCode)));
         return outcome;
     }
     return storeBoxes<BurnerBoxes>(boxes, kSavedBoxes, current, separator);

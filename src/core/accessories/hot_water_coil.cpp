@@ -3,7 +3,7 @@
 #include "core/common/message_texts.h"
 #include "core/common/number_text.h"
 #include "core/data/model_identity.h"
-#include "core/texts/language_texts.h"
+#include "core/texts/text_language.h"
 #include "core/thermo/psychrometrics.h"
 
 #include <algorithm>
@@ -171,7 +171,7 @@ std::optional<HotWaterCoilResult> hotWaterCoilResult(const HotWaterCoilBoxes& bo
 } // namespace
 
 std::vector<AccessoryCaption> hotWaterCoilCaptions(int languageCode) {
-    const bool english = languageCode == 1 || languageCode == 3;
+    const bool english = hotWaterCoilCaptionLanguage(languageCode) == MessageLanguage::English;
     return accessoryCaptions(kHotWaterCoilTitle, kHotWaterCoilRows, kHotWaterCoilRowButtons,
                              kHotWaterCoilSave, english);
 }
@@ -229,7 +229,8 @@ AccessorySaveOutcome saveHotWaterCoil(const HotWaterCoilBoxes& boxes, const Repo
                                       int languageCode, char separator) {
     AccessorySaveOutcome outcome;
     if (boxes.Text6.empty()) {
-        outcome.messages.push_back(makeMessage("select_rank", {}, messageLanguage(languageCode)));
+        outcome.messages.push_back(
+            makeMessage("select_rank", {}, originalTextLanguage(languageCode)));
         return outcome;
     }
     return storeBoxes<HotWaterCoilBoxes>(boxes, kSavedBoxes, current, separator);

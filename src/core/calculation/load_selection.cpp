@@ -4,6 +4,7 @@
 #include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
 #include "core/texts/language_texts.h"
+#include "core/texts/own_texts.h"
 #include "core/texts/result_messages.h"
 #include "core/thermo/balance_iteration.h"
 
@@ -36,12 +37,6 @@ std::vector<Refrigerant> chosenRefrigerants(std::optional<Refrigerant> refrigera
 // together keep it for the others.
 bool takesOutdoorShare(std::optional<Series> series) {
     return !series || hasOutdoorShare(*series);
-}
-
-// The selection's own texts know English and Italian; the condition captions
-// follow them rather than the screens' wider language coverage.
-int captionLanguage(int languageCode) {
-    return languageCode == kEnglish ? kEnglish : kItalian;
 }
 
 struct ConditionField {
@@ -78,32 +73,32 @@ Message error(std::string_view text) {
 // What the selection refuses before running anything. The checks the Calculate
 // command makes itself (a distance of 0, a share above 100 %) are left to it.
 std::optional<Message> refusalOf(const LoadSelectionRequest& request) {
-    const int language = request.languageCode;
-    auto text = [&](LoadSelectionText which) { return loadSelectionText(which, language); };
+    const MessageLanguage language = ownTextLanguage(request.languageCode);
+    auto text = [&](OwnTextKey key) { return ownText(key, language); };
     const ModeClass mode = classifyMode(request.conditions.mode);
     if (mode == ModeClass::Neither) {
-        return error(text(LoadSelectionText::NoModeClass));
+        return error(text("choose_cooling_or_heating"));
     }
     if (!(request.requiredCapacity > 0) || !std::isfinite(request.requiredCapacity)) {
-        return error(text(LoadSelectionText::CapacityNotPositive));
+        return error(text("required_capacity_not_positive"));
     }
     if (request.requiredSensible) {
         if (!asksSensibleLoad(request.conditions.mode)) {
-            return error(text(LoadSelectionText::SensibleInHeating));
+            return error(text("sensible_in_cooling_only"));
         }
         if (!(*request.requiredSensible > 0) || !std::isfinite(*request.requiredSensible)) {
-            return error(text(LoadSelectionText::SensibleNotPositive));
+            return error(text("required_sensible_not_positive"));
         }
         if (*request.requiredSensible > request.requiredCapacity) {
-            return error(text(LoadSelectionText::SensibleAboveTotal));
+            return error(text("sensible_above_total"));
         }
     }
     for (const ConditionField& field : kConditionFields) {
         if (fieldRequired(request, field) &&
             !parseNumber(request.conditions.*field.text, request.decimalSeparator)) {
-            std::string message(text(LoadSelectionText::ConditionNotANumber));
+            std::string message(text("value_not_valid"));
             message += ": ";
-            message += captionText(Series::Faroven, field.caption, captionLanguage(language));
+            message += loadSelectionCaption(field.caption, request.languageCode);
             return error(message);
         }
     }
@@ -184,21 +179,22 @@ bool evaluate(const LoadSelectionRequest& request, ModeClass mode, Candidate& c,
 }
 
 std::string_view reasonText(Rejection rejection, int languageCode) {
+    const MessageLanguage language = ownTextLanguage(languageCode);
     switch (rejection) {
     case Rejection::FlowOutsideWindow:
-        return loadSelectionText(LoadSelectionText::FlowOutsideWindow, languageCode);
+        return ownText("flow_outside_models_range", language);
     case Rejection::NoOutdoorShare:
-        return loadSelectionText(LoadSelectionText::NoOutdoorShare, languageCode);
+        return ownText("series_without_outdoor_air", language);
     case Rejection::Stopped:
-        return loadSelectionText(LoadSelectionText::Stopped, languageCode);
+        return ownText("calculation_stopped", language);
     case Rejection::NotConverged:
-        return loadSelectionText(LoadSelectionText::NotConverged, languageCode);
+        return ownText("no_operating_point", language);
     case Rejection::OutdoorLimit:
-        return loadSelectionText(LoadSelectionText::OutdoorLimit, languageCode);
+        return ownText("beyond_units_outdoor_limit", language);
     case Rejection::TooSmall:
-        return loadSelectionText(LoadSelectionText::TooSmall, languageCode);
+        return ownText("capacity_too_small", language);
     case Rejection::SensibleTooSmall:
-        return loadSelectionText(LoadSelectionText::SensibleTooSmall, languageCode);
+        return ownText("sensible_capacity_too_small", language);
     }
     return {};
 }
@@ -390,19 +386,19 @@ bool asksSensibleLoad(std::string_view mode) {
 
 LeaveVerdict loadLeaveCheck(bool sensible, std::string_view text, int languageCode,
                             char decimalSeparator) {
-    auto refused = [&](LoadSelectionText which, bool emptyBox) {
-        return LeaveVerdict{false, {error(loadSelectionText(which, languageCode))}, emptyBox};
+    auto refused = [&](OwnTextKey key, bool emptyBox) {
+        return LeaveVerdict{false, {error(ownText(key, ownTextLanguage(languageCode)))}, emptyBox};
     };
     if (text.empty()) {
-        return sensible ? LeaveVerdict{} : refused(LoadSelectionText::CapacityMissing, false);
+        return sensible ? LeaveVerdict{} : refused("enter_required_capacity", false);
     }
     const std::optional<double> value = parseNumber(text, decimalSeparator);
     if (!value) {
-        return refused(LoadSelectionText::ConditionNotANumber, true);
+        return refused("value_not_valid", true);
     }
     if (!(*value > 0)) {
-        return refused(sensible ? LoadSelectionText::SensibleNotPositive
-                                : LoadSelectionText::CapacityNotPositive,
+        return refused(sensible ? OwnTextKey("required_sensible_not_positive")
+                                : OwnTextKey("required_capacity_not_positive"),
                        true);
     }
     return {};

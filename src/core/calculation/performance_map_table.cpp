@@ -5,7 +5,9 @@
 #include "core/common/file_stem.h"
 #include "core/common/message_texts.h"
 #include "core/common/number_text.h"
+#include "core/texts/own_texts.h"
 #include "core/texts/result_messages.h"
+#include "core/texts/text_language.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -13,31 +15,6 @@
 namespace rooftop {
 
 namespace {
-
-// clang-format off
-constexpr MapTexts kItalian{
-    2, "Mappa prestazioni", "Variabile",
-    "Temperatura aria esterna", "Portata aria totale",
-    "Resa frigorifera", "Resa termica", "Potenza assorbita compressori", "COP",
-    "Temperatura aria di mandata", "Umidità aria di mandata",
-    "Max temperatura aria esterna", "Min temperatura aria esterna", "Note",
-    "oltre il limite di temperatura esterna", "nessun punto di funzionamento", "fermato", "rifiutato", "Senza risultato",
-    "Punto di funzionamento", "Limite temperatura esterna", "Confronta i tre refrigeranti",
-    "Esporta CSV...", "Esporta PDF...", "Chiudi",
-    "Ricircolo", "Portata", "Aria esterna", "Esterna", "UR", "Distanza",
-};
-constexpr MapTexts kEnglish{
-    1, "Performance map", "Variable",
-    "Outdoor air temperature", "Total air flow",
-    "Cooling capacity", "Heating capacity", "Compressor absorbed power", "COP",
-    "Supply air temperature", "Supply air humidity",
-    "Max outdoor air temperature", "Min outdoor air temperature", "Notes",
-    "beyond the outdoor temperature limit", "no balance point", "stopped", "refused", "No result",
-    "Operating point", "Outdoor temperature limit", "Compare the three refrigerants",
-    "Export CSV...", "Export PDF...", "Close",
-    "Return air", "Air flow", "Outdoor air share", "Outdoor", "RH", "Distance",
-};
-// clang-format on
 
 std::string withUnit(std::string_view caption, std::string_view unit) {
     std::string text(caption);
@@ -60,19 +37,8 @@ const Message* firstMessage(const Messages& messages, MessageIcon icon) {
 
 } // namespace
 
-const MapTexts& mapTexts(int languageCode) {
-    switch (languageCode) {
-    case 1: // English
-    case 3: // German
-    case 4: // French
-    case 5: // Spanish
-        return kEnglish;
-    default:
-        return kItalian;
-    }
-}
-
-std::string pointNote(const MapPoint& point, const MapTexts& texts, MessageLanguage language) {
+std::string pointNote(const MapPoint& point, int languageCode, MessageLanguage language) {
+    const MessageLanguage words = ownTextLanguage(languageCode);
     const Messages& messages = point.outcome.messages;
     auto because = [&](std::string_view reason) {
         std::string note(reason);
@@ -90,40 +56,45 @@ std::string pointNote(const MapPoint& point, const MapTexts& texts, MessageLangu
             }
         }
         if (point.outcome.point.solvedBy == SolvedBy::Fallback) {
-            note.append(note.empty() ? "" : " | ").append(fallbackNote(texts.languageCode));
+            note.append(note.empty() ? "" : " | ").append(fallbackNote(languageCode));
         }
         return note;
     }
     case PointStatus::OutdoorLimit:
-        return std::string(texts.beyondLimit);
+        return std::string(ownText("beyond_outdoor_temperature_limit", words));
     case PointStatus::NotConverged:
         if (point.outcome.point.status == BalanceStatus::NotConverged) {
-            return std::string(texts.notConverged) + ": " +
-                   noBalanceNote(point.outcome.point.noBalance, texts.languageCode);
+            return std::string(ownText("no_balance_point", words)) + ": " +
+                   noBalanceNote(point.outcome.point.noBalance, languageCode);
         }
-        return because(texts.notConverged);
+        return because(ownText("no_balance_point", words));
     case PointStatus::Stopped:
-        return because(texts.stopped);
+        return because(ownText("stopped", words));
     case PointStatus::Refused:
-        return because(texts.refused);
+        return because(ownText("refused", words));
     }
     return {};
 }
 
 MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage messages) {
-    const MapTexts& texts = mapTexts(languageCode);
+    const MessageLanguage words = ownTextLanguage(languageCode);
+    const auto caption = [words](OwnTextKey key, std::string_view unit) {
+        return withUnit(ownText(key, words), unit);
+    };
     const bool cooling = map.mode == ModeClass::Cooling;
     const bool outdoor = map.variable == MapVariable::OutdoorTemperature;
     MapTable table;
     table.header = {
-        outdoor ? withUnit(texts.outdoorTemperature, "°C") : withUnit(texts.airFlow, "m3/h"),
-        withUnit(cooling ? texts.coolingCapacity : texts.heatingCapacity, "kW"),
-        withUnit(texts.absorbedPower, "kW"),
-        withUnit(texts.cop, ""),
-        withUnit(texts.supplyTemperature, "°C"),
-        withUnit(texts.supplyHumidity, "%"),
-        withUnit(cooling ? texts.maxOutdoorTemperature : texts.minOutdoorTemperature, "°C"),
-        withUnit(texts.notes, ""),
+        outdoor ? caption("outdoor_air_temperature", "°C") : caption("total_air_flow", "m3/h"),
+        caption(cooling ? OwnTextKey("cooling_capacity") : OwnTextKey("heating_capacity"), "kW"),
+        caption("compressor_absorbed_power", "kW"),
+        caption("cop", ""),
+        caption("supply_air_temperature", "°C"),
+        caption("supply_air_humidity", "%"),
+        caption(cooling ? OwnTextKey("max_outdoor_air_temperature")
+                        : OwnTextKey("min_outdoor_air_temperature"),
+                "°C"),
+        caption("notes", ""),
     };
     const char separator = map.request.decimalSeparator;
     for (std::size_t i = 0; i < map.points.size(); ++i) {
@@ -139,7 +110,7 @@ MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage m
             row[static_cast<std::size_t>(MapColumn::SupplyHumidity)] = r.Text10;
             row[static_cast<std::size_t>(MapColumn::OutdoorLimit)] = r.Text21;
         }
-        row[static_cast<std::size_t>(MapColumn::Notes)] = pointNote(point, texts, messages);
+        row[static_cast<std::size_t>(MapColumn::Notes)] = pointNote(point, languageCode, messages);
         table.rows.push_back(std::move(row));
         if (map.currentValue && point.value == *map.currentValue) {
             table.currentRow = i;
@@ -184,7 +155,8 @@ std::string mapSubject(const PerformanceMap& map) {
 }
 
 std::string mapConditions(const PerformanceMap& map, int languageCode) {
-    const MapTexts& t = mapTexts(languageCode);
+    const MessageLanguage words = ownTextLanguage(languageCode);
+    const auto t = [words](OwnTextKey key) { return ownText(key, words); };
     const CalculationRequest& q = map.request;
     std::string line;
     auto add = [&line](std::initializer_list<std::string_view> parts) {
@@ -193,20 +165,20 @@ std::string mapConditions(const PerformanceMap& map, int languageCode) {
         }
     };
     constexpr std::string_view gap = " · ";
-    add({t.returnAir, " ", q.returnTemperature, " °C, ", t.relativeHumidity, " ", q.returnHumidity,
+    add({t("return_air_short"), " ", q.returnTemperature, " °C, ", t("rh"), " ", q.returnHumidity,
          " %"});
     // The swept input has no single value to show.
     if (map.variable != MapVariable::AirFlow) {
-        add({gap, t.flow, " ", q.airFlow, " m3/h"});
+        add({gap, t("air_flow"), " ", q.airFlow, " m3/h"});
     }
     if (hasOutdoorShare(q.series)) {
-        add({gap, t.outdoorShare, " ", q.outdoorShare, " %"});
+        add({gap, t("outdoor_air_share_short"), " ", q.outdoorShare, " %"});
     }
-    add({gap, t.outdoor, " "});
+    add({gap, t("outdoor"), " "});
     if (map.variable != MapVariable::OutdoorTemperature) {
         add({q.outdoorTemperature, " °C, "});
     }
-    add({t.relativeHumidity, " ", q.outdoorHumidity, " %", gap, t.distance, " ", q.distance, " m"});
+    add({t("rh"), " ", q.outdoorHumidity, " %", gap, t("distance"), " ", q.distance, " m"});
     return line;
 }
 

@@ -14,47 +14,8 @@
 
 namespace rooftop {
 
-// The captions of the map window and its table. The map knows Italian and
-// English; the languages whose calculation-screen menus are English (codes 1,
-// 3, 4, 5) read English, the others (0, 2, 6) Italian.
-struct MapTexts {
-    int languageCode; // the LanguageCode whose texts these are
-    std::string_view title;
-    std::string_view variable; // the choice of the swept input
-    std::string_view outdoorTemperature;
-    std::string_view airFlow;
-    std::string_view coolingCapacity;
-    std::string_view heatingCapacity;
-    std::string_view absorbedPower;
-    std::string_view cop;
-    std::string_view supplyTemperature;
-    std::string_view supplyHumidity;
-    std::string_view maxOutdoorTemperature;
-    std::string_view minOutdoorTemperature;
-    std::string_view notes;
-    // Why a point has no result.
-    std::string_view beyondLimit;
-    std::string_view notConverged;
-    std::string_view stopped;
-    std::string_view refused;
-    std::string_view noResult;
-    // Chart and window.
-    std::string_view operatingPoint;
-    std::string_view limitLine;
-    std::string_view compareRefrigerants;
-    std::string_view exportCsv;
-    std::string_view exportPdf;
-    std::string_view close;
-    // Conditions line.
-    std::string_view returnAir;
-    std::string_view flow;
-    std::string_view outdoorShare;
-    std::string_view outdoor;
-    std::string_view relativeHumidity;
-    std::string_view distance;
-};
-
-const MapTexts& mapTexts(int languageCode);
+// The map's captions, notes and window are in the language of the program's
+// own texts (ownTextLanguage).
 
 enum class MapColumn {
     Variable,
@@ -84,7 +45,7 @@ MapTable mapTable(const PerformanceMap& map, int languageCode,
 // Why a point has no result, with the routine's own message or the reason
 // there is no balance point; for a point with a result, its warnings and
 // whether the fallback solve found it.
-std::string pointNote(const MapPoint& point, const MapTexts& texts,
+std::string pointNote(const MapPoint& point, int languageCode,
                       MessageLanguage messages = MessageLanguage::Italian);
 
 // A caption broken between words into lines of at most `width` characters

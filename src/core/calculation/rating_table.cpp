@@ -4,6 +4,7 @@
 #include "core/common/file_stem.h"
 #include "core/common/number_text.h"
 #include "core/texts/rating_texts.h"
+#include "core/texts/text_language.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -60,7 +61,8 @@ std::string stepsUsedText(const LoadRating& rating) {
                : lower + "-" + std::to_string(rating.upperCompressors);
 }
 
-RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, char separator) {
+RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, char separator,
+                       MessageLanguage messages) {
     const RatingTexts& t = ratingTexts(language);
     RatingTable table;
     table.header = {std::string(t.compressors),   std::string(t.capacity),
@@ -71,8 +73,7 @@ RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, cha
         std::vector<std::string>& row = table.rows.emplace_back(table.header.size());
         row[0] = std::to_string(step.compressors);
         if (!step.hasResult()) {
-            row[6] =
-                stepProblem(step, language == MessageLanguage::English ? 1 : 2, separator).text;
+            row[6] = messageText(stepProblem(step, languageCodeOf(messages), separator), messages);
             continue;
         }
         const StepPerformance& p = *step.performance;
@@ -87,7 +88,8 @@ RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, cha
     return table;
 }
 
-RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, char separator) {
+RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, char separator,
+                        MessageLanguage messages) {
     const RatingTexts& t = ratingTexts(language);
     RatingTable table;
     table.header = {std::string(t.point),       std::string(t.outdoorTemperature),
@@ -101,9 +103,9 @@ RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, 
         row[1] = shortestText(point.point.outdoorTemperature, separator);
         row[2] = percent(point.point.loadFraction, separator);
         if (!point.rating) {
-            const std::optional<Message> problem = pointProblem(
-                rating, point, language == MessageLanguage::English ? 1 : 2, separator);
-            row[9] = problem ? problem->text : std::string(t.noOperatingPoint);
+            const std::optional<Message> problem =
+                pointProblem(rating, point, languageCodeOf(messages), separator);
+            row[9] = problem ? messageText(*problem, messages) : std::string(t.noOperatingPoint);
             continue;
         }
         const LoadRating& r = *point.rating;
@@ -140,7 +142,8 @@ std::string ieerLine(const StandardRating& rating, MessageLanguage language, cha
 }
 
 std::string ratingsCsv(const UnitRatings& ratings, const CapacitySteps& steps,
-                       const std::string& stepsCaption, MessageLanguage language, char separator) {
+                       const std::string& stepsCaption, MessageLanguage language, char separator,
+                       MessageLanguage messages) {
     const RatingTexts& t = ratingTexts(language);
     const char delimiter = csvDelimiter(separator);
     std::string out;
@@ -154,12 +157,12 @@ std::string ratingsCsv(const UnitRatings& ratings, const CapacitySteps& steps,
     line(ratings.model + " - " + std::string(refrigerantText(ratings.refrigerant)));
     line(std::string(t.disclaimer));
     line(stepsCaption);
-    table(stepsTable(steps, language, separator));
+    table(stepsTable(steps, language, separator, messages));
     for (const StandardRating* rating : {&ratings.ahri, &ratings.en14825}) {
         const bool ahri = rating->standard == RatingStandard::Ahri340;
         line(std::string(ahri ? t.ieerTitle : t.enTitle));
         line(indoorAirLine(*rating, ratings.airFlow, language, separator));
-        table(pointsTable(*rating, language, separator));
+        table(pointsTable(*rating, language, separator, messages));
         line(ahri ? ieerLine(*rating, language, separator) : std::string(t.seerOnMissing));
     }
     return out;

@@ -18,12 +18,15 @@ struct RatingTable {
 
 // One row per step: compressors, capacity, absorbed power, EER in W/W and in
 // Btu/(W h), share of the full capacity, and why a step has no figures.
-RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, char separator);
+// Captions in `language`, the reasons in `messages`.
+RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, char separator,
+                       MessageLanguage messages);
 
 // One row per point: its letter, outdoor temperature, load in % and kW, the
 // steps run, the load factor and degradation of a cycling step, the EER in
 // W/W and Btu/(W h), and a note.
-RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, char separator);
+RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, char separator,
+                        MessageLanguage messages);
 
 // The standard's indoor air and the flow, on one line.
 std::string indoorAirLine(const StandardRating& rating, double airFlow, MessageLanguage language,
@@ -38,7 +41,8 @@ std::string stepsUsedText(const LoadRating& rating);
 // Everything on the window's page, as CSV: the disclaimer, the steps under
 // `stepsCaption`, then each standard's conditions, points and value.
 std::string ratingsCsv(const UnitRatings& ratings, const CapacitySteps& steps,
-                       const std::string& stepsCaption, MessageLanguage language, char separator);
+                       const std::string& stepsCaption, MessageLanguage language, char separator,
+                       MessageLanguage messages);
 
 // "Faroven_78_R407C_ratings": a file name for the exports, without extension.
 std::string ratingsFileStem(const UnitRatings& ratings);

@@ -1,12 +1,12 @@
 #include "core/calculation/screen_commands.h"
 
 #include "core/common/message_texts.h"
-#include "core/texts/language_texts.h"
+#include "core/texts/text_language.h"
 
 namespace rooftop {
 
 Message selectUnitSizeMessage(int languageCode) {
-    return makeMessage("select_unit_size", {}, messageLanguage(languageCode));
+    return makeMessage("select_unit_size", {}, originalTextLanguage(languageCode));
 }
 
 HeatingOptionStep chooseHeatingOption(HeatingOption option, const std::string& modelText,

@@ -1,25 +1,25 @@
 #pragma once
 
 #include "core/common/message.h"
+#include "core/common/text_table.h"
 
-#include <cstddef>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The program's messages in Italian, as the screens show them, and in English.
-// Kept here, below every routine that speaks, so that the tables, the balance
-// loops and the windows all draw on one list.
+// Kept here, below every routine that speaks (the compressor tables and the
+// balance loops make messages and may not reach core/texts), so that the
+// tables, the balance loops and the windows all draw on one list. The words of
+// the program's own windows are the other table of the same shape
+// (core/texts/own_texts.h).
 
 namespace rooftop {
-
-enum class MessageLanguage { Italian, English };
 
 struct MessageText {
     std::string_view key; // stable name for programs that read the message
     MessageIcon icon;
-    std::string_view italian; // each "{}" takes the next argument
+    std::string_view italian; // %1, %2 ... take the arguments
     std::string_view english;
 };
 
@@ -30,7 +30,7 @@ inline constexpr MessageText kMessageTexts[] = {
     // The calculation screen and its commands.
     {"select_unit_size",        MessageIcon::Error, "Selezionare la taglia macchina", "Select unit size"},
     {"calculate_first",         MessageIcon::Error, "Prima calcola valori", "Calculate first"},
-    {"field_not_a_number",      MessageIcon::Error, "Il campo \"{}\" non contiene un numero valido. Scrivere solo cifre, al massimo un separatore decimale e, per un valore negativo, il segno meno all'inizio (esempio: 26{}5).", "The field \"{}\" does not hold a valid number. Write only digits, at most one decimal separator and, for a negative value, the minus sign at the start (example: 26{}5)."},
+    {"field_not_a_number",      MessageIcon::Error, "Il campo \"%1\" non contiene un numero valido. Scrivere solo cifre, al massimo un separatore decimale e, per un valore negativo, il segno meno all'inizio (esempio: 26%25).", "The field \"%1\" does not hold a valid number. Write only digits, at most one decimal separator and, for a negative value, the minus sign at the start (example: 26%25)."},
     {"flow_not_positive",       MessageIcon::Error, "Il campo \"Portata aria totale\" deve contenere una portata maggiore di 0 m3/h: correggere il dato e ripetere il calcolo.", "The field \"Total air flow\" must hold a flow above 0 m3/h: correct it and calculate again."},
     {"share_outside_0_100",     MessageIcon::Error, "Il campo \"Percentuale aria esterna\" deve contenere un valore compreso tra 0 e 100 %: correggere il dato e ripetere il calcolo.", "The field \"Percentage of external air\" must hold a value from 0 to 100 %: correct it and calculate again."},
     {"distance_not_positive",   MessageIcon::Error, "Il campo \"Distanza dalla macchina\" deve contenere una distanza maggiore di 0 m: correggere il dato e ripetere il calcolo.", "The field \"Noise level distance\" must hold a distance above 0 m: correct it and calculate again."},
@@ -42,16 +42,16 @@ inline constexpr MessageText kMessageTexts[] = {
     {"humidity_too_low",        MessageIcon::Error, "Umidità troppo bassa contattare azienda", "Humidity too low, contact the manufacturer"},
     {"coil_inlet_too_cold",     MessageIcon::Error, "Temperatura aria di mandata troppo bassa", "Supply air temperature too low"},
     {"supply_air_cold",         MessageIcon::Warning, "ATTENZIONE!!! Temperatura aria mandata troppo bassa", "WARNING!!! Supply air temperature too low"},
-    {"compressors_not_fitted",  MessageIcon::Error, "Numero di compressori in funzione non valido ({}): il modello ne monta {}.", "Number of running compressors not valid ({}): the unit carries {}."},
-    {"compressor_not_in_archive", MessageIcon::None, "Il modello di compressore {} non è presente in archivio (P0compr)", "The compressor model {} is not in the archive (P0compr)"},
+    {"compressors_not_fitted",  MessageIcon::Error, "Numero di compressori in funzione non valido (%1): il modello ne monta %2.", "Number of running compressors not valid (%1): the unit carries %2."},
+    {"compressor_not_in_archive", MessageIcon::None, "Il modello di compressore %1 non è presente in archivio (P0compr)", "The compressor model %1 is not in the archive (P0compr)"},
 
     // The operating point: found by the fallback solve, or none and why. The
     // range of the evaporating temperature is "{} a {}" degC, the coil inlet
     // state "{} °C, {} %".
     {"fallback_point",          MessageIcon::Information, "Punto di funzionamento calcolato con il metodo di riserva", "Operating point found by the fallback method"},
-    {"evaporating_below_range", MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: l'equilibrio richiederebbe una temperatura di evaporazione inferiore a {} °C, sotto il campo dei compressori (da {} a {} °C). Modificare le condizioni di progetto.", "No operating point of the unit with these data: the balance would need an evaporating temperature below {} °C, under the compressors' range ({} to {} °C). Change the design conditions."},
-    {"evaporating_above_range", MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: l'equilibrio richiederebbe una temperatura di evaporazione superiore a {} °C, sopra il campo dei compressori (da {} a {} °C). Modificare le condizioni di progetto.", "No operating point of the unit with these data: the balance would need an evaporating temperature above {} °C, over the compressors' range ({} to {} °C). Change the design conditions."},
-    {"coil_without_value",      MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: il modello della batteria non ha valore alle condizioni dell'aria in ingresso ({} °C, {} %) dove cadrebbe l'equilibrio. Modificare le condizioni di progetto.", "No operating point of the unit with these data: the coil model has no value at the coil inlet air state ({} °C, {} %) where the balance would lie. Change the design conditions."},
+    {"evaporating_below_range", MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: l'equilibrio richiederebbe una temperatura di evaporazione inferiore a %1 °C, sotto il campo dei compressori (da %2 a %3 °C). Modificare le condizioni di progetto.", "No operating point of the unit with these data: the balance would need an evaporating temperature below %1 °C, under the compressors' range (%2 to %3 °C). Change the design conditions."},
+    {"evaporating_above_range", MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: l'equilibrio richiederebbe una temperatura di evaporazione superiore a %1 °C, sopra il campo dei compressori (da %2 a %3 °C). Modificare le condizioni di progetto.", "No operating point of the unit with these data: the balance would need an evaporating temperature above %1 °C, over the compressors' range (%2 to %3 °C). Change the design conditions."},
+    {"coil_without_value",      MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: il modello della batteria non ha valore alle condizioni dell'aria in ingresso (%1 °C, %2 %) dove cadrebbe l'equilibrio. Modificare le condizioni di progetto.", "No operating point of the unit with these data: the coil model has no value at the coil inlet air state (%1 °C, %2 %) where the balance would lie. Change the design conditions."},
     {"passes_cycle",            MessageIcon::Error, "Nessun punto di funzionamento della macchina con questi dati: le iterazioni sulla temperatura di condensazione si ripetono in ciclo e non è stato possibile isolare una soluzione. Modificare le condizioni di progetto.", "No operating point of the unit with these data: the passes on the condensing temperature cycle and no solution could be bracketed. Change the design conditions."},
     {"figures_unrepresentable", MessageIcon::Error, "I valori del punto di funzionamento con questi dati escono dal campo dei numeri del programma. Modificare le condizioni di progetto.", "The figures of the operating point with these data are beyond the range of the program's numbers. Change the design conditions."},
 
@@ -68,8 +68,8 @@ inline constexpr MessageText kMessageTexts[] = {
     {"outdoor_humidity_missing",    MessageIcon::Error, "Inserire percentuale umidità esterna", "Enter the outdoor-air humidity percentage"},
     {"distance_missing",            MessageIcon::Error, "Inserire la distanza dalla macchina", "Enter the distance from the unit"},
     {"not_a_number",                MessageIcon::Error, "Valore non numerico", "Not a number"},
-    {"number_range_hint",           MessageIcon::Information, "Inserire un numero da {} a {} {}", "Enter a number from {} to {} {}"},
-    {"number_unit_hint",            MessageIcon::Information, "Inserire un numero in {}", "Enter a number in {}"},
+    {"number_range_hint",           MessageIcon::Information, "Inserire un numero da %1 a %2 %3", "Enter a number from %1 to %2 %3"},
+    {"number_unit_hint",            MessageIcon::Information, "Inserire un numero in %1", "Enter a number in %1"},
     {"return_temperature_22_35",    MessageIcon::Information, "Inserire temperatura: 22°C < T < 35°C", "Enter temperature: 22°C < T < 35°C"},
     {"return_temperature_22_35_c",  MessageIcon::Information, "Inserire temperature: 22°C < T < 35°C", "Enter temperature: 22°C < T < 35°C"},
     {"return_temperature_5_22",     MessageIcon::Information, "Inserire temperatura: 5°C < T < 22°C", "Enter temperature: 5°C < T < 22°C"},
@@ -89,32 +89,15 @@ inline constexpr MessageText kMessageTexts[] = {
     {"select_gas_burner",       MessageIcon::Error, "Prima calcola", "Select gas burner"},
 
     // Pages and files.
-    {"file_not_written",        MessageIcon::Error, "Impossibile scrivere il file {}", "Cannot write the file {}"},
+    {"file_not_written",        MessageIcon::Error, "Impossibile scrivere il file %1", "Cannot write the file %1"},
 };
 // clang-format on
 
-// A row of kMessageTexts, named by its key: a key without a row does not compile.
-class MessageKey {
-  public:
-    consteval MessageKey(const char* key) : row_(rowOf(key)) {}
-
-    const MessageText& row() const { return kMessageTexts[row_]; }
-
-  private:
-    static consteval std::size_t rowOf(std::string_view key) {
-        for (std::size_t i = 0; i < std::size(kMessageTexts); ++i) {
-            if (kMessageTexts[i].key == key) {
-                return i;
-            }
-        }
-        throw "no row of kMessageTexts has this key";
-    }
-
-    std::size_t row_;
-};
+using MessageKey = TextKey<kMessageTexts>;
+static_assert(keysAreUnique<kMessageTexts>());
 
 // The message with its row's icon, its text in `language` and the arguments in
-// the places of "{}".
+// the places of %1, %2 ...
 Message makeMessage(MessageKey key, std::vector<std::string> arguments = {},
                     MessageLanguage language = MessageLanguage::Italian);
 

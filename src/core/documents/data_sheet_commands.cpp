@@ -1,14 +1,8 @@
 #include "core/documents/data_sheet_commands.h"
 
+#include "core/texts/text_language.h"
+
 namespace rooftop {
-
-namespace {
-
-bool english(int languageCode) {
-    return languageCode == 1;
-}
-
-} // namespace
 
 std::string fileNameText(std::string_view text) {
     std::string name;
@@ -22,19 +16,16 @@ std::string fileNameText(std::string_view text) {
 }
 
 std::string_view sheetPdfButtonCaption(int languageCode) {
-    return english(languageCode) ? "Save PDF" : kSheetPdfButton.caption;
+    return ownText("save_pdf", originalTextLanguage(languageCode));
 }
 
 Message noPrinterMessage(int languageCode) {
     return {MessageIcon::Information,
-            english(languageCode)
-                ? "No printer is installed: the data sheet can be saved as a PDF file."
-                : "Nessuna stampante installata: la scheda tecnica si può salvare in un file "
-                  "PDF."};
+            std::string(ownText("no_printer_save_pdf", originalTextLanguage(languageCode)))};
 }
 
 std::string sheetPdfFileName(const ReportData& report, int languageCode) {
-    std::string name = english(languageCode) ? "Data sheet" : "Scheda tecnica";
+    std::string name(ownText("data_sheet", originalTextLanguage(languageCode)));
     if (!report.Modello.empty()) {
         name += ' ' + fileNameText(report.Modello);
     }

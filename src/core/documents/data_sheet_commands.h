@@ -3,6 +3,7 @@
 #include "core/calculation/report_data.h"
 #include "core/common/message.h"
 #include "core/documents/data_sheet_content.h"
+#include "core/texts/own_texts.h"
 
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@
 namespace rooftop {
 
 // Between "Stampa" and "Annulla", the same size as they are.
-inline constexpr SheetButton kSheetPdfButton{"PdfButton", "Salva PDF", {12000, 6660, 1215, 375}};
+inline constexpr SheetButton kSheetPdfButton{
+    "PdfButton", ownText("save_pdf", MessageLanguage::Italian), {12000, 6660, 1215, 375}};
 
+// The window's words follow the data sheet's rule (originalTextLanguage):
 // "Save PDF" for language code 1, "Salva PDF" for any other.
 std::string_view sheetPdfButtonCaption(int languageCode);
 

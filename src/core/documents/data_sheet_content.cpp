@@ -3,6 +3,7 @@
 #include "core/common/number_text.h"
 #include "core/common/twips.h"
 #include "core/data/model_identity.h"
+#include "core/texts/text_language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -408,7 +409,7 @@ void writeFixedValues(SheetWriter& w, const ReportData& r) {
 // English for code 1 only; any other code rewrites the sound-pressure caption
 // alone and leaves the others as they stand.
 void writeCaptions(SheetWriter& w, const ReportData& r, int languageCode) {
-    const bool english = languageCode == 1;
+    const bool english = originalTextLanguage(languageCode) == MessageLanguage::English;
     if (english) {
         for (const SheetLabel& label : kHeaderLabels) {
             if (!label.english.empty()) {
@@ -477,7 +478,7 @@ void writeDimensions(SheetWriter& w, const ReportData& r) {
 }
 
 void writeAccessoryRows(SheetWriter& w, const ReportData& r, int languageCode) {
-    const bool english = languageCode == 1;
+    const bool english = originalTextLanguage(languageCode) == MessageLanguage::English;
     const std::string_view option = r.Opzione_riscaldamento;
     if (option == kHeatPumpOption) {
         for (std::size_t i = kFirstClearedRow; i < std::size(kAccessoryRows); ++i) {

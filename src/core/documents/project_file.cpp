@@ -7,7 +7,7 @@
 #include "core/data/model_catalogue.h"
 #include "core/data/model_identity.h"
 #include "core/documents/data_sheet_commands.h"
-#include "core/texts/project_texts.h"
+#include "core/texts/own_texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -609,7 +609,7 @@ ProjectReading readProjectFile(std::string_view bytes) {
 
 std::string projectFileName(const Project& project, int languageCode) {
     const std::string name = project.info.name.empty()
-                                 ? std::string(projectText(ProjectText::WindowTitle, languageCode))
+                                 ? std::string(ownText("project", languageCode))
                                  : project.info.name;
     return fileNameText(name) + std::string(kProjectFileSuffix);
 }

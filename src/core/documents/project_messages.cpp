@@ -3,7 +3,7 @@
 #include "core/common/message_texts.h"
 #include "core/common/unicode_text.h"
 #include "core/documents/project_schedule.h"
-#include "core/texts/project_texts.h"
+#include "core/texts/own_texts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,22 +12,23 @@ namespace rooftop {
 
 namespace {
 
-using T = ProjectText;
-
 // The units a message lists one by one; the rest are counted.
 constexpr std::size_t kListedUnits = 12;
 // The differences a unit's line shows.
 constexpr std::size_t kListedDifferences = 4;
 
-std::string text(T which, int languageCode) {
-    return std::string(projectText(which, languageCode));
+std::string text(OwnTextKey key, int languageCode) {
+    return std::string(ownText(key, languageCode));
 }
 
-constexpr T kProblemTexts[] = {
-    T::ProblemEmpty,     T::ProblemTooLarge,    T::ProblemNotJson,      T::ProblemTruncated,
-    T::ProblemTooDeep,   T::ProblemNotAProject, T::ProblemNewerVersion, T::ProblemMissing,
-    T::ProblemWrongType, T::ProblemBadValue,    T::ProblemUnknownModel, T::ProblemDuplicateTag,
-    T::ProblemTooMany,   T::ProblemTooLong,     T::ProblemDuplicateKey, T::ProblemTrailingBytes,
+// In ProjectProblem order.
+constexpr OwnTextKey kProblemTexts[] = {
+    "file_empty",         "file_too_large",        "not_json",
+    "file_truncated",     "nested_too_deep",       "not_a_project",
+    "newer_version",      "member_missing",        "wrong_type",
+    "value_not_allowed",  "unknown_model_in_file", "repeated_tag",
+    "too_many_entries",   "text_too_long",         "member_twice",
+    "text_after_project",
 };
 static_assert(std::size(kProblemTexts) ==
               static_cast<std::size_t>(ProjectProblem::TrailingBytes) + 1);
@@ -46,10 +47,10 @@ std::string differenceName(std::string_view key, int languageCode) {
         }
     }
     if (key == "messages") {
-        return text(T::MessagesWord, languageCode);
+        return text("messages", languageCode);
     }
     if (key == "result") {
-        return text(T::ResultWord, languageCode);
+        return text("result", languageCode);
     }
     return std::string(key);
 }
@@ -73,8 +74,7 @@ std::string differencesText(const UnitReview& review, int languageCode, char sep
 // The program's messages in the user's language, whatever language the
 // unit's screen spoke.
 std::string messagesText(const Messages& messages, int languageCode) {
-    const MessageLanguage language =
-        languageCode == 1 ? MessageLanguage::English : MessageLanguage::Italian;
+    const MessageLanguage language = ownTextLanguage(languageCode);
     std::string out;
     for (const Message& m : messages) {
         out += (out.empty() ? "" : " / ") + messageText(m, language);
@@ -89,7 +89,7 @@ namespace {
 // What is wrong with a file, and where.
 std::string problemText(const ProjectFileError& error, int languageCode) {
     const std::string_view problem =
-        projectText(kProblemTexts[static_cast<std::size_t>(error.problem)], languageCode);
+        ownText(kProblemTexts[static_cast<std::size_t>(error.problem)], languageCode);
     std::string what;
     switch (error.problem) {
     case ProjectProblem::TooLarge:
@@ -107,12 +107,12 @@ std::string problemText(const ProjectFileError& error, int languageCode) {
     const std::string line = std::to_string(error.line);
     const std::string column = std::to_string(error.column);
     if (error.line > 0 && !error.path.empty()) {
-        what += withArguments(projectText(T::WhereMemberInText, languageCode),
+        what += withArguments(ownText("at_member_line_column", languageCode),
                               {error.path, line, column});
     } else if (error.line > 0) {
-        what += withArguments(projectText(T::WhereText, languageCode), {line, column});
+        what += withArguments(ownText("at_line_column", languageCode), {line, column});
     } else if (!error.path.empty()) {
-        what += withArguments(projectText(T::WhereMember, languageCode), {error.path});
+        what += withArguments(ownText("at_member", languageCode), {error.path});
     }
     return what;
 }
@@ -121,7 +121,7 @@ std::string problemText(const ProjectFileError& error, int languageCode) {
 
 Message projectFileMessage(const ProjectFileError& error, std::string_view fileName,
                            int languageCode) {
-    return {MessageIcon::Error, withArguments(projectText(T::FileRefused, languageCode),
+    return {MessageIcon::Error, withArguments(ownText("file_not_a_project", languageCode),
                                               {fileName, problemText(error, languageCode)})};
 }
 
@@ -149,14 +149,14 @@ std::optional<Message> reviewMessage(const Project& project, const std::vector<U
         return std::nullopt;
     }
     std::string out =
-        withArguments(projectText(T::UnitsDiffer, languageCode), {std::to_string(differing)});
+        withArguments(ownText("units_differ", languageCode), {std::to_string(differing)});
     for (const std::string& line : lines) {
         out += '\n';
         out += line;
     }
     if (differing > lines.size()) {
         out += '\n';
-        out += withArguments(projectText(T::MoreUnits, languageCode),
+        out += withArguments(ownText("and_more", languageCode),
                              {std::to_string(differing - lines.size())});
     }
     return Message{MessageIcon::Warning, out};
@@ -168,55 +168,55 @@ std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, in
     case UnitState::Unchanged:
         break;
     case UnitState::NoResult:
-        return withArguments(projectText(T::UnitNoResultLine, languageCode),
+        return withArguments(ownText("unit_no_result", languageCode),
                              {unit.tag, messagesText(unit.results.messages, languageCode)});
     case UnitState::Refused:
-        return withArguments(projectText(T::UnitRefusedLine, languageCode),
+        return withArguments(ownText("unit_refused", languageCode),
                              {unit.tag, messagesText(unit.results.messages, languageCode)});
     case UnitState::Changed:
-        return withArguments(projectText(T::UnitChangedLine, languageCode),
+        return withArguments(ownText("unit_results_changed", languageCode),
                              {unit.tag, differencesText(review, languageCode, separator)});
     }
     return {};
 }
 
 Message tagMessage(const TagFault& fault, int languageCode) {
-    const auto at = [&](T which) {
-        return Message{MessageIcon::Error, withArguments(projectText(which, languageCode),
-                                                         {codePointName(fault.character),
-                                                          std::to_string(fault.position)})};
+    const auto at = [&](OwnTextKey key) {
+        return Message{MessageIcon::Error,
+                       withArguments(ownText(key, languageCode), {codePointName(fault.character),
+                                                                  std::to_string(fault.position)})};
     };
     switch (fault.problem) {
     case TagProblem::Empty:
-        return {MessageIcon::Error, text(T::TagEmpty, languageCode)};
+        return {MessageIcon::Error, text("tag_empty", languageCode)};
     case TagProblem::TooLong:
-        return {MessageIcon::Error, withArguments(projectText(T::TagTooLong, languageCode),
+        return {MessageIcon::Error, withArguments(ownText("tag_too_long", languageCode),
                                                   {std::to_string(kMaxTagLength)})};
     case TagProblem::WhiteSpace:
-        return at(T::TagWhiteSpace);
+        return at("tag_white_space");
     case TagProblem::Invisible:
-        return at(T::TagInvisible);
+        return at("tag_invisible");
     case TagProblem::BidiControl:
-        return at(T::TagBidiControl);
+        return at("tag_direction_control");
     case TagProblem::NotACharacter:
-        return at(T::TagNotACharacter);
+        return at("tag_not_a_character");
     case TagProblem::ControlCharacter:
-        return at(T::TagControlCharacter);
+        return at("tag_control_character");
     case TagProblem::NotUtf8:
         break;
     }
-    return {MessageIcon::Error, text(T::TagNotUtf8, languageCode)};
+    return {MessageIcon::Error, text("tag_not_utf8", languageCode)};
 }
 
 Message fileNotReadableMessage(std::string_view fileName, std::string_view reason,
                                int languageCode) {
     return {MessageIcon::Error,
-            withArguments(projectText(T::FileNotReadable, languageCode), {fileName, reason})};
+            withArguments(ownText("file_not_readable", languageCode), {fileName, reason})};
 }
 
 Message fileNotSavedMessage(std::string_view fileName, std::string_view reason, int languageCode) {
     return {MessageIcon::Error,
-            withArguments(projectText(T::FileNotSaved, languageCode), {fileName, reason})};
+            withArguments(ownText("file_not_saved", languageCode), {fileName, reason})};
 }
 
 std::optional<Message> unitsWithoutSheetMessage(const Project& project, int languageCode) {
@@ -230,7 +230,7 @@ std::optional<Message> unitsWithoutSheetMessage(const Project& project, int lang
         return std::nullopt;
     }
     return Message{MessageIcon::Warning,
-                   withArguments(projectText(T::UnitsWithoutSheet, languageCode), {tags})};
+                   withArguments(ownText("units_without_sheet", languageCode), {tags})};
 }
 
 } // namespace rooftop

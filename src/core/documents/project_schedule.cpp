@@ -5,30 +5,28 @@
 namespace rooftop {
 
 using C = ScheduleColumn;
-using T = ProjectText;
-
 // clang-format off
 const std::array<ScheduleColumnInfo, kScheduleColumnCount> kScheduleColumns{{
-    {C::Tag,               "tag",               T::TagColumn,               false},
-    {C::Quantity,          "quantity",          T::QuantityColumn,          true},
-    {C::Model,             "model",             T::ModelColumn,             false},
-    {C::Refrigerant,       "refrigerant",       T::RefrigerantColumn,       false},
-    {C::Mode,              "mode",              T::ModeColumn,              false},
-    {C::Capacity,          "capacity",          T::CapacityColumn,          true},
-    {C::AbsorbedPower,     "absorbedPower",     T::AbsorbedPowerColumn,     true},
-    {C::Cop,               "cop",               T::CopColumn,               true},
-    {C::SupplyTemperature, "supplyTemperature", T::SupplyTemperatureColumn, true},
-    {C::SoundPressure,     "soundPressure",     T::SoundPressureColumn,     true},
-    {C::State,             "state",             T::StateColumn,             false},
+    {C::Tag,               "tag",               "tag",                      false},
+    {C::Quantity,          "quantity",          "quantity_short",           true},
+    {C::Model,             "model",             "model",                    false},
+    {C::Refrigerant,       "refrigerant",       "refrigerant",              false},
+    {C::Mode,              "mode",              "mode",                     false},
+    {C::Capacity,          "capacity",          "capacity_kw",              true},
+    {C::AbsorbedPower,     "absorbedPower",     "absorbed_power_kw_short",  true},
+    {C::Cop,               "cop",               "cop",                      true},
+    {C::SupplyTemperature, "supplyTemperature", "supply_air_c",             true},
+    {C::SoundPressure,     "soundPressure",     "sound_pressure_dba_short", true},
+    {C::State,             "state",             "status",                   false},
 }};
 // clang-format on
 
 std::string_view scheduleModeText(std::string_view modeWord, int languageCode) {
     switch (classifyMode(modeWord)) {
     case ModeClass::Cooling:
-        return projectText(T::CoolingMode, languageCode);
+        return ownText("cooling", languageCode);
     case ModeClass::Heating:
-        return projectText(T::HeatingMode, languageCode);
+        return ownText("heating", languageCode);
     case ModeClass::Neither:
         break;
     }
@@ -55,9 +53,9 @@ ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCo
         at(C::SoundPressure) = shortestText(shown.soundPressure, separator);
     }
     if (!unit.results.hasResult || state == UnitState::NoResult || state == UnitState::Refused) {
-        at(C::State) = projectText(T::StateNoResult, languageCode);
+        at(C::State) = ownText("no_result", languageCode);
     } else if (state == UnitState::Changed) {
-        at(C::State) = projectText(T::StateChanged, languageCode);
+        at(C::State) = ownText("results_changed", languageCode);
     }
     return row;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/documents/project.h"
-#include "core/texts/project_texts.h"
+#include "core/texts/own_texts.h"
 
 #include <array>
 #include <string>
@@ -32,7 +32,7 @@ inline constexpr std::size_t kScheduleColumnCount = 11;
 struct ScheduleColumnInfo {
     ScheduleColumn column;
     std::string_view key; // in JSON and CSV
-    ProjectText heading;
+    OwnTextKey heading;
     bool number; // set right
 };
 

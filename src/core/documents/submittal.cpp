@@ -2,7 +2,7 @@
 
 #include "core/common/line_breaks.h"
 #include "core/documents/data_sheet_commands.h"
-#include "core/texts/project_texts.h"
+#include "core/texts/own_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,6 @@
 namespace rooftop {
 
 namespace {
-
-using T = ProjectText;
 
 // The cover follows the data sheet's frame and margins.
 constexpr int kFrameLeft = 120;
@@ -82,8 +80,8 @@ SheetText text(std::string_view control, TwipsRect box, SheetFont font, SheetAli
     return {control, box, font, align, wrap, std::move(value)};
 }
 
-std::string words(T which, int languageCode) {
-    return std::string(projectText(which, languageCode));
+std::string words(OwnTextKey key, int languageCode) {
+    return std::string(ownText(key, languageCode));
 }
 
 void addFrame(DataSheetPage& page) {
@@ -97,12 +95,12 @@ void addFrame(DataSheetPage& page) {
 void addHeader(DataSheetPage& page, int languageCode) {
     page.pictures.push_back({"Image1", {240, 360, 2550, 630}, "logo"});
     page.texts.push_back(text("Titolo", {3000, 480, 8370, 435}, SheetFont::Title,
-                              SheetAlign::Centre, words(T::SubmittalTitle, languageCode)));
+                              SheetAlign::Centre, words("rooftop_unit_selection", languageCode)));
     page.lines.push_back({kFrameLeft, 1320, kFrameRight, 1320});
 }
 
-void addField(DataSheetPage& page, int& top, T caption, std::string value, int languageCode,
-              int height = kFieldRowHeight) {
+void addField(DataSheetPage& page, int& top, OwnTextKey caption, std::string value,
+              int languageCode, int height = kFieldRowHeight) {
     page.texts.push_back(text("Campo", {kFieldCaptionLeft, top, kFieldCaptionWidth, 255},
                               SheetFont::Caption, SheetAlign::Left, words(caption, languageCode)));
     const bool wrap = height > kFieldRowHeight;
@@ -197,14 +195,13 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
     addFrame(cover);
     addHeader(cover, language);
     int top = kFieldsTop;
-    addField(cover, top, T::CoverProject, project.info.name, language);
-    addField(cover, top, T::CoverClient, project.info.client, language);
-    addField(cover, top, T::CoverReference, project.info.reference, language);
-    addField(cover, top, T::CoverDate, context.dateText, language);
-    addField(cover, top, T::CoverProgramVersion, std::string(programVersionText()), language);
+    addField(cover, top, "project", project.info.name, language);
+    addField(cover, top, "client", project.info.client, language);
+    addField(cover, top, "reference", project.info.reference, language);
+    addField(cover, top, "date", context.dateText, language);
+    addField(cover, top, "program_version", std::string(programVersionText()), language);
     if (!project.info.notes.empty()) {
-        addField(cover, top, T::CoverNotes, firstLines(project.info.notes, 3), language,
-                 kNotesHeight);
+        addField(cover, top, "notes", firstLines(project.info.notes, 3), language, kNotesHeight);
     }
     top += kFieldRowHeight;
     cover.lines.push_back({kFrameLeft, top, kFrameRight, top});
@@ -212,7 +209,7 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
 
     // The schedule, carried on to further pages while it does not fit.
     std::size_t next = 0;
-    T heading = T::ScheduleHeading;
+    OwnTextKey heading = "unit_schedule";
     while (true) {
         DataSheetPage& page = pages.back();
         page.texts.push_back(
@@ -233,8 +230,8 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
             top += row.height;
         }
         if (next == rows.size()) {
-            const std::string total = withArguments(
-                projectText(T::TotalUnits, language),
+            const std::string total = ownText(
+                "units_and_machines", language,
                 {std::to_string(project.units.size()), std::to_string(machineCount(project))});
             page.lines.push_back({kMargin, top + 60, kTableRight, top + 60});
             page.texts.push_back(text("Totale", {kMargin + kCellPadding, top + 120, 6000, 255},
@@ -245,7 +242,7 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
         addFrame(pages.back());
         addHeader(pages.back(), language);
         top = kContinuationTop;
-        heading = T::ScheduleContinued;
+        heading = "unit_schedule_continued";
     }
 }
 
@@ -266,15 +263,14 @@ std::optional<DataSheetPage> unitDataSheetPage(const ProjectUnit& unit, const st
 std::vector<SheetText> submittalFooter(const Project& project, const ProjectUnit* unit,
                                        int pageNumber, int pageCount, int languageCode) {
     const std::string name = project.info.name.empty()
-                                 ? std::string(projectText(T::Untitled, languageCode))
+                                 ? std::string(ownText("untitled", languageCode))
                                  : project.info.name;
     const std::string left = unit == nullptr
                                  ? name
-                                 : withArguments(projectText(T::SheetFooter, languageCode),
-                                                 {name, unit->tag, std::to_string(unit->quantity)});
+                                 : ownText("sheet_footer", languageCode,
+                                           {name, unit->tag, std::to_string(unit->quantity)});
     const std::string right =
-        withArguments(projectText(T::PageNumber, languageCode),
-                      {std::to_string(pageNumber), std::to_string(pageCount)});
+        ownText("page_of", languageCode, {std::to_string(pageNumber), std::to_string(pageCount)});
     return {
         text("PiePagina", {kMargin, kFooterTop, 8000, kFooterHeight}, SheetFont::Caption,
              SheetAlign::Left, left),
@@ -285,7 +281,7 @@ std::vector<SheetText> submittalFooter(const Project& project, const ProjectUnit
 
 std::string submittalFileName(const Project& project, int languageCode) {
     const std::string name = project.info.name.empty()
-                                 ? std::string(projectText(T::WindowTitle, languageCode))
+                                 ? std::string(ownText("project", languageCode))
                                  : project.info.name;
     return fileNameText(name) + ".pdf";
 }

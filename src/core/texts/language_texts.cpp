@@ -1,13 +1,11 @@
 #include "core/texts/language_texts.h"
 
+#include "core/texts/own_texts.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace rooftop {
-
-MessageLanguage messageLanguage(int languageCode) {
-    return languageCode == kEnglish ? MessageLanguage::English : MessageLanguage::Italian;
-}
 
 namespace {
 
@@ -157,6 +155,9 @@ struct MenuRow {
     std::string_view italian;  // as on the Faroven screen
     std::string_view english;  // 1, 3, 4, 5
     std::string_view romanian; // 6
+    // An item that opens one of the program's own windows speaks as that
+    // window does, in place of the three above.
+    std::optional<OwnTextKey> own = std::nullopt;
 };
 
 // clang-format off
@@ -168,12 +169,10 @@ constexpr MenuRow kMenus[] = {
     {"mnuOpzioni",          kCaption, "&Opzioni",                     "Options",                 "Optiune"},
     {"mnuCalcola",          kCaption, "&Calcola",                     "Calculation",             "Opiratiile de calcul"},
     {"mnuSchema_flusso",    kCaption, "&Schema di flusso",            "Flow chart",              "Schema flux"},
-    // The performance map, the chart and adding to a project have no Romanian
-    // words of their own.
-    {"mnuMappa",            kCaption, "&Mappa prestazioni",           "Performance map",         "Mappa prestazioni"},
-    {"mnuPsicrometrico",    kCaption, "&Diagramma psicrometrico",     "Psychrometric chart",     "Diagramma psicrometrico"},
-    {"mnuStagionali",       kCaption, "Carico parziale e prestazioni stagionali", "Part load and seasonal ratings", "Carico parziale e prestazioni stagionali"},
-    {"mnuAggiungiProgetto", kCaption, "Aggiungi al progetto",         "Add to project",          "Aggiungi al progetto"},
+    {"mnuMappa",            kCaption, {}, {}, {}, OwnTextKey("performance_map_menu")},
+    {"mnuPsicrometrico",    kCaption, {}, {}, {}, OwnTextKey("psychrometric_chart_menu")},
+    {"mnuStagionali",       kCaption, {}, {}, {}, OwnTextKey("part_load_menu")},
+    {"mnuAggiungiProgetto", kCaption, {}, {}, {}, OwnTextKey("add_to_project")},
     {"mnuIndietro",         kCaption, "Indietro",                     "Back",                    "Inurmã"},
     {"mnuUscita",           kCaption, "&Uscita",                      "Exit",                    "Esire"},
     {"mnuFileExit",         kCaption, "Es&ci",                        "FileExit",                "Esire"},
@@ -233,6 +232,9 @@ ModeEntries modeEntries(std::optional<CaptionLanguage> language) {
 
 // The menus and tooltips know three languages: Spanish users get the English ones.
 std::string_view menuText(Series series, const MenuRow& row, int languageCode) {
+    if (row.own) {
+        return ownText(*row.own, languageCode);
+    }
     switch (captionLanguage(languageCode).value_or(CaptionLanguage::Italian)) {
     case CaptionLanguage::Italian:
         break;
@@ -322,83 +324,8 @@ std::optional<CalculationScreenTexts> calculationScreenTexts(Series series, int 
     return screenTexts(series, languageCode);
 }
 
-namespace {
-
-struct LoadSelectionRow {
-    LoadSelectionText which;
-    std::string_view italian;
-    std::string_view english; // 1
-};
-
-// clang-format off
-constexpr LoadSelectionRow kLoadSelectionTexts[] = {
-    {LoadSelectionText::WindowTitle,             "Selezione per carico",                                    "Selection by load"},
-    {LoadSelectionText::MenuItem,                "&Selezione per carico",                                   "&Selection by load"},
-    {LoadSelectionText::SeriesList,              "Serie",                                                   "Series"},
-    {LoadSelectionText::AllSeries,               "Tutte le serie",                                          "All series"},
-    {LoadSelectionText::AllRefrigerants,         "Tutti i refrigeranti",                                    "All refrigerants"},
-    {LoadSelectionText::RequiredCapacity,        "Resa richiesta",                                          "Required capacity"},
-    {LoadSelectionText::RequiredSensible,        "Resa sensibile richiesta",                                "Required sensible capacity"},
-    {LoadSelectionText::NominalFlow,             "nominale di ogni modello",                                "each model's nominal flow"},
-    {LoadSelectionText::SelectButton,            "Seleziona",                                               "Select"},
-    {LoadSelectionText::OpenButton,              "Apri nel calcolo",                                        "Open in calculation"},
-    {LoadSelectionText::CloseButton,             "Chiudi",                                                  "Close"},
-    {LoadSelectionText::SuitableModels,          "Modelli adatti",                                          "Suitable models"},
-    {LoadSelectionText::ModelsLeftOut,           "Modelli esclusi",                                         "Models left out"},
-    {LoadSelectionText::RankColumn,              "N.",                                                      "No."},
-    {LoadSelectionText::ModelColumn,             "Modello",                                                 "Model"},
-    {LoadSelectionText::RefrigerantColumn,       "Refrigerante",                                            "Refrigerant"},
-    {LoadSelectionText::AirFlowColumn,           "Portata m3/h",                                            "Air flow m3/h"},
-    {LoadSelectionText::CapacityColumn,          "Resa kW",                                                 "Capacity kW"},
-    {LoadSelectionText::MarginColumn,            "Margine %",                                               "Margin %"},
-    {LoadSelectionText::SensibleColumn,          "Resa sensibile kW",                                       "Sensible kW"},
-    {LoadSelectionText::AbsorbedPowerColumn,     "Potenza assorbita kW",                                    "Absorbed power kW"},
-    {LoadSelectionText::CopColumn,               "COP",                                                     "COP"},
-    {LoadSelectionText::SupplyTemperatureColumn, "T mandata °C",                                            "Supply air °C"},
-    {LoadSelectionText::SoundPressureColumn,     "Pressione sonora dB(A)",                                  "Sound pressure dB(A)"},
-    {LoadSelectionText::PriceColumn,             "Prezzo €",                                                "Price €"},
-    {LoadSelectionText::WeightColumn,            "Peso kg",                                                 "Weight kg"},
-    {LoadSelectionText::ReasonColumn,            "Motivo",                                                  "Reason"},
-    {LoadSelectionText::NotesColumn,             "Note",                                                    "Notes"},
-    {LoadSelectionText::FlowOutsideWindow,       "Portata fuori dai limiti del modello",                    "Air flow outside the model's range"},
-    {LoadSelectionText::NoOutdoorShare,          "Serie senza aria esterna",                                "Series without outdoor air"},
-    {LoadSelectionText::Stopped,                 "Calcolo interrotto",                                      "Calculation stopped"},
-    {LoadSelectionText::NotConverged,            "Nessun punto di funzionamento",                           "No operating point"},
-    {LoadSelectionText::OutdoorLimit,            "Temperatura esterna oltre i limiti",                      "Outdoor temperature beyond the unit's limit"},
-    {LoadSelectionText::TooSmall,                "Resa insufficiente",                                      "Capacity too small"},
-    {LoadSelectionText::SensibleTooSmall,        "Resa sensibile insufficiente",                            "Sensible capacity too small"},
-    {LoadSelectionText::NoModeClass,             "Scegliere raffreddamento o riscaldamento",                "Choose cooling or heating"},
-    {LoadSelectionText::CapacityMissing,         "Inserire la resa richiesta",                              "Enter the required capacity"},
-    {LoadSelectionText::CapacityNotPositive,     "La resa richiesta deve essere maggiore di 0 kW",          "The required capacity must be above 0 kW"},
-    {LoadSelectionText::SensibleNotPositive,     "La resa sensibile richiesta deve essere maggiore di 0 kW", "The required sensible capacity must be above 0 kW"},
-    {LoadSelectionText::SensibleInHeating,       "La resa sensibile si richiede solo in raffreddamento",    "A sensible capacity is required in cooling only"},
-    {LoadSelectionText::SensibleAboveTotal,      "La resa sensibile richiesta supera la resa totale",       "The required sensible capacity exceeds the total"},
-    {LoadSelectionText::ConditionNotANumber,     "Dato non valido",                                         "Value not valid"},
-    {LoadSelectionText::NoModelChosen,           "Scegliere un modello nella tabella",                      "Choose a model in the table"},
-};
-// clang-format on
-
-static_assert(std::size(kLoadSelectionTexts) == kLoadSelectionTextCount);
-
-constexpr bool loadSelectionTextsInOrder() {
-    for (std::size_t i = 0; i < std::size(kLoadSelectionTexts); ++i) {
-        if (static_cast<std::size_t>(kLoadSelectionTexts[i].which) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(loadSelectionTextsInOrder(), "kLoadSelectionTexts is indexed by text");
-
-} // namespace
-
-std::string_view loadSelectionText(LoadSelectionText which, int languageCode) {
-    const LoadSelectionRow& row = kLoadSelectionTexts[static_cast<std::size_t>(which)];
-    return languageCode == kEnglish ? row.english : row.italian;
-}
-
 std::string_view loadSelectionCaption(CaptionRole role, int languageCode) {
-    return captionText(Series::Faroven, role, languageCode == kEnglish ? kEnglish : kItalian);
+    return captionText(Series::Faroven, role, languageCodeOf(ownTextLanguage(languageCode)));
 }
 
 } // namespace rooftop

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/message_texts.h"
 #include "core/data/series.h"
+#include "core/texts/text_language.h"
 
 #include <array>
 #include <optional>
@@ -12,15 +12,6 @@
 // calculation screens. The windows apply these lists by object name.
 
 namespace rooftop {
-
-// LanguageCode values; 0 until a language is chosen.
-inline constexpr int kNoLanguage = 0;
-inline constexpr int kEnglish = 1;
-inline constexpr int kItalian = 2;
-inline constexpr int kGerman = 3;
-inline constexpr int kFrench = 4;
-inline constexpr int kSpanish = 5;
-inline constexpr int kRomanian = 6;
 
 struct LanguageButton {
     std::string_view control; // option button of the options screen
@@ -36,9 +27,6 @@ inline constexpr std::array<LanguageButton, 6> kLanguageButtons{{
     {"Spagnolo", kSpanish},
     {"Russo", kRomanian},
 }};
-
-// The messages that have an English text show it with code 1 only.
-MessageLanguage messageLanguage(int languageCode);
 
 // Lingua: the code of the first selected button, in kLanguageButtons order;
 // nullopt (nothing changes) when none is selected.
@@ -128,62 +116,8 @@ std::optional<CalculationScreenTexts> calculationScreenTexts(Series series, int 
 
 // ---- selection by load ---------------------------------------------------
 
-// The texts of the selection-by-load window, its menu item on the options
-// screen, its reasons and its messages.
-enum class LoadSelectionText {
-    WindowTitle,
-    MenuItem,
-    SeriesList,
-    AllSeries,
-    AllRefrigerants,
-    RequiredCapacity,
-    RequiredSensible,
-    NominalFlow,
-    SelectButton,
-    OpenButton,
-    CloseButton,
-    SuitableModels,
-    ModelsLeftOut,
-    RankColumn,
-    ModelColumn,
-    RefrigerantColumn,
-    AirFlowColumn,
-    CapacityColumn,
-    MarginColumn,
-    SensibleColumn,
-    AbsorbedPowerColumn,
-    CopColumn,
-    SupplyTemperatureColumn,
-    SoundPressureColumn,
-    PriceColumn,
-    WeightColumn,
-    ReasonColumn,
-    NotesColumn,
-    FlowOutsideWindow,
-    NoOutdoorShare,
-    Stopped,
-    NotConverged,
-    OutdoorLimit,
-    TooSmall,
-    SensibleTooSmall,
-    NoModeClass,
-    CapacityMissing,
-    CapacityNotPositive,
-    SensibleNotPositive,
-    SensibleInHeating,
-    SensibleAboveTotal,
-    ConditionNotANumber,
-    NoModelChosen,
-};
-
-inline constexpr std::size_t kLoadSelectionTextCount = 43;
-
-// English with LanguageCode 1, Italian with any other code. The captions of the
-// design conditions are those of the calculation screens (captionText).
-std::string_view loadSelectionText(LoadSelectionText which, int languageCode);
-
 // The captions of the design conditions in the selection-by-load window: those
-// of the calculation screens, in the window's own language.
+// of the calculation screens, in the window's own language (ownTextLanguage).
 std::string_view loadSelectionCaption(CaptionRole role, int languageCode);
 
 } // namespace rooftop

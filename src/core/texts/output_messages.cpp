@@ -1,6 +1,7 @@
 #include "core/texts/output_messages.h"
 
 #include "core/common/message_texts.h"
+#include "core/texts/own_texts.h"
 
 namespace rooftop {
 
@@ -10,26 +11,29 @@ Message fileNotWrittenMessage(const std::string& path) {
 
 Message printFailedMessage(PrintFailure failure, const std::string& printer,
                            const std::string& detail) {
+    // Said by the print commands of the original windows, in Italian as their
+    // other messages are.
+    constexpr MessageLanguage language = MessageLanguage::Italian;
     const std::string named = printer.empty() ? std::string() : " " + printer;
-    std::string text = "Stampa non riuscita: ";
+    std::string why;
     switch (failure) {
     case PrintFailure::NoDefaultPrinter:
-        text += "nessuna stampante predefinita";
+        why = ownText("no_default_printer", language);
         break;
     case PrintFailure::PrinterMissing:
-        text += "stampante" + named + " non disponibile";
+        why = ownText("printer_missing", language, {named});
         break;
     case PrintFailure::PrinterRefusing:
-        text += "la stampante" + named + " non accetta stampe";
+        why = ownText("printer_refusing", language, {named});
         break;
     case PrintFailure::PageRefused:
-        text += "la stampante" + named + " ha rifiutato la pagina";
+        why = ownText("page_refused", language, {named});
         break;
     }
     if (!detail.empty()) {
-        text += " (" + detail + ")";
+        why += ownText("printer_says", language, {detail});
     }
-    return {MessageIcon::Error, text};
+    return {MessageIcon::Error, ownText("print_failed", language, {why})};
 }
 
 } // namespace rooftop

@@ -1,92 +1,59 @@
 #include "core/texts/rating_texts.h"
 
+#include "core/texts/own_texts.h"
+
 namespace rooftop {
 
 namespace {
 
-const RatingTexts kItalian{
-    "Carico parziale e prestazioni stagionali",
-    "Valori calcolati dal programma con il proprio modello dell'unità: non sono dati certificati.",
-    "Gradini di capacità",
-    "Gradini di capacità alle condizioni di progetto",
-    "Compressori",
-    "Resa (kW)",
-    "Potenza assorbita (kW)",
-    "EER (W/W)",
-    "EER (Btu/(W·h))",
-    "Quota della resa piena (%)",
-    "Note",
-    "IEER secondo AHRI 340/360",
-    "Punti a carico parziale secondo EN 14825 (unità aria-aria)",
-    "Punto",
-    "Temperatura esterna (°C)",
-    "Carico (%)",
-    "Carico (kW)",
-    "Gradini usati",
-    "Fattore di carico",
-    "Degradazione",
-    "Aria interna %1 °C a bulbo secco, %2 °C a bulbo umido (%3 %), nessuna aria esterna, "
-    "portata nominale %4 m3/h",
-    "IEER",
-    "SEERon non calcolato: le ore per intervallo della stagione di raffreddamento di "
-    "riferimento non sono nel programma.",
-    "Nessun punto di funzionamento",
-    "tra due gradini",
-    "sotto il gradino più basso, che cicla",
-    "oltre il gradino più alto",
-    "Resa ed EER per gradino in funzione della temperatura esterna",
-    "Resa (kW)",
-    "EER (W/W)",
-    "Esporta CSV...",
-    "Esporta PDF...",
-    "Chiudi",
-};
-
-const RatingTexts kEnglish{
-    "Part load and seasonal ratings",
-    "Figures calculated by the program from its own model of the unit: not certified figures.",
-    "Capacity steps",
-    "Capacity steps at the design conditions",
-    "Compressors",
-    "Capacity (kW)",
-    "Absorbed power (kW)",
-    "EER (W/W)",
-    "EER (Btu/(W·h))",
-    "Share of full capacity (%)",
-    "Notes",
-    "IEER per AHRI 340/360",
-    "Part-load points per EN 14825 (air-to-air units)",
-    "Point",
-    "Outdoor temperature (°C)",
-    "Load (%)",
-    "Load (kW)",
-    "Steps used",
-    "Load factor",
-    "Degradation",
-    "Indoor air %1 °C dry bulb, %2 °C wet bulb (%3 %), no outdoor air, nominal air flow %4 m3/h",
-    "IEER",
-    "SEERon not computed: the reference cooling season's bin hours are not in the program.",
-    "No operating point",
-    "between two steps",
-    "below the lowest step, which cycles",
-    "beyond the highest step",
-    "Capacity and EER of each step against outdoor temperature",
-    "Capacity (kW)",
-    "EER (W/W)",
-    "Export CSV...",
-    "Export PDF...",
-    "Close",
-};
+RatingTexts textsIn(MessageLanguage language) {
+    RatingTexts t{};
+    t.title = ownText("part_load_title", language);
+    t.disclaimer = ownText("ratings_not_certified", language);
+    t.steps = ownText("capacity_steps", language);
+    t.stepsAtConditions = ownText("capacity_steps_at_conditions", language);
+    t.compressors = ownText("compressors", language);
+    t.capacity = ownText("capacity_kw_unit", language);
+    t.absorbedPower = ownText("absorbed_power_kw_unit", language);
+    t.eer = ownText("eer_w_w", language);
+    t.eerBtu = ownText("eer_btu", language);
+    t.capacityShare = ownText("share_of_full_capacity", language);
+    t.notes = ownText("notes", language);
+    t.ieerTitle = ownText("ieer_title", language);
+    t.enTitle = ownText("en14825_title", language);
+    t.point = ownText("rating_point", language);
+    t.outdoorTemperature = ownText("outdoor_temperature_c", language);
+    t.load = ownText("load_percent", language);
+    t.loadKw = ownText("load_kw", language);
+    t.stepsUsed = ownText("steps_used", language);
+    t.cycling = ownText("load_factor", language);
+    t.degradation = ownText("degradation", language);
+    t.indoorAir = ownText("rating_indoor_air", language);
+    t.ieer = ownText("ieer", language);
+    t.seerOnMissing = ownText("seer_on_not_computed", language);
+    t.noOperatingPoint = ownText("no_operating_point", language);
+    t.betweenSteps = ownText("between_two_steps", language);
+    t.belowLowestStep = ownText("below_lowest_step", language);
+    t.aboveHighestStep = ownText("beyond_highest_step", language);
+    t.chartTitle = ownText("steps_chart_title", language);
+    t.chartCapacity = ownText("capacity_kw_unit", language);
+    t.chartEer = ownText("eer_w_w", language);
+    t.exportCsv = ownText("export_csv", language);
+    t.exportPdf = ownText("export_pdf", language);
+    t.close = ownText("close", language);
+    return t;
+}
 
 } // namespace
 
 MessageLanguage ratingLanguage(int languageCode) {
-    return languageCode == 0 || languageCode == 2 ? MessageLanguage::Italian
-                                                  : MessageLanguage::English;
+    return ownTextLanguage(languageCode);
 }
 
 const RatingTexts& ratingTexts(MessageLanguage language) {
-    return language == MessageLanguage::English ? kEnglish : kItalian;
+    static const RatingTexts italian = textsIn(MessageLanguage::Italian);
+    static const RatingTexts english = textsIn(MessageLanguage::English);
+    return language == MessageLanguage::English ? english : italian;
 }
 
 } // namespace rooftop

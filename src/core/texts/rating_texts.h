@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The words of the part-load ratings, wherever they are shown: the window, its
-// exports and rooftop-calc.
+// exports and rooftop-calc; rows of the program's own words (own_text_table.h).
 
 namespace rooftop {
 
@@ -47,8 +47,7 @@ struct RatingTexts {
 
 const RatingTexts& ratingTexts(MessageLanguage language);
 
-// The windows' language for a LanguageCode: Italian for Italian (and before a
-// language is chosen), English for every other.
+// The program's own windows' language for a LanguageCode (ownTextLanguage).
 MessageLanguage ratingLanguage(int languageCode);
 
 } // namespace rooftop

@@ -2,26 +2,18 @@
 
 #include "core/common/message_texts.h"
 #include "core/common/number_text.h"
-#include "core/texts/language_texts.h"
+#include "core/texts/own_texts.h"
+#include "core/texts/text_language.h"
 
 namespace rooftop {
 
-namespace {
-
-std::string range(const NoBalance& n, bool english) {
-    return shortestText(n.eLow, '.') + (english ? " to " : " a ") + shortestText(n.eHigh, '.') +
-           " °C";
-}
-
-} // namespace
-
 Message fallbackMessage(int languageCode) {
-    return makeMessage("fallback_point", {}, messageLanguage(languageCode));
+    return makeMessage("fallback_point", {}, ownTextLanguage(languageCode));
 }
 
 Message noBalanceMessage(const NoBalance& n, const CoilInlet& inlet, int languageCode,
                          char decimalSeparator) {
-    const MessageLanguage language = messageLanguage(languageCode);
+    const MessageLanguage language = ownTextLanguage(languageCode);
     const std::string low = shortestText(n.eLow, decimalSeparator);
     const std::string high = shortestText(n.eHigh, decimalSeparator);
     switch (n.reason) {
@@ -42,33 +34,29 @@ Message noBalanceMessage(const NoBalance& n, const CoilInlet& inlet, int languag
 }
 
 std::string noBalanceNote(const NoBalance& n, int languageCode) {
-    const bool english = languageCode == kEnglish;
+    const MessageLanguage language = ownTextLanguage(languageCode);
+    const std::string low = shortestText(n.eLow, '.');
+    const std::string high = shortestText(n.eHigh, '.');
     switch (n.reason) {
     case NoBalanceReason::EvaporatingBelowRange:
-        return (english ? "evaporating below the compressors' range ("
-                        : "evaporazione sotto il campo dei compressori (da ") +
-               range(n, english) + ")";
+        return ownText("evaporating_below_range_note", language, {low, high});
     case NoBalanceReason::EvaporatingAboveRange:
-        return (english ? "evaporating above the compressors' range ("
-                        : "evaporazione sopra il campo dei compressori (da ") +
-               range(n, english) + ")";
+        return ownText("evaporating_above_range_note", language, {low, high});
     case NoBalanceReason::CoilWithoutValue:
-        return english ? "coil model without value at the inlet air state"
-                       : "batteria senza valore alle condizioni d'ingresso";
+        return std::string(ownText("coil_without_value_note", language));
     case NoBalanceReason::Cycling:
     case NoBalanceReason::None:
         break;
     }
-    return english ? "passes cycle, no solution bracketed"
-                   : "iterazioni in ciclo, nessuna soluzione isolata";
+    return std::string(ownText("passes_cycle_note", language));
 }
 
 std::string fallbackNote(int languageCode) {
-    return languageCode == kEnglish ? "fallback method" : "metodo di riserva";
+    return std::string(ownText("fallback_method", ownTextLanguage(languageCode)));
 }
 
 Message unrepresentableMessage(int languageCode) {
-    return makeMessage("figures_unrepresentable", {}, messageLanguage(languageCode));
+    return makeMessage("figures_unrepresentable", {}, ownTextLanguage(languageCode));
 }
 
 } // namespace rooftop

@@ -7,7 +7,7 @@
 
 // What the program says of a calculation's result: that the second solve
 // found the operating point, why there is none, or that the figures cannot be
-// held. Italian, English with LanguageCode 1.
+// held, in the language of the program's own texts (ownTextLanguage).
 
 namespace rooftop {
 

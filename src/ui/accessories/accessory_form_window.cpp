@@ -3,6 +3,7 @@
 #include "ui/common/program_state.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 
@@ -19,10 +20,6 @@
 namespace rooftop {
 
 namespace {
-
-QString qText(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Captions stand at the left of their box, two lines high where they wrap.
 constexpr int kCaptionLeft = 240;
@@ -46,8 +43,8 @@ AccessoryFormWindow::AccessoryFormWindow(const Design& design, ProgramState& sta
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       state_(state), messages_(messages) {
-    setObjectName(qText(design.title.control));
-    setWindowTitle(qText(design.title.text));
+    setObjectName(qtText(design.title.control));
+    setWindowTitle(qtText(design.title.text));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(clientPixels(design.layout.width, design.layout.height));
     build(design);
@@ -61,7 +58,7 @@ void AccessoryFormWindow::build(const Design& design) {
 
     for (const AccessoryRow& row : design.rows) {
         auto* caption = new QLabel(this);
-        caption->setObjectName(qText(row.captionControl));
+        caption->setObjectName(qtText(row.captionControl));
         caption->setFont(captionFont);
         caption->setPalette(white);
         caption->setWordWrap(true);
@@ -71,7 +68,7 @@ void AccessoryFormWindow::build(const Design& design) {
                                        l.textBoxLeft - kCaptionGap - kCaptionLeft, kCaptionHeight));
 
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(qText(row.textBox));
+        edit->setObjectName(qtText(row.textBox));
         edit->setAlignment(Qt::AlignCenter);
         edit->setReadOnly(!row.editable);
         edit->setGeometry(twipsRect(l.textBoxLeft, row.top, l.textBoxWidth, l.textBoxHeight));
@@ -82,8 +79,8 @@ void AccessoryFormWindow::build(const Design& design) {
         }
 
         if (l.unitLeft != 0 && !row.unit.empty()) {
-            auto* unit = new QLabel(qText(row.unit), this);
-            unit->setObjectName("Unit" + qText(row.textBox));
+            auto* unit = new QLabel(qtText(row.unit), this);
+            unit->setObjectName("Unit" + qtText(row.textBox));
             unit->setFont(captionFont);
             unit->setPalette(white);
             unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -94,7 +91,7 @@ void AccessoryFormWindow::build(const Design& design) {
     int optionTop = l.optionsTop;
     for (const AccessoryOption& option : design.options) {
         auto* button = new QRadioButton(this);
-        button->setObjectName(qText(option.control));
+        button->setObjectName(qtText(option.control));
         button->setFont(captionFont);
         button->setPalette(white);
         button->setGeometry(twipsRect(l.optionsLeft, optionTop, kOptionWidth, kOptionHeight));
@@ -104,31 +101,31 @@ void AccessoryFormWindow::build(const Design& design) {
     }
 
     auto* command = new QPushButton(this);
-    command->setObjectName(qText(design.command.control));
+    command->setObjectName(qtText(design.command.control));
     command->setGeometry(twipsRect(l.commandLeft, l.commandTop, kCommandWidth, kCommandHeight));
     connect(command, &QPushButton::clicked, this, [this] { saveClicked(); });
 }
 
 QLineEdit* AccessoryFormWindow::box(std::string_view name) const {
-    return findChild<QLineEdit*>(qText(name), Qt::FindDirectChildrenOnly);
+    return findChild<QLineEdit*>(qtText(name), Qt::FindDirectChildrenOnly);
 }
 
 void AccessoryFormWindow::setBoxText(std::string_view name, const std::string& text) {
     QLineEdit* edit = box(name);
-    const QString value = QString::fromStdString(text);
+    const QString value = qtText(text);
     if (edit->text() != value) {
         edit->setText(value);
     }
 }
 
 std::string AccessoryFormWindow::boxText(std::string_view name) const {
-    return box(name)->text().toStdString();
+    return stdText(box(name)->text());
 }
 
 void AccessoryFormWindow::applyCaptions(const std::vector<AccessoryCaption>& captions) {
     for (const AccessoryCaption& caption : captions) {
-        const QString name = qText(caption.control);
-        const QString text = qText(caption.text);
+        const QString name = qtText(caption.control);
+        const QString text = qtText(caption.text);
         if (name == objectName()) {
             setWindowTitle(text);
         } else if (auto* label = findChild<QLabel*>(name, Qt::FindDirectChildrenOnly)) {

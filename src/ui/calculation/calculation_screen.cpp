@@ -11,6 +11,7 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/window_placement.h"
 
 #include <QAction>
@@ -30,13 +31,6 @@
 namespace rooftop {
 
 namespace {
-
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string text(const QString& s) {
-    return s.toStdString();
-}
 
 const char* seriesWord(Series series) {
     return seriesName(series).data();
@@ -104,7 +98,7 @@ QLineEdit* CalculationScreen::box(const char* name) const {
 
 void CalculationScreen::setBoxText(const char* name, const std::string& value) {
     if (QLineEdit* b = box(name)) {
-        b->setText(text(value));
+        b->setText(qtText(value));
     }
 }
 
@@ -146,13 +140,13 @@ void CalculationScreen::buildControls() {
     mode_ = makeCombo("Combo3", choice);
     model_ = makeCombo("Combo1", choice);
     for (int size : kSizes) {
-        model_->addItem(QString::fromStdString(modelText(seriesWord(series_), size)));
+        model_->addItem(qtText(modelText(seriesWord(series_), size)));
     }
     model_->setCurrentIndex(-1);
     model_->setEditText(QString());
     refrigerant_ = makeCombo("Combo2", choice);
     for (Refrigerant r : kRefrigerants) {
-        refrigerant_->addItem(QString::fromStdString(std::string(refrigerantText(r))));
+        refrigerant_->addItem(qtText(refrigerantText(r)));
     }
     refrigerant_->setCurrentIndex(0);
     choiceGrid->addWidget(makeLabel("Label23", QString(), choice), 0, 0);
@@ -348,22 +342,22 @@ void CalculationScreen::applyTexts(const CalculationScreenTexts& texts) {
     for (const CaptionText& caption : texts.captions) {
         const std::string name(caption.control ? *caption.control
                                                : std::string_view(ownCaptionControl(caption.role)));
-        if (QWidget* control = findChild<QWidget*>(QString::fromStdString(name))) {
+        if (QWidget* control = findChild<QWidget*>(qtText(name))) {
             if (auto* label = qobject_cast<QLabel*>(control)) {
-                label->setText(text(std::string(caption.text)));
+                label->setText(qtText(caption.text));
             } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
-                option->setText(text(std::string(caption.text)));
+                option->setText(qtText(caption.text));
             }
         }
     }
     mode_->clear();
     for (std::string_view entry : texts.modeEntries) {
-        mode_->addItem(text(std::string(entry)));
+        mode_->addItem(qtText(entry));
     }
     mode_->setCurrentIndex(0);
     for (const ControlText& item : texts.menusAndToolTips) {
         const std::string name(item.control);
-        const QString value = text(std::string(item.text));
+        const QString value = qtText(item.text);
         if (item.property == TextProperty::ToolTip) {
             if (auto it = buttons_.find(name); it != buttons_.end()) {
                 it->second->setToolTip(value);
@@ -384,18 +378,18 @@ void CalculationScreen::applyLanguageTexts() {
 CalculationRequest CalculationScreen::request() const {
     CalculationRequest r;
     r.series = series_;
-    r.model = text(model_->currentText());
-    r.refrigerant = text(refrigerant_->currentText());
-    r.mode = text(mode_->currentText());
-    r.returnTemperature = text(box("Text1")->text());
-    r.returnHumidity = text(box("Text2")->text());
-    r.airFlow = text(box("Text3")->text());
+    r.model = stdText(model_->currentText());
+    r.refrigerant = stdText(refrigerant_->currentText());
+    r.mode = stdText(mode_->currentText());
+    r.returnTemperature = stdText(box("Text1")->text());
+    r.returnHumidity = stdText(box("Text2")->text());
+    r.airFlow = stdText(box("Text3")->text());
     if (QLineEdit* share = box("Text4")) {
-        r.outdoorShare = text(share->text());
+        r.outdoorShare = stdText(share->text());
     }
-    r.outdoorTemperature = text(box("Text5")->text());
-    r.outdoorHumidity = text(box("Text6")->text());
-    r.distance = text(box("Text25")->text());
+    r.outdoorTemperature = stdText(box("Text5")->text());
+    r.outdoorHumidity = stdText(box("Text6")->text());
+    r.distance = stdText(box("Text25")->text());
     r.languageCode = state_.LanguageCode;
     r.decimalSeparator = decimalSeparator();
     return r;
@@ -422,13 +416,13 @@ void CalculationScreen::calculate() {
     setBoxText("Text10", r.Text10);
     setBoxText("Text22", r.Text22);
     if (outcome.Label44) {
-        labels_["Label44"]->setText(text(*outcome.Label44));
+        labels_["Label44"]->setText(qtText(*outcome.Label44));
     }
     if (outcome.Label7) {
-        labels_["Label7"]->setText(text(*outcome.Label7));
+        labels_["Label7"]->setText(qtText(*outcome.Label7));
     }
     if (outcome.Label33) {
-        labels_["Label33"]->setText(text(*outcome.Label33));
+        labels_["Label33"]->setText(qtText(*outcome.Label33));
     }
     setBoxText("Text24", r.Text24);
     setBoxText("Text23", r.Text23);
@@ -450,19 +444,19 @@ void CalculationScreen::emptyResults(const std::vector<std::string>& names) {
 }
 
 bool CalculationScreen::keyAllowed(QLineEdit* b, char32_t key) const {
-    const auto which = inputBoxFromName(text(b->objectName()));
+    const auto which = inputBoxFromName(stdText(b->objectName()));
     return !which || keyAccepted(series_, *which, key, decimalSeparator());
 }
 
 bool CalculationScreen::leaveAllowed(QLineEdit* b) {
-    const auto which = inputBoxFromName(text(b->objectName()));
+    const auto which = inputBoxFromName(stdText(b->objectName()));
     if (!which) {
         return true;
     }
-    const std::string boxText = text(b->text());
-    const std::string mode = text(mode_->currentText());
-    const std::string refrigerant = text(refrigerant_->currentText());
-    const std::string model = text(model_->currentText());
+    const std::string boxText = stdText(b->text());
+    const std::string mode = stdText(mode_->currentText());
+    const std::string refrigerant = stdText(refrigerant_->currentText());
+    const std::string model = stdText(model_->currentText());
     const LeaveVerdict verdict =
         leaveCheck({series_, *which, boxText, mode, refrigerant, model, decimalSeparator()});
     messages_.showAll(verdict.messages, this);
@@ -473,7 +467,7 @@ bool CalculationScreen::leaveAllowed(QLineEdit* b) {
 }
 
 void CalculationScreen::inputChanged(QLineEdit* b) {
-    if (const auto which = inputBoxFromName(text(b->objectName()))) {
+    if (const auto which = inputBoxFromName(stdText(b->objectName()))) {
         emptyResults(resultBoxesEmptiedBy(series_, *which));
     }
 }
@@ -481,11 +475,11 @@ void CalculationScreen::inputChanged(QLineEdit* b) {
 void CalculationScreen::applyEdits(const ScreenEdits& edits) {
     for (const BoxText& edit : edits) {
         if (edit.box == "Combo1") {
-            model_->setEditText(text(edit.text));
+            model_->setEditText(qtText(edit.text));
         } else if (edit.box == "Combo2") {
-            refrigerant_->setEditText(text(edit.text));
+            refrigerant_->setEditText(qtText(edit.text));
         } else if (edit.box == "Combo3") {
-            mode_->setEditText(text(edit.text));
+            mode_->setEditText(qtText(edit.text));
         } else {
             setBoxText(std::string(edit.box).c_str(), edit.text);
         }
@@ -493,8 +487,8 @@ void CalculationScreen::applyEdits(const ScreenEdits& edits) {
 }
 
 void CalculationScreen::modelChosen() {
-    applyEdits(modelChoiceEdits(series_, text(model_->currentText()), text(mode_->currentText()),
-                                decimalSeparator()));
+    applyEdits(modelChoiceEdits(series_, stdText(model_->currentText()),
+                                stdText(mode_->currentText()), decimalSeparator()));
 }
 
 void CalculationScreen::refrigerantChosen() {
@@ -510,7 +504,7 @@ void CalculationScreen::heatingOptionChosen(QRadioButton* option) {
                                  : option == hotWater_ ? HeatingOption::HotWaterCoil
                                                        : HeatingOption::HeatPump;
     const HeatingOptionStep step =
-        chooseHeatingOption(chosen, text(model_->currentText()), state_.LanguageCode);
+        chooseHeatingOption(chosen, stdText(model_->currentText()), state_.LanguageCode);
     if (step.refusal) {
         messages_.show(*step.refusal, this);
         if (step.focusHeatPump) {
@@ -571,17 +565,17 @@ void CalculationScreen::keepAccessoryData(HeatingOption option, const ReportData
 
 void CalculationScreen::showUnit(const ProjectUnit& unit, ProjectLink link) {
     const auto pick = [](QComboBox* list, const std::string& entryText) {
-        const int index = list->findText(text(entryText));
+        const int index = list->findText(qtText(entryText));
         if (index >= 0) {
             list->setCurrentIndex(index);
             emit list->activated(index);
         } else {
-            list->setEditText(text(entryText));
+            list->setEditText(qtText(entryText));
         }
     };
     // The saved mode word where this screen's list has it, else the entry of
     // its class in the language in use.
-    if (mode_->findText(text(unit.mode)) < 0) {
+    if (mode_->findText(qtText(unit.mode)) < 0) {
         const int entry = classifyMode(unit.mode) == ModeClass::Heating ? 1 : 0;
         mode_->setCurrentIndex(entry);
         emit mode_->activated(entry);
@@ -613,7 +607,7 @@ void CalculationScreen::showUnit(const ProjectUnit& unit, ProjectLink link) {
 
 PerformanceMapWindow* CalculationScreen::openPerformanceMap() {
     // The map starts from the result on screen, as the data sheet does.
-    if (const auto refusal = dataSheetRefusal(text(box("Text7")->text()))) {
+    if (const auto refusal = dataSheetRefusal(stdText(box("Text7")->text()))) {
         messages_.show(*refusal, this);
         return nullptr;
     }
@@ -625,7 +619,7 @@ PerformanceMapWindow* CalculationScreen::openPerformanceMap() {
 }
 
 PartLoadWindow* CalculationScreen::openPartLoad() {
-    if (const auto refusal = dataSheetRefusal(text(box("Text7")->text()))) {
+    if (const auto refusal = dataSheetRefusal(stdText(box("Text7")->text()))) {
         messages_.show(*refusal, this);
         return nullptr;
     }
@@ -636,7 +630,7 @@ PartLoadWindow* CalculationScreen::openPartLoad() {
 }
 
 PsychrometricChartWindow* CalculationScreen::openPsychrometricChart() {
-    if (const auto refusal = dataSheetRefusal(text(box("Text7")->text()))) {
+    if (const auto refusal = dataSheetRefusal(stdText(box("Text7")->text()))) {
         messages_.show(*refusal, this);
         return nullptr;
     }
@@ -652,7 +646,7 @@ PsychrometricChartWindow* CalculationScreen::openPsychrometricChart() {
 }
 
 void CalculationScreen::previewDataSheet() {
-    if (const auto refusal = dataSheetRefusal(text(box("Text7")->text()))) {
+    if (const auto refusal = dataSheetRefusal(stdText(box("Text7")->text()))) {
         messages_.show(*refusal, this);
         return;
     }
@@ -660,7 +654,7 @@ void CalculationScreen::previewDataSheet() {
 }
 
 void CalculationScreen::printDataSheet() {
-    if (const auto refusal = dataSheetRefusal(text(box("Text7")->text()))) {
+    if (const auto refusal = dataSheetRefusal(stdText(box("Text7")->text()))) {
         messages_.show(*refusal, this);
         return;
     }
@@ -669,7 +663,7 @@ void CalculationScreen::printDataSheet() {
 
 void CalculationScreen::enterAndCalculate(const CalculationRequest& entry) {
     auto pick = [](QComboBox* list, const std::string& entryText) {
-        const int index = list->findText(text(entryText));
+        const int index = list->findText(qtText(entryText));
         if (index >= 0) {
             list->setCurrentIndex(index);
             emit list->activated(index);
@@ -695,7 +689,7 @@ void CalculationScreen::enterAndCalculate(const CalculationRequest& entry) {
         }
         // What the key filter lets through, as if typed over the box's text.
         QString keys;
-        for (const char32_t key : text(*value).toUcs4()) {
+        for (const char32_t key : qtText(*value).toUcs4()) {
             if (keyAllowed(b, key)) {
                 keys += QString::fromUcs4(&key, 1);
             }

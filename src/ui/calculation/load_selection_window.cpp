@@ -7,6 +7,8 @@
 #include "ui/common/program_state.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/own_words.h"
+#include "ui/platform/qt_text.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,13 +28,6 @@
 namespace rooftop {
 
 namespace {
-
-QString qtext(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-std::string text(const QString& s) {
-    return s.toStdString();
-}
 
 constexpr const char* kLoadBox = "Carico";
 constexpr const char* kSensibleBox = "Carico_sensibile";
@@ -85,14 +80,11 @@ enum RankingColumn {
     kRankingColumns
 };
 
-constexpr LoadSelectionText kRankingHeadings[kRankingColumns] = {
-    LoadSelectionText::RankColumn,          LoadSelectionText::ModelColumn,
-    LoadSelectionText::RefrigerantColumn,   LoadSelectionText::AirFlowColumn,
-    LoadSelectionText::CapacityColumn,      LoadSelectionText::MarginColumn,
-    LoadSelectionText::SensibleColumn,      LoadSelectionText::AbsorbedPowerColumn,
-    LoadSelectionText::CopColumn,           LoadSelectionText::SupplyTemperatureColumn,
-    LoadSelectionText::SoundPressureColumn, LoadSelectionText::PriceColumn,
-    LoadSelectionText::WeightColumn,        LoadSelectionText::NotesColumn,
+constexpr OwnTextKey kRankingHeadings[kRankingColumns] = {
+    "rank_number", "model",          "refrigerant",          "air_flow_m3h",
+    "capacity_kw", "margin_percent", "sensible_capacity_kw", "absorbed_power_kw",
+    "cop",         "supply_air_c",   "sound_pressure_dba",   "price_euro",
+    "weight_kg",   "notes",
 };
 
 enum RejectedColumn {
@@ -105,10 +97,8 @@ enum RejectedColumn {
     kRejectedColumns
 };
 
-constexpr LoadSelectionText kRejectedHeadings[kRejectedColumns] = {
-    LoadSelectionText::ModelColumn,   LoadSelectionText::RefrigerantColumn,
-    LoadSelectionText::AirFlowColumn, LoadSelectionText::CapacityColumn,
-    LoadSelectionText::MarginColumn,  LoadSelectionText::ReasonColumn,
+constexpr OwnTextKey kRejectedHeadings[kRejectedColumns] = {
+    "model", "refrigerant", "air_flow_m3h", "capacity_kw", "margin_percent", "reason",
 };
 
 double modelKey(const Candidate& c) {
@@ -133,13 +123,13 @@ QString twoLines(QString title) {
     return title;
 }
 
-QTableWidget* makeTable(const char* name, QWidget* parent, const LoadSelectionText* headings,
-                        int columns, int languageCode) {
+QTableWidget* makeTable(const char* name, QWidget* parent, const OwnTextKey* headings, int columns,
+                        int languageCode) {
     auto* table = new QTableWidget(0, columns, parent);
     table->setObjectName(name);
     QStringList titles;
     for (int i = 0; i < columns; ++i) {
-        titles << twoLines(qtext(loadSelectionText(headings[i], languageCode)));
+        titles << twoLines(ownWords(headings[i], languageCode));
     }
     table->setHorizontalHeaderLabels(titles);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -158,7 +148,7 @@ QTableWidget* makeTable(const char* name, QWidget* parent, const LoadSelectionTe
 QString joinedMessages(const Messages& messages) {
     QStringList lines;
     for (const Message& m : messages) {
-        lines << qtext(m.text);
+        lines << qtText(m.text);
     }
     return lines.join('\n');
 }
@@ -170,7 +160,7 @@ LoadSelectionWindow::LoadSelectionWindow(ProgramState& state, MessagePresenter& 
     : QWidget(parent), state_(state), messages_(messages), openScreen_(std::move(openScreen)) {
     setObjectName("Selezione_carico");
     setWindowFlags(Qt::Window);
-    setWindowTitle(qtext(loadSelectionText(LoadSelectionText::WindowTitle, state_.LanguageCode)));
+    setWindowTitle(ownWords("selection_by_load", state_.LanguageCode));
     buildControls();
     connectHandlers();
     modeChosen();
@@ -185,8 +175,8 @@ QLineEdit* LoadSelectionWindow::box(const char* name) const {
 
 void LoadSelectionWindow::buildControls() {
     const int language = state_.LanguageCode;
-    auto t = [&](LoadSelectionText which) { return qtext(loadSelectionText(which, language)); };
-    auto caption = [&](CaptionRole role) { return qtext(loadSelectionCaption(role, language)); };
+    auto t = [&](OwnTextKey key) { return ownWords(key, language); };
+    auto caption = [&](CaptionRole role) { return qtText(loadSelectionCaption(role, language)); };
     auto makeBox = [&](const char* name, QWidget* parent) {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(name);
@@ -214,34 +204,34 @@ void LoadSelectionWindow::buildControls() {
         calculationScreenTexts(Series::Faroven, language)
             .value_or(italianCalculationScreenTexts(Series::Faroven));
     for (std::string_view entry : screenTexts.modeEntries) {
-        mode_->addItem(qtext(entry));
+        mode_->addItem(qtText(entry));
     }
     series_ = new QComboBox(asked);
     series_->setObjectName("ComboSerie");
-    series_->addItem(t(LoadSelectionText::AllSeries));
+    series_->addItem(t("all_series"));
     for (std::string_view name : kSeriesNames) {
-        series_->addItem(qtext(name));
+        series_->addItem(qtText(name));
     }
     refrigerant_ = new QComboBox(asked);
     refrigerant_->setObjectName("ComboRefrigerante");
-    refrigerant_->addItem(t(LoadSelectionText::AllRefrigerants));
+    refrigerant_->addItem(t("all_refrigerants"));
     for (Refrigerant r : kRefrigerants) {
-        refrigerant_->addItem(qtext(refrigerantText(r)));
+        refrigerant_->addItem(qtText(refrigerantText(r)));
     }
     int row = 0;
     auto addRow = [&](QGridLayout* grid, const QString& label, QWidget* control, const char* unit) {
         grid->addWidget(new QLabel(label, control->parentWidget()), row, 0);
         grid->addWidget(control, row, 1);
         if (unit != nullptr) {
-            grid->addWidget(new QLabel(QString::fromUtf8(unit), control->parentWidget()), row, 2);
+            grid->addWidget(new QLabel(qtText(unit), control->parentWidget()), row, 2);
         }
         ++row;
     };
     addRow(askedGrid, caption(CaptionRole::ModeList), mode_, nullptr);
-    addRow(askedGrid, t(LoadSelectionText::SeriesList), series_, nullptr);
+    addRow(askedGrid, t("series"), series_, nullptr);
     addRow(askedGrid, caption(CaptionRole::RefrigerantList), refrigerant_, nullptr);
-    addRow(askedGrid, t(LoadSelectionText::RequiredCapacity), makeBox(kLoadBox, asked), "kW");
-    addRow(askedGrid, t(LoadSelectionText::RequiredSensible), makeBox(kSensibleBox, asked), "kW");
+    addRow(askedGrid, t("required_capacity"), makeBox(kLoadBox, asked), "kW");
+    addRow(askedGrid, t("required_sensible_capacity"), makeBox(kSensibleBox, asked), "kW");
     askedGrid->setRowStretch(row, 1);
     top->addWidget(asked);
 
@@ -254,33 +244,33 @@ void LoadSelectionWindow::buildControls() {
     for (const ConditionRow& c : kConditions) {
         addRow(conditionGrid, caption(c.caption), makeBox(c.box, conditions), c.unit);
     }
-    box("Text3")->setPlaceholderText(t(LoadSelectionText::NominalFlow));
+    box("Text3")->setPlaceholderText(t("each_models_nominal_flow"));
     box("Text3")->setFixedWidth(170);
     top->addWidget(conditions);
 
     auto* commands = new QVBoxLayout();
-    auto makeButton = [&](const char* name, LoadSelectionText caption) {
+    auto makeButton = [&](const char* name, OwnTextKey caption) {
         auto* button = new QPushButton(t(caption), this);
         button->setObjectName(name);
         button->setMinimumWidth(150);
         commands->addWidget(button);
         return button;
     };
-    selectButton_ = makeButton("Seleziona", LoadSelectionText::SelectButton);
-    openButton_ = makeButton("Apri", LoadSelectionText::OpenButton);
+    selectButton_ = makeButton("Seleziona", "select");
+    openButton_ = makeButton("Apri", "open_in_calculation");
     commands->addStretch(1);
-    closeButton_ = makeButton("Chiudi", LoadSelectionText::CloseButton);
+    closeButton_ = makeButton("Chiudi", "close");
     top->addLayout(commands);
     top->addStretch(1);
     page->addLayout(top);
 
-    rankedGroup_ = new QGroupBox(t(LoadSelectionText::SuitableModels), this);
+    rankedGroup_ = new QGroupBox(t("suitable_models"), this);
     auto* rankedColumn = new QVBoxLayout(rankedGroup_);
     ranking_ = makeTable("Classifica", rankedGroup_, kRankingHeadings, kRankingColumns, language);
     rankedColumn->addWidget(ranking_);
     page->addWidget(rankedGroup_, 3);
 
-    rejectedGroup_ = new QGroupBox(t(LoadSelectionText::ModelsLeftOut), this);
+    rejectedGroup_ = new QGroupBox(t("models_left_out"), this);
     auto* rejectedColumn = new QVBoxLayout(rejectedGroup_);
     rejected_ = makeTable("Esclusi", rejectedGroup_, kRejectedHeadings, kRejectedColumns, language);
     rejectedColumn->addWidget(rejected_);
@@ -328,7 +318,7 @@ std::optional<Refrigerant> LoadSelectionWindow::chosenRefrigerant() const {
 }
 
 std::string LoadSelectionWindow::modeText() const {
-    return text(mode_->currentText());
+    return stdText(mode_->currentText());
 }
 
 void LoadSelectionWindow::modeChosen() {
@@ -344,7 +334,7 @@ void LoadSelectionWindow::modeChosen() {
         {"Text25", &d.distance},
     };
     for (const auto& [name, value] : defaults) {
-        box(name)->setText(QString::fromStdString(*value));
+        box(name)->setText(qtText(*value));
     }
     const bool sensible = asksSensibleLoad(modeText());
     if (!sensible) {
@@ -365,8 +355,8 @@ void LoadSelectionWindow::emptyResults() {
     ranking_->setRowCount(0);
     rejected_->setRowCount(0);
     const int language = state_.LanguageCode;
-    rankedGroup_->setTitle(qtext(loadSelectionText(LoadSelectionText::SuitableModels, language)));
-    rejectedGroup_->setTitle(qtext(loadSelectionText(LoadSelectionText::ModelsLeftOut, language)));
+    rankedGroup_->setTitle(ownWords("suitable_models", language));
+    rejectedGroup_->setTitle(ownWords("models_left_out", language));
     openButton_->setEnabled(false);
 }
 
@@ -376,7 +366,7 @@ std::optional<LoadSelectionRequest> LoadSelectionWindow::request() {
     LoadSelectionRequest r;
     for (const bool sensible : {false, true}) {
         QLineEdit* b = box(sensible ? kSensibleBox : kLoadBox);
-        const std::string value = text(b->text());
+        const std::string value = stdText(b->text());
         const LeaveVerdict verdict = loadLeaveCheck(sensible, value, language, sep);
         if (!verdict.accepted) {
             messages_.showAll(verdict.messages, this);
@@ -397,13 +387,13 @@ std::optional<LoadSelectionRequest> LoadSelectionWindow::request() {
     r.refrigerant = chosenRefrigerant();
     SelectionConditions& c = r.conditions;
     c.mode = modeText();
-    c.returnTemperature = text(box("Text1")->text());
-    c.returnHumidity = text(box("Text2")->text());
-    c.airFlow = text(box("Text3")->text());
-    c.outdoorShare = text(box("Text4")->text());
-    c.outdoorTemperature = text(box("Text5")->text());
-    c.outdoorHumidity = text(box("Text6")->text());
-    c.distance = text(box("Text25")->text());
+    c.returnTemperature = stdText(box("Text1")->text());
+    c.returnHumidity = stdText(box("Text2")->text());
+    c.airFlow = stdText(box("Text3")->text());
+    c.outdoorShare = stdText(box("Text4")->text());
+    c.outdoorTemperature = stdText(box("Text5")->text());
+    c.outdoorHumidity = stdText(box("Text6")->text());
+    c.distance = stdText(box("Text25")->text());
     r.languageCode = language;
     r.decimalSeparator = sep;
     return r;
@@ -426,13 +416,9 @@ void LoadSelectionWindow::select() {
     fillRejected();
     const int language = state_.LanguageCode;
     rankedGroup_->setTitle(
-        QString("%1 (%2)")
-            .arg(qtext(loadSelectionText(LoadSelectionText::SuitableModels, language)))
-            .arg(shown_.ranked.size()));
+        QString("%1 (%2)").arg(ownWords("suitable_models", language)).arg(shown_.ranked.size()));
     rejectedGroup_->setTitle(
-        QString("%1 (%2)")
-            .arg(qtext(loadSelectionText(LoadSelectionText::ModelsLeftOut, language)))
-            .arg(shown_.rejected.size()));
+        QString("%1 (%2)").arg(ownWords("models_left_out", language)).arg(shown_.rejected.size()));
     openButton_->setEnabled(!shown_.ranked.empty());
     if (!shown_.ranked.empty()) {
         ranking_->selectRow(0);
@@ -447,7 +433,7 @@ void LoadSelectionWindow::fillRanking() {
         const Candidate& c = shown_.ranked[static_cast<std::size_t>(row)];
         const UnitPerformance& p = *c.performance;
         auto set = [&](int column, const std::string& shown, double key) {
-            auto* item = new SortItem(QString::fromStdString(shown), key);
+            auto* item = new SortItem(qtText(shown), key);
             const bool words = column == ModelCol || column == RefrigerantCol || column == NotesCol;
             item->setTextAlignment(Qt::AlignVCenter | (words ? Qt::AlignLeft : Qt::AlignRight));
             if (!c.messages.empty()) {
@@ -487,7 +473,7 @@ void LoadSelectionWindow::fillRejected() {
     for (int row = 0; row < rejected_->rowCount(); ++row) {
         const Candidate& c = shown_.rejected[static_cast<std::size_t>(row)];
         auto set = [&](int column, const std::string& shown, double key) {
-            auto* item = new SortItem(QString::fromStdString(shown), key);
+            auto* item = new SortItem(qtText(shown), key);
             if (!c.messages.empty()) {
                 item->setToolTip(joinedMessages(c.messages));
             }
@@ -513,8 +499,7 @@ CalculationScreen* LoadSelectionWindow::openChosen() {
     const int row = ranking_->currentRow();
     if (row < 0 || shown_.ranked.empty()) {
         messages_.show(
-            {MessageIcon::Information,
-             std::string(loadSelectionText(LoadSelectionText::NoModelChosen, state_.LanguageCode))},
+            {MessageIcon::Information, std::string(ownText("choose_a_model", state_.LanguageCode))},
             this);
         return nullptr;
     }
@@ -531,7 +516,7 @@ CalculationScreen* LoadSelectionWindow::openChosen() {
 }
 
 bool LoadSelectionWindow::keyAllowed(QLineEdit* b, char32_t key) const {
-    const std::string name = text(b->objectName());
+    const std::string name = stdText(b->objectName());
     if (name == kLoadBox || name == kSensibleBox) {
         return loadKeyAccepted(key, decimalSeparator());
     }
@@ -541,8 +526,8 @@ bool LoadSelectionWindow::keyAllowed(QLineEdit* b, char32_t key) const {
 }
 
 bool LoadSelectionWindow::leaveAllowed(QLineEdit* b) {
-    const std::string name = text(b->objectName());
-    const std::string value = text(b->text());
+    const std::string name = stdText(b->objectName());
+    const std::string value = stdText(b->text());
     LeaveVerdict verdict;
     if (name == kLoadBox || name == kSensibleBox) {
         verdict =

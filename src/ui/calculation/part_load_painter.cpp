@@ -81,7 +81,8 @@ void paintPartLoad(QPainter& painter, const PartLoadView& view) {
     y += paintLine(painter, y, std::string(page.atScreenConditions ? t.stepsAtConditions : t.steps),
                    9, true);
     y += paintLine(painter, y, view.conditions, 7, false);
-    y = paintTable(painter, y, stepsTable(page.steps, view.language, view.separator));
+    y = paintTable(painter, y,
+                   stepsTable(page.steps, view.language, view.separator, view.language));
 
     const QSizeF chartPixels(900, 440);
     QGraphicsScene scene;
@@ -100,7 +101,8 @@ void paintPartLoad(QPainter& painter, const PartLoadView& view) {
         y += paintLine(painter, y,
                        indoorAirLine(*rating, ratings.airFlow, view.language, view.separator), 7,
                        false);
-        y = paintTable(painter, y, pointsTable(*rating, view.language, view.separator));
+        y = paintTable(painter, y,
+                       pointsTable(*rating, view.language, view.separator, view.language));
         y += paintLine(painter, y,
                        ahri ? ieerLine(*rating, view.language, view.separator)
                             : std::string(t.seerOnMissing),

@@ -3,6 +3,7 @@
 #include "core/calculation/part_load_page.h"
 #include "core/calculation/rating_table.h"
 #include "core/texts/rating_texts.h"
+#include "ui/platform/qt_text.h"
 
 #include <QString>
 
@@ -25,9 +26,5 @@ struct PartLoadView {
 // Capacity (solid) and EER (dashed) of each step over the outdoor temperature;
 // a new chart each call, owned by the caller.
 QChart* buildPartLoadChart(const PartLoadView& view);
-
-inline QString qtText(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 } // namespace rooftop

@@ -132,7 +132,8 @@ void PartLoadWindow::buildControls() {
         const char separator = request_.decimalSeparator;
         caption(page_->atScreenConditions ? texts_.stepsAtConditions : texts_.steps, true);
         caption(conditions_, false)->setObjectName("Condizioni");
-        page->addWidget(addTable("TabellaGradini", stepsTable(page_->steps, language_, separator)));
+        page->addWidget(
+            addTable("TabellaGradini", stepsTable(page_->steps, language_, separator, language_)));
         auto* chartView = new QChartView(buildPartLoadChart(view()), body);
         chartView->setObjectName("GraficoGradini");
         chartView->setRenderHint(QPainter::Antialiasing);
@@ -141,11 +142,13 @@ void PartLoadWindow::buildControls() {
         const UnitRatings& r = page_->ratings;
         caption(texts_.ieerTitle, true);
         caption(indoorAirLine(r.ahri, r.airFlow, language_, separator), false);
-        page->addWidget(addTable("TabellaIEER", pointsTable(r.ahri, language_, separator)));
+        page->addWidget(
+            addTable("TabellaIEER", pointsTable(r.ahri, language_, separator, language_)));
         caption(ieerLine(r.ahri, language_, separator), true)->setObjectName("ValoreIEER");
         caption(texts_.enTitle, true);
         caption(indoorAirLine(r.en14825, r.airFlow, language_, separator), false);
-        page->addWidget(addTable("TabellaEN14825", pointsTable(r.en14825, language_, separator)));
+        page->addWidget(
+            addTable("TabellaEN14825", pointsTable(r.en14825, language_, separator, language_)));
         caption(texts_.seerOnMissing, false)->setObjectName("NotaSEERon");
     } else {
         caption(texts_.noOperatingPoint, true);
@@ -202,8 +205,8 @@ void PartLoadWindow::exportCsv() {
     const std::string caption =
         std::string(page_->atScreenConditions ? texts_.stepsAtConditions : texts_.steps) + ": " +
         conditions_;
-    const std::string csv =
-        ratingsCsv(page_->ratings, page_->steps, caption, language_, request_.decimalSeparator);
+    const std::string csv = ratingsCsv(page_->ratings, page_->steps, caption, language_,
+                                       request_.decimalSeparator, language_);
     QFile file(path);
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                          file.write(csv.data(), static_cast<qint64>(csv.size())) ==

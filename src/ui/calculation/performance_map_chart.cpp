@@ -1,6 +1,8 @@
 #include "ui/calculation/performance_map_chart.h"
 
 #include "core/common/number_text.h"
+#include "ui/platform/own_words.h"
+#include "ui/platform/qt_text.h"
 
 #include <QLocale>
 #include <QtCharts/QChart>
@@ -17,10 +19,6 @@
 namespace rooftop {
 
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 const QColor kCapacityColour(0x1f, 0x5f, 0x99);
 const QColor kCopColour(0x2b, 0x8a, 0x3e);
@@ -119,7 +117,7 @@ QChart* newPerformanceMapChart() {
 QChart* buildPerformanceMapChart(const MapView& view) {
     const PerformanceMap& map = view.map;
     const MapTable& table = view.table;
-    const MapTexts& texts = view.texts;
+    const auto words = [&view](OwnTextKey key) { return ownWords(key, view.languageCode); };
     const std::vector<PerformanceMap>& others = view.otherRefrigerants;
     QChart* chart = newPerformanceMapChart();
     if (table.header.empty()) {
@@ -127,18 +125,19 @@ QChart* buildPerformanceMapChart(const MapView& view) {
     }
     const char separator = map.request.decimalSeparator;
     const bool outdoor = map.variable == MapVariable::OutdoorTemperature;
-    const bool cooling = map.mode == ModeClass::Cooling;
+    const OwnTextKey capacity = map.mode == ModeClass::Cooling ? OwnTextKey("cooling_capacity")
+                                                               : OwnTextKey("heating_capacity");
 
     auto* x = new QValueAxis();
-    x->setTitleText(text(table.header[column(MapColumn::Variable)]));
+    x->setTitleText(qtText(table.header[column(MapColumn::Variable)]));
     x->setLabelFormat("%.0f");
     auto* capacityAxis = new QValueAxis();
-    capacityAxis->setTitleText(text(table.header[column(MapColumn::Capacity)]));
+    capacityAxis->setTitleText(qtText(table.header[column(MapColumn::Capacity)]));
     capacityAxis->setLabelFormat("%.0f");
     capacityAxis->setLinePenColor(kCapacityColour);
     capacityAxis->setLabelsColor(kCapacityColour);
     auto* copAxis = new QValueAxis();
-    copAxis->setTitleText(text(texts.cop));
+    copAxis->setTitleText(words("cop"));
     copAxis->setLabelFormat("%.1f");
     copAxis->setLinePenColor(kCopColour);
     copAxis->setLabelsColor(kCopColour);
@@ -153,28 +152,26 @@ QChart* buildPerformanceMapChart(const MapView& view) {
     }
     Span capacitySpan;
     Span copSpan;
-    const QString refrigerant = text(map.request.refrigerant);
-    const QString capacityName = text(cooling ? texts.coolingCapacity : texts.heatingCapacity) +
-                                 (others.empty() ? QString() : " " + refrigerant);
+    const QString refrigerant = qtText(map.request.refrigerant);
+    const QString capacityName = words(capacity) + (others.empty() ? QString() : " " + refrigerant);
     addCurve(chart, map, &CurveValues::capacity, capacityName, kCapacityColour, 2.5, Qt::SolidLine,
              x, capacityAxis, capacitySpan, true);
     for (std::size_t i = 0; i < others.size(); ++i) {
         const PerformanceMap& other = others[i];
         addCurve(chart, other, &CurveValues::capacity,
-                 text(cooling ? texts.coolingCapacity : texts.heatingCapacity) + " " +
-                     text(other.request.refrigerant),
+                 words(capacity) + " " + qtText(other.request.refrigerant),
                  kOtherRefrigerantColours[i % 2], 1.5, Qt::SolidLine, x, capacityAxis, capacitySpan,
                  false);
         for (const MapPoint& point : other.points) {
             xSpan.add(point.value);
         }
     }
-    addCurve(chart, map, &CurveValues::cop, text(texts.cop), kCopColour, 2, Qt::DashLine, x,
-             copAxis, copSpan, true);
+    addCurve(chart, map, &CurveValues::cop, words("cop"), kCopColour, 2, Qt::DashLine, x, copAxis,
+             copSpan, true);
 
     // Where the unit gives nothing, a mark on the axis says so.
     auto* gaps = new QScatterSeries();
-    gaps->setName(text(texts.noResult));
+    gaps->setName(words("without_result"));
     gaps->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     gaps->setMarkerSize(7);
     gaps->setColor(kMapGapColour);
@@ -214,21 +211,21 @@ QChart* buildPerformanceMapChart(const MapView& view) {
     // operating point's T_max or T_min; across a flow sweep each flow has its
     // own, drawn on a scale of its own.
     if (outdoor && map.outdoorLimit) {
-        auto* limit = newLine(text(texts.limitLine) + " " +
-                                  text(roundedText(*map.outdoorLimit, 1, separator)) + " °C",
+        auto* limit = newLine(words("outdoor_temperature_limit") + " " +
+                                  qtText(roundedText(*map.outdoorLimit, 1, separator)) + " °C",
                               kLimitColour, 2, Qt::DashDotLine);
         limit->append(*map.outdoorLimit, capacityAxis->min());
         limit->append(*map.outdoorLimit, capacityAxis->max());
         place(chart, limit, x, capacityAxis);
     } else if (!outdoor) {
         auto* limitAxis = new QValueAxis();
-        limitAxis->setTitleText(text(table.header[column(MapColumn::OutdoorLimit)]));
+        limitAxis->setTitleText(qtText(table.header[column(MapColumn::OutdoorLimit)]));
         limitAxis->setLabelFormat("%.0f");
         limitAxis->setLinePenColor(kLimitColour);
         limitAxis->setLabelsColor(kLimitColour);
         limitAxis->setGridLineVisible(false);
         chart->addAxis(limitAxis, Qt::AlignRight);
-        auto* limit = newLine(text(texts.limitLine), kLimitColour, 2, Qt::DashDotLine);
+        auto* limit = newLine(words("outdoor_temperature_limit"), kLimitColour, 2, Qt::DashDotLine);
         Span limitSpan;
         for (const MapPoint& point : map.points) {
             if (point.hasResult()) {
@@ -242,8 +239,8 @@ QChart* buildPerformanceMapChart(const MapView& view) {
     }
 
     if (currentShown) {
-        const QString name = text(texts.operatingPoint) + " (" +
-                             text(sweepText(current.value, separator)) +
+        const QString name = words("operating_point") + " (" +
+                             qtText(sweepText(current.value, separator)) +
                              (outdoor ? " °C)" : " m3/h)");
         const std::pair<double, QAbstractAxis*> marks[] = {
             {currentShown->capacity, capacityAxis},

@@ -18,7 +18,6 @@ struct MapView {
     // Drawn beside the map's own capacity while the comparison is on.
     const std::vector<PerformanceMap>& otherRefrigerants;
     const MapTable& table;
-    const MapTexts& texts;
     int languageCode;
 };
 

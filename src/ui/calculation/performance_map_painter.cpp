@@ -3,6 +3,8 @@
 #include "core/common/twips.h"
 #include "ui/calculation/performance_map_chart.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/own_words.h"
+#include "ui/platform/qt_text.h"
 
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -15,10 +17,6 @@ namespace {
 
 constexpr double kMargin = 720;
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 void paintMapPage(QPainter& painter, const MapView& view) {
     const PerformanceMap& map = view.map;
     const MapTable& table = view.table;
@@ -30,12 +28,13 @@ void paintMapPage(QPainter& painter, const MapView& view) {
     painter.setPen(Qt::black);
     painter.setFont(font(14, true));
     painter.drawText(QRectF(kMargin, y, width, 400), Qt::AlignLeft | Qt::AlignTop,
-                     text(view.texts.title) + " - " + text(mapSubject(map)));
+                     ownWords("performance_map", view.languageCode) + " - " +
+                         qtText(mapSubject(map)));
     y += 420;
     painter.setFont(font(8.5, false));
     painter.drawText(QRectF(kMargin, y, width, 400),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     text(mapConditions(map, view.languageCode)));
+                     qtText(mapConditions(map, view.languageCode)));
     y += 460;
     const std::size_t columns = table.header.size();
     if (columns == 0) {
@@ -68,7 +67,7 @@ void paintMapPage(QPainter& painter, const MapView& view) {
         painter.drawText(columnRect(c, y, 3 * rowHeight),
                          (c + 1 == columns ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom |
                              Qt::TextWordWrap,
-                         text(table.header[c]));
+                         qtText(table.header[c]));
     }
     y += 3 * rowHeight + 40;
     painter.drawLine(QPointF(kMargin, y), QPointF(kMargin + width, y));
@@ -82,7 +81,7 @@ void paintMapPage(QPainter& painter, const MapView& view) {
         painter.setPen(map.points[r].hasResult() ? Qt::black : kMapGapColour);
         for (std::size_t c = 0; c < columns; ++c) {
             const QRectF cell = columnRect(c, y, rowHeight);
-            const QString value = text(table.rows[r][c]);
+            const QString value = qtText(table.rows[r][c]);
             const bool notes = c + 1 == columns;
             painter.drawText(
                 cell, (notes ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,

@@ -5,6 +5,8 @@
 #include "ui/calculation/performance_map_painter.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/own_words.h"
+#include "ui/platform/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +26,6 @@ namespace rooftop {
 
 namespace {
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 std::size_t column(MapColumn c) {
     return static_cast<std::size_t>(c);
 }
@@ -38,8 +36,7 @@ PerformanceMapWindow::PerformanceMapWindow(const CalculationRequest& request,
                                            const ReportData& report, int languageCode,
                                            MessagePresenter& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), request_(request), report_(report), languageCode_(languageCode),
-      texts_(mapTexts(languageCode)), messages_(messages),
-      desktopFiles_(std::make_unique<DesktopFileChooser>()),
+      messages_(messages), desktopFiles_(std::make_unique<DesktopFileChooser>()),
       desktopPdf_(std::make_unique<DesktopPageOutput>(messages, *desktopFiles_)),
       pdf_(desktopPdf_.get()), files_(desktopFiles_.get()) {
     setObjectName("MappaPrestazioni");
@@ -71,19 +68,20 @@ void PerformanceMapWindow::buildControls() {
     page->addWidget(conditions_);
 
     auto* controls = new QHBoxLayout();
-    auto* variableCaption = new QLabel(text(texts_.variable), this);
+    const auto words = [this](OwnTextKey key) { return ownWords(key, languageCode_); };
+    auto* variableCaption = new QLabel(words("variable"), this);
     variable_ = new QComboBox(this);
     variable_->setObjectName("Variabile");
-    variable_->addItem(text(texts_.outdoorTemperature));
-    variable_->addItem(text(texts_.airFlow));
+    variable_->addItem(words("outdoor_air_temperature"));
+    variable_->addItem(words("total_air_flow"));
     variableCaption->setBuddy(variable_);
-    compare_ = new QCheckBox(text(texts_.compareRefrigerants), this);
+    compare_ = new QCheckBox(words("compare_three_refrigerants"), this);
     compare_->setObjectName("Refrigeranti");
-    auto* exportCsvButton = new QPushButton(text(texts_.exportCsv), this);
+    auto* exportCsvButton = new QPushButton(words("export_csv"), this);
     exportCsvButton->setObjectName("EsportaCsv");
-    auto* exportPdfButton = new QPushButton(text(texts_.exportPdf), this);
+    auto* exportPdfButton = new QPushButton(words("export_pdf"), this);
     exportPdfButton->setObjectName("EsportaPdf");
-    auto* closeButton = new QPushButton(text(texts_.close), this);
+    auto* closeButton = new QPushButton(words("close"), this);
     closeButton->setObjectName("Chiudi");
     controls->addWidget(variableCaption);
     controls->addWidget(variable_);
@@ -134,9 +132,9 @@ void PerformanceMapWindow::showVariable(MapVariable variable) {
     map_ = std::move(std::get<PerformanceMap>(made));
     table_ = mapTable(map_, languageCode_);
     variable_->setCurrentIndex(variable == MapVariable::OutdoorTemperature ? 0 : 1);
-    setWindowTitle(text(texts_.title) + " - " + text(mapSubject(map_)));
-    subject_->setText(text(mapSubject(map_)));
-    conditions_->setText(text(mapConditions(map_, languageCode_)));
+    setWindowTitle(ownWords("performance_map", languageCode_) + " - " + qtText(mapSubject(map_)));
+    subject_->setText(qtText(mapSubject(map_)));
+    conditions_->setText(qtText(mapConditions(map_, languageCode_)));
     otherRefrigerants_.clear();
     if (compare_->isChecked()) {
         compareRefrigerants(true);
@@ -171,7 +169,7 @@ void PerformanceMapWindow::fillTable() {
         const bool notes = c == column(MapColumn::Notes);
         QStringList lines;
         for (const std::string& line : wrapCaption(table_.header[c], notes ? 80 : 16)) {
-            lines << text(line);
+            lines << qtText(line);
         }
         header << lines.join('\n');
     }
@@ -180,7 +178,7 @@ void PerformanceMapWindow::fillTable() {
         const bool current = table_.currentRow == r;
         const bool gap = !map_.points[r].hasResult();
         for (std::size_t c = 0; c < table_.rows[r].size(); ++c) {
-            auto* item = new QTableWidgetItem(text(table_.rows[r][c]));
+            auto* item = new QTableWidgetItem(qtText(table_.rows[r][c]));
             const bool notes = c == column(MapColumn::Notes);
             item->setTextAlignment(notes ? Qt::AlignLeft | Qt::AlignVCenter
                                          : Qt::AlignRight | Qt::AlignVCenter);
@@ -227,7 +225,7 @@ void PerformanceMapWindow::drawChart() {
 }
 
 void PerformanceMapWindow::exportCsv() {
-    const QString path = files_->savePath(this, text(mapFileStem(map_)) + QStringLiteral(".csv"),
+    const QString path = files_->savePath(this, qtText(mapFileStem(map_)) + QStringLiteral(".csv"),
                                           QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
     if (path.isEmpty()) {
         return;
@@ -239,16 +237,16 @@ void PerformanceMapWindow::exportCsv() {
                              static_cast<qint64>(csv.size()) &&
                          file.flush();
     if (!written) {
-        messages_.show(fileNotWrittenMessage(path.toStdString()), this);
+        messages_.show(fileNotWrittenMessage(stdText(path)), this);
     }
 }
 
 void PerformanceMapWindow::exportPdf() {
-    pdf_->saveAsPdf(page(), text(mapFileStem(map_)) + QStringLiteral(".pdf"), this);
+    pdf_->saveAsPdf(page(), qtText(mapFileStem(map_)) + QStringLiteral(".pdf"), this);
 }
 
 MapView PerformanceMapWindow::view() const {
-    return {map_, otherRefrigerants_, table_, texts_, languageCode_};
+    return {map_, otherRefrigerants_, table_, languageCode_};
 }
 
 Page PerformanceMapWindow::page() const {

@@ -59,7 +59,6 @@ class PerformanceMapWindow : public QWidget {
     CalculationRequest request_;
     ReportData report_;
     int languageCode_;
-    const MapTexts& texts_;
     MessagePresenter& messages_;
     std::unique_ptr<FileChooser> desktopFiles_;
     std::unique_ptr<PageOutput> desktopPdf_;

@@ -3,6 +3,8 @@
 #include "core/common/number_text.h"
 #include "core/common/twips.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/own_words.h"
+#include "ui/platform/qt_text.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -19,10 +21,6 @@
 namespace rooftop {
 
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Lengths in twips; kPixel is one pixel of the screen the chart was drawn for.
 constexpr double kPixel = kTwipsPerPixel;
@@ -180,7 +178,7 @@ std::vector<QRectF> paintEnthalpyLines(QPainter& painter, const Geometry& g,
         // The figure sits on the line's continuation beyond the saturation curve.
         QLineF beyond(lower, upper);
         beyond.setLength(beyond.length() + 200);
-        const QString figure = text(shortestText(line.enthalpy, c.separator));
+        const QString figure = qtText(shortestText(line.enthalpy, c.separator));
         drawHaloText(painter, beyond.p2(), figure, font, kEnthalpyText);
         const QSizeF size(metrics.horizontalAdvance(figure), metrics.height());
         figures.emplace_back(beyond.p2() - QPointF(size.width() / 2, size.height() / 2), size);
@@ -202,7 +200,7 @@ QRectF paintEnthalpyCaption(QPainter& painter, const Geometry& g, const ChartCon
     QLineF normal = QLineF(a, b).normalVector();
     normal.setLength(680);
     const QPointF centre = g.at(points[i]) + (normal.p2() - normal.p1());
-    const QString caption = text(c.texts.enthalpyScale);
+    const QString caption = ownWords("enthalpy_scale", c.languageCode);
     const QFont font = chartFont(7, true);
     const double angle = readingAngle(a, b);
     drawHaloText(painter, centre, caption, font, kEnthalpyText, angle);
@@ -286,7 +284,7 @@ std::vector<QRectF> paintHumidityCurves(QPainter& painter, const Geometry& g, co
         painter.drawPath(path);
 
         // Near the end of each curve, where they fan out.
-        const QString figure = text(humidityCurveLabel(curve.relativeHumidity, c.separator));
+        const QString figure = qtText(humidityCurveLabel(curve.relativeHumidity, c.separator));
         const QFont figureFont = saturation ? chartFont(7, true) : font;
         const QFontMetricsF metrics(figureFont);
         const QSizeF size(metrics.horizontalAdvance(figure) + 60, metrics.height());
@@ -343,7 +341,7 @@ void paintAxes(QPainter& painter, const Geometry& g, const ChartContent& c) {
         if (major) {
             painter.setPen(kInk);
             painter.drawText(QRectF(foot.x() - 400, foot.y() + kTick + 20, 800, metrics.height()),
-                             Qt::AlignHCenter | Qt::AlignTop, text(shortestText(t, c.separator)));
+                             Qt::AlignHCenter | Qt::AlignTop, qtText(shortestText(t, c.separator)));
         }
     }
     for (double x = 0; x <= f.humidityRatioMax + 1e-9; x += kRatioGridStep) {
@@ -355,7 +353,7 @@ void paintAxes(QPainter& painter, const Geometry& g, const ChartContent& c) {
             painter.setPen(kInk);
             painter.drawText(
                 QRectF(end.x() + kTick + 40, end.y() - metrics.height() / 2, 600, metrics.height()),
-                Qt::AlignLeft | Qt::AlignVCenter, text(shortestText(x, c.separator)));
+                Qt::AlignLeft | Qt::AlignVCenter, qtText(shortestText(x, c.separator)));
         }
     }
 
@@ -365,13 +363,14 @@ void paintAxes(QPainter& painter, const Geometry& g, const ChartContent& c) {
     const double titleHeight = QFontMetricsF(titleFont).height();
     painter.drawText(QRectF(plot.left(), plot.bottom() + kTick + metrics.height() + 80,
                             plot.width(), titleHeight),
-                     Qt::AlignHCenter | Qt::AlignTop, text(c.texts.dryBulbAxis));
+                     Qt::AlignHCenter | Qt::AlignTop, ownWords("dry_bulb_axis", c.languageCode));
     painter.save();
     painter.translate(plot.right() + kTick + 40 + metrics.horizontalAdvance("00") + 200,
                       plot.center().y());
     painter.rotate(90);
     painter.drawText(QRectF(-plot.height() / 2, -titleHeight, plot.height(), titleHeight),
-                     Qt::AlignHCenter | Qt::AlignBottom, text(c.texts.humidityRatioAxis));
+                     Qt::AlignHCenter | Qt::AlignBottom,
+                     ownWords("humidity_ratio_axis", c.languageCode));
     painter.restore();
 }
 
@@ -414,8 +413,9 @@ QRectF paintLegend(QPainter& painter, const Geometry& g, const ChartContent& c,
                    const QPainterPath& unsaturated, const std::vector<QRectF>& figures,
                    const PathMarks& marks) {
     const AirPath& path = *c.path;
-    const std::vector<std::string> header = stateLegendHeader(c.texts);
-    const std::vector<std::vector<std::string>> rows = stateTableRows(path, c.texts, c.separator);
+    const std::vector<std::string> header = stateLegendHeader(c.languageCode);
+    const std::vector<std::vector<std::string>> rows =
+        stateTableRows(path, c.languageCode, c.separator);
     const QFont font = chartFont(7.5);
     const QFont bold = chartFont(7.5, true);
     const QFontMetricsF metrics(font);
@@ -427,9 +427,9 @@ QRectF paintLegend(QPainter& painter, const Geometry& g, const ChartContent& c,
 
     std::vector<double> widths(header.size(), 0);
     for (std::size_t col = 0; col < header.size(); ++col) {
-        widths[col] = boldMetrics.horizontalAdvance(text(header[col]));
+        widths[col] = boldMetrics.horizontalAdvance(qtText(header[col]));
         for (const auto& row : rows) {
-            widths[col] = std::max(widths[col], metrics.horizontalAdvance(text(row[col])));
+            widths[col] = std::max(widths[col], metrics.horizontalAdvance(qtText(row[col])));
         }
     }
     widths[0] += dot + 90;
@@ -459,7 +459,7 @@ QRectF paintLegend(QPainter& painter, const Geometry& g, const ChartContent& c,
     for (std::size_t col = 0; col < header.size(); ++col) {
         painter.drawText(cell(col, top),
                          (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                         text(header[col]));
+                         qtText(header[col]));
     }
     top += rowHeight;
     painter.setPen(pen(kMajorGrid, 0.8));
@@ -475,9 +475,10 @@ QRectF paintLegend(QPainter& painter, const Geometry& g, const ChartContent& c,
         painter.setBrush(Qt::NoBrush);
         painter.setPen(kInk);
         painter.drawText(first.adjusted(dot + 90, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         text(rows[r][0]));
+                         qtText(rows[r][0]));
         for (std::size_t col = 1; col < rows[r].size(); ++col) {
-            painter.drawText(cell(col, top), Qt::AlignRight | Qt::AlignVCenter, text(rows[r][col]));
+            painter.drawText(cell(col, top), Qt::AlignRight | Qt::AlignVCenter,
+                             qtText(rows[r][col]));
         }
         top += rowHeight;
     }
@@ -519,12 +520,12 @@ void paintProcess(QPainter& painter, const Geometry& g, const AirPath& path) {
 
 // Each state's name beside its point, where it covers the least of the other
 // points, names, figures, lines and the legend.
-void paintPointNames(QPainter& painter, const Geometry& g, const AirPath& path,
-                     const AirPathTexts& texts, const PathMarks& marks, std::vector<QRectF> taken) {
+void paintPointNames(QPainter& painter, const Geometry& g, const AirPath& path, int languageCode,
+                     const PathMarks& marks, std::vector<QRectF> taken) {
     const QFont font = chartFont(7.5, true);
     const QFontMetricsF metrics(font);
     for (const AirState& s : path.states) {
-        const QString name = text(stateName(s.kind, texts));
+        const QString name = qtText(stateName(s.kind, languageCode));
         const QSizeF size(metrics.horizontalAdvance(name), metrics.height());
         const QPointF p = g.at(s);
         const double reach = kPointRadius + kLabelGap;
@@ -581,14 +582,14 @@ void paintCallout(QPainter& painter, const QRectF& area, const Geometry& g, cons
     if (s == nullptr) {
         return;
     }
-    const std::vector<std::string> lines = stateLines(*s, c.texts, c.separator);
+    const std::vector<std::string> lines = stateLines(*s, c.languageCode, c.separator);
     const QFont font = chartFont(8);
     const QFont bold = chartFont(8, true);
     const QFontMetricsF metrics(font);
     const double padding = 110;
-    double width = QFontMetricsF(bold).horizontalAdvance(text(lines[0]));
+    double width = QFontMetricsF(bold).horizontalAdvance(qtText(lines[0]));
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        width = std::max(width, metrics.horizontalAdvance(text(lines[i])));
+        width = std::max(width, metrics.horizontalAdvance(qtText(lines[i])));
     }
     const double lineHeight = metrics.height() * 1.15;
     const QSizeF size(width + 2 * padding, lineHeight * double(lines.size()) + 2 * padding);
@@ -620,7 +621,7 @@ void paintCallout(QPainter& painter, const QRectF& area, const Geometry& g, cons
     for (std::size_t i = 0; i < lines.size(); ++i) {
         painter.setFont(i == 0 ? bold : font);
         painter.drawText(QRectF(box.left() + padding, top, width, lineHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, text(lines[i]));
+                         Qt::AlignLeft | Qt::AlignVCenter, qtText(lines[i]));
         top += lineHeight;
     }
 }
@@ -631,7 +632,7 @@ void paintNoResult(QPainter& painter, const Geometry& g, const ChartContent& c) 
     const QRectF corner(g.plot.left() + 200, g.plot.top() + 200, g.plot.width() * 0.55,
                         g.plot.height() * 0.3);
     painter.drawText(corner, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     text(c.texts.noResult));
+                     ownWords("no_result_on_screen", c.languageCode));
 }
 
 } // namespace
@@ -640,7 +641,7 @@ ChartContent chartContent(std::optional<AirPath> path, int languageCode, char se
     ChartContent c;
     c.frame = path ? chartFrame(*path) : psychrometricFrame({});
     c.path = std::move(path);
-    c.texts = airPathTexts(languageCode);
+    c.languageCode = languageCode;
     c.separator = separator;
     return c;
 }
@@ -667,7 +668,7 @@ void paintPsychrometricChart(QPainter& painter, const QRectF& area, const ChartC
         taken.push_back(paintLegend(painter, g, c, unsaturated, taken, marks));
         paintProcess(painter, g, *c.path);
         paintPoints(painter, g, *c.path, shown);
-        paintPointNames(painter, g, *c.path, c.texts, marks, std::move(taken));
+        paintPointNames(painter, g, *c.path, c.languageCode, marks, std::move(taken));
         if (shown) {
             paintCallout(painter, area, g, c, marks, *shown);
         }

@@ -18,7 +18,7 @@ namespace rooftop {
 struct ChartContent {
     std::optional<AirPath> path;
     PsychrometricFrame frame;
-    AirPathTexts texts;
+    int languageCode = 0; // of the user, for the chart's words
     char separator = ',';
     // Painted above the chart when not empty: for a picture that stands alone.
     QString title;

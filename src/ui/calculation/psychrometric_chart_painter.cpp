@@ -3,6 +3,8 @@
 #include "core/common/twips.h"
 #include "ui/calculation/psychrometric_chart.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/own_words.h"
+#include "ui/platform/qt_text.h"
 
 #include <QPainter>
 
@@ -19,18 +21,14 @@ constexpr double kPictureHeight = 7200;
 constexpr double kTableHeaderHeight = 420; // two lines
 constexpr double kTableRowHeight = 260;
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QFont font(double points, bool bold = false) {
     return pageFont(QStringLiteral("DejaVu Sans"), FontKind::Sans, points, bold);
 }
 
 void paintTable(QPainter& painter, const ChartContent& c, double left, double top, double width) {
-    const std::vector<std::string> header = stateTableHeader(c.texts);
+    const std::vector<std::string> header = stateTableHeader(c.languageCode);
     const std::vector<std::vector<std::string>> rows =
-        stateTableRows(*c.path, c.texts, c.separator);
+        stateTableRows(*c.path, c.languageCode, c.separator);
     const double nameWidth = 2400;
     const double numberWidth = (width - nameWidth) / double(header.size() - 1);
     auto cell = [&](std::size_t col, double y, double height) {
@@ -43,7 +41,7 @@ void paintTable(QPainter& painter, const ChartContent& c, double left, double to
         painter.drawText(cell(col, top, kTableHeaderHeight),
                          (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom |
                              Qt::TextWordWrap,
-                         text(header[col]));
+                         qtText(header[col]));
     }
     double y = top + kTableHeaderHeight + 30;
     painter.drawLine(QPointF(left, y), QPointF(left + width, y));
@@ -53,7 +51,7 @@ void paintTable(QPainter& painter, const ChartContent& c, double left, double to
         for (std::size_t col = 0; col < row.size(); ++col) {
             painter.drawText(cell(col, y, kTableRowHeight),
                              (col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                             text(row[col]));
+                             qtText(row[col]));
         }
         y += kTableRowHeight;
     }
@@ -66,9 +64,9 @@ void paintChartPage(QPainter& painter, const ChartContent& c, QSizeF size) {
     double y = kMargin;
     painter.setPen(Qt::black);
     painter.setFont(font(14, true));
-    QString title = text(c.texts.title);
+    QString title = ownWords("psychrometric_chart", c.languageCode);
     if (c.path) {
-        title += " - " + text(airPathSubject(*c.path));
+        title += " - " + qtText(airPathSubject(*c.path));
     }
     // A long model and mode name on a narrow page: smaller, not cut.
     const QRectF titleBox(kMargin, y, width, 420);
@@ -82,7 +80,7 @@ void paintChartPage(QPainter& painter, const ChartContent& c, QSizeF size) {
     if (c.path) {
         painter.setFont(font(9));
         painter.drawText(QRectF(kMargin, y, width, 300), Qt::AlignLeft | Qt::AlignTop,
-                         text(airPathConditions(*c.path, c.texts, c.separator)));
+                         qtText(airPathConditions(*c.path, c.languageCode, c.separator)));
     }
     y += 420;
 
@@ -104,7 +102,7 @@ void paintChartPage(QPainter& painter, const ChartContent& c, QSizeF size) {
     painter.setFont(font(7.5));
     painter.drawText(QRectF(kMargin, y, width, kNoteHeight),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     text(enthalpyNote(c.texts, c.separator)));
+                     qtText(enthalpyNote(c.languageCode, c.separator)));
 }
 
 } // namespace
@@ -122,8 +120,10 @@ Page psychrometricChartPage(const ChartContent& content, QSizeF sizeTwips) {
 Page psychrometricChartPicture(const ChartContent& content) {
     ChartContent titled = content;
     if (content.path) {
-        titled.title = text(content.texts.title) + " - " + text(airPathSubject(*content.path));
-        titled.subtitle = text(airPathConditions(*content.path, content.texts, content.separator));
+        titled.title = ownWords("psychrometric_chart", content.languageCode) + " - " +
+                       qtText(airPathSubject(*content.path));
+        titled.subtitle =
+            qtText(airPathConditions(*content.path, content.languageCode, content.separator));
     }
     return {QSizeF(kPictureWidth, kPictureHeight), [titled](QPainter& painter) {
                 paintPsychrometricChart(painter, QRectF(0, 0, kPictureWidth, kPictureHeight),

@@ -6,6 +6,8 @@
 #include "ui/calculation/psychrometric_chart_view.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/own_words.h"
+#include "ui/platform/qt_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,13 +16,7 @@
 
 namespace rooftop {
 
-namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, int languageCode,
                                                    char decimalSeparator,
@@ -31,8 +27,7 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
       pdf_(desktopPdf_.get()), files_(desktopFiles_.get()) {
     setObjectName("DiagrammaPsicrometrico");
     setAttribute(Qt::WA_DeleteOnClose);
-    const AirPathTexts& texts = airPathTexts(languageCode);
-    setWindowTitle(text(texts.title));
+    setWindowTitle(ownWords("psychrometric_chart", languageCode));
 
     auto* page = new QVBoxLayout(this);
     subject_ = new QLabel(this);
@@ -52,11 +47,11 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
     page->addWidget(chart_, 1);
 
     auto* buttons = new QHBoxLayout();
-    exportPngButton_ = new QPushButton(text(texts.exportPng), this);
+    exportPngButton_ = new QPushButton(ownWords("export_png", languageCode), this);
     exportPngButton_->setObjectName("EsportaPng");
-    exportPdfButton_ = new QPushButton(text(texts.exportPdf), this);
+    exportPdfButton_ = new QPushButton(ownWords("export_pdf", languageCode), this);
     exportPdfButton_->setObjectName("EsportaPdf");
-    auto* closeButton = new QPushButton(text(texts.close), this);
+    auto* closeButton = new QPushButton(ownWords("close", languageCode), this);
     closeButton->setObjectName("Chiudi");
     buttons->addStretch(1);
     buttons->addWidget(exportPngButton_);
@@ -80,12 +75,11 @@ void PsychrometricChartWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
 }
 
 void PsychrometricChartWindow::showPath(std::optional<AirPath> path) {
-    const AirPathTexts& texts = airPathTexts(languageCode_);
     if (path) {
-        subject_->setText(text(airPathSubject(*path)));
-        conditions_->setText(text(airPathConditions(*path, texts, decimalSeparator_)));
+        subject_->setText(qtText(airPathSubject(*path)));
+        conditions_->setText(qtText(airPathConditions(*path, languageCode_, decimalSeparator_)));
     } else {
-        subject_->setText(text(texts.noResult));
+        subject_->setText(ownWords("no_result_on_screen", languageCode_));
         conditions_->clear();
     }
     exportPngButton_->setEnabled(path.has_value());
@@ -95,7 +89,7 @@ void PsychrometricChartWindow::showPath(std::optional<AirPath> path) {
 
 QString PsychrometricChartWindow::fileStem() const {
     const ChartContent& content = chart_->content();
-    return content.path ? text(airPathFileStem(*content.path)) : QString();
+    return content.path ? qtText(airPathFileStem(*content.path)) : QString();
 }
 
 Page PsychrometricChartWindow::page() const {
@@ -116,7 +110,7 @@ void PsychrometricChartWindow::exportPng() {
         return;
     }
     if (!writePng(picture(), path, kChartPictureDotsPerInch)) {
-        messages_.show(fileNotWrittenMessage(path.toStdString()), this);
+        messages_.show(fileNotWrittenMessage(stdText(path)), this);
     }
 }
 

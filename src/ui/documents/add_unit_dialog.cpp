@@ -2,8 +2,8 @@
 
 #include "core/documents/project.h"
 #include "core/documents/project_messages.h"
-#include "ui/documents/project_words.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/own_words.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -22,9 +22,9 @@ AddUnitDialog::AddUnitDialog(const UnitPlacementQuestion& question, MessagePrese
     : QDialog(parent), question_(question), messages_(messages) {
     const int language = question.languageCode;
     setObjectName("AggiungiProgetto");
-    setWindowTitle(projectWords(ProjectText::AddToProjectTitle, language));
+    setWindowTitle(ownWords("add_to_project", language));
 
-    tag_ = new QLineEdit(QString::fromStdString(question.suggestedTag), this);
+    tag_ = new QLineEdit(qtText(question.suggestedTag), this);
     tag_->setObjectName("Sigla");
     tag_->setMaxLength(static_cast<int>(kMaxTagLength));
     tag_->selectAll();
@@ -37,12 +37,11 @@ AddUnitDialog::AddUnitDialog(const UnitPlacementQuestion& question, MessagePrese
     replaces_->setWordWrap(true);
 
     auto* form = new QFormLayout();
-    form->addRow(projectWords(ProjectText::TagCaption, language), tag_);
-    form->addRow(projectWords(ProjectText::QuantityCaption, language), quantity_);
+    form->addRow(ownWords("tag", language), tag_);
+    form->addRow(ownWords("quantity", language), quantity_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(projectWords(ProjectText::OkButton, language));
-    buttons->button(QDialogButtonBox::Cancel)
-        ->setText(projectWords(ProjectText::CancelButton, language));
+    buttons->button(QDialogButtonBox::Ok)->setText(ownWords("ok", language));
+    buttons->button(QDialogButtonBox::Cancel)->setText(ownWords("cancel", language));
     connect(buttons, &QDialogButtonBox::accepted, this, &AddUnitDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &AddUnitDialog::reject);
     connect(tag_, &QLineEdit::textChanged, this, [this] { tagEdited(); });
@@ -56,19 +55,17 @@ AddUnitDialog::AddUnitDialog(const UnitPlacementQuestion& question, MessagePrese
 }
 
 UnitPlacement AddUnitDialog::placement() const {
-    return {normalisedTag(tag_->text().toStdString()), quantity_->value()};
+    return {normalisedTag(stdText(tag_->text())), quantity_->value()};
 }
 
 void AddUnitDialog::tagEdited() {
     // The unit it updates is the one whose tag reads alike, as it is written.
-    const std::string tag = normalisedTag(tag_->text().toStdString());
+    const std::string tag = normalisedTag(stdText(tag_->text()));
     const auto known = std::find_if(question_.tags.begin(), question_.tags.end(),
                                     [&](const std::string& other) { return sameTag(other, tag); });
-    replaces_->setText(
-        known != question_.tags.end()
-            ? QString::fromStdString(withArguments(
-                  projectText(ProjectText::TagReplacesUnit, question_.languageCode), {*known}))
-            : QString());
+    replaces_->setText(known != question_.tags.end()
+                           ? ownWords("tag_replaces_unit", question_.languageCode, {*known})
+                           : QString());
 }
 
 void AddUnitDialog::accept() {

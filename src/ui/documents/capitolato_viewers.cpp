@@ -2,6 +2,7 @@
 
 #include "core/documents/capitolato.h"
 #include "ui/documents/capitolato_window.h"
+#include "ui/platform/qt_text.h"
 
 namespace rooftop {
 
@@ -37,7 +38,7 @@ CapitolatoWindow* CapitolatoViewers::windowFor(std::string_view name) {
     windows_.emplace(std::string(name), w);
     connect(w, &CapitolatoWindow::optionsScreenWanted, this, [this] { showOptionsScreen_(); });
     connect(w, &CapitolatoWindow::windowWanted, this,
-            [this](const QString& target) { show(target.toStdString()); });
+            [this](const QString& target) { show(stdText(target)); });
     connect(w, &CapitolatoWindow::printed, this, [this, w] { closeAfterPrint(w); });
     return w;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/platform/fonts.h"
 #include "ui/platform/page_output.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 
@@ -20,10 +21,6 @@
 namespace rooftop {
 
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QRect pixels(const TwipsRect& r) {
     return {twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
@@ -91,9 +88,9 @@ class CaptionButton final : public QPushButton {
 
 CapitolatoWindow::CapitolatoWindow(const CapitolatoWindowData& data, PageOutput& output,
                                    QWidget* parent)
-    : QWidget(parent), data_(data), output_(output), page_(text(data.document), data.container) {
-    setObjectName(text(data.name));
-    setWindowTitle(text(data.caption));
+    : QWidget(parent), data_(data), output_(output), page_(qtText(data.document), data.container) {
+    setObjectName(qtText(data.name));
+    setWindowTitle(qtText(data.caption));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAutoFillBackground(true);
@@ -115,7 +112,7 @@ void CapitolatoWindow::buildControls() {
 
     for (const CapitolatoButton& button : capitolatoButtons(data_.name)) {
         auto* command = new CaptionButton(this);
-        command->setObjectName(text(button.control));
+        command->setObjectName(qtText(button.control));
         command->setGeometry(pixels(buttonBox(button)));
         command->setFont(designedFont("MS Sans Serif", FontKind::Sans, 8.25));
         connect(command, &QPushButton::clicked, this, [this, &button] { buttonClicked(button); });
@@ -125,8 +122,8 @@ void CapitolatoWindow::buildControls() {
 void CapitolatoWindow::applyButtonCaptions() {
     const bool hasPrinter = output_.hasPrinter();
     for (const CapitolatoButton& button : capitolatoButtons(data_.name)) {
-        if (auto* command = findChild<QPushButton*>(text(button.control))) {
-            command->setText(text(buttonCaption(button, hasPrinter)));
+        if (auto* command = findChild<QPushButton*>(qtText(button.control))) {
+            command->setText(qtText(buttonCaption(button, hasPrinter)));
         }
     }
 }
@@ -210,7 +207,7 @@ void CapitolatoWindow::buttonClicked(const CapitolatoButton& button) {
         break;
     case ButtonAction::ShowWindow:
         hide();
-        emit windowWanted(text(button.target));
+        emit windowWanted(qtText(button.target));
         break;
     case ButtonAction::Print:
         print();
@@ -237,7 +234,7 @@ void CapitolatoWindow::print() {
                     }};
     const bool done = output_.hasPrinter()
                           ? output_.printAtOnce(page, this)
-                          : output_.saveAsPdf(page, text(pdfFileName(data_)), this);
+                          : output_.saveAsPdf(page, qtText(pdfFileName(data_)), this);
     if (done) {
         emit printed();
         return;

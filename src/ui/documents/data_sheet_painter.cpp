@@ -1,6 +1,7 @@
 #include "ui/documents/data_sheet_painter.h"
 
 #include "ui/platform/fonts.h"
+#include "ui/platform/qt_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,10 +18,6 @@ namespace {
 
 // A screen pixel of the design, 1/96 inch: the width of the page's rules.
 constexpr double kRuleWidth = 15;
-
-QString qText(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QRectF rectOf(const TwipsRect& r) {
     return QRectF(r.left, r.top, r.width, r.height);
@@ -45,7 +42,7 @@ void paintSheetText(QPainter& painter, const SheetText& text) {
     if (text.text.empty()) {
         return;
     }
-    const QString s = QString::fromStdString(text.text);
+    const QString s = qtText(text.text);
     const QRectF box = rectOf(text.box);
     const bool centred = text.align == SheetAlign::Centre;
     if (text.wrap) {
@@ -75,14 +72,14 @@ void paintSheetText(QPainter& painter, const SheetText& text) {
 
 QFont sheetFont(SheetFont role) {
     const FontSpec design = sheetFontSpec(role);
-    QFont font = pageFont(qText(design.family), FontKind::Sans, design.pointSize, design.bold);
+    QFont font = pageFont(qtText(design.family), FontKind::Sans, design.pointSize, design.bold);
     // Unhinted advances scale with the size, so the fit holds on every device.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
 double sheetTextWidth(std::string_view text, SheetFont role) {
-    return QFontMetricsF(sheetFont(role)).horizontalAdvance(qText(text));
+    return QFontMetricsF(sheetFont(role)).horizontalAdvance(qtText(text));
 }
 
 QFont fittedSheetFont(const SheetText& text) {
@@ -91,7 +88,7 @@ QFont fittedSheetFont(const SheetText& text) {
         return font;
     }
     // The widest of its lines decides.
-    const QStringList lines = QString::fromStdString(text.text).split('\n');
+    const QStringList lines = qtText(text.text).split('\n');
     const auto widest = [&lines](const QFont& candidate) {
         const QFontMetricsF metrics(candidate);
         double width = 0;
@@ -122,7 +119,7 @@ QString sheetPictureResource(std::string_view key) {
     if (key == "logo") {
         return QStringLiteral(":/pictures/logo.svg");
     }
-    return QStringLiteral(":/pictures/datasheet_%1.svg").arg(qText(key).toLower());
+    return QStringLiteral(":/pictures/datasheet_%1.svg").arg(qtText(key).toLower());
 }
 
 void paintDataSheet(QPainter& painter, const DataSheetPage& page) {

@@ -6,6 +6,7 @@
 #include "ui/platform/locale_dates.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_frame.h"
 
@@ -22,10 +23,6 @@
 namespace rooftop {
 
 namespace {
-
-QString qText(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The page area, picCanvas: paints what the window holds.
 class SheetCanvas final : public QWidget {
@@ -48,8 +45,8 @@ class SheetCanvas final : public QWidget {
 };
 
 QPushButton* makeButton(const SheetButton& button, QWidget* parent) {
-    auto* b = new QPushButton(qText(button.caption), parent);
-    b->setObjectName(qText(button.control));
+    auto* b = new QPushButton(qtText(button.caption), parent);
+    b->setObjectName(qtText(button.control));
     b->setGeometry(twipsToPixels(button.box.left), twipsToPixels(button.box.top),
                    twipsToPixels(button.box.width), twipsToPixels(button.box.height));
     return b;
@@ -62,8 +59,8 @@ DataSheetWindow::DataSheetWindow(ProgramState& state, MessagePresenter& messages
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       state_(state), messages_(messages), output_(output), page_(newDataSheetPage()) {
-    setObjectName(qText(kSheetWindowCaption));
-    setWindowTitle(qText(kSheetWindowCaption));
+    setObjectName(qtText(kSheetWindowCaption));
+    setWindowTitle(qtText(kSheetWindowCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
 
@@ -87,7 +84,7 @@ void DataSheetWindow::fill() {
     context.dateText = todayText();
     context.decimalSeparator = decimalSeparator();
     fillDataSheet(page_, state_.report, context);
-    pdfButton_->setText(qText(sheetPdfButtonCaption(state_.LanguageCode)));
+    pdfButton_->setText(qtText(sheetPdfButtonCaption(state_.LanguageCode)));
     canvas_->update();
 }
 
@@ -102,8 +99,7 @@ void DataSheetWindow::print() {
 }
 
 void DataSheetWindow::savePdf() {
-    output_.saveAsPdf(printPage(),
-                      QString::fromStdString(sheetPdfFileName(state_.report, state_.LanguageCode)),
+    output_.saveAsPdf(printPage(), qtText(sheetPdfFileName(state_.report, state_.LanguageCode)),
                       this);
 }
 
@@ -117,9 +113,7 @@ void DataSheetWindow::printAtOnce() {
         output_.printAtOnce(page, this);
     } else {
         messages_.show(noPrinterMessage(state_.LanguageCode), this);
-        output_.saveAsPdf(
-            page, QString::fromStdString(sheetPdfFileName(state_.report, state_.LanguageCode)),
-            this);
+        output_.saveAsPdf(page, qtText(sheetPdfFileName(state_.report, state_.LanguageCode)), this);
     }
     close();
 }

@@ -1,5 +1,5 @@
 #include "ui/documents/project_commands.h"
-#include "ui/documents/project_words.h"
+#include "ui/platform/own_words.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,16 +13,16 @@ namespace {
 
 struct MenuItem {
     const char* name;
-    ProjectText text;
+    OwnTextKey text;
 };
 
 constexpr MenuItem kItems[] = {
-    {"mnuProgetto", ProjectText::ProjectMenu},
-    {"mnuNuovoProgetto", ProjectText::NewProject},
-    {"mnuApriProgetto", ProjectText::OpenProject},
-    {"mnuSalvaProgetto", ProjectText::SaveProject},
-    {"mnuSalvaProgettoConNome", ProjectText::SaveProjectAs},
-    {"mnuProgettiRecenti", ProjectText::RecentProjects},
+    {"mnuProgetto", "project_menu"},
+    {"mnuNuovoProgetto", "new_project"},
+    {"mnuApriProgetto", "open_project"},
+    {"mnuSalvaProgetto", "save_project"},
+    {"mnuSalvaProgettoConNome", "save_project_as"},
+    {"mnuProgettiRecenti", "recent_projects"},
 };
 
 // The recent files, numbered for the keyboard, each opening its file.
@@ -31,7 +31,7 @@ void listRecent(QWidget* window, QMenu* recent, ProjectCommands& commands) {
     const QStringList paths = commands.recentProjects();
     if (paths.isEmpty()) {
         QAction* none = recent->addAction(
-            projectWords(ProjectText::NoRecentProjects, recent->property("languageCode").toInt()));
+            ownWords("no_recent_projects", recent->property("languageCode").toInt()));
         none->setEnabled(false);
         return;
     }
@@ -86,14 +86,14 @@ void applyProjectMenuTexts(QMenu* menu, int languageCode) {
     for (const MenuItem& item : kItems) {
         const QString name = item.name;
         if (menu->objectName() == name) {
-            menu->setTitle(projectWords(item.text, languageCode));
+            menu->setTitle(ownWords(item.text, languageCode));
         } else if (auto* submenu = menu->findChild<QMenu*>(name)) {
-            submenu->setTitle(projectWords(item.text, languageCode));
+            submenu->setTitle(ownWords(item.text, languageCode));
             submenu->setProperty("languageCode", languageCode);
         } else {
             for (QAction* action : menu->actions()) {
                 if (action->objectName() == name) {
-                    action->setText(projectWords(item.text, languageCode));
+                    action->setText(ownWords(item.text, languageCode));
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include "core/texts/file_texts.h"
 #include "ui/documents/project_recovery.h"
 #include "ui/platform/locale_dates.h"
+#include "ui/platform/qt_text.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,7 +21,7 @@ namespace {
 constexpr int kRecoveryDelayMs = 400;
 
 std::string displayName(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdString();
+    return stdText(QDir::toNativeSeparators(path));
 }
 
 std::string nowText() {

@@ -2,17 +2,19 @@
 
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
+#include "core/texts/file_texts.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/common/program_state.h"
 #include "ui/documents/project_dialogs.h"
 #include "ui/documents/project_document.h"
 #include "ui/documents/project_recovery.h"
 #include "ui/documents/project_window.h"
-#include "ui/documents/project_words.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/locale_dates.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/own_words.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/window_placement.h"
 
 #include <QDir>
@@ -106,12 +108,11 @@ bool ProjectSession::keepOrSaveChanges(QWidget* from) {
         return true;
     }
     const std::string name = document_->project().info.name.empty()
-                                 ? std::string(projectText(ProjectText::Untitled, language()))
+                                 ? std::string(ownText("untitled", language()))
                                  : document_->project().info.name;
-    switch (dialogs_.ask(from, projectWords(ProjectText::UnsavedQuestion, language(), {name}),
-                         projectWords(ProjectText::SaveAnswer, language()),
-                         projectWords(ProjectText::DiscardAnswer, language()),
-                         projectWords(ProjectText::CancelButton, language()))) {
+    switch (dialogs_.ask(from, ownWords("unsaved_changes_question", language(), {name}),
+                         ownWords("save", language()), ownWords("dont_save", language()),
+                         ownWords("cancel", language()))) {
     case ProjectDialogs::Answer::Yes:
         return save(from);
     case ProjectDialogs::Answer::No:
@@ -131,8 +132,7 @@ void ProjectSession::newProject(QWidget* from) {
 }
 
 void ProjectSession::openProject(QWidget* from) {
-    const QString path =
-        files_.openPath(from, projectWords(ProjectText::ProjectFileFilter, language()));
+    const QString path = files_.openPath(from, ownWords("project_file_filter", language()));
     if (!path.isEmpty()) {
         openFile(path, from);
     }
@@ -152,12 +152,12 @@ bool ProjectSession::openFile(const QString& path, QWidget* from) {
     bool readOnly = false;
     if (!document_->holdsLockOf(path) &&
         lockProjectFile(lock, path) == FileLock::Outcome::HeldElsewhere) {
-        const std::string name = QDir::toNativeSeparators(path).toStdString();
+        const std::string name = stdText(QDir::toNativeSeparators(path));
         const QString question =
-            fileWords(FileText::OpenedElsewhereQuestion, language(),
-                      {name, lockHolderText(withLocalTime(lock.holder()), language())});
-        if (dialogs_.ask(from, question, fileWords(FileText::OpenReadOnlyAnswer, language()),
-                         projectWords(ProjectText::CancelButton, language()),
+            ownWords("opened_elsewhere_question", language(),
+                     {name, lockHolderText(withLocalTime(lock.holder()), language())});
+        if (dialogs_.ask(from, question, ownWords("open_read_only", language()),
+                         ownWords("cancel", language()),
                          QString()) != ProjectDialogs::Answer::Yes) {
             return false;
         }
@@ -205,13 +205,11 @@ bool ProjectSession::saveAs(QWidget* from) {
     if (!document_->isOpen()) {
         return false;
     }
-    const QString suggested =
-        !document_->path().isEmpty()
-            ? document_->path()
-            : QString::fromStdString(projectFileName(document_->project(), language()));
-    const QString path =
-        files_.savePath(from, suggested, projectWords(ProjectText::ProjectFileFilter, language()),
-                        QString::fromUtf8(kProjectFileSuffix.data()));
+    const QString suggested = !document_->path().isEmpty()
+                                  ? document_->path()
+                                  : qtText(projectFileName(document_->project(), language()));
+    const QString path = files_.savePath(
+        from, suggested, ownWords("project_file_filter", language()), qtText(kProjectFileSuffix));
     if (path.isEmpty()) {
         return false;
     }
@@ -231,11 +229,10 @@ bool ProjectSession::saveTo(const QString& path, QWidget* from) {
 }
 
 bool ProjectSession::changedOnDisk(QWidget* from) {
-    const std::string name = QDir::toNativeSeparators(document_->path()).toStdString();
-    switch (dialogs_.ask(from, fileWords(FileText::ChangedOnDiskQuestion, language(), {name}),
-                         fileWords(FileText::SaveAsAnswer, language()),
-                         fileWords(FileText::ReloadAnswer, language()),
-                         projectWords(ProjectText::CancelButton, language()))) {
+    const std::string name = stdText(QDir::toNativeSeparators(document_->path()));
+    switch (dialogs_.ask(from, ownWords("changed_on_disk_question", language(), {name}),
+                         ownWords("save_as", language()), ownWords("reload", language()),
+                         ownWords("cancel", language()))) {
     case ProjectDialogs::Answer::Yes:
         return saveAs(from);
     case ProjectDialogs::Answer::No:
@@ -330,12 +327,12 @@ bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
         return false;
     }
     const Project& project = document_->project();
-    QString suggested = QString::fromStdString(submittalFileName(project, language()));
+    QString suggested = qtText(submittalFileName(project, language()));
     if (!document_->path().isEmpty()) {
         suggested = QFileInfo(document_->path()).dir().filePath(suggested);
     }
-    const QString path = files_.savePath(
-        from, suggested, projectWords(ProjectText::PdfFileFilter, language()), ".pdf");
+    const QString path =
+        files_.savePath(from, suggested, ownWords("pdf_file_filter", language()), ".pdf");
     if (path.isEmpty()) {
         return false;
     }
@@ -343,9 +340,9 @@ bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
                                    psychrometricCharts};
     QString why;
     if (!submittal_.write(project, document_->reviews(), context, path, why)) {
-        messages_.show(fileNotSavedMessage(QDir::toNativeSeparators(path).toStdString(),
-                                           why.toStdString(), language()),
-                       from);
+        messages_.show(
+            fileNotSavedMessage(stdText(QDir::toNativeSeparators(path)), stdText(why), language()),
+            from);
         return false;
     }
     if (const auto missing = unitsWithoutSheetMessage(project, language())) {
@@ -356,7 +353,7 @@ bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
 
 void ProjectSession::offerRecovery(QWidget* from) {
     // Before any language is chosen, the system's.
-    const int language = languageBeforeChoice(state_.LanguageCode, QLocale().name().toStdString());
+    const int language = languageBeforeChoice(state_.LanguageCode, stdText(QLocale().name()));
     for (const RecoveryCopy& copy : ProjectRecovery::orphans(document_->recovery().folder())) {
         LoadedProject loaded = loadProjectFile(copy.copyPath, language);
         if (!loaded.project) {
@@ -365,15 +362,12 @@ void ProjectSession::offerRecovery(QWidget* from) {
             continue;
         }
         const std::string name = loaded.project->info.name.empty()
-                                     ? std::string(projectText(ProjectText::Untitled, language))
+                                     ? std::string(ownText("untitled", language))
                                      : loaded.project->info.name;
-        const std::string when =
-            QLocale().toString(copy.written, QLocale::ShortFormat).toStdString();
-        switch (dialogs_.ask(from,
-                             projectWords(ProjectText::RestoreQuestion, language, {name, when}),
-                             projectWords(ProjectText::RestoreAnswer, language),
-                             projectWords(ProjectText::DiscardCopyAnswer, language),
-                             projectWords(ProjectText::LaterAnswer, language))) {
+        const std::string when = stdText(QLocale().toString(copy.written, QLocale::ShortFormat));
+        switch (dialogs_.ask(from, ownWords("restore_question", language, {name, when}),
+                             ownWords("restore", language), ownWords("discard", language),
+                             ownWords("later", language))) {
         case ProjectDialogs::Answer::Yes:
             if (document_->restore(std::move(*loaded.project), std::move(loaded.reviews), copy)) {
                 showWindow(from);

@@ -6,9 +6,9 @@
 #include "ui/documents/project_dialogs.h"
 #include "ui/documents/project_document.h"
 #include "ui/documents/project_session.h"
-#include "ui/documents/project_words.h"
 #include "ui/platform/locale_dates.h"
 #include "ui/platform/locale_numbers.h"
+#include "ui/platform/own_words.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,34 +31,28 @@ namespace rooftop {
 
 namespace {
 
-using T = ProjectText;
-
-QString qText(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // A date of the file as the user reads dates.
 struct Caption {
     const char* label;
-    T text;
+    OwnTextKey text;
 };
 
 constexpr Caption kCaptions[] = {
-    {"LabelNomeProgetto", T::NameCaption},
-    {"LabelCliente", T::ClientCaption},
-    {"LabelRiferimento", T::ReferenceCaption},
-    {"LabelNote", T::NotesCaption},
+    {"LabelNomeProgetto", "project"},
+    {"LabelCliente", "client"},
+    {"LabelRiferimento", "site_reference"},
+    {"LabelNote", "notes"},
 };
 
 struct Command {
     const char* button;
-    T text;
+    OwnTextKey text;
 };
 
 constexpr Command kCommands[] = {
-    {"ApriUnita", T::OpenUnitButton},  {"DuplicaUnita", T::DuplicateButton},
-    {"RimuoviUnita", T::RemoveButton}, {"SuUnita", T::MoveUpButton},
-    {"GiuUnita", T::MoveDownButton},   {"EsportaPdf", T::ExportPdfButton},
+    {"ApriUnita", "open_unit"}, {"DuplicaUnita", "duplicate"},
+    {"RimuoviUnita", "remove"}, {"SuUnita", "up"},
+    {"GiuUnita", "down"},       {"EsportaPdf", "export_submittal_pdf"},
 };
 
 } // namespace
@@ -110,7 +104,7 @@ void ProjectWindow::buildControls() {
 
     const auto edited = [this](ProjectDocument::Field field, const QString& text) {
         if (!refreshing_) {
-            session_.document().setField(field, text.toStdString());
+            session_.document().setField(field, stdText(text));
         }
     };
     connect(name_, &QLineEdit::textEdited, this,
@@ -194,16 +188,16 @@ void ProjectWindow::buildMenus() {
 void ProjectWindow::applyTexts() {
     const int language = state_.LanguageCode;
     for (const Caption& caption : kCaptions) {
-        findChild<QLabel*>(caption.label)->setText(projectWords(caption.text, language) + ":");
+        findChild<QLabel*>(caption.label)->setText(ownWords(caption.text, language) + ":");
     }
     for (const Command& command : kCommands) {
-        findChild<QPushButton*>(command.button)->setText(projectWords(command.text, language));
+        findChild<QPushButton*>(command.button)->setText(ownWords(command.text, language));
     }
-    findChild<QGroupBox*>("GruppoUnita")->setTitle(projectWords(T::UnitsCaption, language));
+    findChild<QGroupBox*>("GruppoUnita")->setTitle(ownWords("units", language));
     QStringList headings;
     for (const ScheduleColumnInfo& column : kScheduleColumns) {
         // On two lines, so the figures rather than their headings set the widths.
-        QString heading = projectWords(column.heading, language);
+        QString heading = ownWords(column.heading, language);
         if (const qsizetype blank = heading.lastIndexOf(' '); blank > 0) {
             heading[blank] = '\n';
         }
@@ -212,9 +206,9 @@ void ProjectWindow::applyTexts() {
     units_->setHorizontalHeaderLabels(headings);
     QMenu* menu = findChild<QMenu*>("mnuProgetto");
     applyProjectMenuTexts(menu, language);
-    findChild<QAction*>("mnuEsportaPdf")->setText(projectWords(T::ExportPdfButton, language));
-    charts_->setText(projectWords(T::ChartsInPdf, language));
-    findChild<QAction*>("mnuChiudiProgetto")->setText(projectWords(T::CloseProject, language));
+    findChild<QAction*>("mnuEsportaPdf")->setText(ownWords("export_submittal_pdf", language));
+    charts_->setText(ownWords("with_psychrometric_charts", language));
+    findChild<QAction*>("mnuChiudiProgetto")->setText(ownWords("close_project", language));
     refresh();
 }
 
@@ -228,25 +222,23 @@ void ProjectWindow::refresh() {
     refreshing_ = true;
     const auto show = [](QLineEdit* edit, const std::string& text) {
         // Only a change from elsewhere is written, so typing keeps its cursor.
-        if (edit->text().toStdString() != text) {
-            edit->setText(qText(text));
+        if (stdText(edit->text()) != text) {
+            edit->setText(qtText(text));
         }
     };
     show(name_, info.name);
     show(client_, info.client);
     show(reference_, info.reference);
-    if (notes_->toPlainText().toStdString() != info.notes) {
-        notes_->setPlainText(qText(info.notes));
+    if (stdText(notes_->toPlainText()) != info.notes) {
+        notes_->setPlainText(qtText(info.notes));
     }
     refreshing_ = false;
-    dates_->setText(projectWords(T::CreatedCaption, language) + " " + localDateTime(info.created) +
-                    "   " + projectWords(T::ModifiedCaption, language) + " " +
-                    localDateTime(info.modified));
+    dates_->setText(ownWords("created", language) + " " + localDateTime(info.created) + "   " +
+                    ownWords("modified", language) + " " + localDateTime(info.modified));
 
-    const QString name = info.name.empty() ? projectWords(T::Untitled, language) : qText(info.name);
-    setWindowTitle(
-        name + "[*] - " + projectWords(T::WindowTitle, language) +
-        (document.isReadOnly() ? fileWords(FileText::ReadOnlyMark, language) : QString()));
+    const QString name = info.name.empty() ? ownWords("untitled", language) : qtText(info.name);
+    setWindowTitle(name + "[*] - " + ownWords("project", language) +
+                   (document.isReadOnly() ? ownWords("read_only_mark", language) : QString()));
     setWindowModified(document.isModified());
     statusBar()->showMessage(QDir::toNativeSeparators(document.path()));
     fillTable();
@@ -266,9 +258,9 @@ void ProjectWindow::fillTable() {
         const UnitReview review =
             unitIndex < document.reviews().size() ? document.reviews()[unitIndex] : UnitReview{};
         const QString why =
-            qText(unitReviewText(project.units[unitIndex], review, language, separator));
+            qtText(unitReviewText(project.units[unitIndex], review, language, separator));
         for (int c = 0; c < static_cast<int>(kScheduleColumnCount); ++c) {
-            auto* item = new QTableWidgetItem(qText(rows[unitIndex][static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(qtText(rows[unitIndex][static_cast<std::size_t>(c)]));
             if (kScheduleColumns[static_cast<std::size_t>(c)].number) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
@@ -329,11 +321,8 @@ void ProjectWindow::removeUnit() {
     }
     const ProjectUnit& unit = session_.document().project().units[static_cast<std::size_t>(row)];
     const int language = state_.LanguageCode;
-    if (session_.dialogs().ask(this,
-                               QString::fromStdString(withArguments(
-                                   projectText(T::RemoveUnitQuestion, language), {unit.tag})),
-                               projectWords(T::RemoveAnswer, language),
-                               projectWords(T::CancelButton, language),
+    if (session_.dialogs().ask(this, ownWords("remove_unit_question", language, {unit.tag}),
+                               ownWords("remove", language), ownWords("cancel", language),
                                QString()) != ProjectDialogs::Answer::Yes) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "ui/documents/submittal_writer.h"
 #include "ui/platform/locale_dates.h"
 #include "ui/platform/locale_numbers.h"
+#include "ui/platform/qt_text.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -16,26 +17,25 @@ int exportSubmittal(const SubmittalWriter& writer, const QString& projectPath,
                     QTextStream& errors) {
     const LoadedProject loaded = loadProjectFile(projectPath, languageCode);
     if (loaded.refusal) {
-        errors << QString::fromStdString(loaded.refusal->text) << '\n';
+        errors << qtText(loaded.refusal->text) << '\n';
         return 2;
     }
     const char separator = decimalSeparator();
     if (const auto review =
             reviewMessage(*loaded.project, loaded.reviews, languageCode, separator)) {
-        errors << QString::fromStdString(review->text) << '\n';
+        errors << qtText(review->text) << '\n';
     }
     const SubmittalContext context{languageCode, todayText(), separator, psychrometricCharts};
     QString why;
     if (!writer.write(*loaded.project, loaded.reviews, context, pdfPath, why)) {
-        errors << QString::fromStdString(
-                      fileNotSavedMessage(QDir::toNativeSeparators(pdfPath).toStdString(),
-                                          why.toStdString(), languageCode)
-                          .text)
+        errors << qtText(fileNotSavedMessage(stdText(QDir::toNativeSeparators(pdfPath)),
+                                             stdText(why), languageCode)
+                             .text)
                << '\n';
         return 2;
     }
     if (const auto missing = unitsWithoutSheetMessage(*loaded.project, languageCode)) {
-        errors << QString::fromStdString(missing->text) << '\n';
+        errors << qtText(missing->text) << '\n';
         return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "ui/calculation/psychrometric_chart.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/documents/data_sheet_painter.h"
+#include "ui/platform/qt_text.h"
 
 #include <QPainter>
 
@@ -95,7 +96,7 @@ bool SubmittalWriter::write(const Project& project, const std::vector<UnitReview
                             QString& why) const {
     FileProblem problem;
     if (!writePdf(printPages(project, reviews, context), path, &problem)) {
-        why = QString::fromStdString(fileProblemText(problem, context.languageCode));
+        why = qtText(fileProblemText(problem, context.languageCode));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/common/file_lock.h"
 #include "core/documents/data_sheet_content.h"
+#include "ui/platform/qt_text.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -21,7 +22,7 @@ inline std::string todayText() {
     std::array<std::string, 12> months;
     for (int m = 1; m <= 12; ++m) {
         months[static_cast<std::size_t>(m - 1)] =
-            locale.monthName(m, QLocale::ShortFormat).toStdString();
+            stdText(locale.monthName(m, QLocale::ShortFormat));
     }
     return sheetDateText(today.year(), today.month(), today.day(), months);
 }
@@ -29,7 +30,7 @@ inline std::string todayText() {
 // A UTC date and time as files keep it ("2024-05-01T10:15:00Z") in the user's
 // time zone and locale; empty for a text that is none.
 inline QString localDateTime(const std::string& iso) {
-    const QDateTime when = QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
+    const QDateTime when = QDateTime::fromString(qtText(iso), Qt::ISODate);
     return when.isValid() ? QLocale().toString(when.toLocalTime(), QLocale::ShortFormat)
                           : QString();
 }
@@ -37,7 +38,7 @@ inline QString localDateTime(const std::string& iso) {
 // Who holds a file, since when in the user's time.
 inline LockHolder withLocalTime(LockHolder holder) {
     if (const QString since = localDateTime(holder.since); !since.isEmpty()) {
-        holder.since = since.toStdString();
+        holder.since = stdText(since);
     }
     return holder;
 }

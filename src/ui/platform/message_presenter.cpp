@@ -1,4 +1,5 @@
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/qt_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,7 +9,7 @@ namespace rooftop {
 void BoxMessagePresenter::show(const Message& message, QWidget* parent) {
     QMessageBox box(parent);
     box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(QString::fromStdString(message.text));
+    box.setText(qtText(message.text));
     switch (message.icon) {
     case MessageIcon::Error:
         box.setIcon(QMessageBox::Critical);

@@ -5,6 +5,7 @@
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/print_server.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/replacing_file_device.h"
 
 #include <QFile>
@@ -133,7 +134,7 @@ bool DesktopPageOutput::printAtOnce(const Page& page, QWidget* parent) {
 }
 
 bool DesktopPageOutput::printOn(QPrinter& printer, const Page& page, QWidget* parent) {
-    const std::string name = printer.printerName().toStdString();
+    const std::string name = stdText(printer.printerName());
     if (const auto refusal = printerRefusal(printer.printerName())) {
         messages_.show(printFailedMessage(refusal->failure, name, refusal->detail), parent);
         return false;
@@ -162,7 +163,7 @@ bool DesktopPageOutput::saveAsPdf(const Page& page, const QString& suggestedName
         return false;
     }
     if (!writePdf(page, path)) {
-        messages_.show(fileNotWrittenMessage(path.toStdString()), parent);
+        messages_.show(fileNotWrittenMessage(stdText(path)), parent);
         return false;
     }
     return true;

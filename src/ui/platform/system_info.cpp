@@ -1,6 +1,7 @@
 #include "ui/platform/system_info.h"
 
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/qt_text.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -20,19 +21,14 @@ namespace rooftop {
 
 namespace {
 
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 #ifdef Q_OS_WIN
 std::optional<std::string> readLocalMachine(std::string_view key, std::string_view value) {
-    QSettings registry("HKEY_LOCAL_MACHINE\\" + QString::fromUtf8(key.data(), key.size()),
-                       QSettings::NativeFormat);
-    const QString name = QString::fromUtf8(value.data(), value.size());
+    QSettings registry("HKEY_LOCAL_MACHINE\\" + qtText(key), QSettings::NativeFormat);
+    const QString name = qtText(value);
     if (!registry.contains(name)) {
         return std::nullopt;
     }
-    return registry.value(name).toString().toStdString();
+    return stdText(registry.value(name).toString());
 }
 #endif
 
@@ -41,10 +37,9 @@ std::optional<std::string> readLocalMachine(std::string_view key, std::string_vi
 void DesktopSystemInfo::start(QWidget* parent) {
     const Message unavailable = sysInfoUnavailable();
 #ifdef Q_OS_WIN
-    const auto program = sysInfoProgram(readLocalMachine, [](const std::string& path) {
-        return QFileInfo::exists(QString::fromStdString(path));
-    });
-    if (!program || !QProcess::startDetached(text(*program), {})) {
+    const auto program = sysInfoProgram(
+        readLocalMachine, [](const std::string& path) { return QFileInfo::exists(qtText(path)); });
+    if (!program || !QProcess::startDetached(qtText(*program), {})) {
         messages_.show(unavailable, parent);
     }
 #else
@@ -62,17 +57,17 @@ void DesktopSystemInfo::start(QWidget* parent) {
 SystemFacts gatherSystemFacts() {
     SystemFacts facts;
     if (QSysInfo::productType() != "unknown") {
-        facts.operatingSystem = QSysInfo::prettyProductName().toStdString();
+        facts.operatingSystem = stdText(QSysInfo::prettyProductName());
     }
     if (QSysInfo::kernelType() != "unknown" && !QSysInfo::kernelType().isEmpty()) {
-        facts.kernel = (QSysInfo::kernelType() + " " + QSysInfo::kernelVersion()).toStdString();
+        facts.kernel = stdText(QSysInfo::kernelType() + " " + QSysInfo::kernelVersion());
     }
     if (QSysInfo::currentCpuArchitecture() != "unknown") {
-        facts.architecture = QSysInfo::currentCpuArchitecture().toStdString();
+        facts.architecture = stdText(QSysInfo::currentCpuArchitecture());
     }
     facts.qtVersion = qVersion();
     for (const QScreen* screen : QGuiApplication::screens()) {
-        facts.screens.push_back({screen->name().toStdString(), screen->size().width(),
+        facts.screens.push_back({stdText(screen->name()), screen->size().width(),
                                  screen->size().height(), qRound(screen->logicalDotsPerInch())});
     }
     return facts;
@@ -89,11 +84,11 @@ SystemInfoWindow::SystemInfoWindow(const std::vector<InfoRow>& rows, QWidget* pa
     form->setLabelAlignment(Qt::AlignLeft);
     form->setHorizontalSpacing(18);
     for (const InfoRow& row : rows) {
-        auto* label = new QLabel(text(row.label), this);
+        auto* label = new QLabel(qtText(row.label), this);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        auto* value = new QLabel(text(row.value), this);
+        auto* value = new QLabel(qtText(row.value), this);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(label, value);
     }

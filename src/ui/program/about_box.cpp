@@ -2,6 +2,7 @@
 
 #include "core/program/program_identity.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/svg_picture.h"
 #include "ui/platform/system_info.h"
 #include "ui/platform/window_frame.h"
@@ -14,10 +15,6 @@
 namespace rooftop {
 
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Twips of the client area: left, top, width, height.
 void place(QWidget* control, double left, double top, double width, double height) {
@@ -43,7 +40,7 @@ AboutBox::AboutBox(const std::string& version, SystemInfo& systemInfo, QWidget* 
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const QString title = QApplication::applicationDisplayName();
-    setWindowTitle(text(aboutCaption(title.toStdString())));
+    setWindowTitle(qtText(aboutCaption(stdText(title))));
     setFixedSize(clientPixels(5625, 4080));
     move(pointPixels(2340, 1935));
     setFont(designedFont("MS Sans Serif", FontKind::Sans, 8.25));
@@ -57,11 +54,11 @@ AboutBox::AboutBox(const std::string& version, SystemInfo& systemInfo, QWidget* 
     titleLabel->setFont(designedFont("MS Sans Serif", FontKind::Sans, 12, true));
     place(titleLabel, 1050, 240, 3885, 480);
 
-    auto* description = new QLabel(text(kMakerNotice), this);
+    auto* description = new QLabel(qtText(kMakerNotice), this);
     description->setObjectName("lblDescription");
     place(description, 1080, 840, 3525, 330);
 
-    auto* versionLabel = new QLabel(text(aboutVersionText(parseProgramVersion(version))), this);
+    auto* versionLabel = new QLabel(qtText(aboutVersionText(parseProgramVersion(version))), this);
     versionLabel->setObjectName("lblVersion");
     place(versionLabel, 1080, 1320, 2805, 225);
 
@@ -69,7 +66,7 @@ AboutBox::AboutBox(const std::string& version, SystemInfo& systemInfo, QWidget* 
     line(this, 2445, 1, QColor(128, 128, 128))->setObjectName("Line1");
     line(this, 2460, 2, Qt::white);
 
-    auto* disclaimer = new QLabel(text(kCopyWarningItalian), this);
+    auto* disclaimer = new QLabel(qtText(kCopyWarningItalian), this);
     disclaimer->setObjectName("lblDisclaimer");
     disclaimer->setWordWrap(true);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);

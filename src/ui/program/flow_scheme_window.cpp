@@ -2,6 +2,7 @@
 
 #include "core/data/model_catalogue.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/svg_picture.h"
 #include "ui/platform/window_frame.h"
 
@@ -41,7 +42,7 @@ FlowSchemeWindow::FlowSchemeWindow(Series series, QWidget* screen)
       screen_(screen) {
     const auto index = static_cast<std::size_t>(series);
     const SchemeLayout& layout = kSchemes[index];
-    const QString seriesWord = QString::fromUtf8(kSeriesNames[index].data());
+    const QString seriesWord = qtText(kSeriesNames[index]);
     setObjectName(seriesWord);
     setWindowTitle("Schema " + seriesWord);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -5,6 +5,8 @@
 #include "core/texts/language_texts.h"
 #include "ui/common/program_state.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/own_words.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/svg_picture.h"
 
 #include <QAction>
@@ -20,10 +22,6 @@
 namespace rooftop {
 
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 struct FlagPicture {
     std::string_view control;
@@ -91,8 +89,8 @@ void OptionsScreen::buildControls() {
     seriesFont.setBold(true);
     for (std::size_t i = 0; i < kSeriesNames.size(); ++i) {
         auto* button = new QToolButton(central);
-        button->setObjectName(text(kSeriesNames[i]));
-        button->setText(text(kSeriesNames[i]));
+        button->setObjectName(qtText(kSeriesNames[i]));
+        button->setText(qtText(kSeriesNames[i]));
         button->setIcon(QIcon(":/pictures/product.svg"));
         button->setIconSize(QSize(150, 113));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -112,7 +110,7 @@ void OptionsScreen::buildControls() {
     languages->setExclusive(true);
     for (std::size_t i = 0; i < std::size(kFlags); ++i) {
         auto* button = new QToolButton(central);
-        button->setObjectName(text(kFlags[i].control));
+        button->setObjectName(qtText(kFlags[i].control));
         button->setAccessibleName(kFlags[i].language);
         button->setIcon(QIcon(kFlags[i].picture));
         button->setIconSize(QSize(54, 36));
@@ -180,9 +178,9 @@ void OptionsScreen::buildMenus() {
     QMenu* calculations = addMenu("mnuCalcola");
     for (const SeriesMenuItem& item : kSeriesMenuItems) {
         QAction* action =
-            addItem(calculations, text(item.control),
+            addItem(calculations, qtText(item.control),
                     QKeySequence(QString("Ctrl+") + QChar::fromLatin1(item.shortcutLetter)));
-        action->setText(text(item.caption));
+        action->setText(qtText(item.caption));
         const Series series = item.series;
         connect(action, &QAction::triggered, this,
                 [this, series] { navigator_.openSeries(series); });
@@ -200,8 +198,8 @@ void OptionsScreen::buildMenus() {
 }
 
 void OptionsScreen::applyText(const ControlText& item) {
-    const QString name = text(item.control);
-    const QString value = text(item.text);
+    const QString name = qtText(item.control);
+    const QString value = qtText(item.text);
     if (item.property == TextProperty::ToolTip) {
         if (auto* button = findChild<QAbstractButton*>(name)) {
             button->setToolTip(value);
@@ -233,7 +231,7 @@ void OptionsScreen::lingua() {
 // The menus the program added speak English for code 1, Italian otherwise.
 void OptionsScreen::applyAddedTexts() {
     findChild<QAction*>("mnuSelezione_carico")
-        ->setText(text(loadSelectionText(LoadSelectionText::MenuItem, state_.LanguageCode)));
+        ->setText(ownWords("selection_by_load_menu", state_.LanguageCode));
     applyProjectMenuTexts(findChild<QMenu*>("mnuProgetto"), state_.LanguageCode);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/program/program_identity.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/qt_text.h"
 #include "ui/platform/svg_picture.h"
 #include "ui/platform/window_frame.h"
 
@@ -15,10 +16,6 @@
 namespace rooftop {
 
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Twips: left, top, width, height.
 struct Place {
@@ -63,21 +60,21 @@ SplashWindow::SplashWindow(const std::string& version, QWidget* parent)
     const QFont arial = designedFont("Arial", FontKind::Sans, 8.25);
     const QFont dialogFont = designedFont("MS Sans Serif", FontKind::Sans, 8.25);
 
-    auto* versionLabel = new QLabel(text(splashVersionText(parseProgramVersion(version))), frame);
+    auto* versionLabel = new QLabel(qtText(splashVersionText(parseProgramVersion(version))), frame);
     versionLabel->setObjectName("lblVersion");
     versionLabel->setFont(designedFont("Arial", FontKind::Sans, 12, true));
     versionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     versionLabel->move(pointPixels(9120, 1200));
     versionLabel->adjustSize();
 
-    auto* title = new QLabel(text(kProductTitle), frame);
+    auto* title = new QLabel(qtText(kProductTitle), frame);
     title->setObjectName("Label1");
     title->setFont(designedFont("Imprint MT Shadow", FontKind::Serif, 36, false, true));
     title->setStyleSheet("color: #63809e;");
     place(title, {1680, 5400, 9495, 855});
 
     auto addWarning = [&](const char* name, std::string_view warning, const Place& p) {
-        auto* label = new QLabel(text(warning), frame);
+        auto* label = new QLabel(qtText(warning), frame);
         label->setObjectName(name);
         label->setFont(dialogFont);
         label->setWordWrap(true);
@@ -89,7 +86,7 @@ SplashWindow::SplashWindow(const std::string& version, QWidget* parent)
     addWarning("lblDisclaimer", kCopyWarningItalian, {120, 8040, 5055, 945});
 
     auto addSmall = [&](const char* name, std::string_view line, double top) {
-        auto* label = new QLabel(text(line), frame);
+        auto* label = new QLabel(qtText(line), frame);
         label->setObjectName(name);
         label->setFont(arial);
         label->move(pointPixels(10200, top));

@@ -175,7 +175,7 @@ TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
         EXPECT_EQ(v.relativeHumidity, "50");
         EXPECT_EQ(v.humidityRatio, "10" + decimal + "49");
         EXPECT_EQ(v.enthalpy, "52" + decimal + "6");
-        EXPECT_EQ(airPathConditions(*path, airPathTexts(2), sep),
+        EXPECT_EQ(airPathConditions(*path, 2, sep),
                   "Portata aria totale 15800 m3/h · Percentuale aria esterna 20 %");
         EXPECT_EQ(humidityCurveLabel(100, sep), "100 %");
     }
@@ -183,38 +183,38 @@ TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
     const std::optional<AirPath> path = airPath(calcola(coolingReference(), {}));
     ASSERT_TRUE(path);
     const AirState& mixed = *path->state(K::Mixed);
-    EXPECT_EQ(stateLines(mixed, airPathTexts(2), ','),
+    EXPECT_EQ(stateLines(mixed, 2, ','),
               (std::vector<std::string>{"Aria miscelata", "t = 27,8 °C", "UR = 50 %",
                                         "x = 11,68 g/kg", "h = 57,4 kJ/kg"}));
-    EXPECT_EQ(stateLines(mixed, airPathTexts(1), ',')[0], "Mixed air");
-    EXPECT_EQ(stateLines(mixed, airPathTexts(1), ',')[2], "RH = 50 %");
+    EXPECT_EQ(stateLines(mixed, 1, ',')[0], "Mixed air");
+    EXPECT_EQ(stateLines(mixed, 1, ',')[2], "RH = 50 %");
 
+    // English for every language but Italian, Italian before one is chosen.
     struct LanguageCase {
         int code;
-        const char* title;
+        const char* mixed;
     };
     const LanguageCase languages[] = {
-        {0, "Diagramma psicrometrico"}, {1, "Psychrometric chart"}, {2, "Diagramma psicrometrico"},
-        {3, "Psychrometric chart"},     {4, "Psychrometric chart"}, {5, "Psychrometric chart"},
-        {6, "Diagramma psicrometrico"},
+        {0, "Aria miscelata"}, {1, "Mixed air"}, {2, "Aria miscelata"}, {3, "Mixed air"},
+        {4, "Mixed air"},      {5, "Mixed air"}, {6, "Mixed air"},
     };
     for (const LanguageCase& c : languages) {
-        EXPECT_EQ(airPathTexts(c.code).title, c.title) << c.code;
+        EXPECT_EQ(stateName(K::Mixed, c.code), c.mixed) << c.code;
     }
 
-    const AirPathTexts& english = airPathTexts(1);
+    const int english = 1;
     EXPECT_EQ(stateTableHeader(english),
               (std::vector<std::string>{"State", "Dry bulb (°C)", "Relative humidity (%)",
                                         "Humidity ratio (g/kg)", "Enthalpy (kJ/kg)"}));
     EXPECT_EQ(stateLegendHeader(english),
               (std::vector<std::string>{"State", "t °C", "RH %", "x g/kg", "h kJ/kg"}));
-    EXPECT_EQ(stateLegendHeader(airPathTexts(2))[2], "UR %");
+    EXPECT_EQ(stateLegendHeader(2)[2], "UR %");
     const auto rows = stateTableRows(*path, english, ',');
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Return air", "26", "50", "10,49", "52,6"}));
     EXPECT_EQ(rows[4][0], "Supply air");
     EXPECT_EQ(rows[4][1], calcola(coolingReference(), {}).result.Text9);
-    EXPECT_EQ(enthalpyNote(airPathTexts(2), ','),
+    EXPECT_EQ(enthalpyNote(2, ','),
               "Entalpia h = 1,02 t + 2490 x (kJ/kg aria secca, t in °C, x in kg/kg), con i calori "
               "del calcolo della batteria");
     EXPECT_EQ(enthalpyNote(english, '.').substr(0, 30), "Enthalpy h = 1.02 t + 2490 x (");

@@ -558,10 +558,19 @@ TEST(LoadSelectionInputs, RequiredCapacityBoxes) {
     EXPECT_FALSE(loadLeaveCheck(false, "1,2,3", kItalian, ',').accepted);
 }
 
-TEST(LoadSelectionInputs, TextsAreEnglishForCodeOneOnly) {
-    EXPECT_EQ(loadSelectionText(LoadSelectionText::WindowTitle, kEnglish), "Selection by load");
-    for (const int code : {kNoLanguage, kItalian, kGerman, kRomanian}) {
-        EXPECT_EQ(loadSelectionText(LoadSelectionText::WindowTitle, code), "Selezione per carico");
+TEST(LoadSelectionInputs, TextsAreEnglishForEveryLanguageButItalian) {
+    const auto missing = [](int code) { return loadLeaveCheck(false, "", code, ',').messages; };
+    for (const int code : {kEnglish, kGerman, kFrench, kSpanish, kRomanian}) {
+        EXPECT_EQ(missing(code), (Messages{{MessageIcon::Error, "Enter the required capacity"}}))
+            << code;
+        EXPECT_EQ(loadSelectionCaption(CaptionRole::Distance, code), "Noise level distance")
+            << code;
+    }
+    for (const int code : {kNoLanguage, kItalian}) {
+        EXPECT_EQ(missing(code), (Messages{{MessageIcon::Error, "Inserire la resa richiesta"}}))
+            << code;
+        EXPECT_EQ(loadSelectionCaption(CaptionRole::Distance, code), "Distanza dalla macchina")
+            << code;
     }
 }
 

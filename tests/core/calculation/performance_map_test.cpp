@@ -208,7 +208,7 @@ TEST(PerformanceMap, GapsCarryTheirReason) {
          [](double) { return PointStatus::Refused; },
          {{PointStatus::Refused, {distanceRefused}, "rifiutato: " + distanceRefused.text}}},
     };
-    const MapTexts& italian = mapTexts(2);
+    const int italian = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PerformanceMap map = made(computePerformanceMap(c.request, c.variable));
@@ -235,7 +235,7 @@ TEST(PerformanceMap, R134aMapHasAPointAtEveryDegreeSmoothAcrossTheFallback) {
     q.refrigerant = "R134a";
     const PerformanceMap map = made(computePerformanceMap(q, MapVariable::OutdoorTemperature));
     ASSERT_EQ(map.points.size(), 31u);
-    const MapTexts& italian = mapTexts(2);
+    const int italian = 2;
     std::vector<double> capacity;
     for (const MapPoint& point : map.points) {
         SCOPED_TRACE(point.value);
@@ -485,12 +485,14 @@ TEST(PerformanceMapTable, ColumnsFollowTheModeAndTheLanguage) {
             mapTable(made(computePerformanceMap(c.request, c.variable)), c.languageCode);
         EXPECT_EQ(table.header, c.header);
     }
-    // English where the calculation screen's menus are English.
-    for (const int code : {1, 3, 4, 5}) {
-        EXPECT_EQ(mapTexts(code).title, "Performance map") << code;
+    // English for every language but Italian, Italian before one is chosen.
+    const PerformanceMap map =
+        made(computePerformanceMap(summer(), MapVariable::OutdoorTemperature));
+    for (const int code : {1, 3, 4, 5, 6}) {
+        EXPECT_EQ(mapTable(map, code).header.back(), "Notes") << code;
     }
-    for (const int code : {0, 2, 6}) {
-        EXPECT_EQ(mapTexts(code).title, "Mappa prestazioni") << code;
+    for (const int code : {0, 2}) {
+        EXPECT_EQ(mapTable(map, code).header.back(), "Note") << code;
     }
 }
 
