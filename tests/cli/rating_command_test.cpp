@@ -122,8 +122,8 @@ TEST(RooftopCalcRating, Refusals) {
     };
     const Case cases[] = {
         {"rating", "--model is required"},
-        {"rating --model 'Faroven 35'", "no model \"Faroven 35\""},
-        {"rating --model 'faroven 78'", "no model"},
+        {"rating --model 'Faroven 35'", "unknown model \"Faroven 35\""},
+        {"rating --model 'faroven 78'", "unknown model"},
         {"rating --model 'Faroven 78' --refrigerant R410A", "R410A"},
         {"rating --model 'Faroven 78' --json --csv", "excludes"},
         {"rating --model", "--model"},
