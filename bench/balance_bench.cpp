@@ -4,6 +4,7 @@
 // formula evaluations one calculation needs.
 #include "plain_balance.h"
 
+#include "core/calculation/quantities.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
 #include "core/thermo/cooling_balance.h"
@@ -44,16 +45,9 @@ const std::vector<Case>& catalogueCases() {
     return cases;
 }
 
-template <class Args> Args argsFor(const Case& c, const DefaultConditions& d) {
+template <class Args> Args argsFor(const Case& c, bool heating) {
     Args args;
-    args.Modello = c.model;
-    args.T_ricircolo = d.returnTemperature;
-    args.Umidita_ricircolo = d.returnHumidity;
-    args.Portata_totale = c.nominalFlow;
-    args.Percentuale_esterna = d.outdoorShare;
-    args.T_aria_esterna = d.outdoorTemperature;
-    args.Umidita_esterna = d.outdoorHumidity;
-    args.distanza = d.distance;
+    fillBalanceInputs(defaultConditions(heating, c.nominalFlow), c.model, args);
     return args;
 }
 
@@ -96,7 +90,7 @@ void BM_CoolingCatalogue(benchmark::State& state) {
     Tally tally;
     for (auto _ : state) {
         for (const Case& c : cases) {
-            auto args = argsFor<CoolingBalanceArgs>(c, kCoolingDefaults);
+            auto args = argsFor<CoolingBalanceArgs>(c, false);
             const BalanceOutcome outcome = runCoolingBalance(coolingConstants(c.refrigerant), args);
             benchmark::DoNotOptimize(args.Resa_compressori);
             tally.add(outcome, true);
@@ -111,7 +105,7 @@ void BM_HeatPumpCatalogue(benchmark::State& state) {
     Tally tally;
     for (auto _ : state) {
         for (const Case& c : cases) {
-            auto args = argsFor<HeatPumpBalanceArgs>(c, kHeatingDefaults);
+            auto args = argsFor<HeatPumpBalanceArgs>(c, true);
             const BalanceOutcome outcome =
                 runHeatPumpBalance(heatPumpConstants(c.refrigerant, c.faroven), args);
             benchmark::DoNotOptimize(args.Resa_compressori);
@@ -131,8 +125,8 @@ void BM_CoolingCataloguePlain(benchmark::State& state) {
     long unfinished = 0;
     for (auto _ : state) {
         for (const Case& c : cases) {
-            const plain::Plain p = plain::plainCooling(
-                coolingConstants(c.refrigerant), argsFor<CoolingBalanceArgs>(c, kCoolingDefaults));
+            const plain::Plain p = plain::plainCooling(coolingConstants(c.refrigerant),
+                                                       argsFor<CoolingBalanceArgs>(c, false));
             benchmark::DoNotOptimize(p.capacity);
             ++calculations;
             unfinished += p.finished ? 0 : 1;
@@ -149,9 +143,8 @@ void BM_HeatPumpCataloguePlain(benchmark::State& state) {
     long unfinished = 0;
     for (auto _ : state) {
         for (const Case& c : cases) {
-            const plain::Plain p =
-                plain::plainHeatPump(heatPumpConstants(c.refrigerant, c.faroven),
-                                     argsFor<HeatPumpBalanceArgs>(c, kHeatingDefaults));
+            const plain::Plain p = plain::plainHeatPump(heatPumpConstants(c.refrigerant, c.faroven),
+                                                        argsFor<HeatPumpBalanceArgs>(c, true));
             benchmark::DoNotOptimize(p.capacity);
             ++calculations;
             unfinished += p.finished ? 0 : 1;

@@ -89,7 +89,7 @@ void BM_CalculationsOnly(benchmark::State& state) {
     for (auto _ : state) {
         for (const CalculationRequest& request : all) {
             CalculationOutcome outcome = calcola(request, report);
-            benchmark::DoNotOptimize(outcome.result.Text7.data());
+            benchmark::DoNotOptimize(outcome.shown.capacity);
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(all.size()));

@@ -13,7 +13,7 @@ LoadSelectionRequest wholeCatalogue(const char* mode, double load, const char* o
     LoadSelectionRequest r;
     r.requiredCapacity = load;
     r.conditions = selectionDefaults(mode, '.');
-    r.conditions.outdoorShare = outdoorShare;
+    r.conditions.conditions[Condition::OutdoorShare] = outdoorShare;
     r.decimalSeparator = '.';
     return r;
 }

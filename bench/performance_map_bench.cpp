@@ -3,6 +3,7 @@
 // model choice fills in. One iteration is the whole catalogue; the window
 // needs one model's map before it paints.
 #include "core/calculation/performance_map.h"
+#include "core/calculation/quantities.h"
 #include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
@@ -19,7 +20,6 @@ using namespace rooftop;
 
 CalculationRequest screenRequest(Series series, std::string_view seriesName, int size,
                                  Refrigerant refrigerant, bool heating) {
-    const DefaultConditions& d = heating ? kHeatingDefaults : kCoolingDefaults;
     const char sep = ',';
     CalculationRequest q;
     q.series = series;
@@ -28,15 +28,12 @@ CalculationRequest screenRequest(Series series, std::string_view seriesName, int
     q.mode = heating ? "Riscaldamento" : "Raffreddamento";
     ModelRecord record;
     lookupModel(q.model, Refrigerant::R407C, record);
-    q.returnTemperature = shortestText(d.returnTemperature, sep);
-    q.returnHumidity = shortestText(d.returnHumidity, sep);
-    q.airFlow = shortestText(record.nominalAirFlow, sep);
-    if (series != Series::Bristane) {
-        q.outdoorShare = shortestText(d.outdoorShare, sep);
+    const DesignConditions d = defaultConditions(heating, record.nominalAirFlow);
+    for (const ConditionInfo& info : kConditions) {
+        if (hasCondition(series, info.condition)) {
+            q.conditions[info.condition] = shortestText(d.*info.value, sep);
+        }
     }
-    q.outdoorTemperature = shortestText(d.outdoorTemperature, sep);
-    q.outdoorHumidity = shortestText(d.outdoorHumidity, sep);
-    q.distance = shortestText(d.distance, sep);
     q.languageCode = 2;
     q.decimalSeparator = sep;
     return q;

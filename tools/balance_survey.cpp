@@ -18,6 +18,7 @@
 #include <ctime>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -83,18 +84,22 @@ CalculationRequest draw(std::mt19937_64& rng, const Routine& routine) {
     ModelRecord record;
     lookupModel(q.model, Refrigerant::R407C, record);
     const bool farovenHeating = routine.heating && series == Series::Faroven;
-    q.returnTemperature = shortestText(farovenHeating ? tenths(5, 22) : tenths(20, 35), sep);
-    q.returnHumidity = std::to_string(whole(40, 70));
-    q.airFlow = std::to_string(whole(static_cast<int>(std::ceil(0.6 * record.nominalAirFlow)),
-                                     static_cast<int>(std::floor(1.1 * record.nominalAirFlow))));
-    if (hasOutdoorShare(series)) {
-        q.outdoorShare = std::to_string(whole(0, 100));
+    using enum Condition;
+    q.conditions[ReturnTemperature] =
+        shortestText(farovenHeating ? tenths(5, 22) : tenths(20, 35), sep);
+    q.conditions[ReturnHumidity] = std::to_string(whole(40, 70));
+    q.conditions[AirFlow] =
+        std::to_string(whole(static_cast<int>(std::ceil(0.6 * record.nominalAirFlow)),
+                             static_cast<int>(std::floor(1.1 * record.nominalAirFlow))));
+    if (hasCondition(series, OutdoorShare)) {
+        q.conditions[OutdoorShare] = std::to_string(whole(0, 100));
     }
     const double outdoorHighest =
         routine.heating ? 20 : (routine.refrigerant == Refrigerant::R134a ? 52 : 45);
-    q.outdoorTemperature = shortestText(tenths(routine.heating ? -5 : 20, outdoorHighest), sep);
-    q.outdoorHumidity = std::to_string(whole(40, 70));
-    q.distance = std::to_string(whole(1, 50));
+    q.conditions[OutdoorTemperature] =
+        shortestText(tenths(routine.heating ? -5 : 20, outdoorHighest), sep);
+    q.conditions[OutdoorHumidity] = std::to_string(whole(40, 70));
+    q.conditions[Distance] = std::to_string(whole(1, 50));
     q.languageCode = 2;
     q.decimalSeparator = sep;
     return q;
@@ -111,16 +116,8 @@ bool secondPassesConverge(const CalculationRequest& q, const Routine& routine) {
         return false;
     }
     k.firstCoilFactor = k.bisectionCoilFactor;
-    const char sep = q.decimalSeparator;
     CoolingBalanceArgs args;
-    args.Modello = q.model;
-    args.T_ricircolo = *parseNumber(q.returnTemperature, sep);
-    args.Umidita_ricircolo = *parseNumber(q.returnHumidity, sep);
-    args.Portata_totale = *parseNumber(q.airFlow, sep);
-    args.Percentuale_esterna = q.outdoorShare.empty() ? 0 : *parseNumber(q.outdoorShare, sep);
-    args.T_aria_esterna = *parseNumber(q.outdoorTemperature, sep);
-    args.Umidita_esterna = *parseNumber(q.outdoorHumidity, sep);
-    args.distanza = *parseNumber(q.distance, sep);
+    fillBalanceInputs(std::get<DesignConditions>(readConditions(q)), q.model, args);
     const BalanceOutcome outcome = runCoolingBalance(k, args);
     return outcome.status == BalanceStatus::Converged && outcome.solvedBy == SolvedBy::Iteration;
 }
@@ -191,10 +188,12 @@ double bestTime(const CalculationRequest& q) {
 }
 
 std::string describe(const CalculationRequest& q) {
-    return q.model + " " + q.refrigerant + " " + q.mode + ": " + q.returnTemperature + " °C " +
-           q.returnHumidity + " %, " + q.airFlow + " m3/h, share " +
-           (q.outdoorShare.empty() ? "-" : q.outdoorShare) + " %, outdoor " + q.outdoorTemperature +
-           " °C " + q.outdoorHumidity + " %";
+    const ConditionTexts& c = q.conditions;
+    using enum Condition;
+    return q.model + " " + q.refrigerant + " " + q.mode + ": " + c[ReturnTemperature] + " °C " +
+           c[ReturnHumidity] + " %, " + c[AirFlow] + " m3/h, share " +
+           (c[OutdoorShare].empty() ? "-" : c[OutdoorShare]) + " %, outdoor " +
+           c[OutdoorTemperature] + " °C " + c[OutdoorHumidity] + " %";
 }
 
 } // namespace

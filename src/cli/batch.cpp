@@ -107,7 +107,8 @@ std::string resultRow(const CsvLine& line, const Columns& columns, const BatchSe
         } else {
             const CalculationOutcome outcome =
                 calcola(std::get<CalculationRequest>(request), ReportData{});
-            const CsvRow cells = outcomeCells(outcome, settings.reading.language);
+            const CsvRow cells =
+                outcomeCells(outcome, settings.reading.language, settings.reading.separator);
             row.insert(row.end(), cells.begin(), cells.end());
             withResult = outcome.hasResult();
         }

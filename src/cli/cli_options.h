@@ -17,8 +17,8 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck = t
 // --series, --model, ...: the point fields of `names`, each given one written
 // to `fields`.
 void addPointOptions(CLI::App& app, PointFields& fields,
-                     const std::vector<std::string_view>& names = {kPointFields.begin(),
-                                                                   kPointFields.end()});
+                     const std::vector<std::string_view>& names = {kPointOptions.begin(),
+                                                                   kPointOptions.end()});
 
 // The help text of a point field's option.
 std::string pointFieldHelp(std::string_view name);

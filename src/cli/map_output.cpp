@@ -29,17 +29,10 @@ Json pointJson(const MapPoint& point, int languageCode, MessageLanguage language
     object["reason"] = noBalanceReasonJson(point.outcome.point);
     object["note"] = pointNote(point, languageCode, language);
     object["messages"] = messagesJson(point.outcome.allMessages(), language);
-    const std::optional<ShownValues> shown = shownValues(point);
-    const std::pair<const char*, double ShownValues::*> numbers[] = {
-        {"capacity", &ShownValues::capacity},
-        {"absorbedPower", &ShownValues::absorbedPower},
-        {"cop", &ShownValues::cop},
-        {"supplyTemperature", &ShownValues::supplyTemperature},
-        {"supplyHumidity", &ShownValues::supplyHumidity},
-        {"outdoorLimit", &ShownValues::outdoorLimit},
-    };
-    for (const auto& [name, member] : numbers) {
-        object[name] = shown ? Json((*shown).*member) : Json(nullptr);
+    const std::optional<ShownResults> shown = shownValues(point);
+    for (const Result result : kMapResults) {
+        object[std::string(resultInfo(result).key)] =
+            shown ? Json(resultValue(*shown, result)) : Json(nullptr);
     }
     return object;
 }
@@ -56,7 +49,9 @@ std::string mapText(const PerformanceMap& map, const MapTable& table, int langua
     if (current.hasResult()) {
         out += sweepText(current.value, separator) +
                (map.variable == MapVariable::OutdoorTemperature ? " °C" : " m3/h");
-        out += ", " + current.outcome.result.Text7 + " kW, COP " + current.outcome.result.Text22;
+        const ShownResults& shown = current.outcome.shown;
+        out += ", " + shownText(shown, Result::Capacity, separator) + " kW, COP " +
+               shownText(shown, Result::Cop, separator);
     } else {
         out += "-";
     }

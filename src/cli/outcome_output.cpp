@@ -3,6 +3,8 @@
 #include "cli/command_words.h"
 #include "cli/terminal_text.h"
 #include "core/calculation/air_path_texts.h"
+#include "core/calculation/point_fields.h"
+#include "core/texts/language_texts.h"
 
 #include <cstdio>
 #include <utility>
@@ -12,27 +14,9 @@ namespace rooftop::cli {
 namespace {
 
 Json pointJson(const OperatingPoint& point) {
-    const HeatPumpBalanceArgs& a = point.args;
-    const std::pair<const char*, double> values[] = {
-        {"e", a.e},
-        {"c", a.c},
-        {"Resa_compressori", a.Resa_compressori},
-        {"Assorbimento_comp", a.Assorbimento_comp},
-        {"Resa_batteria", a.Resa_batteria},
-        {"Resa_sensibile", a.Resa_sensibile},
-        {"Resa_condensante", a.Resa_condensante},
-        {"errore_totale", a.errore_totale},
-        {"T_ingresso", a.T_ingresso},
-        {"Umidita_ingresso", a.Umidita_ingresso},
-        {"T_uscita", a.T_uscita},
-        {"T_uscita_pompata", a.T_uscita_pompata},
-        {"Pressione_sonora", a.Pressione_sonora},
-        {"Beta", a.Beta},
-        {"Pompaggio", a.Pompaggio},
-    };
     Json object = Json::object();
-    for (const auto& [name, value] : values) {
-        object[name] = value;
+    for (const PointField* field : jsonPointFields()) {
+        object[std::string(field->key)] = point.args.*field->value;
     }
     object["outerPasses"] = point.outerPasses;
     object["bisectionSteps"] = point.bisectionSteps;
@@ -45,37 +29,8 @@ Json reportJson(const ReportData& r) {
     object["Tipo_calcolo"] = r.Tipo_calcolo;
     object["Modello"] = r.Modello;
     object["Refrigerante"] = r.Refrigerante;
-    const std::pair<const char*, float> values[] = {
-        {"T_ricircolo", r.T_ricircolo},
-        {"Umidita_ricircolo", r.Umidita_ricircolo},
-        {"Portata_totale", r.Portata_totale},
-        {"Percentuale_esterna", r.Percentuale_esterna},
-        {"T_esterna", r.T_esterna},
-        {"Umidita_esterna", r.Umidita_esterna},
-        {"distanza", r.distanza},
-        {"Resa_compressori", r.Resa_compressori},
-        {"Assorbimento_comp", r.Assorbimento_comp},
-        {"T_uscita_pompata", r.T_uscita_pompata},
-        {"Pompaggio", r.Pompaggio},
-        {"Umidita_uscita", r.Umidita_uscita},
-        {"T_max", r.T_max},
-        {"T_min", r.T_min},
-        {"Pressione_sonora", r.Pressione_sonora},
-        {"Resa_sensibile", r.Resa_sensibile},
-        {"COP", r.COP},
-        {"Potenza_sonora", r.Potenza_sonora},
-        {"Potenza_sonora1", r.Potenza_sonora1},
-        {"Potenza_max", r.Potenza_max},
-        {"Corrente_max", r.Corrente_max},
-        {"Corrente_spunto", r.Corrente_spunto},
-        {"Lunghezza", r.Lunghezza},
-        {"Larghezza", r.Larghezza},
-        {"Altezza", r.Altezza},
-        {"Peso", r.Peso},
-        {"Prezzo", r.Prezzo},
-    };
-    for (const auto& [name, value] : values) {
-        object[name] = static_cast<double>(value);
+    for (const ReportField& field : kReportFields) {
+        object[std::string(field.key)] = static_cast<double>(r.*field.value);
     }
     return object;
 }
@@ -100,12 +55,12 @@ const char* statusName(const CalculationOutcome& outcome) {
 }
 
 // The sound-pressure caption the driver writes in heating, in the language.
-std::string soundPressureCaption(const CalculationOutcome& outcome,
-                                 const CalculationRequest& request, MessageLanguage language) {
+std::string soundPressureCaption(const std::string& caption, const CalculationRequest& request,
+                                 MessageLanguage language) {
     if (language != MessageLanguage::English) {
-        return *outcome.Label44;
+        return caption;
     }
-    return ownText("sound_pressure_at", language, {request.distance});
+    return ownText("sound_pressure_at", language, {request.conditions[Condition::Distance]});
 }
 
 } // namespace
@@ -164,20 +119,16 @@ std::string joinedMessages(const Messages& messages, MessageLanguage language) {
     return out;
 }
 
-std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome) {
-    const bool shown = outcome.hasResult();
-    const SelectionResult& r = outcome.result;
-    auto text = [&](const std::string& value) { return shown ? value : std::string(); };
-    return {{
-        {"capacity", text(r.Text7)},
-        {"absorbedPower", text(r.Text8)},
-        {"cop", text(r.Text22)},
-        {"supplyTemperature", text(r.Text9)},
-        {"supplyHumidity", text(r.Text10)},
-        {"outdoorLimit", text(r.Text21)},
-        {"soundPower", text(r.Text23)},
-        {"soundPressure", text(r.Text24)},
-    }};
+PerResult<std::string> outcomeTexts(const CalculationOutcome& outcome, char separator) {
+    return outcome.hasResult() ? shownTexts(outcome.shown, separator) : PerResult<std::string>{};
+}
+
+Json shownJson(const PerResult<std::string>& texts) {
+    Json object = Json::object();
+    for (const ResultInfo& info : kResults) {
+        object[std::string(info.key)] = texts[info.result];
+    }
+    return object;
 }
 
 Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& outcome,
@@ -190,20 +141,16 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
     object["solvedBy"] = solvedByJson(outcome.point);
     object["reason"] = noBalanceReasonJson(outcome.point);
     object["messages"] = messagesJson(outcome.allMessages(), language);
-    Json shown = Json::object();
-    for (const ShownText& s : shownTexts(outcome)) {
-        shown[s.key] = s.text;
-    }
-    object["shown"] = std::move(shown);
+    object["shown"] = shownJson(outcomeTexts(outcome, request.decimalSeparator));
+    // Each caption under the name of the screen's label that shows it.
     Json captions = Json::object();
-    if (outcome.Label7) {
-        captions["Label7"] = *outcome.Label7;
-    }
-    if (outcome.Label33) {
-        captions["Label33"] = *outcome.Label33;
-    }
-    if (outcome.Label44) {
-        captions["Label44"] = soundPressureCaption(outcome, request, language);
+    for (const ResultInfo& info : kResults) {
+        if (const std::optional<std::string>& caption = outcome.captions[info.result]) {
+            const std::string label(*captionControl(request.series, info.caption));
+            captions[label] = info.result == Result::SoundPressure
+                                  ? soundPressureCaption(*caption, request, language)
+                                  : *caption;
+        }
     }
     object["captions"] = std::move(captions);
     object["point"] = pointJson(outcome.point);
@@ -221,18 +168,19 @@ std::string outcomeJsonText(const CalculationRequest& request, const Calculation
 std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome,
                          MessageLanguage language) {
     std::string out;
+    const ConditionTexts& c = request.conditions;
+    using enum Condition;
     out += request.model + "  " + request.refrigerant + "  " + request.mode;
     if (request.compressors) {
         out += "  " + commandWords("running_compressors", {std::to_string(*request.compressors)});
     }
     out += "\n";
-    out +=
-        "  " +
-        commandWords("return_air_conditions",
-                     {request.returnTemperature, request.returnHumidity, request.airFlow + " m3/h",
-                      request.outdoorShare.empty() ? "" : request.outdoorShare + " % ",
-                      request.outdoorTemperature, request.outdoorHumidity, request.distance}) +
-        "\n";
+    out += "  " +
+           commandWords("return_air_conditions",
+                        {c[ReturnTemperature], c[ReturnHumidity], c[AirFlow] + " m3/h",
+                         c[OutdoorShare].empty() ? "" : c[OutdoorShare] + " % ",
+                         c[OutdoorTemperature], c[OutdoorHumidity], c[Distance]}) +
+           "\n";
     for (const Message& m : outcome.messages) {
         out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";
     }
@@ -241,25 +189,26 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
         return out;
     }
     const bool heating = outcome.point.mode == ModeClass::Heating;
-    const std::array<ShownText, 8> shown = shownTexts(outcome);
-    const std::pair<std::string, const char*> rows[] = {
-        {std::string(commandWords(heating ? OwnTextKey("heating_capacity")
-                                          : OwnTextKey("cooling_capacity"))),
-         "kW"},
-        {std::string(commandWords("compressor_absorbed_power")), "kW"},
-        {std::string(commandWords("cop")), ""},
-        {std::string(commandWords("supply_air_temperature")), "°C"},
-        {std::string(commandWords("supply_air_humidity")), "%"},
-        {std::string(commandWords(heating ? OwnTextKey("min_outdoor_air_temperature")
-                                          : OwnTextKey("max_outdoor_air_temperature"))),
-         "°C"},
-        {std::string(commandWords("sound_power")), "dB(A)"},
-        {commandWords("sound_pressure_at", {request.distance}), "dB(A)"},
-    };
-    for (std::size_t i = 0; i < shown.size(); ++i) {
+    const PerResult<std::string> shown = outcomeTexts(outcome, request.decimalSeparator);
+    const PerResult<std::string> captions = [&] {
+        PerResult<std::string> words;
+        words[Result::Capacity] =
+            commandWords(heating ? OwnTextKey("heating_capacity") : OwnTextKey("cooling_capacity"));
+        words[Result::AbsorbedPower] = commandWords("compressor_absorbed_power");
+        words[Result::Cop] = commandWords("cop");
+        words[Result::SupplyTemperature] = commandWords("supply_air_temperature");
+        words[Result::SupplyHumidity] = commandWords("supply_air_humidity");
+        words[Result::OutdoorLimit] =
+            commandWords(heating ? OwnTextKey("min_outdoor_air_temperature")
+                                 : OwnTextKey("max_outdoor_air_temperature"));
+        words[Result::SoundPower] = commandWords("sound_power");
+        words[Result::SoundPressure] = commandWords("sound_pressure_at", {c[Distance]});
+        return words;
+    }();
+    for (const ResultInfo& info : kResults) {
         char line[160];
-        std::snprintf(line, sizeof line, "  %-30s %10s %s\n", rows[i].first.c_str(),
-                      shown[i].text.c_str(), rows[i].second);
+        std::snprintf(line, sizeof line, "  %-30s %10s %s\n", captions[info.result].c_str(),
+                      shown[info.result].c_str(), std::string(info.unit).c_str());
         out += line;
     }
     for (const Message& m : outcome.afterResults) {
@@ -294,18 +243,18 @@ std::string statesTable(const CalculationRequest& request, const CalculationOutc
 
 CsvRow outcomeColumns() {
     CsvRow columns{"status", "messages"};
-    for (const ShownText& s : shownTexts(CalculationOutcome{})) {
-        columns.push_back(s.key);
+    for (const ResultInfo& info : kResults) {
+        columns.emplace_back(info.key);
     }
     columns.push_back("solvedBy");
     columns.push_back("reason");
     return columns;
 }
 
-CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language) {
+CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language, char separator) {
     CsvRow cells{statusName(outcome), joinedMessages(outcome.allMessages(), language)};
-    for (ShownText& s : shownTexts(outcome)) {
-        cells.push_back(std::move(s.text));
+    for (std::string& text : outcomeTexts(outcome, separator)) {
+        cells.push_back(std::move(text));
     }
     cells.push_back(std::string(solvedByText(outcome.point)));
     cells.push_back(std::string(noBalanceReasonText(outcome.point)));

@@ -4,6 +4,7 @@
 #include "cli/json_output.h"
 #include "core/calculation/air_path.h"
 #include "core/calculation/calculation_driver.h"
+#include "core/calculation/quantities.h"
 #include "core/common/message_texts.h"
 
 #include <array>
@@ -22,12 +23,12 @@ Json messagesJson(const Messages& messages, MessageLanguage language);
 // "error: text | warning: text", for a CSV cell.
 std::string joinedMessages(const Messages& messages, MessageLanguage language);
 
-// The eight texts in screen order, empty where the screen shows nothing.
-struct ShownText {
-    const char* key;
-    std::string text;
-};
-std::array<ShownText, 8> shownTexts(const CalculationOutcome& outcome);
+// The outcome's results as the screen writes them; empty where the screen
+// shows nothing.
+PerResult<std::string> outcomeTexts(const CalculationOutcome& outcome, char separator);
+
+// The texts as an object keyed as in kResults.
+Json shownJson(const PerResult<std::string>& texts);
 
 // "return", "outdoor", "mixed", "coilLeaving", "supply".
 const char* stateKey(AirStateKind kind);
@@ -54,7 +55,7 @@ std::string statesTable(const CalculationRequest& request, const CalculationOutc
 // The columns a batch adds to each row after the input's, and their cells for
 // one calculation.
 CsvRow outcomeColumns();
-CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language);
+CsvRow outcomeCells(const CalculationOutcome& outcome, MessageLanguage language, char separator);
 
 // How the routine found its point ("iteration", "fallback"), empty when it
 // found none; why it found none ("evaporating_below_range", ...), empty when

@@ -31,28 +31,6 @@ constexpr std::array<ModeWord, 8> kScreenModeWords{{
     {"Recirea", kRomanian},
 }};
 
-struct ConditionField {
-    std::string_view name;
-    InputBox box;
-    std::string CalculationRequest::*text;
-    double DefaultConditions::*fallback; // null: the model's nominal flow
-};
-
-constexpr std::array<ConditionField, 7> kConditions{{
-    {"return-temp", InputBox::Text1, &CalculationRequest::returnTemperature,
-     &DefaultConditions::returnTemperature},
-    {"return-rh", InputBox::Text2, &CalculationRequest::returnHumidity,
-     &DefaultConditions::returnHumidity},
-    {"flow", InputBox::Text3, &CalculationRequest::airFlow, nullptr},
-    {"outdoor-share", InputBox::Text4, &CalculationRequest::outdoorShare,
-     &DefaultConditions::outdoorShare},
-    {"outdoor-temp", InputBox::Text5, &CalculationRequest::outdoorTemperature,
-     &DefaultConditions::outdoorTemperature},
-    {"outdoor-rh", InputBox::Text6, &CalculationRequest::outdoorHumidity,
-     &DefaultConditions::outdoorHumidity},
-    {"distance", InputBox::Text25, &CalculationRequest::distance, &DefaultConditions::distance},
-}};
-
 std::string quoted(std::string_view text) {
     std::string out(1, '"');
     out += text;
@@ -187,7 +165,7 @@ bool sameLetters(std::string_view a, std::string_view b) {
 }
 
 std::optional<std::string_view> pointField(std::string_view name) {
-    for (const std::string_view field : kPointFields) {
+    for (const std::string_view field : kPointOptions) {
         if (sameLetters(trimmed(name), field)) {
             return field;
         }
@@ -301,24 +279,23 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
     request.decimalSeparator = reading.separator;
 
     const bool heating = classifyMode(request.mode) == ModeClass::Heating;
-    const DefaultConditions& defaults = heating ? kHeatingDefaults : kCoolingDefaults;
     const std::string_view checkedMode = checkedModeWord(request.mode);
     ModelRecord record;
     lookupModel(request.model, Refrigerant::R407C, record);
+    const DesignConditions defaults = defaultConditions(heating, record.nominalAirFlow);
 
-    for (const ConditionField& condition : kConditions) {
-        const std::string_view text = given(fields, condition.name);
-        const bool hasBox = hasInputBox(series, condition.box);
+    for (const ConditionInfo& condition : kConditions) {
+        const std::string_view text = given(fields, condition.option);
+        const bool hasBox = hasCondition(series, condition.condition);
+        std::string& box = request.conditions[condition.condition];
         if (text.empty()) {
             if (hasBox) {
-                request.*condition.text = shortestText(
-                    condition.fallback ? defaults.*condition.fallback : record.nominalAirFlow,
-                    reading.separator);
+                box = shortestText(defaults.*condition.value, reading.separator);
             }
             continue;
         }
         auto refuse = [&](const std::string& why) {
-            return RequestError{std::string(condition.name), quoted(text) + ": " + why};
+            return RequestError{std::string(condition.option), quoted(text) + ": " + why};
         };
         // Text that is no number at all gets the screen's words below.
         if (const std::string problem = numberProblem(text, reading.separator);
@@ -333,12 +310,12 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
             continue;
         }
         const LeaveVerdict verdict =
-            leaveCheck({series, condition.box, text, checkedMode, request.refrigerant,
+            leaveCheck({series, condition.condition, text, checkedMode, request.refrigerant,
                         request.model, reading.separator});
         if (!verdict.accepted && (reading.rangeCheck || !parseNumber(text, reading.separator))) {
             return refuse(joined(verdict.messages, reading.language));
         }
-        request.*condition.text = std::string(text);
+        box = std::string(text);
     }
     if (const std::string_view text = given(fields, "compressors"); !text.empty()) {
         const std::variant<int, RequestError> count = compressorsOf(text, request, *refrigerant);

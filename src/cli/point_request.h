@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/calculation/calculation_driver.h"
+#include "core/calculation/quantities.h"
 #include "core/common/message_texts.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,11 +15,19 @@
 namespace rooftop::cli {
 
 // The fields of one calculation as the user names them on the command line
-// (with "--") and in batch headers, in the order the help lists them.
-inline constexpr std::array<std::string_view, 13> kPointFields{
-    "series",      "model",     "size",       "mode",          "refrigerant",
-    "return-temp", "return-rh", "flow",       "outdoor-share", "outdoor-temp",
-    "outdoor-rh",  "distance",  "compressors"};
+// (with "--") and in batch headers, in the order the help lists them: the
+// unit's, the conditions', then the compressors that run.
+constexpr std::array<std::string_view, 6 + kConditionCount> pointOptions() {
+    std::array<std::string_view, 6 + kConditionCount> names{"series", "model", "size", "mode",
+                                                            "refrigerant"};
+    for (std::size_t i = 0; i < kConditionCount; ++i) {
+        names[5 + i] = kConditions[i].option;
+    }
+    names[5 + kConditionCount] = "compressors";
+    return names;
+}
+
+inline constexpr std::array<std::string_view, 6 + kConditionCount> kPointOptions = pointOptions();
 
 // Field name to the text given; a missing or empty field takes the value a
 // model choice fills in on the screen.

@@ -5,7 +5,6 @@
 #include "cli/outcome_output.h"
 #include "cli/project_output.h"
 #include "cli/project_storage.h"
-#include "core/common/number_text.h"
 #include "core/documents/project_messages.h"
 
 #include <sys/stat.h>
@@ -82,7 +81,7 @@ int createProject(const ProjectCommand& command) {
 std::string unitSummary(const ProjectUnit& unit, const PointReading& reading) {
     return unit.model + ", " +
            (unit.results.hasResult
-                ? shortestText(unit.results.shown.capacity, reading.separator) + " kW"
+                ? shownText(unit.results.shown, Result::Capacity, reading.separator) + " kW"
                 : std::string(commandWords("no_result_note")));
 }
 

@@ -32,15 +32,11 @@ const char* stateKey(const ProjectUnit& unit, UnitState state) {
     return state == UnitState::Changed ? "changed" : "unchanged";
 }
 
-Json conditionsJson(const UnitConditions& c) {
+Json conditionsJson(const DesignConditions& conditions) {
     Json object = Json::object();
-    object["T_ricircolo"] = c.T_ricircolo;
-    object["Umidita_ricircolo"] = c.Umidita_ricircolo;
-    object["Portata_totale"] = c.Portata_totale;
-    object["Percentuale_esterna"] = c.Percentuale_esterna;
-    object["T_aria_esterna"] = c.T_aria_esterna;
-    object["Umidita_esterna"] = c.Umidita_esterna;
-    object["distanza"] = c.distanza;
+    for (const ConditionInfo& info : kConditions) {
+        object[std::string(info.fileKey)] = conditions.*info.value;
+    }
     return object;
 }
 
@@ -58,8 +54,8 @@ Json unitJson(const ProjectUnit& unit, const UnitReview& review, MessageLanguage
     object["state"] = stateKey(unit, review.state);
     if (unit.results.hasResult) {
         Json shown = Json::object();
-        for (const ShownField& field : kShownFields) {
-            shown[std::string(field.key)] = unit.results.shown.*field.value;
+        for (const ResultInfo& info : kResults) {
+            shown[std::string(info.key)] = unit.results.shown.*info.value;
         }
         object["shown"] = std::move(shown);
     } else {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace rooftop::cli {
 
@@ -17,8 +18,16 @@ namespace {
 
 constexpr const char* kCommand = "rooftop-calc select";
 
-constexpr std::string_view kConditionFields[] = {"return-temp",  "return-rh",  "outdoor-share",
-                                                 "outdoor-temp", "outdoor-rh", "distance"};
+// The conditions' options but the air flow, which --flow gives for every model.
+std::vector<std::string_view> conditionOptions() {
+    std::vector<std::string_view> options;
+    for (const ConditionInfo& info : kConditions) {
+        if (info.condition != Condition::AirFlow) {
+            options.push_back(info.option);
+        }
+    }
+    return options;
+}
 
 bool isAll(const std::string& text) {
     return sameLetters(trimmed(text), "all");
@@ -79,42 +88,29 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
     const CalculationRequest& model = std::get<CalculationRequest>(point);
     SelectionConditions& c = request.conditions;
     c.mode = model.mode;
-    c.returnTemperature = model.returnTemperature;
-    c.returnHumidity = model.returnHumidity;
-    c.airFlow = std::string(trimmed(a.flow));
-    c.outdoorShare = "0";
-    c.outdoorTemperature = model.outdoorTemperature;
-    c.outdoorHumidity = model.outdoorHumidity;
-    c.distance = model.distance;
+    c.conditions = model.conditions;
+    c.conditions[Condition::AirFlow] = std::string(trimmed(a.flow));
+    c.conditions[Condition::OutdoorShare] = "0";
 
-    const std::pair<std::string_view, std::string SelectionConditions::*> boxes[] = {
-        {"return-temp", &SelectionConditions::returnTemperature},
-        {"return-rh", &SelectionConditions::returnHumidity},
-        {"outdoor-share", &SelectionConditions::outdoorShare},
-        {"outdoor-temp", &SelectionConditions::outdoorTemperature},
-        {"outdoor-rh", &SelectionConditions::outdoorHumidity},
-        {"distance", &SelectionConditions::distance},
-    };
-    const InputBox inputBoxes[] = {InputBox::Text1, InputBox::Text2, InputBox::Text4,
-                                   InputBox::Text5, InputBox::Text6, InputBox::Text25};
-    for (std::size_t i = 0; i < std::size(boxes); ++i) {
-        const auto found = a.conditions.find(std::string(boxes[i].first));
-        if (found == a.conditions.end() || trimmed(found->second).empty()) {
+    for (const ConditionInfo& info : kConditions) {
+        const auto found = a.conditions.find(std::string(info.option));
+        if (info.condition == Condition::AirFlow || found == a.conditions.end() ||
+            trimmed(found->second).empty()) {
             continue;
         }
         const std::string text(trimmed(found->second));
-        const std::string option = "--" + std::string(boxes[i].first);
+        const std::string option = "--" + std::string(info.option);
         if (std::string problem = numberProblem(text, separator);
             !problem.empty() && problem != commandWords("not_a_number")) {
             return option + " \"" + text + "\": " + problem;
         }
-        if (inputBoxes[i] == InputBox::Text4 && request.series &&
-            !hasOutdoorShare(*request.series) && *parseNumber(text, separator) != 0.0) {
+        if (request.series && !hasCondition(*request.series, info.condition) &&
+            *parseNumber(text, separator) != 0.0) {
             return option + " \"" + text +
                    "\": " + commandWords("mixes_no_outdoor_air", {seriesName(*request.series)});
         }
         const LeaveVerdict verdict = conditionLeaveCheck(
-            inputBoxes[i], text, c.mode, request.series, request.refrigerant, separator);
+            info.condition, text, c.mode, request.series, request.refrigerant, separator);
         if (!verdict.accepted && (a.reading.rangeCheck || !parseNumber(text, separator))) {
             std::string why;
             for (const Message& m : verdict.messages) {
@@ -122,7 +118,7 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
             }
             return option + " \"" + text + "\": " + why;
         }
-        c.*boxes[i].second = text;
+        c.conditions[info.condition] = text;
     }
     request.languageCode = model.languageCode;
     request.decimalSeparator = separator;
@@ -157,8 +153,7 @@ CLI::App* addSelectCommand(CLI::App& app, SelectCommand& command) {
     select->add_option("--refrigerant", command.refrigerant, "R407C, R22, R134a or all (default)")
         ->check(aValue())
         ->type_name("NAME");
-    addPointOptions(*select, command.conditions,
-                    {std::begin(kConditionFields), std::end(kConditionFields)});
+    addPointOptions(*select, command.conditions, conditionOptions());
     select
         ->add_option("--flow", command.flow,
                      "one air flow for every model, m3/h; models whose accepted window (0.6 to 1.1 "

@@ -50,14 +50,7 @@ Json candidateJson(const Candidate& c, int rank, char separator, MessageLanguage
     object["price"] = c.price;
     object["weight"] = c.weight;
     if (c.performance) {
-        CalculationOutcome outcome;
-        outcome.update = ResultUpdate::All;
-        outcome.result = c.performance->shown;
-        Json shown = Json::object();
-        for (const ShownText& s : shownTexts(outcome)) {
-            shown[s.key] = s.text;
-        }
-        object["shown"] = std::move(shown);
+        object["shown"] = shownJson(shownTexts(c.performance->shown, separator));
     }
     object["messages"] = messagesJson(c.messages, language);
     return object;
@@ -82,7 +75,8 @@ RowFigures rowFigures(const Candidate& c, char separator) {
         return f;
     }
     const UnitPerformance& p = *c.performance;
-    f.capacity = p.shown.Text7;
+    const auto shown = [&](Result result) { return shownText(p.shown, result, separator); };
+    f.capacity = shown(Result::Capacity);
     f.margin = rounded(c.margin, separator);
     if (p.sensibleCapacity != 0) {
         f.sensible = rounded(p.sensibleCapacity, separator);
@@ -90,10 +84,10 @@ RowFigures rowFigures(const Candidate& c, char separator) {
     if (c.sensibleMargin) {
         f.sensibleMargin = rounded(*c.sensibleMargin, separator);
     }
-    f.power = p.shown.Text8;
-    f.cop = p.shown.Text22;
-    f.supply = p.shown.Text9;
-    f.soundPressure = p.shown.Text24;
+    f.power = shown(Result::AbsorbedPower);
+    f.cop = shown(Result::Cop);
+    f.supply = shown(Result::SupplyTemperature);
+    f.soundPressure = shown(Result::SoundPressure);
     return f;
 }
 
@@ -131,7 +125,8 @@ const char* rejectionKey(Rejection rejection) {
 std::string selectionTable(const LoadSelectionRequest& request, const LoadSelection& selection,
                            MessageLanguage language) {
     const char sep = request.decimalSeparator;
-    const SelectionConditions& c = request.conditions;
+    const ConditionTexts& c = request.conditions.conditions;
+    using enum Condition;
     std::string out = commandWords("selection_load",
                                    {shortestText(request.requiredCapacity, sep),
                                     commandWords(isHeating(request) ? OwnTextKey("heating_word")
@@ -139,14 +134,14 @@ std::string selectionTable(const LoadSelectionRequest& request, const LoadSelect
     if (request.requiredSensible) {
         out += commandWords("sensible_load", {shortestText(*request.requiredSensible, sep)});
     }
-    out += " (" + c.mode + "); " + scopeText(request) + "\n";
+    out += " (" + request.conditions.mode + "); " + scopeText(request) + "\n";
     out += "  " +
            commandWords(
                "return_air_conditions",
-               {c.returnTemperature, c.returnHumidity,
-                c.airFlow.empty() ? std::string(commandWords("nominal")) : c.airFlow + " m3/h",
-                c.outdoorShare.empty() ? "" : c.outdoorShare + " % ", c.outdoorTemperature,
-                c.outdoorHumidity, c.distance}) +
+               {c[ReturnTemperature], c[ReturnHumidity],
+                c[AirFlow].empty() ? std::string(commandWords("nominal")) : c[AirFlow] + " m3/h",
+                c[OutdoorShare].empty() ? "" : c[OutdoorShare] + " % ", c[OutdoorTemperature],
+                c[OutdoorHumidity], c[Distance]}) +
            "\n\n";
 
     const auto caption = [](OwnTextKey key) { return std::string(commandWords(key)); };
@@ -180,7 +175,8 @@ std::string selectionTable(const LoadSelectionRequest& request, const LoadSelect
     for (const Candidate& m : selection.rejected) {
         std::string why = rejectionText(m, kCommandWordsCode, sep, language);
         if (m.performance) {
-            why += " (" + m.performance->shown.Text7 + " kW, " + rounded(m.margin, sep) + " %)";
+            why += " (" + shownText(m.performance->shown, Result::Capacity, sep) + " kW, " +
+                   rounded(m.margin, sep) + " %)";
         }
         std::snprintf(line, sizeof line, "      %-13s %-6s ", m.model.c_str(),
                       std::string(refrigerantText(m.refrigerant)).c_str());
@@ -204,14 +200,9 @@ std::string selectionJson(const LoadSelectionRequest& request, const LoadSelecti
     }
     req["series"] = request.series ? seriesName(*request.series) : "all";
     req["refrigerant"] = request.refrigerant ? refrigerantText(*request.refrigerant) : "all";
-    const SelectionConditions& c = request.conditions;
-    req["returnTemperature"] = c.returnTemperature;
-    req["returnHumidity"] = c.returnHumidity;
-    req["airFlow"] = c.airFlow;
-    req["outdoorShare"] = c.outdoorShare;
-    req["outdoorTemperature"] = c.outdoorTemperature;
-    req["outdoorHumidity"] = c.outdoorHumidity;
-    req["distance"] = c.distance;
+    for (const ConditionInfo& info : kConditions) {
+        req[std::string(info.jsonKey)] = request.conditions.conditions[info.condition];
+    }
     object["request"] = std::move(req);
     const char sep = request.decimalSeparator;
     Json ranked = Json::array();
@@ -233,6 +224,7 @@ std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelectio
     const char sep = request.decimalSeparator;
     const char delimiter = csvDelimiter(sep);
     std::string out;
+    const auto column = [](Result result) { return std::string(resultInfo(result).csvColumn); };
     appendCsvRow(out,
                  {"rank",
                   "status",
@@ -241,15 +233,15 @@ std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelectio
                   "model",
                   "size",
                   "refrigerant",
-                  "air_flow",
-                  "capacity",
+                  std::string(conditionInfo(Condition::AirFlow).csvColumn),
+                  column(Result::Capacity),
                   "margin",
                   "sensible_capacity",
                   "sensible_margin",
-                  "absorbed_power",
-                  "cop",
-                  "supply_temperature",
-                  "sound_pressure",
+                  column(Result::AbsorbedPower),
+                  column(Result::Cop),
+                  column(Result::SupplyTemperature),
+                  column(Result::SoundPressure),
                   "price",
                   "weight",
                   "solved_by",

@@ -33,21 +33,21 @@ TEST(PointRequest, MissingConditionsTakeTheScreenDefaultsOfTheMode) {
     EXPECT_EQ(cooling.series, Series::Corvalo);
     EXPECT_EQ(cooling.mode, "Raffreddamento");
     EXPECT_EQ(cooling.refrigerant, "R407C");
-    EXPECT_EQ(cooling.returnTemperature, "26");
-    EXPECT_EQ(cooling.returnHumidity, "50");
-    EXPECT_EQ(cooling.airFlow, "25000");
-    EXPECT_EQ(cooling.outdoorShare, "0");
-    EXPECT_EQ(cooling.outdoorTemperature, "35");
-    EXPECT_EQ(cooling.outdoorHumidity, "50");
-    EXPECT_EQ(cooling.distance, "15");
+    EXPECT_EQ(cooling.conditions[Condition::ReturnTemperature], "26");
+    EXPECT_EQ(cooling.conditions[Condition::ReturnHumidity], "50");
+    EXPECT_EQ(cooling.conditions[Condition::AirFlow], "25000");
+    EXPECT_EQ(cooling.conditions[Condition::OutdoorShare], "0");
+    EXPECT_EQ(cooling.conditions[Condition::OutdoorTemperature], "35");
+    EXPECT_EQ(cooling.conditions[Condition::OutdoorHumidity], "50");
+    EXPECT_EQ(cooling.conditions[Condition::Distance], "15");
 
     const CalculationRequest heating =
         built({{"series", "Ustrane"}, {"size", "34"}, {"mode", "heating"}});
     EXPECT_EQ(heating.model, "Ustrane 34");
     EXPECT_EQ(heating.mode, "Riscaldamento");
-    EXPECT_EQ(heating.returnTemperature, "20");
-    EXPECT_EQ(heating.outdoorTemperature, "10");
-    EXPECT_EQ(heating.airFlow, "6500");
+    EXPECT_EQ(heating.conditions[Condition::ReturnTemperature], "20");
+    EXPECT_EQ(heating.conditions[Condition::OutdoorTemperature], "10");
+    EXPECT_EQ(heating.conditions[Condition::AirFlow], "6500");
 }
 
 TEST(PointRequest, NamesAreTakenWhateverTheirCaseAndBlanks) {
@@ -59,7 +59,7 @@ TEST(PointRequest, NamesAreTakenWhateverTheirCaseAndBlanks) {
     EXPECT_EQ(r.series, Series::Faroven);
     EXPECT_EQ(r.refrigerant, "R134a");
     EXPECT_EQ(r.mode, "Riscaldamento");
-    EXPECT_EQ(r.outdoorTemperature, "5");
+    EXPECT_EQ(r.conditions[Condition::OutdoorTemperature], "5");
     EXPECT_EQ(built({{"series", "CORVALO"}, {"size", "78"}}).model, "Corvalo 78");
 }
 
@@ -88,20 +88,22 @@ TEST(PointRequest, ModeWordsKeepTheirLanguage) {
 }
 
 TEST(PointRequest, GivenNumbersPassAsTypedDefaultsInTheSeparator) {
-    const CalculationRequest r =
-        built({{"model", "Faroven 78"}, {"flow", "15800,5"}, {"return-temp", "26,5"}},
-              reading(','));
-    EXPECT_EQ(r.airFlow, "15800,5");
-    EXPECT_EQ(r.returnTemperature, "26,5");
+    const CalculationRequest r = built(
+        {{"model", "Faroven 78"}, {"flow", "15800,5"}, {"return-temp", "26,5"}}, reading(','));
+    EXPECT_EQ(r.conditions[Condition::AirFlow], "15800,5");
+    EXPECT_EQ(r.conditions[Condition::ReturnTemperature], "26,5");
     EXPECT_EQ(r.decimalSeparator, ',');
-    EXPECT_EQ(built({{"model", "Faroven 78"}, {"distance", ""}}, reading(',')).distance, "15");
+    EXPECT_EQ(built({{"model", "Faroven 78"}, {"distance", ""}}, reading(','))
+                  .conditions[Condition::Distance],
+              "15");
 }
 
 TEST(PointRequest, BristaneTakesAShareOfZeroOnly) {
     for (const char* zero : {"0", " 0 ", "0.0", "-0"}) {
         const CalculationRequest r = built({{"model", "Bristane 52"}, {"outdoor-share", zero}});
         EXPECT_EQ(r.series, Series::Bristane);
-        EXPECT_TRUE(r.outdoorShare.empty()) << "the screen has no box for it";
+        EXPECT_TRUE(r.conditions[Condition::OutdoorShare].empty())
+            << "the screen has no box for it";
     }
     EXPECT_NE(refusal({{"model", "Bristane 52"}, {"outdoor-share", "10"}}).find("share is 0"),
               std::string::npos);
@@ -138,15 +140,16 @@ TEST(PointRequest, RefusesWhatNamesNoCalculation) {
 
 TEST(PointRequest, AmbiguousSeparatorsAreRefused) {
     // With a point locale "1,000" may be a thousand; with a comma locale "1.000" too.
-    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"outdoor-temp", "1,000"}}).find(
-                  "--outdoor-temp \"1,000\": \",\" is not the decimal separator here"),
+    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"outdoor-temp", "1,000"}})
+                  .find("--outdoor-temp \"1,000\": \",\" is not the decimal separator here"),
               std::string::npos);
     EXPECT_NE(refusal({{"model", "Faroven 78"}, {"flow", "15,800"}}).find("thousands"),
               std::string::npos);
-    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"flow", "15.800"}}, reading(',')).find(
-                  "\".\" is not the decimal separator here"),
+    EXPECT_NE(refusal({{"model", "Faroven 78"}, {"flow", "15.800"}}, reading(','))
+                  .find("\".\" is not the decimal separator here"),
               std::string::npos);
-    EXPECT_EQ(built({{"model", "Faroven 78"}, {"outdoor-temp", "35.5"}}).outdoorTemperature,
+    EXPECT_EQ(built({{"model", "Faroven 78"}, {"outdoor-temp", "35.5"}})
+                  .conditions[Condition::OutdoorTemperature],
               "35.5");
 }
 
@@ -158,7 +161,8 @@ TEST(PointRequest, ConditionsTheScreenRefusesAreRefusedInItsWords) {
     };
     const Case cases[] = {
         {"return-rh", "150",
-         "--return-rh \"150\": Percentuale umidità non corretta |  40% < Percentuale umidità < 70%"},
+         "--return-rh \"150\": Percentuale umidità non corretta |  40% < Percentuale umidità < "
+         "70%"},
         {"outdoor-share", "150", "Portata d'aria non corretta | Inserire 0% < Percentuale < 100%"},
         {"flow", "9479", "Portata aria troppo bassa"},
         {"outdoor-temp", "46", "Inserire 20°C < T < 45°C"},
@@ -176,7 +180,8 @@ TEST(PointRequest, ConditionsTheScreenRefusesAreRefusedInItsWords) {
                   .find("Humidity percentage not correct | 40% < Humidity percentage < 70%"),
               std::string::npos);
     const PointReading unchecked = reading('.', MessageLanguage::Italian, false);
-    EXPECT_EQ(built({{"model", "Faroven 78"}, {"return-rh", "150"}}, unchecked).returnHumidity,
+    EXPECT_EQ(built({{"model", "Faroven 78"}, {"return-rh", "150"}}, unchecked)
+                  .conditions[Condition::ReturnHumidity],
               "150");
     EXPECT_NE(refusal({{"model", "Faroven 78"}, {"return-rh", "lots"}}, unchecked)
                   .find("Valore non numerico"),

@@ -114,11 +114,11 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
     EXPECT_EQ(p.units[0].tag, "RTU-1");
     EXPECT_EQ(p.units[0].model, "Faroven 91");
     EXPECT_EQ(p.units[0].quantity, 3);
-    EXPECT_EQ(p.units[0].conditions.T_aria_esterna, 30);
+    EXPECT_EQ(p.units[0].conditions.outdoorTemperature, 30);
     EXPECT_EQ(p.units[1].tag, "RTU-2");
     EXPECT_EQ(p.units[1].mode, "Heating");
     EXPECT_EQ(p.units[1].refrigerant, "R22");
-    EXPECT_EQ(p.units[1].conditions.T_aria_esterna, -2.5);
+    EXPECT_EQ(p.units[1].conditions.outdoorTemperature, -2.5);
     EXPECT_TRUE(p.units[1].results.hasResult);
 
     // The schedule: the units as saved, each the single calculation's figures.

@@ -44,8 +44,8 @@ TEST(SelectCommand, CsvRowsAreTheCoreSelectionInItsOrder) {
 
     LoadSelectionRequest q = coreRequest(60.5, "Riscaldamento", ',');
     q.series = Series::Corvalo;
-    q.conditions.outdoorTemperature = "-2";
-    q.conditions.airFlow = "15000";
+    q.conditions.conditions[Condition::OutdoorTemperature] = "-2";
+    q.conditions.conditions[Condition::AirFlow] = "15000";
     const LoadSelection s = selectByLoad(q);
     ASSERT_EQ(lines.size(), 1 + s.ranked.size() + s.rejected.size());
     for (std::size_t i = 0; i < s.ranked.size(); ++i) {
@@ -54,8 +54,10 @@ TEST(SelectCommand, CsvRowsAreTheCoreSelectionInItsOrder) {
         EXPECT_EQ(row[1], "ok");
         EXPECT_EQ(row[4], s.ranked[i].model);
         EXPECT_EQ(row[6], refrigerantText(s.ranked[i].refrigerant));
-        EXPECT_EQ(row[8], s.ranked[i].performance->shown.Text7);
-        EXPECT_EQ(row[12], s.ranked[i].performance->shown.Text8);
+        EXPECT_EQ(row[8],
+                  shownText(s.ranked[i].performance->shown, Result::Capacity, q.decimalSeparator));
+        EXPECT_EQ(row[12], shownText(s.ranked[i].performance->shown, Result::AbsorbedPower,
+                                     q.decimalSeparator));
     }
     // The windows of sizes 34 and 257 exclude 15000 m3/h.
     const CsvRow& first = lines[1 + s.ranked.size()].fields;

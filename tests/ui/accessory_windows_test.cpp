@@ -135,7 +135,7 @@ class AccessoryWindowsTest : public QObject {
 
     void hotWaterCoilSaveStoresWhatTheBoxesShow() {
         Fixture f("Corvalo 34", 10000);
-        f.state.report.Tin = -1;
+        f.state.report.hotWaterCoil.Tin = -1;
         f.open(f.windows.openHotWaterCoilWindow(nullptr));
         f.click("R2");
         QCOMPARE(f.text("Text8"), QString("21,6"));
@@ -145,13 +145,13 @@ class AccessoryWindowsTest : public QObject {
         f.click("Indietro");
         QVERIFY(f.messages.shown.empty());
         const ReportData& r = f.state.report;
-        QCOMPARE(r.Tin, 20.0f);
-        QCOMPARE(r.TinH2O, 70.0f);
-        QCOMPARE(r.ToutH2O, 50.0f);
-        QCOMPARE(r.Resa_batteria_acqua, 48.7f);
-        QCOMPARE(r.T_uscita_batteria, 34.3f);
-        QCOMPARE(r.Umidita_uscita_batteria, 21.6f);
-        QCOMPARE(r.Portata_acqua, 2.4f);
+        QCOMPARE(r.hotWaterCoil.Tin, 20.0f);
+        QCOMPARE(r.hotWaterCoil.TinH2O, 70.0f);
+        QCOMPARE(r.hotWaterCoil.ToutH2O, 50.0f);
+        QCOMPARE(r.hotWaterCoil.Resa_batteria_acqua, 48.7f);
+        QCOMPARE(r.hotWaterCoil.T_uscita_batteria, 34.3f);
+        QCOMPARE(r.hotWaterCoil.Umidita_uscita_batteria, 21.6f);
+        QCOMPARE(r.hotWaterCoil.Portata_acqua, 2.4f);
         QCOMPARE(r.Modello, std::string("Corvalo 34"));
         QVERIFY(f.window == nullptr || f.window->isHidden());
     }
@@ -340,9 +340,9 @@ class AccessoryWindowsTest : public QObject {
             QCOMPARE(f.text("Text7"), QString(c.Text7));
             QCOMPARE(f.text("Text8"), QString(c.Text8));
             // The burner and the fuel are kept at once, saved or not.
-            QCOMPARE(f.state.report.Tipo_bruciatore, std::string(c.burner));
-            QCOMPARE(f.state.report.gas_combustibile, std::string(c.fuel));
-            QCOMPARE(f.state.report.P_ter_min, 0.0f);
+            QCOMPARE(f.state.report.burner.Tipo_bruciatore, std::string(c.burner));
+            QCOMPARE(f.state.report.burner.gas_combustibile, std::string(c.fuel));
+            QCOMPARE(f.state.report.burner.P_ter_min, 0.0f);
         }
     }
 
@@ -355,14 +355,14 @@ class AccessoryWindowsTest : public QObject {
         f.click("Command2");
         QVERIFY(f.messages.shown.empty());
         const ReportData& r = f.state.report;
-        QCOMPARE(r.Tin, 20.0f);
-        QCOMPARE(r.P_ter_min, 16.0f);
-        QCOMPARE(r.P_ter_max, 50.0f);
-        QCOMPARE(r.consumo_gas_min, 1.6f);
-        QCOMPARE(r.consumo_gas_max, 5.8f);
-        QCOMPARE(r.Tout_min, 24.7f);
-        QCOMPARE(r.Tout_max, 35.3f);
-        QCOMPARE(r.Tipo_bruciatore, std::string("BSD1"));
+        QCOMPARE(r.burner.Tin, 20.0f);
+        QCOMPARE(r.burner.P_ter_min, 16.0f);
+        QCOMPARE(r.burner.P_ter_max, 50.0f);
+        QCOMPARE(r.burner.consumo_gas_min, 1.6f);
+        QCOMPARE(r.burner.consumo_gas_max, 5.8f);
+        QCOMPARE(r.burner.Tout_min, 24.7f);
+        QCOMPARE(r.burner.Tout_max, 35.3f);
+        QCOMPARE(r.burner.Tipo_bruciatore, std::string("BSD1"));
         QVERIFY(f.window == nullptr || f.window->isHidden());
     }
 

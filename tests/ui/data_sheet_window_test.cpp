@@ -50,9 +50,9 @@ ReportData coolingWithBurner() {
     r.Assorbimento_comp = 23.3f;
     r.Lunghezza = 3000;
     r.Opzione_riscaldamento = "bruc";
-    r.Tipo_bruciatore = "BSD3";
-    r.gas_combustibile = "GPL";
-    r.consumo_gas_max = 6;
+    r.burner.Tipo_bruciatore = "BSD3";
+    r.burner.gas_combustibile = "GPL";
+    r.burner.consumo_gas_max = 6;
     return r;
 }
 
@@ -346,7 +346,7 @@ class DataSheetWindowTest : public QObject {
                     ReportData r = coolingWithBurner();
                     r.Tipo_calcolo = mode;
                     r.Opzione_riscaldamento = a.option;
-                    r.gas_combustibile = a.fuel;
+                    r.burner.gas_combustibile = a.fuel;
                     r.T_ricircolo = -10.25f;
                     r.Portata_totale = 65432;
                     r.Percentuale_esterna = 100;
@@ -355,9 +355,9 @@ class DataSheetWindowTest : public QObject {
                     r.Corrente_spunto = 1234.5f;
                     r.Lunghezza = 12500;
                     r.Peso = 10250.5f;
-                    r.consumo_gas_max = 24.8f;
-                    r.Portata_acqua = 18.75f;
-                    r.Resa_batteria_acqua = 537.8f;
+                    r.burner.consumo_gas_max = 24.8f;
+                    r.hotWaterCoil.Portata_acqua = 18.75f;
+                    r.hotWaterCoil.Resa_batteria_acqua = 537.8f;
                     DataSheetContext context;
                     context.languageCode = language;
                     context.seriesInUse[0] = true;

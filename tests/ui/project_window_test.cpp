@@ -85,7 +85,7 @@ QWidget* visibleWindow(const QString& name) {
 // The sample units of the core's tests, as typed on their screens.
 CalculationRequest farovenWithBurner() {
     CalculationRequest q = samples::farovenCooling();
-    q.returnTemperature = "26.5";
+    q.conditions[Condition::ReturnTemperature] = "26.5";
     return q;
 }
 
@@ -259,7 +259,7 @@ class ProjectWindowTest : public QObject {
         QVERIFY(farovenAgain != faroven);
         QCOMPARE(screenState(farovenAgain), farovenShown);
         QCOMPARE(f.state.report.Opzione_riscaldamento, std::string("bruc"));
-        QCOMPARE(f.state.report.Tipo_bruciatore, std::string("BSD2"));
+        QCOMPARE(f.state.report.burner.Tipo_bruciatore, std::string("BSD2"));
         QCOMPARE(f.state.report.Cliente, std::string("Rossi Impianti"));
         f.projectWindow()->chooseUnit(1);
         f.projectWindow()->openUnit();
@@ -273,7 +273,7 @@ class ProjectWindowTest : public QObject {
         f.add(corvaloAgain, "RTU-2", 3);
         QCOMPARE(f.dialogs.placementQuestions.back().suggestedTag, std::string("RTU-2"));
         QCOMPARE(f.document().project().units.size(), std::size_t(2));
-        QCOMPARE(f.document().project().units[1].conditions.distanza, 20.0);
+        QCOMPARE(f.document().project().units[1].conditions.distance, 20.0);
         QCOMPARE(f.cell(1, 1), QString("3"));
 
         // The submittal: a cover and one sheet a unit, each page numbered.
@@ -612,7 +612,7 @@ class ProjectWindowTest : public QObject {
     void aUnitTheScreenRefusesOpensWithoutAResult() {
         Fixture f;
         Project project = samples::sampleProject();
-        project.units[1].conditions.T_ricircolo = 50;
+        project.units[1].conditions.returnTemperature = 50;
         const QString path = f.file("fuori.rooftop");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

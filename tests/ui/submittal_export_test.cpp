@@ -29,7 +29,7 @@ QString exampleWithAUnitWithoutResult(const QTemporaryDir& folder) {
     std::ifstream in(kExample.toStdString(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     rooftop::Project project = *rooftop::readProjectFile(bytes).project;
-    project.units[1].conditions.T_aria_esterna = -30;
+    project.units[1].conditions.outdoorTemperature = -30;
     const QString path = folder.filePath("freddo.rooftop");
     QFile out(path);
     out.open(QIODevice::WriteOnly);

@@ -100,30 +100,27 @@ constexpr std::string_view entryCaption(std::span<const AccessoryRow> rows,
     return {};
 }
 
-// A box the save command stores, and the record field it goes to.
-template <class Boxes> struct SavedBox {
+// A box the save command stores, and the field of the window's data it goes
+// to.
+template <class Boxes, class Data> struct SavedBox {
     std::string Boxes::*box;
-    float ReportData::*field;
+    float Data::*field;
     std::string_view caption;
 };
 
-// Reads every saved box into a copy of `current`; the first box that holds no
-// number refuses the save with its message.
-template <class Boxes>
-AccessorySaveOutcome storeBoxes(const Boxes& boxes, std::span<const SavedBox<Boxes>> saved,
-                                const ReportData& current, char separator) {
-    AccessorySaveOutcome outcome;
-    ReportData report = current;
-    for (const SavedBox<Boxes>& s : saved) {
-        const std::optional<double> value =
-            readEntry(boxes.*s.box, s.caption, separator, outcome.messages);
+// Reads every saved box into `data`; the first box that holds no number
+// refuses the save with its message and gives nothing.
+template <class Boxes, class Data>
+std::optional<Data> storeBoxes(const Boxes& boxes, std::span<const SavedBox<Boxes, Data>> saved,
+                               Data data, char separator, Messages& messages) {
+    for (const SavedBox<Boxes, Data>& s : saved) {
+        const std::optional<double> value = readEntry(boxes.*s.box, s.caption, separator, messages);
         if (!value) {
-            return outcome;
+            return std::nullopt;
         }
-        report.*s.field = static_cast<float>(*value);
+        data.*s.field = static_cast<float>(*value);
     }
-    outcome.report = std::move(report);
-    return outcome;
+    return data;
 }
 
 // The refusal when a result would not be a number fit to show.

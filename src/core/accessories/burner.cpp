@@ -74,14 +74,14 @@ constexpr std::string_view entryCaption(std::string_view textBox) {
 
 // What the save stores, box by box.
 // clang-format off
-constexpr SavedBox<BurnerBoxes> kSavedBoxes[] = {
-    {&BurnerBoxes::Text2, &ReportData::Tin,             entryCaption("Text2")},
-    {&BurnerBoxes::Text3, &ReportData::P_ter_min,       entryCaption("Text3")},
-    {&BurnerBoxes::Text4, &ReportData::P_ter_max,       entryCaption("Text4")},
-    {&BurnerBoxes::Text5, &ReportData::consumo_gas_min, entryCaption("Text5")},
-    {&BurnerBoxes::Text6, &ReportData::consumo_gas_max, entryCaption("Text6")},
-    {&BurnerBoxes::Text7, &ReportData::Tout_min,        entryCaption("Text7")},
-    {&BurnerBoxes::Text8, &ReportData::Tout_max,        entryCaption("Text8")},
+constexpr SavedBox<BurnerBoxes, BurnerData> kSavedBoxes[] = {
+    {&BurnerBoxes::Text2, &BurnerData::Tin,             entryCaption("Text2")},
+    {&BurnerBoxes::Text3, &BurnerData::P_ter_min,       entryCaption("Text3")},
+    {&BurnerBoxes::Text4, &BurnerData::P_ter_max,       entryCaption("Text4")},
+    {&BurnerBoxes::Text5, &BurnerData::consumo_gas_min, entryCaption("Text5")},
+    {&BurnerBoxes::Text6, &BurnerData::consumo_gas_max, entryCaption("Text6")},
+    {&BurnerBoxes::Text7, &BurnerData::Tout_min,        entryCaption("Text7")},
+    {&BurnerBoxes::Text8, &BurnerData::Tout_max,        entryCaption("Text8")},
 };
 // clang-format on
 
@@ -190,8 +190,8 @@ BurnerOutcome chooseFuel(BurnerBoxes& boxes, std::string_view fuel, const Report
     }
 
     ReportData report = current;
-    report.gas_combustibile = args.gas_combustibile;
-    report.Tipo_bruciatore = args.Tipo_bruciatore;
+    report.burner.gas_combustibile = args.gas_combustibile;
+    report.burner.Tipo_bruciatore = args.Tipo_bruciatore;
     outcome.report = std::move(report);
     if (!found) {
         return refuse(unknownModelMessage(current.Modello));
@@ -215,7 +215,12 @@ AccessorySaveOutcome saveBurner(const BurnerBoxes& boxes, const ReportData& curr
             makeMessage("select_gas_burner", {}, originalTextLanguage(languageCode)));
         return outcome;
     }
-    return storeBoxes<BurnerBoxes>(boxes, kSavedBoxes, current, separator);
+    if (const std::optional<BurnerData> saved = storeBoxes<BurnerBoxes, BurnerData>(
+            boxes, kSavedBoxes, current.burner, separator, outcome.messages)) {
+        ReportData& report = outcome.report.emplace(current);
+        keepBurnerData(report, *saved);
+    }
+    return outcome;
 }
 
 } // namespace rooftop

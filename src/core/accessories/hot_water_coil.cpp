@@ -69,14 +69,14 @@ constexpr std::string_view entryCaption(std::string_view textBox) {
 
 // What the save stores, box by box.
 // clang-format off
-constexpr SavedBox<HotWaterCoilBoxes> kSavedBoxes[] = {
-    {&HotWaterCoilBoxes::Text2, &ReportData::Tin,                     entryCaption("Text2")},
-    {&HotWaterCoilBoxes::Text3, &ReportData::TinH2O,                  entryCaption("Text3")},
-    {&HotWaterCoilBoxes::Text4, &ReportData::ToutH2O,                 entryCaption("Text4")},
-    {&HotWaterCoilBoxes::Text6, &ReportData::Resa_batteria_acqua,     entryCaption("Text6")},
-    {&HotWaterCoilBoxes::Text7, &ReportData::T_uscita_batteria,       entryCaption("Text7")},
-    {&HotWaterCoilBoxes::Text8, &ReportData::Umidita_uscita_batteria, entryCaption("Text8")},
-    {&HotWaterCoilBoxes::Text9, &ReportData::Portata_acqua,           entryCaption("Text9")},
+constexpr SavedBox<HotWaterCoilBoxes, HotWaterCoilData> kSavedBoxes[] = {
+    {&HotWaterCoilBoxes::Text2, &HotWaterCoilData::Tin,                     entryCaption("Text2")},
+    {&HotWaterCoilBoxes::Text3, &HotWaterCoilData::TinH2O,                  entryCaption("Text3")},
+    {&HotWaterCoilBoxes::Text4, &HotWaterCoilData::ToutH2O,                 entryCaption("Text4")},
+    {&HotWaterCoilBoxes::Text6, &HotWaterCoilData::Resa_batteria_acqua,     entryCaption("Text6")},
+    {&HotWaterCoilBoxes::Text7, &HotWaterCoilData::T_uscita_batteria,       entryCaption("Text7")},
+    {&HotWaterCoilBoxes::Text8, &HotWaterCoilData::Umidita_uscita_batteria, entryCaption("Text8")},
+    {&HotWaterCoilBoxes::Text9, &HotWaterCoilData::Portata_acqua,           entryCaption("Text9")},
 };
 // clang-format on
 
@@ -233,7 +233,13 @@ AccessorySaveOutcome saveHotWaterCoil(const HotWaterCoilBoxes& boxes, const Repo
             makeMessage("select_rank", {}, originalTextLanguage(languageCode)));
         return outcome;
     }
-    return storeBoxes<HotWaterCoilBoxes>(boxes, kSavedBoxes, current, separator);
+    if (const std::optional<HotWaterCoilData> saved =
+            storeBoxes<HotWaterCoilBoxes, HotWaterCoilData>(
+                boxes, kSavedBoxes, current.hotWaterCoil, separator, outcome.messages)) {
+        ReportData& report = outcome.report.emplace(current);
+        keepHotWaterCoilData(report, *saved);
+    }
+    return outcome;
 }
 
 } // namespace rooftop

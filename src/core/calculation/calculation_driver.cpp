@@ -1,10 +1,12 @@
 #include "core/calculation/calculation_driver.h"
 
+#include "core/calculation/point_fields.h"
 #include "core/calculation/screen_commands.h"
 
 #include "core/common/message_texts.h"
 #include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/texts/language_texts.h"
 #include "core/texts/result_messages.h"
 #include "core/thermo/cooling_balance.h"
 #include "core/thermo/heat_pump_balance.h"
@@ -68,58 +70,14 @@ const OutdoorLimitRow& outdoorLimits(Refrigerant refrigerant) {
         [&](const OutdoorLimitRow& row) { return row.refrigerant == refrigerant; });
 }
 
-// One number box of the screen, with its caption as the user reads it.
-struct NumberBox {
-    std::string CalculationRequest::*text;
-    double SelectionInput::*value;
-    std::string_view caption;
-    bool outdoorShare;
-};
-
-// clang-format off
-constexpr NumberBox kNumberBoxes[] = {
-    {&CalculationRequest::returnTemperature,  &SelectionInput::T_ricircolo,         "Temperatura aria ricircolo", false},
-    {&CalculationRequest::returnHumidity,     &SelectionInput::Umidita_ricircolo,   "Umidità aria ricircolo",     false},
-    {&CalculationRequest::airFlow,            &SelectionInput::Portata_totale,      "Portata aria totale",        false},
-    {&CalculationRequest::outdoorShare,       &SelectionInput::Percentuale_esterna, "Percentuale aria esterna",   true},
-    {&CalculationRequest::outdoorTemperature, &SelectionInput::T_aria_esterna,      "Temperatura aria esterna",   false},
-    {&CalculationRequest::outdoorHumidity,    &SelectionInput::Umidita_esterna,     "Umidità aria esterna",       false},
-    {&CalculationRequest::distance,           &SelectionInput::distanza,            "Distanza dalla macchina",    false},
-};
-// clang-format on
-
-bool hasBox(const CalculationRequest& request, const NumberBox& box) {
-    return !box.outdoorShare || hasOutdoorShare(request.series);
-}
-
-bool inputsComplete(const CalculationRequest& request) {
-    for (const NumberBox& box : kNumberBoxes) {
-        if (hasBox(request, box) && (request.*box.text).empty()) {
+bool inputsComplete(const CalculationRequest& request, std::optional<Condition> unread) {
+    for (const ConditionInfo& info : kConditions) {
+        if (hasCondition(request.series, info.condition) && info.condition != unread &&
+            request.conditions[info.condition].empty()) {
             return false;
         }
     }
     return !request.model.empty();
-}
-
-// Reads every box; the first one that holds no number refuses the run.
-std::optional<Message> readInput(const CalculationRequest& request, SelectionInput& input) {
-    input.Modello = request.model;
-    input.Refrigerante = request.refrigerant;
-    input.Tipo_calcolo = request.mode;
-    for (const NumberBox& box : kNumberBoxes) {
-        if (!hasBox(request, box)) {
-            input.*box.value = 0;
-            continue;
-        }
-        const std::optional<double> value =
-            parseNumber(request.*box.text, request.decimalSeparator);
-        if (!value) {
-            return makeMessage("field_not_a_number", {std::string(box.caption),
-                                                      std::string(1, request.decimalSeparator)});
-        }
-        input.*box.value = *value;
-    }
-    return std::nullopt;
 }
 
 // Values the balance routines cannot take because a formula would divide by
@@ -128,92 +86,38 @@ std::optional<Message> readInput(const CalculationRequest& request, SelectionInp
 // bassa" when the model has a nominal flow; without one the mixing would divide
 // by the zero flow.
 std::optional<Message> refuseUnusable(const SelectionInput& input, Refrigerant refrigerant) {
-    if (input.Portata_totale <= 0) {
+    const DesignConditions& c = input.conditions;
+    if (c.airFlow <= 0) {
         ModelRecord record;
         if (!lookupModel(input.Modello, refrigerant, record)) {
             return makeMessage("flow_not_positive");
         }
     }
-    if (input.Percentuale_esterna < 0 || input.Percentuale_esterna > 100) {
+    if (c.outdoorShare < 0 || c.outdoorShare > 100) {
         return makeMessage("share_outside_0_100");
     }
-    if (input.distanza <= 0) {
+    if (c.distance <= 0) {
         return makeMessage("distance_not_positive");
     }
     return std::nullopt;
 }
 
-template <class Args> void fillInputs(const SelectionInput& input, Args& args) {
-    args.Umidita_ricircolo = input.Umidita_ricircolo;
-    args.T_ricircolo = input.T_ricircolo;
-    args.Portata_totale = input.Portata_totale;
-    args.Percentuale_esterna = input.Percentuale_esterna;
-    args.T_aria_esterna = input.T_aria_esterna;
-    args.Umidita_esterna = input.Umidita_esterna;
-    args.distanza = input.distanza;
-    args.Modello = input.Modello;
-}
-
-HeatPumpBalanceArgs asHeatPumpArgs(const CoolingBalanceArgs& a) {
-    HeatPumpBalanceArgs h;
-    h.Potenza_max = a.Potenza_max;
-    h.Corrente_max = a.Corrente_max;
-    h.Corrente_spunto = a.Corrente_spunto;
-    h.Lunghezza = a.Lunghezza;
-    h.Larghezza = a.Larghezza;
-    h.Altezza = a.Altezza;
-    h.Peso = a.Peso;
-    h.Potenza_sonora = a.Potenza_sonora;
-    h.Potenza_sonora1 = a.Potenza_sonora1;
-    h.Prezzo = a.Prezzo;
-    h.T_uscita_pompata = a.T_uscita_pompata;
-    h.Pompaggio = a.Pompaggio;
-    h.Beta = a.Beta;
-    h.Resa_sensibile = a.Resa_sensibile;
-    h.e = a.e;
-    h.c = a.c;
-    h.T_ingresso = a.T_ingresso;
-    h.Umidita_ingresso = a.Umidita_ingresso;
-    h.Resa_compressori = a.Resa_compressori;
-    h.Assorbimento_comp = a.Assorbimento_comp;
-    h.T_uscita = a.T_uscita;
-    h.Umidita_ricircolo = a.Umidita_ricircolo;
-    h.Resa_batteria = a.Resa_batteria;
-    h.Resa_condensante = a.Resa_condensante;
-    h.errore_totale = a.errore_totale;
-    h.T_ricircolo = a.T_ricircolo;
-    h.Portata_totale = a.Portata_totale;
-    h.Percentuale_esterna = a.Percentuale_esterna;
-    h.T_aria_esterna = a.T_aria_esterna;
-    h.Umidita_esterna = a.Umidita_esterna;
-    h.Pressione_sonora = a.Pressione_sonora;
-    h.distanza = a.distanza;
-    h.Modello = a.Modello;
-    return h;
-}
-
 // Runs the routine of the mode and refrigerant; the point gets its arguments as
 // the routine left them.
-void runBalance(ModeClass mode, Refrigerant refrigerant, Series series, const SelectionInput& input,
-                const CalculationRequest& request, OperatingPoint& point, Messages& messages) {
-    BalanceOutcome balance;
-    if (mode == ModeClass::Cooling) {
-        CoolingBalanceArgs args;
-        fillInputs(input, args);
-        const RunningCompressors running = request.compressors
-                                               ? RunningCompressors::first(*request.compressors)
-                                               : RunningCompressors::all();
-        balance = runCoolingBalance(coolingConstants(refrigerant), args, running);
-        point.args = asHeatPumpArgs(args);
-    } else {
-        HeatPumpBalanceArgs args;
-        fillInputs(input, args);
-        balance =
-            runHeatPumpBalance(heatPumpConstants(refrigerant, series == Series::Faroven), args);
-        point.args = args;
-    }
+void runBalance(ModeClass mode, Refrigerant refrigerant, const SelectionInput& input,
+                OperatingPoint& point, Messages& messages) {
+    HeatPumpBalanceArgs& args = point.args;
+    args = {};
+    fillBalanceInputs(input.conditions, input.Modello, args);
+    const BalanceOutcome balance =
+        mode == ModeClass::Cooling
+            ? runCoolingBalance(coolingConstants(refrigerant), args,
+                                input.compressors ? RunningCompressors::first(*input.compressors)
+                                                  : RunningCompressors::all())
+            : runHeatPumpBalance(heatPumpConstants(refrigerant, input.series == Series::Faroven),
+                                 args);
     // The model text lives in this run's input; the point outlives it.
-    point.args.Modello = {};
+    args.Modello = {};
     point.routineRan = true;
     point.status = balance.status;
     point.outerPasses = balance.outerPasses;
@@ -222,9 +126,9 @@ void runBalance(ModeClass mode, Refrigerant refrigerant, Series series, const Se
     point.noBalance = balance.noBalance;
     messages.insert(messages.end(), balance.messages.begin(), balance.messages.end());
     if (balance.status == BalanceStatus::NotConverged) {
-        const CoilInlet inlet{point.args.T_ingresso, point.args.Umidita_ingresso};
-        messages.push_back(noBalanceMessage(balance.noBalance, inlet, request.languageCode,
-                                            request.decimalSeparator));
+        const CoilInlet inlet{args.T_ingresso, args.Umidita_ingresso};
+        messages.push_back(
+            noBalanceMessage(balance.noBalance, inlet, input.languageCode, input.decimalSeparator));
     }
 }
 
@@ -261,56 +165,29 @@ double shownLimit(ModeClass mode, const OutdoorLimitRow& row, double limit) {
 }
 
 bool calcolaFieldsFinite(const ReportData& r) {
-    // clang-format off
-    const float written[] = {
-        r.T_ricircolo,       r.Umidita_ricircolo, r.Portata_totale,   r.Percentuale_esterna,
-        r.T_esterna,         r.Umidita_esterna,   r.distanza,         r.Resa_compressori,
-        r.Assorbimento_comp, r.T_uscita_pompata,  r.Pompaggio,        r.Umidita_uscita,
-        r.T_max,             r.T_min,             r.Pressione_sonora, r.Resa_sensibile,
-        r.COP,               r.Potenza_sonora,    r.Potenza_sonora1,  r.Potenza_max,
-        r.Corrente_max,      r.Corrente_spunto,   r.Lunghezza,        r.Larghezza,
-        r.Altezza,           r.Peso,              r.Prezzo,
-    };
-    // clang-format on
-    return std::all_of(std::begin(written), std::end(written),
-                       [](float v) { return std::isfinite(v); });
+    return std::all_of(kReportFields.begin(), kReportFields.end(),
+                       [&](const ReportField& field) { return std::isfinite(r.*field.value); });
 }
 
-ReportData handOver(const ReportData& current, const CalculationRequest& request,
-                    const SelectionInput& input, ModeClass mode, const HeatPumpBalanceArgs& a,
-                    double supplyHumidityValue, double limit) {
+ReportData handOver(const ReportData& current, const SelectionInput& input, ModeClass mode,
+                    const HeatPumpBalanceArgs& a, double supplyHumidityValue, double limit) {
     ReportData r = current;
-    r.Tipo_calcolo = request.mode;
-    r.Modello = request.model;
-    r.Refrigerante = request.refrigerant;
-    r.T_ricircolo = static_cast<float>(input.T_ricircolo);
-    r.Umidita_ricircolo = static_cast<float>(input.Umidita_ricircolo);
-    r.Portata_totale = static_cast<float>(input.Portata_totale);
-    r.Percentuale_esterna = static_cast<float>(input.Percentuale_esterna);
-    r.T_esterna = static_cast<float>(input.T_aria_esterna);
-    r.Umidita_esterna = static_cast<float>(input.Umidita_esterna);
-    r.distanza = static_cast<float>(input.distanza);
-    r.Resa_compressori = static_cast<float>(a.Resa_compressori);
-    r.Assorbimento_comp = static_cast<float>(a.Assorbimento_comp);
-    r.T_uscita_pompata = static_cast<float>(a.T_uscita_pompata);
-    r.Pompaggio = static_cast<float>(a.Pompaggio);
+    r.Tipo_calcolo = input.Tipo_calcolo;
+    r.Modello = input.Modello;
+    r.Refrigerante = input.Refrigerante;
+    for (const ConditionInfo& info : kConditions) {
+        r.*info.report = static_cast<float>(input.conditions.*info.value);
+    }
+    for (const PointField& field : kPointFields) {
+        if (field.report) {
+            r.*field.report = static_cast<float>(a.*field.value);
+        }
+    }
     r.Umidita_uscita = static_cast<float>(supplyHumidityValue);
     r.T_max = mode == ModeClass::Cooling ? static_cast<float>(limit) : 0.0f;
     r.T_min = mode == ModeClass::Heating ? static_cast<float>(limit) : 0.0f;
-    r.Pressione_sonora = static_cast<float>(a.Pressione_sonora);
-    r.Resa_sensibile = static_cast<float>(a.Resa_sensibile);
     // Capacity over power in heating too, unlike the screen.
     r.COP = static_cast<float>((a.Resa_compressori / a.Pompaggio) / a.Assorbimento_comp);
-    r.Potenza_sonora = static_cast<float>(a.Potenza_sonora);
-    r.Potenza_sonora1 = static_cast<float>(a.Potenza_sonora1);
-    r.Potenza_max = static_cast<float>(a.Potenza_max);
-    r.Corrente_max = static_cast<float>(a.Corrente_max);
-    r.Corrente_spunto = static_cast<float>(a.Corrente_spunto);
-    r.Lunghezza = static_cast<float>(a.Lunghezza);
-    r.Larghezza = static_cast<float>(a.Larghezza);
-    r.Altezza = static_cast<float>(a.Altezza);
-    r.Peso = static_cast<float>(a.Peso);
-    r.Prezzo = static_cast<float>(a.Prezzo);
     return r;
 }
 
@@ -328,12 +205,18 @@ double supplyHumidity(ModeClass mode, const HeatPumpBalanceArgs& a) {
     return supplyRelativeHumidity(a.T_uscita, coilOutletHumidityRatio(mode, a));
 }
 
+double screenCapacity(ModeClass mode, const HeatPumpBalanceArgs& a) {
+    return mode == ModeClass::Cooling ? a.Resa_compressori / a.Pompaggio
+                                      : a.Resa_compressori / a.Pompaggio + a.Assorbimento_comp;
+}
+
 double coolingLimitCap(Refrigerant refrigerant) {
     return outdoorLimits(refrigerant).cap;
 }
 
-std::vector<std::string> limitedResultBoxes() {
-    return {"Text7", "Text8", "Text9", "Text10", "Text21"};
+std::vector<Result> limitedResults() {
+    return {Result::Capacity, Result::AbsorbedPower, Result::SupplyTemperature,
+            Result::SupplyHumidity, Result::OutdoorLimit};
 }
 
 Message outdoorLimitMessage() {
@@ -353,25 +236,73 @@ ModeClass classifyMode(std::string_view modeText) {
     return ModeClass::Neither;
 }
 
-CalculationOutcome calcola(const CalculationRequest& request, const ReportData& current) {
+std::optional<double> readCondition(const CalculationRequest& request, Condition condition) {
+    return parseNumber(request.conditions[condition], request.decimalSeparator);
+}
+
+std::variant<DesignConditions, Condition> readConditions(const CalculationRequest& request,
+                                                         std::optional<Condition> unread) {
+    DesignConditions conditions;
+    for (const ConditionInfo& info : kConditions) {
+        if (!hasCondition(request.series, info.condition) || info.condition == unread) {
+            continue;
+        }
+        const std::optional<double> value = readCondition(request, info.condition);
+        if (!value) {
+            return info.condition;
+        }
+        conditions.*info.value = *value;
+    }
+    return conditions;
+}
+
+std::variant<SelectionInput, CalculationOutcome> readRequest(const CalculationRequest& request,
+                                                             std::optional<Condition> unread) {
     CalculationOutcome outcome;
-    if (!inputsComplete(request)) {
+    if (!inputsComplete(request, unread)) {
         outcome.messages.push_back(selectUnitSizeMessage(request.languageCode));
         return outcome;
     }
-
-    const ModeClass mode = classifyMode(request.mode);
-    outcome.point.mode = mode;
+    outcome.point.mode = classifyMode(request.mode);
     // From here on a run that finds nothing empties the limited boxes.
     outcome.update = ResultUpdate::EmptyLimited;
-    if (mode == ModeClass::Neither) {
+    if (outcome.point.mode == ModeClass::Neither) {
         return outcome;
     }
-
-    SelectionInput input;
-    if (std::optional<Message> refusal = readInput(request, input)) {
-        outcome.messages.push_back(std::move(*refusal));
+    const auto conditions = readConditions(request, unread);
+    if (const Condition* notANumber = std::get_if<Condition>(&conditions)) {
+        const std::string_view caption =
+            captionText(request.series, conditionInfo(*notANumber).caption, kItalian);
+        outcome.messages.push_back(
+            makeMessage("field_not_a_number",
+                        {std::string(caption), std::string(1, request.decimalSeparator)}));
         outcome.update = ResultUpdate::None;
+        return outcome;
+    }
+    return SelectionInput{request.series,
+                          request.model,
+                          request.refrigerant,
+                          request.mode,
+                          std::get<DesignConditions>(conditions),
+                          request.compressors,
+                          request.languageCode,
+                          request.decimalSeparator};
+}
+
+CalculationOutcome calcola(const CalculationRequest& request, const ReportData& current) {
+    auto read = readRequest(request);
+    if (CalculationOutcome* ended = std::get_if<CalculationOutcome>(&read)) {
+        return std::move(*ended);
+    }
+    return calcola(std::get<SelectionInput>(read), current);
+}
+
+CalculationOutcome calcola(const SelectionInput& input, const ReportData& current) {
+    CalculationOutcome outcome;
+    const ModeClass mode = classifyMode(input.Tipo_calcolo);
+    outcome.point.mode = mode;
+    outcome.update = ResultUpdate::EmptyLimited;
+    if (mode == ModeClass::Neither) {
         return outcome;
     }
     const std::optional<Refrigerant> refrigerant = refrigerantFromText(input.Refrigerante);
@@ -384,7 +315,7 @@ CalculationOutcome calcola(const CalculationRequest& request, const ReportData& 
         return outcome;
     }
 
-    runBalance(mode, *refrigerant, request.series, input, request, outcome.point, outcome.messages);
+    runBalance(mode, *refrigerant, input, outcome.point, outcome.messages);
     HeatPumpBalanceArgs args = outcome.point.args;
     const double supplyHumidityValue = args.Resa_compressori != 0 ? supplyHumidity(mode, args) : 0;
 
@@ -399,48 +330,49 @@ CalculationOutcome calcola(const CalculationRequest& request, const ReportData& 
         return outcome;
     }
 
-    const double shownCapacity =
-        mode == ModeClass::Cooling
-            ? args.Resa_compressori / args.Pompaggio
-            : args.Resa_compressori / args.Pompaggio + args.Assorbimento_comp;
+    const double shownCapacity = screenCapacity(mode, args);
     const double shownCop = shownCapacity / args.Assorbimento_comp;
     const ReportData report =
-        handOver(current, request, input, mode, args, supplyHumidityValue, limit.value_or(0));
+        handOver(current, input, mode, args, supplyHumidityValue, limit.value_or(0));
     // Nothing that is not a number may reach the screen or the data sheet.
     bool finite = limit.has_value() && calcolaFieldsFinite(report);
     for (const double v : {shownCapacity, shownCop}) {
         finite = finite && std::isfinite(v);
     }
     if (!finite) {
-        outcome.messages.push_back(unrepresentableMessage(request.languageCode));
+        outcome.messages.push_back(unrepresentableMessage(input.languageCode));
         return outcome;
     }
 
-    const char sep = request.decimalSeparator;
-    SelectionResult& result = outcome.result;
-    result.Text7 = roundedText(shownCapacity, 1, sep);
-    result.Text8 = roundedText(args.Assorbimento_comp, 1, sep);
-    result.Text9 = roundedText(args.T_uscita_pompata, 1, sep);
-    result.Text10 = roundedText(supplyHumidityValue, 1, sep);
-    result.Text22 = roundedText(shownCop, 1, sep);
-    if (mode == ModeClass::Heating) {
-        outcome.Label44 = "Pressione sonora a " + shortestText(input.distanza, sep) + " m";
+    PerResult<double> computed;
+    computed[Result::Capacity] = shownCapacity;
+    computed[Result::AbsorbedPower] = args.Assorbimento_comp;
+    computed[Result::Cop] = shownCop;
+    computed[Result::SupplyTemperature] = args.T_uscita_pompata;
+    computed[Result::SupplyHumidity] = supplyHumidityValue;
+    computed[Result::OutdoorLimit] = shownLimit(mode, limits, *limit);
+    computed[Result::SoundPower] = args.Potenza_sonora;
+    computed[Result::SoundPressure] = args.Pressione_sonora;
+    for (const ResultInfo& info : kResults) {
+        outcome.shown.*info.value = shownValue(info.result, computed[info.result]);
     }
     for (const CaptionRow& row : kCaptions) {
         if (row.mode == input.Tipo_calcolo) {
-            outcome.Label7 = std::string(row.label7);
-            outcome.Label33 = std::string(row.label33);
+            outcome.captions[Result::Capacity] = std::string(row.label7);
+            outcome.captions[Result::OutdoorLimit] = std::string(row.label33);
             break;
         }
     }
-    result.Text24 = roundedText(args.Pressione_sonora, 1, sep);
-    result.Text23 = shortestText(args.Potenza_sonora, sep);
-    result.Text21 = shortestText(shownLimit(mode, limits, *limit), sep);
+    if (mode == ModeClass::Heating) {
+        outcome.captions[Result::SoundPressure] =
+            "Pressione sonora a " +
+            shortestText(input.conditions.distance, input.decimalSeparator) + " m";
+    }
 
     outcome.report = report;
     outcome.update = ResultUpdate::All;
     if (outcome.point.solvedBy == SolvedBy::Fallback) {
-        outcome.afterResults.push_back(fallbackMessage(request.languageCode));
+        outcome.afterResults.push_back(fallbackMessage(input.languageCode));
     }
     return outcome;
 }

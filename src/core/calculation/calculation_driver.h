@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calculation/quantities.h"
 #include "core/calculation/report_data.h"
 #include "core/common/message.h"
 #include "core/data/model_catalogue.h"
@@ -7,10 +8,10 @@
 #include "core/thermo/balance_args.h"
 #include "core/thermo/balance_outcome.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace rooftop {
@@ -24,16 +25,10 @@ ModeClass classifyMode(std::string_view modeText);
 // stand in the lists and boxes.
 struct CalculationRequest {
     Series series = Series::Faroven;
-    std::string model;              // Combo1
-    std::string refrigerant;        // Combo2
-    std::string mode;               // Combo3
-    std::string returnTemperature;  // Text1
-    std::string returnHumidity;     // Text2
-    std::string airFlow;            // Text3
-    std::string outdoorShare;       // Text4; not on the Bristane screen
-    std::string outdoorTemperature; // Text5
-    std::string outdoorHumidity;    // Text6
-    std::string distance;           // Text25
+    std::string model;         // the model list
+    std::string refrigerant;   // the refrigerant list
+    std::string mode;          // the mode list
+    ConditionTexts conditions; // the boxes; the Bristane has no outdoor share
     // In cooling, the first this many of the unit's compressors run; the
     // screens run every one.
     std::optional<int> compressors;
@@ -41,41 +36,29 @@ struct CalculationRequest {
     char decimalSeparator = ','; // of the locale in use
 };
 
-// The numbers of one calculation, as read from the boxes.
+// One calculation once its boxes are read: the numbers the Calculate command
+// computes with, and how its outcome speaks.
 struct SelectionInput {
+    Series series = Series::Faroven;
     std::string Modello;
     std::string Refrigerante;
     std::string Tipo_calcolo;
-    double T_ricircolo = 0;
-    double Umidita_ricircolo = 0;
-    double Portata_totale = 0;
-    double Percentuale_esterna = 0;
-    double T_aria_esterna = 0;
-    double Umidita_esterna = 0;
-    double distanza = 0;
+    DesignConditions conditions; // the outdoor share is 0 on the Bristane
+    std::optional<int> compressors; // as the request's
+    int languageCode = 0;
+    char decimalSeparator = ','; // of the numbers in its messages and captions
 };
 
-// The eight result boxes, as texts for the screen.
-struct SelectionResult {
-    std::string Text7;  // capacity, kW
-    std::string Text8;  // compressor absorbed power, kW
-    std::string Text22; // COP
-    std::string Text9;  // supply-air temperature, degC
-    std::string Text10; // supply-air relative humidity, %
-    std::string Text21; // outdoor-temperature limit, degC
-    std::string Text23; // sound power, dB(A)
-    std::string Text24; // sound pressure, dB(A)
-};
-
-// Which boxes the run leaves as they are.
+// Which result boxes the run leaves as they are.
 enum class ResultUpdate {
     None,         // refused before computing: nothing on screen changes
-    EmptyLimited, // limitedResultBoxes() emptied; the rest kept
-    All,          // every box written
+    EmptyLimited, // limitedResults() emptied; the rest kept
+    All,          // every result written
 };
 
-// The boxes a run without result empties: Text7, Text8, Text9, Text10, Text21.
-std::vector<std::string> limitedResultBoxes();
+// The results a run without result empties: capacity, absorbed power, supply
+// temperature and humidity, and the outdoor limit.
+std::vector<Result> limitedResults();
 
 // Everything the routine computed, for tools that show more than the screen.
 struct OperatingPoint {
@@ -92,14 +75,14 @@ struct OperatingPoint {
 };
 
 struct CalculationOutcome {
-    Messages messages;     // in the order they are shown, before the boxes are written
-    Messages afterResults; // shown once the boxes hold the results
+    Messages messages;     // in the order they are shown, before the results are written
+    Messages afterResults; // shown once the results show
     ResultUpdate update = ResultUpdate::None;
-    SelectionResult result;             // the boxes to write (only with ResultUpdate::All)
-    std::optional<std::string> Label7;  // capacity caption
-    std::optional<std::string> Label33; // limit caption
-    std::optional<std::string> Label44; // sound-pressure caption
-    std::optional<ReportData> report;   // the new record when the run wrote it
+    ShownResults shown; // the results to write (only with ResultUpdate::All)
+    // The captions the run rewrites: the capacity's and the outdoor limit's
+    // by the mode word, the sound pressure's with the distance in heating.
+    PerResult<std::optional<std::string>> captions;
+    std::optional<ReportData> report; // the new record when the run wrote it
     OperatingPoint point;
 
     bool hasResult() const { return update == ResultUpdate::All; }
@@ -116,9 +99,14 @@ struct CalculationOutcome {
 // the latent capacity in cooling, the inlet ratio itself in heating.
 double coilOutletHumidityRatio(ModeClass mode, const HeatPumpBalanceArgs& args);
 
-// The supply-air relative humidity (Text10 before rounding), %: the outlet
+// The supply-air relative humidity before the screen rounds it, %: the outlet
 // ratio judged at the coil-outlet temperature T_uscita.
 double supplyHumidity(ModeClass mode, const HeatPumpBalanceArgs& args);
+
+// The capacity the screen shows before it rounds it, kW: in heating the
+// compressors' power is delivered too. Its COP divides it by
+// Assorbimento_comp.
+double screenCapacity(ModeClass mode, const HeatPumpBalanceArgs& args);
 
 // The highest T_max of a refrigerant in cooling, degC.
 double coolingLimitCap(Refrigerant refrigerant);
@@ -126,9 +114,29 @@ double coolingLimitCap(Refrigerant refrigerant);
 // What the Calculate command says of an outdoor temperature beyond the limit.
 Message outdoorLimitMessage();
 
-// The Calculate command. `current` is the record as it stands; the outcome
-// carries the new one when the run succeeds (the fields the command does not
-// own are copied from `current`).
+// The number in a condition's box as the Calculate command reads it; none
+// when the box holds no number.
+std::optional<double> readCondition(const CalculationRequest& request, Condition condition);
+
+// The numbers of the request's boxes, as the Calculate command reads them
+// (the Bristane's outdoor share is 0); or the first condition whose box holds
+// no number. `unread` names a condition left at 0 for the caller to give.
+std::variant<DesignConditions, Condition>
+readConditions(const CalculationRequest& request, std::optional<Condition> unread = std::nullopt);
+
+// The Calculate command's first steps, reading the screen: the input to
+// compute, or the outcome of a run that ends before computing (a box or the
+// model empty, a mode word of neither class, a box that holds no number).
+// `unread` as for readConditions: that box may be empty.
+std::variant<SelectionInput, CalculationOutcome>
+readRequest(const CalculationRequest& request, std::optional<Condition> unread = std::nullopt);
+
+// The Calculate command on the numbers. `current` is the record as it stands;
+// the outcome carries the new one when the run succeeds (the fields the
+// command does not own are copied from `current`).
+CalculationOutcome calcola(const SelectionInput& input, const ReportData& current);
+
+// The Calculate command as the screen runs it: readRequest, then the numbers.
 CalculationOutcome calcola(const CalculationRequest& request, const ReportData& current);
 
 } // namespace rooftop

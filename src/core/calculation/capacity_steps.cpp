@@ -1,12 +1,12 @@
 #include "core/calculation/capacity_steps.h"
 
-#include "core/common/number_text.h"
+#include "core/calculation/quantities.h"
 #include "core/texts/result_messages.h"
 #include "core/thermo/cooling_balance.h"
 #include "core/thermo/unit_compressors.h"
 
 #include <cmath>
-#include <utility>
+#include <variant>
 
 namespace rooftop {
 
@@ -71,27 +71,13 @@ std::optional<CoolingBalanceArgs> screenConditions(const CalculationRequest& req
     if (classifyMode(request.mode) != ModeClass::Cooling) {
         return std::nullopt;
     }
-    const std::pair<const std::string*, double CoolingBalanceArgs::*> boxes[] = {
-        {&request.returnTemperature, &CoolingBalanceArgs::T_ricircolo},
-        {&request.returnHumidity, &CoolingBalanceArgs::Umidita_ricircolo},
-        {&request.airFlow, &CoolingBalanceArgs::Portata_totale},
-        {&request.outdoorShare, &CoolingBalanceArgs::Percentuale_esterna},
-        {&request.outdoorTemperature, &CoolingBalanceArgs::T_aria_esterna},
-        {&request.outdoorHumidity, &CoolingBalanceArgs::Umidita_esterna},
-        {&request.distance, &CoolingBalanceArgs::distanza},
-    };
-    CoolingBalanceArgs args;
-    for (const auto& [text, field] : boxes) {
-        // The Bristane has no outdoor share: it mixes in no outdoor air.
-        if (field == &CoolingBalanceArgs::Percentuale_esterna && !hasOutdoorShare(request.series)) {
-            continue;
-        }
-        const std::optional<double> value = parseNumber(*text, request.decimalSeparator);
-        if (!value) {
-            return std::nullopt;
-        }
-        args.*field = *value;
+    const auto conditions = readConditions(request);
+    const DesignConditions* read = std::get_if<DesignConditions>(&conditions);
+    if (read == nullptr) {
+        return std::nullopt;
     }
+    CoolingBalanceArgs args;
+    fillBalanceInputs(*read, {}, args);
     return args;
 }
 

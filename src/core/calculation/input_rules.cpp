@@ -6,59 +6,35 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
 #include <utility>
 
 namespace rooftop {
 
 namespace {
 
-struct BoxRow {
-    InputBox box;
-    std::string_view name;
-    std::string_view unit;
-};
-
-// clang-format off
-constexpr BoxRow kBoxes[] = {
-    {InputBox::Text1,  "Text1",  "°C"},
-    {InputBox::Text2,  "Text2",  "%"},
-    {InputBox::Text3,  "Text3",  "m3/h"},
-    {InputBox::Text4,  "Text4",  "%"},
-    {InputBox::Text5,  "Text5",  "°C"},
-    {InputBox::Text6,  "Text6",  "%"},
-    {InputBox::Text25, "Text25", "m"},
-};
-// clang-format on
-
-const BoxRow& boxRow(InputBox box) {
-    return *std::find_if(std::begin(kBoxes), std::end(kBoxes),
-                         [&](const BoxRow& row) { return row.box == box; });
-}
-
 // Besides the digits, which every box takes.
 struct KeyRule {
-    InputBox box;
+    Condition condition;
     bool comma;
     bool minus;
 };
 
 // clang-format off
 constexpr KeyRule kKeyRules[] = {
-    // box              comma  minus
-    {InputBox::Text1,   true,  false},
-    {InputBox::Text5,   true,  true},
-    {InputBox::Text2,   false, false},
-    {InputBox::Text3,   false, false},
-    {InputBox::Text4,   false, false},
-    {InputBox::Text6,   false, false},
-    {InputBox::Text25,  false, false},
+    // condition                       comma  minus
+    {Condition::ReturnTemperature,     true,  false},
+    {Condition::OutdoorTemperature,    true,  true},
+    {Condition::ReturnHumidity,        false, false},
+    {Condition::AirFlow,               false, false},
+    {Condition::OutdoorShare,          false, false},
+    {Condition::OutdoorHumidity,       false, false},
+    {Condition::Distance,              false, false},
 };
 // clang-format on
 
-const KeyRule& keyRule(InputBox box) {
+const KeyRule& keyRule(Condition condition) {
     return *std::find_if(std::begin(kKeyRules), std::end(kKeyRules),
-                         [&](const KeyRule& row) { return row.box == box; });
+                         [&](const KeyRule& row) { return row.condition == condition; });
 }
 
 // The mode-dependent checks know only the Italian words; every other language's
@@ -94,7 +70,7 @@ enum class Bounds {
 };
 
 struct LeaveRule {
-    InputBox box;
+    Condition condition;
     std::optional<Series> series;    // nullopt: the screens no earlier row names
     std::optional<ItalianMode> mode; // nullopt: any mode text
     MessageKey emptyError;
@@ -114,6 +90,13 @@ constexpr auto kCorvalo = Series::Corvalo;
 constexpr auto kUstrane = Series::Ustrane;
 constexpr auto kBristane = Series::Bristane;
 constexpr auto kCooling = ItalianMode::Raffreddamento;
+constexpr auto kReturnTemperature = Condition::ReturnTemperature;
+constexpr auto kReturnHumidity = Condition::ReturnHumidity;
+constexpr auto kAirFlow = Condition::AirFlow;
+constexpr auto kOutdoorShare = Condition::OutdoorShare;
+constexpr auto kOutdoorTemperature = Condition::OutdoorTemperature;
+constexpr auto kOutdoorHumidity = Condition::OutdoorHumidity;
+constexpr auto kDistance = Condition::Distance;
 constexpr auto kHeating = ItalianMode::Riscaldamento;
 
 constexpr MessageKey kReturnEmpty = "return_temperature_missing";
@@ -143,28 +126,29 @@ constexpr MessageKey kOutdoorHumidity4070Bristane = "outdoor_humidity_40_70_b";
 // texts do not match the bounds everywhere; both are kept as they are.
 // clang-format off
 constexpr LeaveRule kLeaveRules[] = {
-    {InputBox::Text1,  kFaroven,   kCooling, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn2235},
-    {InputBox::Text1,  kFaroven,   kHeating, kReturnEmpty,          Bounds::Fixed,        5,   22,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn522},
-    {InputBox::Text1,  kFaroven,   kAnyMode, kReturnEmpty,          Bounds::None,         0,   0,   kNone,                kNone,                kNone},
-    {InputBox::Text1,  kCorvalo,   kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn2235Corvalo},
-    {InputBox::Text1,  kUstrane,   kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn2235},
-    {InputBox::Text1,  kBristane,  kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kTemperatureWrong,    kTemperatureWrong,    kReturn2235},
-    {InputBox::Text2,  kCorvalo,   kAnyMode, kHumidityEmpty,        Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kHumidity4070Corvalo},
-    {InputBox::Text2,  kAnySeries, kAnyMode, kHumidityEmpty,        Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kHumidity4070},
-    {InputBox::Text3,  kAnySeries, kAnyMode, kFlowEmpty,            Bounds::NominalFlow,  0.6, 1.1, kFlowTooLow,          kFlowTooHigh,         kNone},
-    {InputBox::Text4,  kCorvalo,   kAnyMode, kFlowEmpty,            Bounds::Fixed,        0,   100, kShareWrong,          kShareWrong,          kShare0100Corvalo},
-    {InputBox::Text4,  kAnySeries, kAnyMode, kFlowEmpty,            Bounds::Fixed,        0,   100, kShareWrong,          kShareWrong,          kShare0100},
-    {InputBox::Text5,  kAnySeries, kAnyMode, kOutdoorEmpty,         Bounds::OutdoorTable, 0,   0,   kOutdoorWrong,        kOutdoorWrong,        kNone},
-    {InputBox::Text6,  kBristane,  kAnyMode, kOutdoorHumidityEmpty, Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kOutdoorHumidity4070Bristane},
-    {InputBox::Text6,  kAnySeries, kAnyMode, kOutdoorHumidityEmpty, Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kOutdoorHumidity4070},
-    {InputBox::Text25, kAnySeries, kAnyMode, kDistanceEmpty,        Bounds::None,         0,   0,   kNone,                kNone,                kNone},
+    {kReturnTemperature,  kFaroven,   kCooling, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn2235},
+    {kReturnTemperature,  kFaroven,   kHeating, kReturnEmpty,          Bounds::Fixed,        5,   22,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn522},
+    {kReturnTemperature,  kFaroven,   kAnyMode, kReturnEmpty,          Bounds::None,         0,   0,   kNone,                kNone,                kNone},
+    {kReturnTemperature,  kCorvalo,   kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn2235Corvalo},
+    {kReturnTemperature,  kUstrane,   kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kAirTemperatureWrong, kAirTemperatureWrong, kReturn2235},
+    {kReturnTemperature,  kBristane,  kAnyMode, kReturnEmpty,          Bounds::Fixed,        20,  35,  kTemperatureWrong,    kTemperatureWrong,    kReturn2235},
+    {kReturnHumidity,     kCorvalo,   kAnyMode, kHumidityEmpty,        Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kHumidity4070Corvalo},
+    {kReturnHumidity,     kAnySeries, kAnyMode, kHumidityEmpty,        Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kHumidity4070},
+    {kAirFlow,            kAnySeries, kAnyMode, kFlowEmpty,            Bounds::NominalFlow,  0.6, 1.1, kFlowTooLow,          kFlowTooHigh,         kNone},
+    {kOutdoorShare,       kCorvalo,   kAnyMode, kFlowEmpty,            Bounds::Fixed,        0,   100, kShareWrong,          kShareWrong,          kShare0100Corvalo},
+    {kOutdoorShare,       kAnySeries, kAnyMode, kFlowEmpty,            Bounds::Fixed,        0,   100, kShareWrong,          kShareWrong,          kShare0100},
+    {kOutdoorTemperature, kAnySeries, kAnyMode, kOutdoorEmpty,         Bounds::OutdoorTable, 0,   0,   kOutdoorWrong,        kOutdoorWrong,        kNone},
+    {kOutdoorHumidity,    kBristane,  kAnyMode, kOutdoorHumidityEmpty, Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kOutdoorHumidity4070Bristane},
+    {kOutdoorHumidity,    kAnySeries, kAnyMode, kOutdoorHumidityEmpty, Bounds::Fixed,        40,  70,  kHumidityWrong,       kHumidityWrong,       kOutdoorHumidity4070},
+    {kDistance,           kAnySeries, kAnyMode, kDistanceEmpty,        Bounds::None,         0,   0,   kNone,                kNone,                kNone},
 };
 // clang-format on
 
-const LeaveRule& leaveRule(Series series, InputBox box, std::optional<ItalianMode> mode) {
+const LeaveRule& leaveRule(Series series, Condition condition, std::optional<ItalianMode> mode) {
     // Every box has a row for any screen and any mode, so a row is always found.
     return *std::find_if(std::begin(kLeaveRules), std::end(kLeaveRules), [&](const LeaveRule& r) {
-        return r.box == box && (!r.series || *r.series == series) && (!r.mode || r.mode == mode);
+        return r.condition == condition && (!r.series || *r.series == series) &&
+               (!r.mode || r.mode == mode);
     });
 }
 
@@ -202,13 +186,25 @@ LeaveVerdict refused(Messages messages, bool emptyBox) {
 
 // What to type instead of text that reads as no number: the range the check
 // would accept, with the bounds written as the user writes numbers.
-Message numberHint(InputBox box, const std::optional<Range>& range, char separator) {
-    const std::string unit(boxRow(box).unit);
+Message numberHint(Condition condition, const std::optional<Range>& range, char separator) {
+    const std::string unit(conditionInfo(condition).unit);
     if (range) {
         return makeMessage("number_range_hint", {shortestText(range->low, separator),
                                                  shortestText(range->high, separator), unit});
     }
     return makeMessage("number_unit_hint", {unit});
+}
+
+// A number against the rule's range.
+LeaveVerdict rangeVerdict(const LeaveRule& rule, const std::optional<Range>& range, double value) {
+    if (!range || (value >= range->low && value <= range->high)) {
+        return {};
+    }
+    Messages messages{makeMessage(*(value < range->low ? rule.belowError : rule.aboveError))};
+    if (range->information) {
+        messages.push_back(makeMessage(*range->information));
+    }
+    return refused(std::move(messages), true);
 }
 
 bool isDashText(std::string_view text) {
@@ -217,31 +213,9 @@ bool isDashText(std::string_view text) {
 
 } // namespace
 
-std::string_view inputBoxName(InputBox box) {
-    return boxRow(box).name;
-}
-
-std::optional<InputBox> inputBoxFromName(std::string_view name) {
-    static const auto byName = [] {
-        std::unordered_map<std::string_view, InputBox> map;
-        for (const BoxRow& row : kBoxes) {
-            map.emplace(row.name, row.box);
-        }
-        return map;
-    }();
-    const auto found = byName.find(name);
-    if (found == byName.end()) {
-        return std::nullopt;
-    }
-    return found->second;
-}
-
-bool hasInputBox(Series series, InputBox box) {
-    return box != InputBox::Text4 || hasOutdoorShare(series);
-}
-
 // The filter is the same on the four screens.
-bool keyAccepted(Series /*series*/, InputBox box, char32_t key, char localeDecimalSeparator) {
+bool keyAccepted(Series /*series*/, Condition condition, char32_t key,
+                 char localeDecimalSeparator) {
     // DEL as a character means the Delete key, which never reached the filter.
     if (key < 32 || key == 127) {
         return true;
@@ -249,7 +223,7 @@ bool keyAccepted(Series /*series*/, InputBox box, char32_t key, char localeDecim
     if (key >= U'0' && key <= U'9') {
         return true;
     }
-    const KeyRule& rule = keyRule(box);
+    const KeyRule& rule = keyRule(condition);
     const char32_t localeSeparator = static_cast<unsigned char>(localeDecimalSeparator);
     if (rule.comma && (key == U',' || key == localeSeparator)) {
         return true;
@@ -257,16 +231,17 @@ bool keyAccepted(Series /*series*/, InputBox box, char32_t key, char localeDecim
     return rule.minus && key == U'-';
 }
 
-std::vector<std::string> resultBoxesEmptiedBy(Series series, InputBox box) {
-    std::vector<std::string> names;
-    for (std::string_view name : kResultBoxes) {
+std::vector<Result> resultsEmptiedBy(Series series, Condition condition) {
+    std::vector<Result> results;
+    for (const Result result : kEmptiedResults) {
         // The Bristane screen keeps the sound power when the return temperature changes.
-        if (series == Series::Bristane && box == InputBox::Text1 && name == "Text23") {
+        if (series == Series::Bristane && condition == Condition::ReturnTemperature &&
+            result == Result::SoundPower) {
             continue;
         }
-        names.emplace_back(name);
+        results.push_back(result);
     }
-    return names;
+    return results;
 }
 
 std::optional<OutdoorTemperatureRange> outdoorTemperatureRange(std::string_view mode,
@@ -282,11 +257,11 @@ std::optional<OutdoorTemperatureRange> outdoorTemperatureRange(std::string_view 
 }
 
 LeaveVerdict leaveCheck(const LeaveContext& context) {
-    if (!hasInputBox(context.series, context.box)) {
+    if (!hasCondition(context.series, context.condition)) {
         return {};
     }
-    const LeaveRule& rule = leaveRule(context.series, context.box, italianMode(context.mode));
-    if (context.box == InputBox::Text5 && isDashText(context.text)) {
+    const LeaveRule& rule = leaveRule(context.series, context.condition, italianMode(context.mode));
+    if (context.condition == Condition::OutdoorTemperature && isDashText(context.text)) {
         return refused({makeMessage(rule.emptyError)}, false);
     }
     const std::optional<Range> range = rangeFor(rule, context);
@@ -302,19 +277,19 @@ LeaveVerdict leaveCheck(const LeaveContext& context) {
     // Pasted text, a second separator or a sign inside the number: never a value.
     const std::optional<double> value = parseNumber(context.text, context.decimalSeparator);
     if (!value) {
-        return refused(
-            {makeMessage("not_a_number"), numberHint(context.box, range, context.decimalSeparator)},
-            true);
+        return refused({makeMessage("not_a_number"),
+                        numberHint(context.condition, range, context.decimalSeparator)},
+                       true);
     }
-    if (!range || (*value >= range->low && *value <= range->high)) {
+    return rangeVerdict(rule, range, *value);
+}
+
+LeaveVerdict leaveCheck(const LeaveContext& context, double value) {
+    if (!hasCondition(context.series, context.condition)) {
         return {};
     }
-
-    Messages messages{makeMessage(*(*value < range->low ? rule.belowError : rule.aboveError))};
-    if (range->information) {
-        messages.push_back(makeMessage(*range->information));
-    }
-    return refused(std::move(messages), true);
+    const LeaveRule& rule = leaveRule(context.series, context.condition, italianMode(context.mode));
+    return rangeVerdict(rule, rangeFor(rule, context), value);
 }
 
 std::string_view checkedModeWord(std::string_view mode) {
@@ -324,10 +299,12 @@ std::string_view checkedModeWord(std::string_view mode) {
 ScreenEdits modelChoiceEdits(Series series, std::string_view model, std::string_view mode,
                              char decimalSeparator) {
     ScreenEdits edits;
-    for (std::string_view box :
-         {"Text22", "Text7", "Text8", "Text9", "Text10", "Text21", "Text23", "Text24", "Text25"}) {
-        edits.push_back({box, ""});
+    for (const Result result : {Result::Cop, Result::Capacity, Result::AbsorbedPower,
+                                Result::SupplyTemperature, Result::SupplyHumidity,
+                                Result::OutdoorLimit, Result::SoundPower, Result::SoundPressure}) {
+        edits.push_back({result, ""});
     }
+    edits.push_back({Condition::Distance, ""});
 
     ModelRecord record;
     lookupModel(model, Refrigerant::R407C, record);
@@ -336,40 +313,35 @@ ScreenEdits modelChoiceEdits(Series series, std::string_view model, std::string_
     if (modeClass == ModeClass::Neither) {
         return edits;
     }
-    const DefaultConditions& d =
-        modeClass == ModeClass::Cooling ? kCoolingDefaults : kHeatingDefaults;
-    const auto text = [&](double value) { return shortestText(value, decimalSeparator); };
-    edits.push_back({"Text1", text(d.returnTemperature)});
-    edits.push_back({"Text2", text(d.returnHumidity)});
-    edits.push_back({"Text3", text(record.nominalAirFlow)});
-    if (hasInputBox(series, InputBox::Text4)) {
-        edits.push_back({"Text4", text(d.outdoorShare)});
+    const DesignConditions defaults =
+        defaultConditions(modeClass == ModeClass::Heating, record.nominalAirFlow);
+    for (const ConditionInfo& info : kConditions) {
+        if (hasCondition(series, info.condition)) {
+            edits.push_back({info.condition, shortestText(defaults.*info.value, decimalSeparator)});
+        }
     }
-    edits.push_back({"Text5", text(d.outdoorTemperature)});
-    edits.push_back({"Text6", text(d.outdoorHumidity)});
-    edits.push_back({"Text25", text(d.distance)});
     return edits;
 }
 
 ScreenEdits refrigerantChoiceEdits(Series /*series*/) {
     ScreenEdits edits;
-    for (std::string_view box : kResultBoxes) {
-        edits.push_back({box, ""});
+    for (const Result result : kEmptiedResults) {
+        edits.push_back({result, ""});
     }
     return edits;
 }
 
 ScreenEdits modeChoiceEdits(Series series) {
     ScreenEdits edits;
-    for (InputBox box : kInputBoxes) {
-        if (hasInputBox(series, box)) {
-            edits.push_back({inputBoxName(box), ""});
+    for (const ConditionInfo& info : kConditions) {
+        if (hasCondition(series, info.condition)) {
+            edits.push_back({info.condition, ""});
         }
     }
-    for (std::string_view box : kResultBoxes) {
-        edits.push_back({box, ""});
+    for (const Result result : kEmptiedResults) {
+        edits.push_back({result, ""});
     }
-    edits.push_back({"Combo1", ""});
+    edits.push_back({ModelText{}, ""});
     return edits;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculation/calculation_driver.h"
+#include "core/calculation/quantities.h"
 #include "core/common/message.h"
 #include "core/common/message_texts.h"
 
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // The guards of a calculation screen's input boxes and what its three lists do
@@ -16,22 +18,10 @@
 
 namespace rooftop {
 
-enum class InputBox { Text1, Text2, Text3, Text4, Text5, Text6, Text25 };
-
-inline constexpr std::array<InputBox, 7> kInputBoxes{
-    InputBox::Text1, InputBox::Text2, InputBox::Text3, InputBox::Text4,
-    InputBox::Text5, InputBox::Text6, InputBox::Text25};
-
-// The object name of the box, "Text1" ...
-std::string_view inputBoxName(InputBox box);
-std::optional<InputBox> inputBoxFromName(std::string_view name);
-
-// The Bristane screen has no Text4.
-bool hasInputBox(Series series, InputBox box);
-
-// The eight result boxes.
-inline constexpr std::array<std::string_view, 8> kResultBoxes{
-    "Text7", "Text8", "Text9", "Text10", "Text21", "Text22", "Text23", "Text24"};
+// The result boxes, in the order the input handlers empty them.
+inline constexpr std::array<Result, kResultCount> kEmptiedResults{
+    Result::Capacity,     Result::AbsorbedPower, Result::SupplyTemperature, Result::SupplyHumidity,
+    Result::OutdoorLimit, Result::Cop,           Result::SoundPower,        Result::SoundPressure};
 
 // ---- key filter ----------------------------------------------------------
 
@@ -39,22 +29,23 @@ inline constexpr std::array<std::string_view, 8> kResultBoxes{
 // DEL) always pass. Where the comma is the only decimal separator a box takes,
 // the locale's own separator passes too, so decimals stay typeable on a
 // point-decimal locale.
-bool keyAccepted(Series series, InputBox box, char32_t key, char localeDecimalSeparator);
+bool keyAccepted(Series series, Condition condition, char32_t key, char localeDecimalSeparator);
 
 // ---- change handler ------------------------------------------------------
 
-// The result boxes that any change of `box` empties, in kResultBoxes order.
-std::vector<std::string> resultBoxesEmptiedBy(Series series, InputBox box);
+// The results that any change of the condition's box empties, in
+// kEmptiedResults order.
+std::vector<Result> resultsEmptiedBy(Series series, Condition condition);
 
 // ---- leave check ---------------------------------------------------------
 
 struct LeaveContext {
     Series series = Series::Faroven;
-    InputBox box = InputBox::Text1;
-    std::string_view text;        // the box
-    std::string_view mode;        // Combo3
-    std::string_view refrigerant; // Combo2
-    std::string_view model;       // Combo1
+    Condition condition = Condition::ReturnTemperature;
+    std::string_view text;        // its box
+    std::string_view mode;        // the mode list's text
+    std::string_view refrigerant; // the refrigerant list's text
+    std::string_view model;       // the model list's text
     char decimalSeparator = ',';  // of the locale in use
 };
 
@@ -68,6 +59,10 @@ struct LeaveVerdict {
 
 LeaveVerdict leaveCheck(const LeaveContext& context);
 
+// The same check of a box that holds `value`, as of any text that reads as it;
+// the context's text is not read.
+LeaveVerdict leaveCheck(const LeaveContext& context, double value);
+
 // The mode word the leave checks are given for a mode of any language: the
 // range a condition must keep does not change with the language of the
 // screen's list, though the checks know the Italian words only.
@@ -75,7 +70,8 @@ std::string_view checkedModeWord(std::string_view mode);
 
 // ---- outdoor-temperature ranges ------------------------------------------
 
-// Text5 holding one of these is refused like an empty box, whatever the mode.
+// The outdoor temperature's box holding one of these is refused like an empty
+// box, whatever the mode.
 inline constexpr std::array<std::string_view, 4> kDashTexts{"-", "--", "---", "----"};
 
 struct OutdoorTemperatureRange {
@@ -87,32 +83,37 @@ struct OutdoorTemperatureRange {
 };
 
 // Only the two Italian mode words with one of the three refrigerant texts have
-// a range; anything else leaves Text5 unchecked.
+// a range; anything else leaves the outdoor temperature unchecked.
 std::optional<OutdoorTemperatureRange> outdoorTemperatureRange(std::string_view mode,
                                                                std::string_view refrigerant);
 
 // ---- list choices --------------------------------------------------------
 
-// One box or list text to set. A list's name (Combo1) means its shown text.
-struct BoxText {
-    std::string_view box;
+// The text of the model list, which a mode choice empties.
+struct ModelText {
+    friend bool operator==(ModelText, ModelText) = default;
+};
+
+// One text to set: in a condition's box, a result's box, or the model list.
+struct ScreenEdit {
+    std::variant<Condition, Result, ModelText> field;
     std::string text;
 
-    friend bool operator==(const BoxText&, const BoxText&) = default;
+    friend bool operator==(const ScreenEdit&, const ScreenEdit&) = default;
 };
 
 // Applied in order; setting a box text runs its change handler, not its leave
 // check.
-using ScreenEdits = std::vector<BoxText>;
+using ScreenEdits = std::vector<ScreenEdit>;
 
-// Combo1: `model` is the picked entry, `mode` the text of Combo3.
+// A model choice: `model` is the picked entry, `mode` the mode list's text.
 ScreenEdits modelChoiceEdits(Series series, std::string_view model, std::string_view mode,
                              char decimalSeparator);
 
-// Combo2: empties the results; the inputs stay unchecked.
+// A refrigerant choice: empties the results; the inputs stay unchecked.
 ScreenEdits refrigerantChoiceEdits(Series series);
 
-// Combo3: empties every input and result and the model text.
+// A mode choice: empties every input and result and the model text.
 ScreenEdits modeChoiceEdits(Series series);
 
 } // namespace rooftop

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <variant>
 
 namespace rooftop {
 
@@ -39,28 +40,13 @@ bool takesOutdoorShare(std::optional<Series> series) {
     return !series || hasOutdoorShare(*series);
 }
 
-struct ConditionField {
-    std::string SelectionConditions::*text;
-    CaptionRole caption;
-};
-
-// clang-format off
-constexpr ConditionField kConditionFields[] = {
-    {&SelectionConditions::returnTemperature,  CaptionRole::ReturnTemperature},
-    {&SelectionConditions::returnHumidity,     CaptionRole::ReturnHumidity},
-    {&SelectionConditions::airFlow,            CaptionRole::AirFlow},
-    {&SelectionConditions::outdoorShare,       CaptionRole::OutdoorShare},
-    {&SelectionConditions::outdoorTemperature, CaptionRole::OutdoorTemperature},
-    {&SelectionConditions::outdoorHumidity,    CaptionRole::OutdoorHumidity},
-    {&SelectionConditions::distance,           CaptionRole::Distance},
-};
-// clang-format on
-
-bool fieldRequired(const LoadSelectionRequest& request, const ConditionField& field) {
-    if (field.caption == CaptionRole::AirFlow) {
-        return !(request.conditions.*field.text).empty();
+// A condition the selection needs a number for: the air flow only when one is
+// given, the outdoor share unless only the Bristane is chosen.
+bool conditionRequired(const LoadSelectionRequest& request, Condition condition) {
+    if (condition == Condition::AirFlow) {
+        return !request.conditions.conditions[condition].empty();
     }
-    if (field.caption == CaptionRole::OutdoorShare) {
+    if (condition == Condition::OutdoorShare) {
         return takesOutdoorShare(request.series);
     }
     return true;
@@ -70,9 +56,11 @@ Message error(std::string_view text) {
     return {MessageIcon::Error, std::string(text)};
 }
 
-// What the selection refuses before running anything. The checks the Calculate
-// command makes itself (a distance of 0, a share above 100 %) are left to it.
-std::optional<Message> refusalOf(const LoadSelectionRequest& request) {
+// What the selection refuses before running anything, or the conditions as
+// numbers: an air flow not given is 0, to be each model's nominal flow. The
+// checks the Calculate command makes itself (a distance of 0, a share above
+// 100 %) are left to it.
+std::variant<DesignConditions, Message> readSelection(const LoadSelectionRequest& request) {
     const MessageLanguage language = ownTextLanguage(request.languageCode);
     auto text = [&](OwnTextKey key) { return ownText(key, language); };
     const ModeClass mode = classifyMode(request.conditions.mode);
@@ -93,16 +81,22 @@ std::optional<Message> refusalOf(const LoadSelectionRequest& request) {
             return error(text("sensible_above_total"));
         }
     }
-    for (const ConditionField& field : kConditionFields) {
-        if (fieldRequired(request, field) &&
-            !parseNumber(request.conditions.*field.text, request.decimalSeparator)) {
+    DesignConditions conditions;
+    for (const ConditionInfo& info : kConditions) {
+        if (!conditionRequired(request, info.condition)) {
+            continue;
+        }
+        const std::optional<double> value =
+            parseNumber(request.conditions.conditions[info.condition], request.decimalSeparator);
+        if (!value) {
             std::string message(text("value_not_valid"));
             message += ": ";
-            message += loadSelectionCaption(field.caption, request.languageCode);
+            message += loadSelectionCaption(info.caption, request.languageCode);
             return error(message);
         }
+        conditions.*info.value = *value;
     }
-    return std::nullopt;
+    return conditions;
 }
 
 // Why a calculation without result ended.
@@ -126,10 +120,7 @@ Rejection failureOf(const CalculationOutcome& outcome) {
 UnitPerformance performanceOf(ModeClass mode, const CalculationOutcome& outcome) {
     const HeatPumpBalanceArgs& a = outcome.point.args;
     UnitPerformance p;
-    // The same expressions, in the same order, as the driver's capacity and COP.
-    p.capacity = mode == ModeClass::Cooling
-                     ? a.Resa_compressori / a.Pompaggio
-                     : a.Resa_compressori / a.Pompaggio + a.Assorbimento_comp;
+    p.capacity = screenCapacity(mode, a);
     // The sensible part of the supply-air cooling, the one from which the
     // routine derives T_uscita_pompata: the coil's total scaled like the shown
     // capacity, less its latent part.
@@ -140,7 +131,7 @@ UnitPerformance performanceOf(ModeClass mode, const CalculationOutcome& outcome)
     p.cop = p.capacity / a.Assorbimento_comp;
     p.supplyTemperature = a.T_uscita_pompata;
     p.soundPressure = a.Pressione_sonora;
-    p.shown = outcome.result;
+    p.shown = outcome.shown;
     return p;
 }
 
@@ -150,10 +141,21 @@ double marginOf(double value, double required) {
 
 // Runs the model's calculation; false when the Calculate command refused the
 // request itself, which it would do for every model alike.
-bool evaluate(const LoadSelectionRequest& request, ModeClass mode, Candidate& c,
-              Messages& refusal) {
-    const CalculationOutcome outcome =
-        calcola(calculationRequestFor(request, c.series, c.model, c.refrigerant), ReportData{});
+bool evaluate(const LoadSelectionRequest& request, const DesignConditions& held, ModeClass mode,
+              Candidate& c, Messages& refusal) {
+    DesignConditions conditions = held;
+    conditions.airFlow = c.airFlow;
+    if (!hasCondition(c.series, Condition::OutdoorShare)) {
+        conditions.outdoorShare = 0;
+    }
+    const SelectionInput input{c.series,
+                               c.model,
+                               std::string(refrigerantText(c.refrigerant)),
+                               request.conditions.mode,
+                               conditions,
+                               request.languageCode,
+                               request.decimalSeparator};
+    const CalculationOutcome outcome = calcola(input, ReportData{});
     c.messages = outcome.allMessages();
     c.solvedBy = outcome.point.solvedBy;
     c.noBalance = outcome.point.noBalance;
@@ -208,42 +210,34 @@ SelectionConditions selectionDefaults(std::string_view mode, char decimalSeparat
     if (modeClass == ModeClass::Neither) {
         return c;
     }
-    const DefaultConditions& d =
-        modeClass == ModeClass::Cooling ? kCoolingDefaults : kHeatingDefaults;
-    const auto text = [&](double value) { return shortestText(value, decimalSeparator); };
-    c.returnTemperature = text(d.returnTemperature);
-    c.returnHumidity = text(d.returnHumidity);
-    c.outdoorShare = text(d.outdoorShare);
-    c.outdoorTemperature = text(d.outdoorTemperature);
-    c.outdoorHumidity = text(d.outdoorHumidity);
-    c.distance = text(d.distance);
+    const DesignConditions defaults = defaultConditions(modeClass == ModeClass::Heating, 0);
+    for (const ConditionInfo& info : kConditions) {
+        if (info.condition != Condition::AirFlow) {
+            c.conditions[info.condition] = shortestText(defaults.*info.value, decimalSeparator);
+        }
+    }
     return c;
 }
 
 CalculationRequest calculationRequestFor(const LoadSelectionRequest& request, Series series,
                                          std::string_view model, Refrigerant refrigerant) {
-    const SelectionConditions& c = request.conditions;
     CalculationRequest r;
     r.series = series;
     r.model = std::string(model);
     r.refrigerant = std::string(refrigerantText(refrigerant));
-    r.mode = c.mode;
-    r.returnTemperature = c.returnTemperature;
-    r.returnHumidity = c.returnHumidity;
-    if (c.airFlow.empty()) {
+    r.mode = request.conditions.mode;
+    for (const ConditionInfo& info : kConditions) {
+        if (hasCondition(series, info.condition)) {
+            r.conditions[info.condition] = request.conditions.conditions[info.condition];
+        }
+    }
+    if (r.conditions[Condition::AirFlow].empty()) {
         // What the model choice writes into the flow box.
         ModelRecord record;
         lookupModel(model, Refrigerant::R407C, record);
-        r.airFlow = shortestText(record.nominalAirFlow, request.decimalSeparator);
-    } else {
-        r.airFlow = c.airFlow;
+        r.conditions[Condition::AirFlow] =
+            shortestText(record.nominalAirFlow, request.decimalSeparator);
     }
-    if (hasInputBox(series, InputBox::Text4)) {
-        r.outdoorShare = c.outdoorShare;
-    }
-    r.outdoorTemperature = c.outdoorTemperature;
-    r.outdoorHumidity = c.outdoorHumidity;
-    r.distance = c.distance;
     r.languageCode = request.languageCode;
     r.decimalSeparator = request.decimalSeparator;
     return r;
@@ -251,19 +245,16 @@ CalculationRequest calculationRequestFor(const LoadSelectionRequest& request, Se
 
 LoadSelection selectByLoad(const LoadSelectionRequest& request) {
     LoadSelection selection;
-    if (std::optional<Message> refusal = refusalOf(request)) {
-        selection.refusal = std::move(refusal);
+    const auto read = readSelection(request);
+    if (const Message* refusal = std::get_if<Message>(&read)) {
+        selection.refusal = *refusal;
         return selection;
     }
+    const DesignConditions& held = std::get<DesignConditions>(read);
     const ModeClass mode = classifyMode(request.conditions.mode);
-    const char separator = request.decimalSeparator;
-    const bool flowFixed = !request.conditions.airFlow.empty();
-    const double fixedFlow =
-        flowFixed ? parseNumber(request.conditions.airFlow, separator).value_or(0) : 0;
-    const double outdoorShare =
-        takesOutdoorShare(request.series)
-            ? parseNumber(request.conditions.outdoorShare, separator).value_or(0)
-            : 0;
+    const bool flowFixed = !request.conditions.conditions[Condition::AirFlow].empty();
+    const double fixedFlow = held.airFlow;
+    const double outdoorShare = held.outdoorShare;
 
     std::vector<Candidate> met;
     for (const Series series : chosenSeries(request.series)) {
@@ -287,13 +278,13 @@ LoadSelection selectByLoad(const LoadSelectionRequest& request) {
                 const bool outsideWindow =
                     flowFixed && (fixedFlow < balance::kMinFlowRatio * record.nominalAirFlow ||
                                   fixedFlow > balance::kMaxFlowRatio * record.nominalAirFlow);
-                if (!hasInputBox(series, InputBox::Text4) && outdoorShare != 0) {
+                if (!hasCondition(series, Condition::OutdoorShare) && outdoorShare != 0) {
                     c.rejection = Rejection::NoOutdoorShare;
                 } else if (outsideWindow) {
                     c.rejection = Rejection::FlowOutsideWindow;
                 } else {
                     Messages refusal;
-                    if (!evaluate(request, mode, c, refusal)) {
+                    if (!evaluate(request, held, mode, c, refusal)) {
                         LoadSelection refused;
                         refused.refusal = refusal.empty() ? Message{} : refusal.front();
                         return refused;
@@ -354,10 +345,10 @@ std::string candidateNote(const Candidate& candidate, int languageCode, MessageL
     return note;
 }
 
-LeaveVerdict conditionLeaveCheck(InputBox box, std::string_view text, std::string_view mode,
+LeaveVerdict conditionLeaveCheck(Condition condition, std::string_view text, std::string_view mode,
                                  std::optional<Series> series,
                                  std::optional<Refrigerant> refrigerant, char decimalSeparator) {
-    if (box == InputBox::Text3) {
+    if (condition == Condition::AirFlow) {
         if (text.empty() || parseNumber(text, decimalSeparator)) {
             return {};
         }
@@ -367,7 +358,7 @@ LeaveVerdict conditionLeaveCheck(InputBox box, std::string_view text, std::strin
     for (const Series s : chosenSeries(series)) {
         for (const Refrigerant r : chosenRefrigerants(refrigerant)) {
             LeaveVerdict verdict =
-                leaveCheck({s, box, text, mode, refrigerantText(r), "", decimalSeparator});
+                leaveCheck({s, condition, text, mode, refrigerantText(r), "", decimalSeparator});
             if (!verdict.accepted) {
                 return verdict;
             }
@@ -377,7 +368,7 @@ LeaveVerdict conditionLeaveCheck(InputBox box, std::string_view text, std::strin
 }
 
 bool loadKeyAccepted(char32_t key, char localeDecimalSeparator) {
-    return keyAccepted(Series::Faroven, InputBox::Text1, key, localeDecimalSeparator);
+    return keyAccepted(Series::Faroven, Condition::ReturnTemperature, key, localeDecimalSeparator);
 }
 
 bool asksSensibleLoad(std::string_view mode) {

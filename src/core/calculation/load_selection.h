@@ -2,6 +2,7 @@
 
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/input_rules.h"
+#include "core/calculation/quantities.h"
 #include "core/common/message.h"
 #include "core/common/message_texts.h"
 #include "core/data/model_catalogue.h"
@@ -17,17 +18,13 @@
 namespace rooftop {
 
 // The design conditions as texts typed into the boxes of a calculation screen.
-// Each model's calculation gets them as they stand, so a listed figure is what
-// that model's screen shows for the same texts.
+// They are read once, as each model's screen would read them, so a listed
+// figure is what that model's screen shows for the same texts.
 struct SelectionConditions {
-    std::string mode;               // an entry of a mode list (Combo3)
-    std::string returnTemperature;  // Text1
-    std::string returnHumidity;     // Text2
-    std::string airFlow;            // Text3; empty: each model's nominal flow
-    std::string outdoorShare;       // Text4; ignored when only Bristane is chosen
-    std::string outdoorTemperature; // Text5
-    std::string outdoorHumidity;    // Text6
-    std::string distance;           // Text25
+    std::string mode; // an entry of a mode list
+    // An empty air flow: each model's nominal flow. The outdoor share is
+    // ignored when only the Bristane is chosen.
+    ConditionTexts conditions;
 };
 
 // What a model choice fills in for the mode, with the air flow left to each
@@ -56,16 +53,16 @@ enum class Rejection {
     SensibleTooSmall,  // the total is met, the sensible capacity is not
 };
 
-// What the model's calculation found, unrounded, and the boxes as its screen
-// writes them.
+// What the model's calculation found, unrounded, and the results as its
+// screen shows them.
 struct UnitPerformance {
-    double capacity = 0;          // kW, as Text7 before rounding
+    double capacity = 0;          // kW, before the screen rounds it
     double sensibleCapacity = 0;  // kW, cooling: the part the supply-air temperature shows
     double absorbedPower = 0;     // kW
-    double cop = 0;               // as Text22 before rounding
+    double cop = 0;               // before the screen rounds it
     double supplyTemperature = 0; // degC
     double soundPressure = 0;     // dB(A) at the distance
-    SelectionResult shown;
+    ShownResults shown;
 };
 
 struct Candidate {
@@ -119,7 +116,7 @@ std::string candidateNote(const Candidate& candidate, int languageCode,
 // chosen refrigerant, in that order; the first refusal answers). The air flow
 // is judged per model by the selection, so there only a number or nothing
 // passes.
-LeaveVerdict conditionLeaveCheck(InputBox box, std::string_view text, std::string_view mode,
+LeaveVerdict conditionLeaveCheck(Condition condition, std::string_view text, std::string_view mode,
                                  std::optional<Series> series,
                                  std::optional<Refrigerant> refrigerant, char decimalSeparator);
 

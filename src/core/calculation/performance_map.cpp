@@ -26,43 +26,25 @@ MapRefusal refusal(std::string text) {
     return {{MessageIcon::Error, std::move(text)}};
 }
 
-using RequestBox = std::string CalculationRequest::*;
-
-RequestBox sweptBox(MapVariable variable) {
-    return variable == MapVariable::OutdoorTemperature ? &CalculationRequest::outdoorTemperature
-                                                       : &CalculationRequest::airFlow;
-}
-
 } // namespace
 
-std::optional<ShownValues> shownValues(const MapPoint& point) {
+Condition sweptCondition(MapVariable variable) {
+    return variable == MapVariable::OutdoorTemperature ? Condition::OutdoorTemperature
+                                                       : Condition::AirFlow;
+}
+
+std::optional<ShownResults> shownValues(const MapPoint& point) {
     if (!point.outcome.hasResult()) {
         return std::nullopt;
     }
-    const char separator = point.request.decimalSeparator;
-    const SelectionResult& r = point.outcome.result;
-    ShownValues shown;
-    const std::pair<const std::string*, double*> boxes[] = {
-        {&r.Text7, &shown.capacity},
-        {&r.Text8, &shown.absorbedPower},
-        {&r.Text22, &shown.cop},
-        {&r.Text9, &shown.supplyTemperature},
-        {&r.Text10, &shown.supplyHumidity},
-        {&r.Text21, &shown.outdoorLimit},
-    };
-    for (const auto& [text, value] : boxes) {
-        *value = parseNumber(*text, separator).value_or(0);
-    }
-    return shown;
+    return point.outcome.shown;
 }
 
 MapPoint operatingPoint(const PerformanceMap& map) {
     MapPoint point;
-    point.request = map.request;
     point.outcome = map.current;
     point.status = pointStatus(map.current);
-    const char separator = map.request.decimalSeparator;
-    point.value = parseNumber(map.request.*sweptBox(map.variable), separator).value_or(0);
+    point.value = readCondition(map.request, sweptCondition(map.variable)).value_or(0);
     return point;
 }
 
@@ -70,13 +52,9 @@ std::optional<CurveValues> curveValues(const MapPoint& point) {
     if (!point.outcome.hasResult()) {
         return std::nullopt;
     }
-    // The screen's capacity: in heating the compressors' power is delivered too.
     const HeatPumpBalanceArgs& a = point.outcome.point.args;
     CurveValues values;
-    values.capacity = a.Resa_compressori / a.Pompaggio;
-    if (point.outcome.point.mode == ModeClass::Heating) {
-        values.capacity = values.capacity + a.Assorbimento_comp;
-    }
+    values.capacity = screenCapacity(point.outcome.point.mode, a);
     values.cop = values.capacity / a.Assorbimento_comp;
     return values;
 }
@@ -177,10 +155,12 @@ std::variant<PerformanceMap, MapRefusal> computePerformanceMap(const Calculation
     map.refrigerant = *refrigerantFromText(request.refrigerant);
     map.request = request;
     map.current = calcola(request, report);
-    const char separator = request.decimalSeparator;
-    const RequestBox box = sweptBox(variable);
+    const Condition swept = sweptCondition(variable);
+    // The boxes the map holds are read once; the swept one takes each value.
+    auto held = readRequest(request, swept);
+    SelectionInput* input = std::get_if<SelectionInput>(&held);
     if (map.current.hasResult()) {
-        map.currentValue = parseNumber(request.*box, separator);
+        map.currentValue = readCondition(request, swept);
         const ReportData& written = *map.current.report;
         map.outdoorLimit = outdoorLimitOf(written, map.mode);
     }
@@ -189,13 +169,17 @@ std::variant<PerformanceMap, MapRefusal> computePerformanceMap(const Calculation
     map.points.reserve(sweep.size());
     for (const double value : sweep) {
         MapPoint& point = map.points.emplace_back();
-        point.request = request;
-        point.request.*box = sweepText(value, separator);
-        point.value = parseNumber(point.request.*box, separator).value_or(value);
-        // The same texts give the same outcome: the screen's own point is not
-        // computed twice.
-        point.outcome =
-            point.request.*box == request.*box ? map.current : calcola(point.request, report);
+        point.value = value;
+        if (input == nullptr) {
+            // Refused whatever the swept value: each point says why.
+            point.outcome = std::get<CalculationOutcome>(held);
+        } else if (map.current.hasResult() && map.currentValue == value) {
+            // The screen's own point is not computed twice.
+            point.outcome = map.current;
+        } else {
+            conditionValue(input->conditions, swept) = value;
+            point.outcome = calcola(*input, report);
+        }
         point.status = pointStatus(point.outcome);
     }
     return map;

@@ -28,21 +28,9 @@ enum class PointStatus {
     Refused,      // no routine ran: the inputs were refused before it
 };
 
-// The numbers the screen shows at a point, as rounded there; only with a
-// result.
-struct ShownValues {
-    double capacity = 0;          // Text7, kW
-    double absorbedPower = 0;     // Text8, kW
-    double cop = 0;               // Text22
-    double supplyTemperature = 0; // Text9, degC
-    double supplyHumidity = 0;    // Text10, %
-    double outdoorLimit = 0;      // Text21, degC
-};
-
 struct MapPoint {
-    double value = 0;           // the swept input as the driver read it: degC or m3/h
-    CalculationRequest request; // the screen's inputs with the swept box rewritten
-    CalculationOutcome outcome; // what the Calculate command gives for `request`
+    double value = 0;           // the swept input: degC or m3/h
+    CalculationOutcome outcome; // what the Calculate command gives with it
     PointStatus status = PointStatus::Refused;
 
     bool hasResult() const { return status == PointStatus::Result; }
@@ -85,18 +73,21 @@ std::variant<std::vector<PerformanceMap>, MapRefusal>
 computeRefrigerantMaps(const CalculationRequest& request, MapVariable variable,
                        const ReportData& report = {});
 
+// The swept condition.
+Condition sweptCondition(MapVariable variable);
+
 // The operating point as a point of the map: the Calculate command at the
 // request as it stands, its swept input read from the request's box.
 MapPoint operatingPoint(const PerformanceMap& map);
 
 // The numbers of a point as its result boxes show them; none without a result.
-std::optional<ShownValues> shownValues(const MapPoint& point);
+std::optional<ShownResults> shownValues(const MapPoint& point);
 
 // Capacity and COP of a point before the screen rounds them, for curves that
 // do not step at every tenth; none without a result.
 struct CurveValues {
-    double capacity = 0; // kW, as Text7 before rounding
-    double cop = 0;      // as Text22 before rounding
+    double capacity = 0; // kW, as the capacity before the screen rounds it
+    double cop = 0;      // as the COP before the screen rounds it
 };
 std::optional<CurveValues> curveValues(const MapPoint& point);
 
@@ -110,7 +101,7 @@ PointStatus pointStatus(const CalculationOutcome& outcome);
 // "ok", "outdoor_limit", "no_operating_point", "stopped", "refused": for files.
 std::string_view pointStatusName(PointStatus status);
 
-// The text the swept box gets for a value.
+// The swept input as people read it.
 std::string sweepText(double value, char decimalSeparator);
 
 } // namespace rooftop

@@ -102,13 +102,10 @@ MapTable mapTable(const PerformanceMap& map, int languageCode, MessageLanguage m
         std::vector<std::string> row(kMapColumnCount);
         row[static_cast<std::size_t>(MapColumn::Variable)] = sweepText(point.value, separator);
         if (point.hasResult()) {
-            const SelectionResult& r = point.outcome.result;
-            row[static_cast<std::size_t>(MapColumn::Capacity)] = r.Text7;
-            row[static_cast<std::size_t>(MapColumn::AbsorbedPower)] = r.Text8;
-            row[static_cast<std::size_t>(MapColumn::Cop)] = r.Text22;
-            row[static_cast<std::size_t>(MapColumn::SupplyTemperature)] = r.Text9;
-            row[static_cast<std::size_t>(MapColumn::SupplyHumidity)] = r.Text10;
-            row[static_cast<std::size_t>(MapColumn::OutdoorLimit)] = r.Text21;
+            for (std::size_t i = 0; i < kMapResults.size(); ++i) {
+                row[static_cast<std::size_t>(MapColumn::Capacity) + i] =
+                    shownText(point.outcome.shown, kMapResults[i], separator);
+            }
         }
         row[static_cast<std::size_t>(MapColumn::Notes)] = pointNote(point, languageCode, messages);
         table.rows.push_back(std::move(row));
@@ -157,7 +154,8 @@ std::string mapSubject(const PerformanceMap& map) {
 std::string mapConditions(const PerformanceMap& map, int languageCode) {
     const MessageLanguage words = ownTextLanguage(languageCode);
     const auto t = [words](OwnTextKey key) { return ownText(key, words); };
-    const CalculationRequest& q = map.request;
+    const ConditionTexts& q = map.request.conditions;
+    using enum Condition;
     std::string line;
     auto add = [&line](std::initializer_list<std::string_view> parts) {
         for (const std::string_view part : parts) {
@@ -165,20 +163,20 @@ std::string mapConditions(const PerformanceMap& map, int languageCode) {
         }
     };
     constexpr std::string_view gap = " · ";
-    add({t("return_air_short"), " ", q.returnTemperature, " °C, ", t("rh"), " ", q.returnHumidity,
+    add({t("return_air_short"), " ", q[ReturnTemperature], " °C, ", t("rh"), " ", q[ReturnHumidity],
          " %"});
     // The swept input has no single value to show.
     if (map.variable != MapVariable::AirFlow) {
-        add({gap, t("air_flow"), " ", q.airFlow, " m3/h"});
+        add({gap, t("air_flow"), " ", q[AirFlow], " m3/h"});
     }
-    if (hasOutdoorShare(q.series)) {
-        add({gap, t("outdoor_air_share_short"), " ", q.outdoorShare, " %"});
+    if (hasCondition(map.request.series, OutdoorShare)) {
+        add({gap, t("outdoor_air_share_short"), " ", q[OutdoorShare], " %"});
     }
     add({gap, t("outdoor"), " "});
     if (map.variable != MapVariable::OutdoorTemperature) {
-        add({q.outdoorTemperature, " °C, "});
+        add({q[OutdoorTemperature], " °C, "});
     }
-    add({t("rh"), " ", q.outdoorHumidity, " %", gap, t("distance"), " ", q.distance, " m"});
+    add({t("rh"), " ", q[OutdoorHumidity], " %", gap, t("distance"), " ", q[Distance], " m"});
     return line;
 }
 

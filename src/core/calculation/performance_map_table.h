@@ -3,6 +3,7 @@
 #include "core/calculation/performance_map.h"
 #include "core/common/message_texts.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ enum class MapColumn {
     Notes,
 };
 inline constexpr std::size_t kMapColumnCount = 8;
+
+// The results of the columns from Capacity to OutdoorLimit, in their order.
+inline constexpr std::array<Result, 6> kMapResults{
+    Result::Capacity,          Result::AbsorbedPower,  Result::Cop,
+    Result::SupplyTemperature, Result::SupplyHumidity, Result::OutdoorLimit};
 
 struct MapTable {
     std::vector<std::string> header;            // caption and unit of each MapColumn

@@ -1,23 +1,55 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace rooftop {
+
+// What the burner window saved (single precision, as the record keeps it).
+struct BurnerData {
+    std::string Tipo_bruciatore;
+    std::string gas_combustibile;
+    float Tin = 0;
+    float P_ter_min = 0;
+    float P_ter_max = 0;
+    float consumo_gas_min = 0;
+    float consumo_gas_max = 0;
+    float Tout_min = 0;
+    float Tout_max = 0;
+
+    friend bool operator==(const BurnerData&, const BurnerData&) = default;
+};
+
+// What the hot-water coil window saved.
+struct HotWaterCoilData {
+    float Tin = 0;
+    float TinH2O = 0;
+    float ToutH2O = 0;
+    float Resa_batteria_acqua = 0;
+    float T_uscita_batteria = 0;
+    float Umidita_uscita_batteria = 0;
+    float Portata_acqua = 0;
+
+    friend bool operator==(const HotWaterCoilData&, const HotWaterCoilData&) = default;
+};
 
 // The last successful calculation and the saved accessory data, for the data
 // sheet. Single precision, as the record has always been; never cleared.
 struct ReportData {
-    // Written by the Calculate command.
+    // Written by the Calculate command; the conditions from its input (see
+    // kConditions), the rest from the routine's outputs (see kPointFields).
     std::string Tipo_calcolo;
     std::string Modello;
     std::string Refrigerante;
-    float T_ricircolo = 0;
-    float Umidita_ricircolo = 0;
-    float Portata_totale = 0;
-    float Percentuale_esterna = 0;
-    float T_esterna = 0;
-    float Umidita_esterna = 0;
-    float distanza = 0;
+    float T_ricircolo = 0;         // the return-air temperature
+    float Umidita_ricircolo = 0;   // the return-air humidity
+    float Portata_totale = 0;      // the air flow
+    float Percentuale_esterna = 0; // the outdoor share
+    float T_esterna = 0;           // the outdoor temperature
+    float Umidita_esterna = 0;     // the outdoor humidity
+    float distanza = 0;            // the listening distance
     float Resa_compressori = 0;
     float Assorbimento_comp = 0;
     float T_uscita_pompata = 0;
@@ -42,26 +74,57 @@ struct ReportData {
     // Heating option buttons: "bruc", "btr" or "pompa".
     std::string Opzione_riscaldamento;
 
-    // Hot-water coil and burner windows (Tin is shared by both).
-    float Tin = 0;
-    float TinH2O = 0;
-    float ToutH2O = 0;
-    float Resa_batteria_acqua = 0;
-    float T_uscita_batteria = 0;
-    float Umidita_uscita_batteria = 0;
-    float Portata_acqua = 0;
-    std::string Tipo_bruciatore;
-    std::string gas_combustibile;
-    float P_ter_min = 0;
-    float P_ter_max = 0;
-    float consumo_gas_min = 0;
-    float consumo_gas_max = 0;
-    float Tout_min = 0;
-    float Tout_max = 0;
+    // The accessory windows' saves. The record has one inlet air temperature
+    // Tin for both windows: whichever saves writes it into both.
+    BurnerData burner;
+    HotWaterCoilData hotWaterCoil;
 
     std::string Cliente; // nothing writes it
 
     friend bool operator==(const ReportData&, const ReportData&) = default;
 };
+
+// The saved data of one accessory window into the record, with the inlet air
+// temperature the two windows share.
+void keepBurnerData(ReportData& record, const BurnerData& burner);
+void keepHotWaterCoilData(ReportData& record, const HotWaterCoilData& coil);
+
+struct ReportField {
+    std::string_view key; // in rooftop-calc's JSON
+    float ReportData::*value;
+};
+
+// The numbers the Calculate command writes, in the record's order.
+// clang-format off
+inline constexpr std::array<ReportField, 27> kReportFields{{
+    {"T_ricircolo",         &ReportData::T_ricircolo},
+    {"Umidita_ricircolo",   &ReportData::Umidita_ricircolo},
+    {"Portata_totale",      &ReportData::Portata_totale},
+    {"Percentuale_esterna", &ReportData::Percentuale_esterna},
+    {"T_esterna",           &ReportData::T_esterna},
+    {"Umidita_esterna",     &ReportData::Umidita_esterna},
+    {"distanza",            &ReportData::distanza},
+    {"Resa_compressori",    &ReportData::Resa_compressori},
+    {"Assorbimento_comp",   &ReportData::Assorbimento_comp},
+    {"T_uscita_pompata",    &ReportData::T_uscita_pompata},
+    {"Pompaggio",           &ReportData::Pompaggio},
+    {"Umidita_uscita",      &ReportData::Umidita_uscita},
+    {"T_max",               &ReportData::T_max},
+    {"T_min",               &ReportData::T_min},
+    {"Pressione_sonora",    &ReportData::Pressione_sonora},
+    {"Resa_sensibile",      &ReportData::Resa_sensibile},
+    {"COP",                 &ReportData::COP},
+    {"Potenza_sonora",      &ReportData::Potenza_sonora},
+    {"Potenza_sonora1",     &ReportData::Potenza_sonora1},
+    {"Potenza_max",         &ReportData::Potenza_max},
+    {"Corrente_max",        &ReportData::Corrente_max},
+    {"Corrente_spunto",     &ReportData::Corrente_spunto},
+    {"Lunghezza",           &ReportData::Lunghezza},
+    {"Larghezza",           &ReportData::Larghezza},
+    {"Altezza",             &ReportData::Altezza},
+    {"Peso",                &ReportData::Peso},
+    {"Prezzo",              &ReportData::Prezzo},
+}};
+// clang-format on
 
 } // namespace rooftop

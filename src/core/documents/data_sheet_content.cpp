@@ -140,32 +140,32 @@ constexpr AccessoryRowPlace kAccessoryRows[] = {
 };
 // clang-format on
 
-struct AccessoryLine {
+template <class Data> struct AccessoryLine {
     std::string_view italian; // both empty: the fuel's caption
     std::string_view english;
-    float ReportData::*value;
+    float Data::*value;
     std::string_view unit;
 };
 
 // clang-format off
-constexpr AccessoryLine kBurnerLines[] = {
-    {"Temp.ingresso aria bruciatore",   "Gas burner inlet temperature",          &ReportData::Tin,             "  °C"},
-    {"Potenza termica bruciatore min",  "Min gas burner power",                  &ReportData::P_ter_min,       "  kW"},
-    {"Potenza termica bruciatore max",  "Max gas burner power",                  &ReportData::P_ter_max,       "  kW"},
-    {"",                                "",                                      &ReportData::consumo_gas_min, "  Nm3/h"},
-    {"",                                "",                                      &ReportData::consumo_gas_max, "  Nm3/h"},
-    {"Temp.uscita aria bruciatore min", "Min outlet air-temperature gas burner", &ReportData::Tout_min,        "  °C"},
-    {"Temp.uscita aria bruciatore max", "Max outlet air-temperature gas burner", &ReportData::Tout_max,        "  °C"},
+constexpr AccessoryLine<BurnerData> kBurnerLines[] = {
+    {"Temp.ingresso aria bruciatore",   "Gas burner inlet temperature",          &BurnerData::Tin,             "  °C"},
+    {"Potenza termica bruciatore min",  "Min gas burner power",                  &BurnerData::P_ter_min,       "  kW"},
+    {"Potenza termica bruciatore max",  "Max gas burner power",                  &BurnerData::P_ter_max,       "  kW"},
+    {"",                                "",                                      &BurnerData::consumo_gas_min, "  Nm3/h"},
+    {"",                                "",                                      &BurnerData::consumo_gas_max, "  Nm3/h"},
+    {"Temp.uscita aria bruciatore min", "Min outlet air-temperature gas burner", &BurnerData::Tout_min,        "  °C"},
+    {"Temp.uscita aria bruciatore max", "Max outlet air-temperature gas burner", &BurnerData::Tout_max,        "  °C"},
 };
 
-constexpr AccessoryLine kCoilLines[] = {
-    {"Temp.ingresso aria in batt.",   "Inlet coil air temperature",       &ReportData::Tin,                     "  °C"},
-    {"Temp.ingresso acqua in batt.",  "Inlet coil water temeprature",     &ReportData::TinH2O,                  "  °C"},
-    {"Temp.uscita acqua in batt.",    "Outlet coil water temperature",    &ReportData::ToutH2O,                 "  °C"},
-    {"Resa batteria acqua calda",     "Heat coil capacity",               &ReportData::Resa_batteria_acqua,     "  kW"},
-    {"Temp.uscita aria batteria",     "Outlet coil air temperature",      &ReportData::T_uscita_batteria,       "  °C"},
-    {"Umidità uscita  aria batteria", "Outlet coil moisture temperature", &ReportData::Umidita_uscita_batteria, "  %"},
-    {"Portata acqua richiesta",       "Request water flow",               &ReportData::Portata_acqua,           "  m3/h"},
+constexpr AccessoryLine<HotWaterCoilData> kCoilLines[] = {
+    {"Temp.ingresso aria in batt.",   "Inlet coil air temperature",       &HotWaterCoilData::Tin,                     "  °C"},
+    {"Temp.ingresso acqua in batt.",  "Inlet coil water temeprature",     &HotWaterCoilData::TinH2O,                  "  °C"},
+    {"Temp.uscita acqua in batt.",    "Outlet coil water temperature",    &HotWaterCoilData::ToutH2O,                 "  °C"},
+    {"Resa batteria acqua calda",     "Heat coil capacity",               &HotWaterCoilData::Resa_batteria_acqua,     "  kW"},
+    {"Temp.uscita aria batteria",     "Outlet coil air temperature",      &HotWaterCoilData::T_uscita_batteria,       "  °C"},
+    {"Umidità uscita  aria batteria", "Outlet coil moisture temperature", &HotWaterCoilData::Umidita_uscita_batteria, "  %"},
+    {"Portata acqua richiesta",       "Request water flow",               &HotWaterCoilData::Portata_acqua,           "  m3/h"},
 };
 // clang-format on
 
@@ -465,7 +465,7 @@ void writeElectricalData(SheetWriter& w, const ReportData& r) {
 // known burner model the length is left as it stands.
 void writeDimensions(SheetWriter& w, const ReportData& r) {
     if (r.Opzione_riscaldamento == kBurnerOption) {
-        if (const BurnerLength* burner = burnerLength(r.Tipo_bruciatore)) {
+        if (const BurnerLength* burner = burnerLength(r.burner.Tipo_bruciatore)) {
             w.set("Lunghezza", w.n(r.Lunghezza + static_cast<float>(burner->extra), "  mm"));
         }
     } else {
@@ -475,6 +475,25 @@ void writeDimensions(SheetWriter& w, const ReportData& r) {
     w.set("Altezza", w.n(r.Altezza, "  mm"));
     w.set("Peso", w.n(r.Peso, "  kg"));
     w.set("Label36", "200 Pa");
+}
+
+template <class Data, std::size_t N>
+void writeAccessoryLines(SheetWriter& w, const AccessoryLine<Data> (&lines)[N], const Data& data,
+                         const FuelCaptions* fuel, bool english) {
+    static_assert(N == std::size(kAccessoryRows));
+    for (std::size_t i = 0; i < N; ++i) {
+        const AccessoryRowPlace& place = kAccessoryRows[i];
+        const AccessoryLine<Data>& line = lines[i];
+        if (!line.italian.empty()) {
+            w.set(place.captionControl, std::string(english ? line.english : line.italian));
+        } else if (fuel != nullptr) {
+            const bool min = i == kFirstFuelRow;
+            const std::string_view caption = english ? (min ? fuel->englishMin : fuel->englishMax)
+                                                     : (min ? fuel->italianMin : fuel->italianMax);
+            w.set(place.captionControl, std::string(caption));
+        }
+        w.set(place.valueControl, w.n(data.*line.value, line.unit));
+    }
 }
 
 void writeAccessoryRows(SheetWriter& w, const ReportData& r, int languageCode) {
@@ -487,25 +506,11 @@ void writeAccessoryRows(SheetWriter& w, const ReportData& r, int languageCode) {
         }
         return;
     }
-    const AccessoryLine* lines = option == kBurnerOption ? kBurnerLines
-                                 : option == kCoilOption ? kCoilLines
-                                                         : nullptr;
-    if (lines == nullptr) {
-        return;
-    }
-    const FuelCaptions* fuel = option == kBurnerOption ? fuelCaptions(r.gas_combustibile) : nullptr;
-    for (std::size_t i = 0; i < std::size(kAccessoryRows); ++i) {
-        const AccessoryRowPlace& place = kAccessoryRows[i];
-        const AccessoryLine& line = lines[i];
-        if (!line.italian.empty()) {
-            w.set(place.captionControl, std::string(english ? line.english : line.italian));
-        } else if (fuel != nullptr) {
-            const bool min = i == kFirstFuelRow;
-            const std::string_view caption = english ? (min ? fuel->englishMin : fuel->englishMax)
-                                                     : (min ? fuel->italianMin : fuel->italianMax);
-            w.set(place.captionControl, std::string(caption));
-        }
-        w.set(place.valueControl, w.n(r.*line.value, line.unit));
+    if (option == kBurnerOption) {
+        writeAccessoryLines(w, kBurnerLines, r.burner, fuelCaptions(r.burner.gas_combustibile),
+                            english);
+    } else if (option == kCoilOption) {
+        writeAccessoryLines(w, kCoilLines, r.hotWaterCoil, nullptr, english);
     }
 }
 

@@ -16,38 +16,6 @@ namespace rooftop {
 
 namespace {
 
-// clang-format off
-constexpr std::array<PointField, 27> kPointFieldTable{{
-    {"Potenza_max",       &HeatPumpBalanceArgs::Potenza_max},
-    {"Corrente_max",      &HeatPumpBalanceArgs::Corrente_max},
-    {"Corrente_spunto",   &HeatPumpBalanceArgs::Corrente_spunto},
-    {"Lunghezza",         &HeatPumpBalanceArgs::Lunghezza},
-    {"Larghezza",         &HeatPumpBalanceArgs::Larghezza},
-    {"Altezza",           &HeatPumpBalanceArgs::Altezza},
-    {"Peso",              &HeatPumpBalanceArgs::Peso},
-    {"Potenza_sonora",    &HeatPumpBalanceArgs::Potenza_sonora},
-    {"Potenza_sonora1",   &HeatPumpBalanceArgs::Potenza_sonora1},
-    {"Prezzo",            &HeatPumpBalanceArgs::Prezzo},
-    {"T_uscita_pompata",  &HeatPumpBalanceArgs::T_uscita_pompata},
-    {"Pompaggio",         &HeatPumpBalanceArgs::Pompaggio},
-    {"Beta",              &HeatPumpBalanceArgs::Beta},
-    {"Beta_pompa_evap",   &HeatPumpBalanceArgs::Beta_pompa_evap},
-    {"Beta_pompa_cond",   &HeatPumpBalanceArgs::Beta_pompa_cond},
-    {"Resa_sensibile",    &HeatPumpBalanceArgs::Resa_sensibile},
-    {"e",                 &HeatPumpBalanceArgs::e},
-    {"c",                 &HeatPumpBalanceArgs::c},
-    {"T_ingresso",        &HeatPumpBalanceArgs::T_ingresso},
-    {"Umidita_ingresso",  &HeatPumpBalanceArgs::Umidita_ingresso},
-    {"Resa_compressori",  &HeatPumpBalanceArgs::Resa_compressori},
-    {"Assorbimento_comp", &HeatPumpBalanceArgs::Assorbimento_comp},
-    {"T_uscita",          &HeatPumpBalanceArgs::T_uscita},
-    {"Resa_batteria",     &HeatPumpBalanceArgs::Resa_batteria},
-    {"Resa_condensante",  &HeatPumpBalanceArgs::Resa_condensante},
-    {"errore_totale",     &HeatPumpBalanceArgs::errore_totale},
-    {"Pressione_sonora",  &HeatPumpBalanceArgs::Pressione_sonora},
-}};
-// clang-format on
-
 // Units are computed, and their differences written, with '.' as files write
 // numbers.
 constexpr char kPlain = '.';
@@ -55,12 +23,6 @@ constexpr char kPlain = '.';
 std::string plain(double x) {
     return shortestText(x, kPlain);
 }
-
-} // namespace
-
-const std::array<PointField, 27> kPointFields = kPointFieldTable;
-
-namespace {
 
 bool samePointOutput(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
@@ -81,78 +43,27 @@ const ProjectUnit* Project::unit(std::string_view tag) const {
     return found == units.end() ? nullptr : &*found;
 }
 
-BurnerData burnerData(const ReportData& r) {
-    return {r.Tipo_bruciatore, r.gas_combustibile, r.Tin,      r.P_ter_min, r.P_ter_max,
-            r.consumo_gas_min, r.consumo_gas_max,  r.Tout_min, r.Tout_max};
-}
-
-HotWaterCoilData hotWaterCoilData(const ReportData& r) {
-    return {r.Tin,
-            r.TinH2O,
-            r.ToutH2O,
-            r.Resa_batteria_acqua,
-            r.T_uscita_batteria,
-            r.Umidita_uscita_batteria,
-            r.Portata_acqua};
-}
-
-std::array<std::string, 7> conditionTexts(const UnitConditions& c, char separator) {
-    return {exactText(c.T_ricircolo, separator),    exactText(c.Umidita_ricircolo, separator),
-            exactText(c.Portata_totale, separator), exactText(c.Percentuale_esterna, separator),
-            exactText(c.T_aria_esterna, separator), exactText(c.Umidita_esterna, separator),
-            exactText(c.distanza, separator)};
-}
-
 CalculationRequest unitRequest(const ProjectUnit& unit, char separator) {
     CalculationRequest r;
     r.series = unit.series;
     r.model = unit.model;
     r.refrigerant = unit.refrigerant;
     r.mode = unit.mode;
-    const std::array<std::string, 7> texts = conditionTexts(unit.conditions, separator);
-    r.returnTemperature = texts[0];
-    r.returnHumidity = texts[1];
-    r.airFlow = texts[2];
-    r.outdoorShare = hasOutdoorShare(unit.series) ? texts[3] : std::string();
-    r.outdoorTemperature = texts[4];
-    r.outdoorHumidity = texts[5];
-    r.distance = texts[6];
-    // The saved messages are the screen's own, whatever the language.
+    for (const ConditionInfo& info : kConditions) {
+        if (hasCondition(unit.series, info.condition)) {
+            r.conditions[info.condition] = exactText(unit.conditions.*info.value, separator);
+        }
+    }
     r.languageCode = 0;
     r.decimalSeparator = separator;
     return r;
 }
 
-std::optional<UnitConditions> conditionsOf(const CalculationRequest& request) {
-    const char sep = request.decimalSeparator;
-    const std::pair<const std::string*, double UnitConditions::*> boxes[] = {
-        {&request.returnTemperature, &UnitConditions::T_ricircolo},
-        {&request.returnHumidity, &UnitConditions::Umidita_ricircolo},
-        {&request.airFlow, &UnitConditions::Portata_totale},
-        {&request.outdoorShare, &UnitConditions::Percentuale_esterna},
-        {&request.outdoorTemperature, &UnitConditions::T_aria_esterna},
-        {&request.outdoorHumidity, &UnitConditions::Umidita_esterna},
-        {&request.distance, &UnitConditions::distanza},
-    };
-    UnitConditions conditions;
-    for (const auto& [text, field] : boxes) {
-        if (field == &UnitConditions::Percentuale_esterna && !hasOutdoorShare(request.series)) {
-            continue;
-        }
-        const std::optional<double> value = parseNumber(*text, sep);
-        if (!value) {
-            return std::nullopt;
-        }
-        conditions.*field = *value;
-    }
-    return conditions;
-}
-
 std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
                                           const ScreenExtras& extras, std::string tag,
                                           int quantity) {
-    const std::optional<UnitConditions> conditions = conditionsOf(request);
-    if (!conditions) {
+    const auto conditions = readConditions(request);
+    if (!std::holds_alternative<DesignConditions>(conditions)) {
         return std::nullopt;
     }
     ProjectUnit unit;
@@ -163,7 +74,7 @@ std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
     unit.refrigerant = request.refrigerant;
     unit.model = request.model;
     unit.heatingOption = extras.heatingOption;
-    unit.conditions = *conditions;
+    unit.conditions = std::get<DesignConditions>(conditions);
     if (extras.heatingOption == "bruc") {
         unit.burner = extras.burner;
     } else if (extras.heatingOption == "btr") {
@@ -174,6 +85,12 @@ std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
 }
 
 namespace {
+
+// The unit's calculation, with the screen's own messages whatever the
+// language; files write numbers with '.'.
+SelectionInput unitInput(const ProjectUnit& unit) {
+    return {unit.series, unit.model, unit.refrigerant, unit.mode, unit.conditions, 0, kPlain};
+}
 
 // The record a unit's calculation starts from: what it keeps of its own.
 ReportData unitRecord(const ProjectUnit& unit, const std::string& client) {
@@ -188,35 +105,19 @@ ReportData unitRecord(const ProjectUnit& unit, const std::string& client) {
 void restoreUnitExtras(ReportData& r, const ProjectUnit& unit) {
     r.Opzione_riscaldamento = unit.heatingOption;
     if (unit.burner) {
-        const BurnerData& b = *unit.burner;
-        r.Tipo_bruciatore = b.Tipo_bruciatore;
-        r.gas_combustibile = b.gas_combustibile;
-        r.Tin = b.Tin;
-        r.P_ter_min = b.P_ter_min;
-        r.P_ter_max = b.P_ter_max;
-        r.consumo_gas_min = b.consumo_gas_min;
-        r.consumo_gas_max = b.consumo_gas_max;
-        r.Tout_min = b.Tout_min;
-        r.Tout_max = b.Tout_max;
+        keepBurnerData(r, *unit.burner);
     }
     if (unit.hotWaterCoil) {
-        const HotWaterCoilData& h = *unit.hotWaterCoil;
-        r.Tin = h.Tin;
-        r.TinH2O = h.TinH2O;
-        r.ToutH2O = h.ToutH2O;
-        r.Resa_batteria_acqua = h.Resa_batteria_acqua;
-        r.T_uscita_batteria = h.T_uscita_batteria;
-        r.Umidita_uscita_batteria = h.Umidita_uscita_batteria;
-        r.Portata_acqua = h.Portata_acqua;
+        keepHotWaterCoilData(r, *unit.hotWaterCoil);
     }
 }
 
 std::optional<Messages> conditionsRefusal(const ProjectUnit& unit) {
-    const std::array<std::string, 7> texts = conditionTexts(unit.conditions, kPlain);
-    for (std::size_t i = 0; i < kInputBoxes.size(); ++i) {
+    for (const ConditionInfo& info : kConditions) {
         const LeaveVerdict verdict =
-            leaveCheck({unit.series, kInputBoxes[i], texts[i], checkedModeWord(unit.mode),
-                        unit.refrigerant, unit.model, kPlain});
+            leaveCheck({unit.series, info.condition, "", checkedModeWord(unit.mode),
+                        unit.refrigerant, unit.model, kPlain},
+                       unit.conditions.*info.value);
         if (!verdict.accepted) {
             return verdict.messages;
         }
@@ -234,7 +135,7 @@ CalculationOutcome calculateUnit(const ProjectUnit& unit) {
         }
         return refused;
     }
-    return calcola(unitRequest(unit, kPlain), ReportData{});
+    return calcola(unitInput(unit), ReportData{});
 }
 
 UnitResults unitResults(const CalculationOutcome& outcome) {
@@ -252,21 +153,7 @@ UnitResults unitResults(const CalculationOutcome& outcome) {
     if (!results.hasResult) {
         return results;
     }
-    const SelectionResult& r = outcome.result;
-    const std::pair<const std::string*, double ShownResults::*> boxes[] = {
-        {&r.Text7, &ShownResults::capacity},
-        {&r.Text8, &ShownResults::absorbedPower},
-        {&r.Text22, &ShownResults::cop},
-        {&r.Text9, &ShownResults::supplyTemperature},
-        {&r.Text10, &ShownResults::supplyHumidity},
-        {&r.Text21, &ShownResults::outdoorLimit},
-        {&r.Text23, &ShownResults::soundPower},
-        {&r.Text24, &ShownResults::soundPressure},
-    };
-    for (const auto& [text, field] : boxes) {
-        // The boxes are written with the request's '.', so they read back.
-        results.shown.*field = parseNumber(*text, kPlain).value_or(0);
-    }
+    results.shown = outcome.shown;
     return results;
 }
 
@@ -274,7 +161,7 @@ std::optional<ReportData> unitReport(const ProjectUnit& unit, const std::string&
     if (conditionsRefusal(unit)) {
         return std::nullopt;
     }
-    CalculationOutcome outcome = calcola(unitRequest(unit, kPlain), unitRecord(unit, client));
+    CalculationOutcome outcome = calcola(unitInput(unit), unitRecord(unit, client));
     if (!outcome.report) {
         return std::nullopt;
     }
@@ -296,11 +183,11 @@ UnitReview reviewResults(const UnitResults& saved, const UnitResults& now) {
         review.differences.push_back(
             {"result", saved.hasResult ? "ok" : "none", now.hasResult ? "ok" : "none"});
     }
-    for (const ShownField& field : kShownFields) {
-        const double a = saved.shown.*field.value;
-        const double b = now.shown.*field.value;
+    for (const ResultInfo& info : kResults) {
+        const double a = saved.shown.*info.value;
+        const double b = now.shown.*info.value;
         if (a != b && saved.hasResult && now.hasResult) {
-            review.differences.push_back({field.key, plain(a), plain(b)});
+            review.differences.push_back({info.key, plain(a), plain(b)});
         }
     }
     for (std::size_t i = 0; i < kPointFields.size(); ++i) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/calculation/calculation_driver.h"
+#include "core/calculation/point_fields.h"
+#include "core/calculation/quantities.h"
 #include "core/calculation/report_data.h"
 #include "core/common/message.h"
 #include "core/data/series.h"
 #include "core/documents/unit_tag.h"
-#include "core/thermo/balance_args.h"
 
 #include <array>
 #include <cstddef>
@@ -20,101 +21,17 @@
 
 namespace rooftop {
 
-// The seven design conditions as the boxes held them.
-struct UnitConditions {
-    double T_ricircolo = 0;
-    double Umidita_ricircolo = 0;
-    double Portata_totale = 0;
-    double Percentuale_esterna = 0; // 0 on the Bristane
-    double T_aria_esterna = 0;
-    double Umidita_esterna = 0;
-    double distanza = 0;
-
-    friend bool operator==(const UnitConditions&, const UnitConditions&) = default;
-};
-
-// What the burner window saved (single precision, as the record keeps it).
-struct BurnerData {
-    std::string Tipo_bruciatore;
-    std::string gas_combustibile;
-    float Tin = 0;
-    float P_ter_min = 0;
-    float P_ter_max = 0;
-    float consumo_gas_min = 0;
-    float consumo_gas_max = 0;
-    float Tout_min = 0;
-    float Tout_max = 0;
-
-    friend bool operator==(const BurnerData&, const BurnerData&) = default;
-};
-
-// What the hot-water coil window saved.
-struct HotWaterCoilData {
-    float Tin = 0;
-    float TinH2O = 0;
-    float ToutH2O = 0;
-    float Resa_batteria_acqua = 0;
-    float T_uscita_batteria = 0;
-    float Umidita_uscita_batteria = 0;
-    float Portata_acqua = 0;
-
-    friend bool operator==(const HotWaterCoilData&, const HotWaterCoilData&) = default;
-};
-
-// The accessory fields of the record, as the windows wrote them.
-BurnerData burnerData(const ReportData& report);
-HotWaterCoilData hotWaterCoilData(const ReportData& report);
-
-// The eight result boxes as numbers: the rounded values the screen shows.
-struct ShownResults {
-    double capacity = 0;          // Text7
-    double absorbedPower = 0;     // Text8
-    double cop = 0;               // Text22
-    double supplyTemperature = 0; // Text9
-    double supplyHumidity = 0;    // Text10
-    double outdoorLimit = 0;      // Text21
-    double soundPower = 0;        // Text23
-    double soundPressure = 0;     // Text24
-
-    friend bool operator==(const ShownResults&, const ShownResults&) = default;
-};
-
-struct ShownField {
-    std::string_view key; // in files and tables
-    double ShownResults::*value;
-};
-
-// In the order of the screen's result column.
-// clang-format off
-inline constexpr std::array<ShownField, 8> kShownFields{{
-    {"capacity",          &ShownResults::capacity},
-    {"absorbedPower",     &ShownResults::absorbedPower},
-    {"cop",               &ShownResults::cop},
-    {"supplyTemperature", &ShownResults::supplyTemperature},
-    {"supplyHumidity",    &ShownResults::supplyHumidity},
-    {"outdoorLimit",      &ShownResults::outdoorLimit},
-    {"soundPower",        &ShownResults::soundPower},
-    {"soundPressure",     &ShownResults::soundPressure},
-}};
-// clang-format on
-
 // The balance routine's outputs and how long it iterated: a change in the
 // catalogue or the engine shows here even where the rounded boxes hide it.
 struct UnitPoint {
-    std::array<double, 27> outputs{}; // in kPointFields order; NaN where no number came out
+    std::array<double, kPointFieldCount>
+        outputs{}; // in kPointFields order; NaN where no number came out
     int outerPasses = 0;
     int bisectionSteps = 0;
 
     // Outputs that are no number are equal to each other.
     friend bool operator==(const UnitPoint& a, const UnitPoint& b);
 };
-
-struct PointField {
-    std::string_view key;
-    double HeatPumpBalanceArgs::*value;
-};
-
-extern const std::array<PointField, 27> kPointFields;
 
 // What a unit's selection gave when it was last computed.
 struct UnitResults {
@@ -138,7 +55,7 @@ struct ProjectUnit {
     std::string refrigerant;
     std::string model;
     std::string heatingOption;
-    UnitConditions conditions;
+    DesignConditions conditions;                  // the outdoor share 0 on the Bristane
     std::optional<BurnerData> burner;             // with "bruc" only
     std::optional<HotWaterCoilData> hotWaterCoil; // with "btr" only
     UnitResults results;
@@ -178,13 +95,9 @@ inline constexpr std::size_t kMaxNotesLength = 20000;
 
 // ---- one unit's selection -------------------------------------------------
 
-// The Calculate command's request for the unit: its lists and its conditions
-// typed back exactly, with `separator` as the decimal separator.
+// What the unit's screen holds: its lists and its conditions typed back
+// exactly, with `separator` as the decimal separator.
 CalculationRequest unitRequest(const ProjectUnit& unit, char separator);
-
-// The box texts of the unit's conditions, in the order Text1, Text2, Text3,
-// Text4, Text5, Text6, Text25.
-std::array<std::string, 7> conditionTexts(const UnitConditions& conditions, char separator);
 
 // The messages the unit's screen shows on leaving the first box whose
 // condition it does not accept; nullopt when it accepts them all.
@@ -197,10 +110,6 @@ CalculationOutcome calculateUnit(const ProjectUnit& unit);
 
 // What the outcome gives a unit.
 UnitResults unitResults(const CalculationOutcome& outcome);
-
-// The conditions of a calculation screen's request; nullopt when a box holds
-// no number.
-std::optional<UnitConditions> conditionsOf(const CalculationRequest& request);
 
 // What a calculation screen holds besides its lists and boxes.
 struct ScreenExtras {
@@ -238,7 +147,7 @@ enum class UnitState {
 
 // One figure that differs between the saved results and today's.
 struct ResultDifference {
-    std::string_view key; // a kShownFields or kPointFields key, or "messages"
+    std::string_view key; // a kResults or kPointFields key, or "messages"
     std::string saved;
     std::string now;
 

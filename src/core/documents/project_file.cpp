@@ -34,17 +34,6 @@ constexpr std::pair<MessageIcon, std::string_view> kIconNames[] = {
 };
 // clang-format on
 
-using ConditionField = std::pair<std::string_view, double UnitConditions::*>;
-constexpr ConditionField kConditionFields[] = {
-    {"T_ricircolo", &UnitConditions::T_ricircolo},
-    {"Umidita_ricircolo", &UnitConditions::Umidita_ricircolo},
-    {"Portata_totale", &UnitConditions::Portata_totale},
-    {"Percentuale_esterna", &UnitConditions::Percentuale_esterna},
-    {"T_aria_esterna", &UnitConditions::T_aria_esterna},
-    {"Umidita_esterna", &UnitConditions::Umidita_esterna},
-    {"distanza", &UnitConditions::distanza},
-};
-
 using BurnerText = std::pair<std::string_view, std::string BurnerData::*>;
 constexpr BurnerText kBurnerTexts[] = {
     {"Tipo_bruciatore", &BurnerData::Tipo_bruciatore},
@@ -95,8 +84,8 @@ Json messagesJson(const Messages& messages) {
 
 Json resultsJson(const UnitResults& results) {
     Json shown = Json::object();
-    for (const ShownField& field : kShownFields) {
-        shown[std::string(field.key)] = results.shown.*field.value;
+    for (const ResultInfo& info : kResults) {
+        shown[std::string(info.key)] = results.shown.*info.value;
     }
     Json point = Json::object();
     for (std::size_t i = 0; i < kPointFields.size(); ++i) {
@@ -126,8 +115,8 @@ Json unitJson(const ProjectUnit& unit) {
     json["model"] = unit.model;
     json["heatingOption"] = unit.heatingOption;
     Json conditions = Json::object();
-    for (const auto& [key, field] : kConditionFields) {
-        conditions[std::string(key)] = unit.conditions.*field;
+    for (const ConditionInfo& info : kConditions) {
+        conditions[std::string(info.fileKey)] = unit.conditions.*info.value;
     }
     json["conditions"] = conditions;
     if (unit.burner) {
@@ -308,8 +297,8 @@ UnitResults readResults(const Json& unitJson, const std::string& unitWhere) {
         if (!shown.is_object()) {
             refuse(ProjectProblem::WrongType, member(where, "shown"), "object");
         }
-        for (const ShownField& field : kShownFields) {
-            results.shown.*field.value = readNumber(shown, member(where, "shown"), field.key);
+        for (const ResultInfo& info : kResults) {
+            results.shown.*info.value = readNumber(shown, member(where, "shown"), info.key);
         }
     } else if (!shown.is_null()) {
         refuse(ProjectProblem::WrongType, member(where, "shown"), "null");
@@ -375,11 +364,12 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
 
     const std::string conditionsWhere = member(where, "conditions");
     const Json& conditions = requireObject(json, where, "conditions");
-    for (const auto& [key, field] : kConditionFields) {
-        unit.conditions.*field = readNumber(conditions, conditionsWhere, key);
+    for (const ConditionInfo& info : kConditions) {
+        unit.conditions.*info.value = readNumber(conditions, conditionsWhere, info.fileKey);
     }
-    if (!hasOutdoorShare(unit.series) && unit.conditions.Percentuale_esterna != 0) {
-        refuse(ProjectProblem::BadValue, member(conditionsWhere, "Percentuale_esterna"),
+    if (!hasCondition(unit.series, Condition::OutdoorShare) && unit.conditions.outdoorShare != 0) {
+        refuse(ProjectProblem::BadValue,
+               member(conditionsWhere, conditionInfo(Condition::OutdoorShare).fileKey),
                "the Bristane takes no outdoor air");
     }
 

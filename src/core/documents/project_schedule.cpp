@@ -1,23 +1,29 @@
 #include "core/documents/project_schedule.h"
 
-#include "core/common/number_text.h"
-
 namespace rooftop {
 
 using C = ScheduleColumn;
+namespace {
+
+constexpr std::string_view key(Result result) {
+    return resultInfo(result).key;
+}
+
+} // namespace
+
 // clang-format off
 const std::array<ScheduleColumnInfo, kScheduleColumnCount> kScheduleColumns{{
-    {C::Tag,               "tag",               "tag",                      false},
-    {C::Quantity,          "quantity",          "quantity_short",           true},
-    {C::Model,             "model",             "model",                    false},
-    {C::Refrigerant,       "refrigerant",       "refrigerant",              false},
-    {C::Mode,              "mode",              "mode",                     false},
-    {C::Capacity,          "capacity",          "capacity_kw",              true},
-    {C::AbsorbedPower,     "absorbedPower",     "absorbed_power_kw_short",  true},
-    {C::Cop,               "cop",               "cop",                      true},
-    {C::SupplyTemperature, "supplyTemperature", "supply_air_c",             true},
-    {C::SoundPressure,     "soundPressure",     "sound_pressure_dba_short", true},
-    {C::State,             "state",             "status",                   false},
+    {C::Tag,               "tag",                          "tag",                      false, {}},
+    {C::Quantity,          "quantity",                     "quantity_short",           true,  {}},
+    {C::Model,             "model",                        "model",                    false, {}},
+    {C::Refrigerant,       "refrigerant",                  "refrigerant",              false, {}},
+    {C::Mode,              "mode",                         "mode",                     false, {}},
+    {C::Capacity,          key(Result::Capacity),          "capacity_kw",              true,  Result::Capacity},
+    {C::AbsorbedPower,     key(Result::AbsorbedPower),     "absorbed_power_kw_short",  true,  Result::AbsorbedPower},
+    {C::Cop,               key(Result::Cop),               "cop",                      true,  Result::Cop},
+    {C::SupplyTemperature, key(Result::SupplyTemperature), "supply_air_c",             true,  Result::SupplyTemperature},
+    {C::SoundPressure,     key(Result::SoundPressure),     "sound_pressure_dba_short", true,  Result::SoundPressure},
+    {C::State,             "state",                        "status",                   false, {}},
 }};
 // clang-format on
 
@@ -45,12 +51,11 @@ ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCo
     at(C::Refrigerant) = unit.refrigerant;
     at(C::Mode) = std::string(scheduleModeText(unit.mode, languageCode));
     if (unit.results.hasResult) {
-        const ShownResults& shown = unit.results.shown;
-        at(C::Capacity) = shortestText(shown.capacity, separator);
-        at(C::AbsorbedPower) = shortestText(shown.absorbedPower, separator);
-        at(C::Cop) = shortestText(shown.cop, separator);
-        at(C::SupplyTemperature) = shortestText(shown.supplyTemperature, separator);
-        at(C::SoundPressure) = shortestText(shown.soundPressure, separator);
+        for (const ScheduleColumnInfo& info : kScheduleColumns) {
+            if (info.result) {
+                at(info.column) = shownText(unit.results.shown, *info.result, separator);
+            }
+        }
     }
     if (!unit.results.hasResult || state == UnitState::NoResult || state == UnitState::Refused) {
         at(C::State) = ownText("no_result", languageCode);

@@ -4,6 +4,7 @@
 #include "core/texts/own_texts.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,8 @@ struct ScheduleColumnInfo {
     ScheduleColumn column;
     std::string_view key; // in JSON and CSV
     OwnTextKey heading;
-    bool number; // set right
+    bool number;                  // set right
+    std::optional<Result> result; // the result the column shows
 };
 
 extern const std::array<ScheduleColumnInfo, kScheduleColumnCount> kScheduleColumns;

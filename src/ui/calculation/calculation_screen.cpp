@@ -7,6 +7,7 @@
 #include "ui/calculation/part_load_window.h"
 #include "ui/calculation/performance_map_window.h"
 #include "ui/calculation/psychrometric_chart_window.h"
+#include "ui/calculation/screen_boxes.h"
 #include "ui/common/program_state.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/platform/locale_numbers.h"
@@ -36,39 +37,40 @@ const char* seriesWord(Series series) {
     return seriesName(series).data();
 }
 
+// One row of the conditions or the results: caption, box and unit.
 struct BoxRow {
     CaptionRole role;
     const char* caption; // object name of the caption label
     const char* box;
-    const char* unit;
+    std::string_view unit;
 };
 
-// Inputs and results in screen order.
-constexpr BoxRow kInputs[] = {
-    {CaptionRole::ReturnTemperature, "Label1", "Text1", "°C"},
-    {CaptionRole::ReturnHumidity, "Label2", "Text2", "%"},
-    {CaptionRole::AirFlow, "Label3", "Text3", "m3/h"},
-    {CaptionRole::OutdoorShare, "Label4", "Text4", "%"},
-    {CaptionRole::OutdoorTemperature, "Label5", "Text5", "°C"},
-    {CaptionRole::OutdoorHumidity, "Label6", "Text6", "%"},
-    {CaptionRole::Distance, "Label46", "Text25", "m"},
-};
-constexpr BoxRow kResults[] = {
-    {CaptionRole::Capacity, "Label7", "Text7", "kW"},
-    {CaptionRole::AbsorbedPower, "Label8", "Text8", "kW"},
-    {CaptionRole::Cop, "Label52", "Text22", ""},
-    {CaptionRole::SupplyTemperature, "Label9", "Text9", "°C"},
-    {CaptionRole::SupplyHumidity, "Label10", "Text10", "%"},
-    {CaptionRole::OutdoorLimit, "Label33", "Text21", "°C"},
-    {CaptionRole::SoundPower, "Label45", "Text23", "dB(A)"},
-    {CaptionRole::SoundPressure, "Label44", "Text24", "dB(A)"},
-};
+// The conditions the series' screen has, in screen order.
+std::vector<BoxRow> inputRows(Series series) {
+    std::vector<BoxRow> rows;
+    for (const ConditionBox& b : kConditionBoxes) {
+        if (hasCondition(series, b.condition)) {
+            const ConditionInfo& info = conditionInfo(b.condition);
+            rows.push_back({info.caption, b.caption, b.box, info.unit});
+        }
+    }
+    return rows;
+}
+
+std::vector<BoxRow> resultRows() {
+    std::vector<BoxRow> rows;
+    for (const ResultBox& b : kResultBoxes) {
+        const ResultInfo& info = resultInfo(b.result);
+        rows.push_back({info.caption, b.caption, b.box, info.unit});
+    }
+    return rows;
+}
 
 // The caption label of a role on this window, where the texts leave it to us.
 const char* ownCaptionControl(CaptionRole role) {
-    for (const BoxRow& r : kInputs) {
-        if (r.role == role) {
-            return r.caption;
+    for (const ConditionBox& b : kConditionBoxes) {
+        if (conditionInfo(b.condition).caption == role) {
+            return b.caption;
         }
     }
     return role == CaptionRole::RefrigerantList ? "Label47" : nullptr;
@@ -94,6 +96,10 @@ CalculationScreen::CalculationScreen(Series series, ProgramState& state, Message
 QLineEdit* CalculationScreen::box(const char* name) const {
     const auto it = boxes_.find(name);
     return it == boxes_.end() ? nullptr : it->second;
+}
+
+std::string CalculationScreen::shownCapacity() const {
+    return stdText(box(resultBox(Result::Capacity).box)->text());
 }
 
 void CalculationScreen::setBoxText(const char* name, const std::string& value) {
@@ -178,18 +184,13 @@ void CalculationScreen::buildControls() {
     // Conditions on the left, results on the right.
     auto* columns = new QHBoxLayout();
     columns->setSpacing(16);
-    auto addRows = [&](const char* groupName, const BoxRow* rows, std::size_t count,
-                       bool readOnly) {
+    auto addRows = [&](const char* groupName, const std::vector<BoxRow>& rows, bool readOnly) {
         auto* frame = new QGroupBox(central);
         frame->setObjectName(groupName);
         auto* grid = new QGridLayout(frame);
         grid->setVerticalSpacing(6);
         int row = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const BoxRow& r = rows[i];
-            if (r.role == CaptionRole::OutdoorShare && !hasOutdoorShare(series_)) {
-                continue;
-            }
+        for (const BoxRow& r : rows) {
             auto* edit = new QLineEdit(frame);
             edit->setObjectName(r.box);
             edit->setAlignment(Qt::AlignCenter);
@@ -202,7 +203,7 @@ void CalculationScreen::buildControls() {
             boxes_[r.box] = edit;
             grid->addWidget(makeLabel(r.caption, QString(), frame), row, 0);
             grid->addWidget(edit, row, 1);
-            auto* unit = new QLabel(r.unit, frame);
+            auto* unit = new QLabel(qtText(r.unit), frame);
             unit->setObjectName(QString("Unit") + r.box);
             unit->setMinimumWidth(40);
             grid->addWidget(unit, row, 2);
@@ -211,8 +212,8 @@ void CalculationScreen::buildControls() {
         grid->setRowStretch(row, 1);
         columns->addWidget(frame);
     };
-    addRows("Condizioni", kInputs, std::size(kInputs), false);
-    addRows("Risultati", kResults, std::size(kResults), true);
+    addRows("Condizioni", inputRows(series_), false);
+    addRows("Risultati", resultRows(), true);
     page->addLayout(columns);
 
     // Picture buttons without captions.
@@ -303,10 +304,11 @@ void CalculationScreen::connectHandlers() {
     onMenu("mnuStagionali", [this] { openPartLoad(); });
     onMenu("mnuAggiungiProgetto", [this] { navigator_.addToProject(this); });
     // A unit is added, and rated, with the result it shows.
-    connect(box("Text7"), &QLineEdit::textChanged, this, [this](const QString& capacity) {
-        actions_["mnuAggiungiProgetto"]->setEnabled(!capacity.isEmpty());
-        actions_["mnuStagionali"]->setEnabled(!capacity.isEmpty());
-    });
+    connect(box(resultBox(Result::Capacity).box), &QLineEdit::textChanged, this,
+            [this](const QString& capacity) {
+                actions_["mnuAggiungiProgetto"]->setEnabled(!capacity.isEmpty());
+                actions_["mnuStagionali"]->setEnabled(!capacity.isEmpty());
+            });
     // mnuFilePrintSetup does nothing.
 
     for (QRadioButton* option : {burner_, hotWater_, heatPump_}) {
@@ -320,13 +322,13 @@ void CalculationScreen::connectHandlers() {
     guard_ = new InputBoxGuard(
         this, [this](QLineEdit* b, char32_t key) { return keyAllowed(b, key); },
         [this](QLineEdit* b) { return leaveAllowed(b); });
-    for (const BoxRow& r : kInputs) {
+    for (const ConditionBox& r : kConditionBoxes) {
         if (QLineEdit* b = box(r.box)) {
             guard_->guardBox(b);
             connect(b, &QLineEdit::textChanged, this, [this, b] { inputChanged(b); });
         }
     }
-    for (const BoxRow& r : kResults) {
+    for (const ResultBox& r : kResultBoxes) {
         guard_->watchControl(box(r.box));
     }
     for (QWidget* control : std::initializer_list<QWidget*>{mode_, model_, refrigerant_, burner_,
@@ -381,22 +383,19 @@ CalculationRequest CalculationScreen::request() const {
     r.model = stdText(model_->currentText());
     r.refrigerant = stdText(refrigerant_->currentText());
     r.mode = stdText(mode_->currentText());
-    r.returnTemperature = stdText(box("Text1")->text());
-    r.returnHumidity = stdText(box("Text2")->text());
-    r.airFlow = stdText(box("Text3")->text());
-    if (QLineEdit* share = box("Text4")) {
-        r.outdoorShare = stdText(share->text());
+    for (const ConditionBox& b : kConditionBoxes) {
+        if (QLineEdit* edit = box(b.box)) {
+            r.conditions[b.condition] = stdText(edit->text());
+        }
     }
-    r.outdoorTemperature = stdText(box("Text5")->text());
-    r.outdoorHumidity = stdText(box("Text6")->text());
-    r.distance = stdText(box("Text25")->text());
     r.languageCode = state_.LanguageCode;
     r.decimalSeparator = decimalSeparator();
     return r;
 }
 
 void CalculationScreen::calculate() {
-    const CalculationOutcome outcome = calcola(request(), state_.report);
+    const CalculationRequest typed = request();
+    const CalculationOutcome outcome = calcola(typed, state_.report);
     messages_.showAll(outcome.messages, this);
     if (outcome.update == ResultUpdate::None) {
         return;
@@ -406,27 +405,15 @@ void CalculationScreen::calculate() {
         chartWindow_->showPath(airPath_);
     }
     if (outcome.update == ResultUpdate::EmptyLimited) {
-        emptyResults(limitedResultBoxes());
+        emptyResults(limitedResults());
         return;
     }
-    const SelectionResult& r = outcome.result;
-    setBoxText("Text7", r.Text7);
-    setBoxText("Text8", r.Text8);
-    setBoxText("Text9", r.Text9);
-    setBoxText("Text10", r.Text10);
-    setBoxText("Text22", r.Text22);
-    if (outcome.Label44) {
-        labels_["Label44"]->setText(qtText(*outcome.Label44));
+    for (const ResultBox& b : kResultBoxes) {
+        setBoxText(b.box, shownText(outcome.shown, b.result, typed.decimalSeparator));
+        if (const std::optional<std::string>& caption = outcome.captions[b.result]) {
+            labels_[b.caption]->setText(qtText(*caption));
+        }
     }
-    if (outcome.Label7) {
-        labels_["Label7"]->setText(qtText(*outcome.Label7));
-    }
-    if (outcome.Label33) {
-        labels_["Label33"]->setText(qtText(*outcome.Label33));
-    }
-    setBoxText("Text24", r.Text24);
-    setBoxText("Text23", r.Text23);
-    setBoxText("Text21", r.Text21);
     if (outcome.report) {
         state_.report = *outcome.report;
         state_.reportUnit = projectLink_;
@@ -435,21 +422,19 @@ void CalculationScreen::calculate() {
     messages_.showAll(outcome.afterResults, this);
 }
 
-void CalculationScreen::emptyResults(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        if (QLineEdit* b = box(name.c_str())) {
-            b->clear();
-        }
+void CalculationScreen::emptyResults(const std::vector<Result>& results) {
+    for (const Result result : results) {
+        box(resultBox(result).box)->clear();
     }
 }
 
 bool CalculationScreen::keyAllowed(QLineEdit* b, char32_t key) const {
-    const auto which = inputBoxFromName(stdText(b->objectName()));
+    const auto which = conditionOfBox(stdText(b->objectName()));
     return !which || keyAccepted(series_, *which, key, decimalSeparator());
 }
 
 bool CalculationScreen::leaveAllowed(QLineEdit* b) {
-    const auto which = inputBoxFromName(stdText(b->objectName()));
+    const auto which = conditionOfBox(stdText(b->objectName()));
     if (!which) {
         return true;
     }
@@ -467,21 +452,19 @@ bool CalculationScreen::leaveAllowed(QLineEdit* b) {
 }
 
 void CalculationScreen::inputChanged(QLineEdit* b) {
-    if (const auto which = inputBoxFromName(stdText(b->objectName()))) {
-        emptyResults(resultBoxesEmptiedBy(series_, *which));
+    if (const auto which = conditionOfBox(stdText(b->objectName()))) {
+        emptyResults(resultsEmptiedBy(series_, *which));
     }
 }
 
 void CalculationScreen::applyEdits(const ScreenEdits& edits) {
-    for (const BoxText& edit : edits) {
-        if (edit.box == "Combo1") {
-            model_->setEditText(qtText(edit.text));
-        } else if (edit.box == "Combo2") {
-            refrigerant_->setEditText(qtText(edit.text));
-        } else if (edit.box == "Combo3") {
-            mode_->setEditText(qtText(edit.text));
+    for (const ScreenEdit& edit : edits) {
+        if (const auto* condition = std::get_if<Condition>(&edit.field)) {
+            setBoxText(conditionBox(*condition).box, edit.text);
+        } else if (const auto* result = std::get_if<Result>(&edit.field)) {
+            setBoxText(resultBox(*result).box, edit.text);
         } else {
-            setBoxText(std::string(edit.box).c_str(), edit.text);
+            model_->setEditText(qtText(edit.text));
         }
     }
 }
@@ -557,9 +540,9 @@ std::optional<ProjectUnit> CalculationScreen::projectUnit(const std::string& tag
 
 void CalculationScreen::keepAccessoryData(HeatingOption option, const ReportData& record) {
     if (option == HeatingOption::Burner) {
-        burnerData_ = burnerData(record);
+        burnerData_ = record.burner;
     } else if (option == HeatingOption::HotWaterCoil) {
-        hotWaterCoilData_ = hotWaterCoilData(record);
+        hotWaterCoilData_ = record.hotWaterCoil;
     }
 }
 
@@ -584,10 +567,9 @@ void CalculationScreen::showUnit(const ProjectUnit& unit, ProjectLink link) {
     }
     pick(refrigerant_, unit.refrigerant);
     pick(model_, unit.model);
-    const std::array<std::string, 7> texts = conditionTexts(unit.conditions, decimalSeparator());
-    const char* const names[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text25"};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        setBoxText(names[i], texts[i]);
+    const CalculationRequest saved = unitRequest(unit, decimalSeparator());
+    for (const ConditionBox& b : kConditionBoxes) {
+        setBoxText(b.box, saved.conditions[b.condition]);
     }
     setHeatingOption(unit.heatingOption);
     burnerData_ = unit.burner;
@@ -607,7 +589,7 @@ void CalculationScreen::showUnit(const ProjectUnit& unit, ProjectLink link) {
 
 PerformanceMapWindow* CalculationScreen::openPerformanceMap() {
     // The map starts from the result on screen, as the data sheet does.
-    if (const auto refusal = dataSheetRefusal(stdText(box("Text7")->text()))) {
+    if (const auto refusal = dataSheetRefusal(shownCapacity())) {
         messages_.show(*refusal, this);
         return nullptr;
     }
@@ -619,7 +601,7 @@ PerformanceMapWindow* CalculationScreen::openPerformanceMap() {
 }
 
 PartLoadWindow* CalculationScreen::openPartLoad() {
-    if (const auto refusal = dataSheetRefusal(stdText(box("Text7")->text()))) {
+    if (const auto refusal = dataSheetRefusal(shownCapacity())) {
         messages_.show(*refusal, this);
         return nullptr;
     }
@@ -630,7 +612,7 @@ PartLoadWindow* CalculationScreen::openPartLoad() {
 }
 
 PsychrometricChartWindow* CalculationScreen::openPsychrometricChart() {
-    if (const auto refusal = dataSheetRefusal(stdText(box("Text7")->text()))) {
+    if (const auto refusal = dataSheetRefusal(shownCapacity())) {
         messages_.show(*refusal, this);
         return nullptr;
     }
@@ -646,7 +628,7 @@ PsychrometricChartWindow* CalculationScreen::openPsychrometricChart() {
 }
 
 void CalculationScreen::previewDataSheet() {
-    if (const auto refusal = dataSheetRefusal(stdText(box("Text7")->text()))) {
+    if (const auto refusal = dataSheetRefusal(shownCapacity())) {
         messages_.show(*refusal, this);
         return;
     }
@@ -654,7 +636,7 @@ void CalculationScreen::previewDataSheet() {
 }
 
 void CalculationScreen::printDataSheet() {
-    if (const auto refusal = dataSheetRefusal(stdText(box("Text7")->text()))) {
+    if (const auto refusal = dataSheetRefusal(shownCapacity())) {
         messages_.show(*refusal, this);
         return;
     }
@@ -673,23 +655,14 @@ void CalculationScreen::enterAndCalculate(const CalculationRequest& entry) {
     pick(mode_, entry.mode);
     pick(refrigerant_, entry.refrigerant);
     pick(model_, entry.model);
-    const std::pair<const char*, const std::string*> typed[] = {
-        {"Text1", &entry.returnTemperature},
-        {"Text2", &entry.returnHumidity},
-        {"Text3", &entry.airFlow},
-        {"Text4", &entry.outdoorShare},
-        {"Text5", &entry.outdoorTemperature},
-        {"Text6", &entry.outdoorHumidity},
-        {"Text25", &entry.distance},
-    };
-    for (const auto& [name, value] : typed) {
-        QLineEdit* b = box(name);
+    for (const ConditionBox& row : kConditionBoxes) {
+        QLineEdit* b = box(row.box);
         if (b == nullptr) {
             continue;
         }
         // What the key filter lets through, as if typed over the box's text.
         QString keys;
-        for (const char32_t key : qtText(*value).toUcs4()) {
+        for (const char32_t key : qtText(entry.conditions[row.condition]).toUcs4()) {
             if (keyAllowed(b, key)) {
                 keys += QString::fromUcs4(&key, 1);
             }

@@ -85,6 +85,7 @@ class CalculationScreen : public QMainWindow {
 
     QLineEdit* box(const char* name) const;
     void setBoxText(const char* name, const std::string& text);
+    std::string shownCapacity() const; // the capacity box's text
     CalculationRequest request() const;
 
     void heatingOptionChosen(QRadioButton* option);
@@ -92,7 +93,7 @@ class CalculationScreen : public QMainWindow {
     void setHeatingOption(const std::string& option);
     void previewDataSheet();
     void printDataSheet();
-    void emptyResults(const std::vector<std::string>& names);
+    void emptyResults(const std::vector<Result>& results);
     void applyEdits(const ScreenEdits& edits);
 
     bool keyAllowed(QLineEdit* box, char32_t key) const;

@@ -4,6 +4,7 @@
 #include "core/texts/language_texts.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/input_box_guard.h"
+#include "ui/calculation/screen_boxes.h"
 #include "ui/common/program_state.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
@@ -32,19 +33,10 @@ namespace {
 constexpr const char* kLoadBox = "Carico";
 constexpr const char* kSensibleBox = "Carico_sensibile";
 
-struct ConditionRow {
-    CaptionRole caption;
-    const char* box;
-    const char* unit;
-};
-
-// The boxes of the calculation screens, under their names there.
-constexpr ConditionRow kConditions[] = {
-    {CaptionRole::ReturnTemperature, "Text1", "°C"},  {CaptionRole::ReturnHumidity, "Text2", "%"},
-    {CaptionRole::AirFlow, "Text3", "m3/h"},          {CaptionRole::OutdoorShare, "Text4", "%"},
-    {CaptionRole::OutdoorTemperature, "Text5", "°C"}, {CaptionRole::OutdoorHumidity, "Text6", "%"},
-    {CaptionRole::Distance, "Text25", "m"},
-};
+// The condition boxes are named as on the calculation screens.
+const char* boxOf(Condition condition) {
+    return conditionBox(condition).box;
+}
 
 // Column headings double as sort keys: every cell sorts by the number it
 // stands for, not by its text.
@@ -219,17 +211,18 @@ void LoadSelectionWindow::buildControls() {
         refrigerant_->addItem(qtText(refrigerantText(r)));
     }
     int row = 0;
-    auto addRow = [&](QGridLayout* grid, const QString& label, QWidget* control, const char* unit) {
+    auto addRow = [&](QGridLayout* grid, const QString& label, QWidget* control,
+                      std::string_view unit) {
         grid->addWidget(new QLabel(label, control->parentWidget()), row, 0);
         grid->addWidget(control, row, 1);
-        if (unit != nullptr) {
+        if (!unit.empty()) {
             grid->addWidget(new QLabel(qtText(unit), control->parentWidget()), row, 2);
         }
         ++row;
     };
-    addRow(askedGrid, caption(CaptionRole::ModeList), mode_, nullptr);
-    addRow(askedGrid, t("series"), series_, nullptr);
-    addRow(askedGrid, caption(CaptionRole::RefrigerantList), refrigerant_, nullptr);
+    addRow(askedGrid, caption(CaptionRole::ModeList), mode_, {});
+    addRow(askedGrid, t("series"), series_, {});
+    addRow(askedGrid, caption(CaptionRole::RefrigerantList), refrigerant_, {});
     addRow(askedGrid, t("required_capacity"), makeBox(kLoadBox, asked), "kW");
     addRow(askedGrid, t("required_sensible_capacity"), makeBox(kSensibleBox, asked), "kW");
     askedGrid->setRowStretch(row, 1);
@@ -241,11 +234,11 @@ void LoadSelectionWindow::buildControls() {
     auto* conditionGrid = new QGridLayout(conditions);
     conditionGrid->setVerticalSpacing(6);
     row = 0;
-    for (const ConditionRow& c : kConditions) {
-        addRow(conditionGrid, caption(c.caption), makeBox(c.box, conditions), c.unit);
+    for (const ConditionInfo& c : kConditions) {
+        addRow(conditionGrid, caption(c.caption), makeBox(boxOf(c.condition), conditions), c.unit);
     }
-    box("Text3")->setPlaceholderText(t("each_models_nominal_flow"));
-    box("Text3")->setFixedWidth(170);
+    box(boxOf(Condition::AirFlow))->setPlaceholderText(t("each_models_nominal_flow"));
+    box(boxOf(Condition::AirFlow))->setFixedWidth(170);
     top->addWidget(conditions);
 
     auto* commands = new QVBoxLayout();
@@ -323,18 +316,9 @@ std::string LoadSelectionWindow::modeText() const {
 
 void LoadSelectionWindow::modeChosen() {
     // A new mode brings its defaults, as a model choice does on a screen.
-    const SelectionConditions d = selectionDefaults(modeText(), decimalSeparator());
-    const std::pair<const char*, const std::string*> defaults[] = {
-        {"Text1", &d.returnTemperature},
-        {"Text2", &d.returnHumidity},
-        {"Text3", &d.airFlow},
-        {"Text4", &d.outdoorShare},
-        {"Text5", &d.outdoorTemperature},
-        {"Text6", &d.outdoorHumidity},
-        {"Text25", &d.distance},
-    };
-    for (const auto& [name, value] : defaults) {
-        box(name)->setText(qtText(*value));
+    const SelectionConditions defaults = selectionDefaults(modeText(), decimalSeparator());
+    for (const ConditionInfo& c : kConditions) {
+        box(boxOf(c.condition))->setText(qtText(defaults.conditions[c.condition]));
     }
     const bool sensible = asksSensibleLoad(modeText());
     if (!sensible) {
@@ -346,7 +330,8 @@ void LoadSelectionWindow::modeChosen() {
 
 void LoadSelectionWindow::scopeChosen() {
     const std::optional<Series> series = chosenSeries();
-    box("Text4")->setEnabled(!series || hasOutdoorShare(*series));
+    box(boxOf(Condition::OutdoorShare))
+        ->setEnabled(!series || hasCondition(*series, Condition::OutdoorShare));
     emptyResults();
 }
 
@@ -387,13 +372,9 @@ std::optional<LoadSelectionRequest> LoadSelectionWindow::request() {
     r.refrigerant = chosenRefrigerant();
     SelectionConditions& c = r.conditions;
     c.mode = modeText();
-    c.returnTemperature = stdText(box("Text1")->text());
-    c.returnHumidity = stdText(box("Text2")->text());
-    c.airFlow = stdText(box("Text3")->text());
-    c.outdoorShare = stdText(box("Text4")->text());
-    c.outdoorTemperature = stdText(box("Text5")->text());
-    c.outdoorHumidity = stdText(box("Text6")->text());
-    c.distance = stdText(box("Text25")->text());
+    for (const ConditionInfo& info : kConditions) {
+        c.conditions[info.condition] = stdText(box(boxOf(info.condition))->text());
+    }
     r.languageCode = language;
     r.decimalSeparator = sep;
     return r;
@@ -447,13 +428,14 @@ void LoadSelectionWindow::fillRanking() {
         set(RefrigerantCol, std::string(refrigerantText(c.refrigerant)),
             static_cast<double>(c.refrigerant));
         set(AirFlowCol, shortestText(c.airFlow, sep), c.airFlow);
-        set(CapacityCol, p.shown.Text7, p.capacity);
+        const auto shown = [&](Result result) { return shownText(p.shown, result, sep); };
+        set(CapacityCol, shown(Result::Capacity), p.capacity);
         set(MarginCol, roundedText(c.margin, 1, sep), c.margin);
         set(SensibleCol, roundedText(p.sensibleCapacity, 1, sep), p.sensibleCapacity);
-        set(PowerCol, p.shown.Text8, p.absorbedPower);
-        set(CopCol, p.shown.Text22, p.cop);
-        set(SupplyCol, p.shown.Text9, p.supplyTemperature);
-        set(SoundPressureCol, p.shown.Text24, p.soundPressure);
+        set(PowerCol, shown(Result::AbsorbedPower), p.absorbedPower);
+        set(CopCol, shown(Result::Cop), p.cop);
+        set(SupplyCol, shown(Result::SupplyTemperature), p.supplyTemperature);
+        set(SoundPressureCol, shown(Result::SoundPressure), p.soundPressure);
         set(PriceCol, shortestText(c.price, sep), c.price);
         set(WeightCol, shortestText(c.weight, sep), c.weight);
         const std::string note = candidateNote(c, shownRequest_.languageCode);
@@ -484,7 +466,8 @@ void LoadSelectionWindow::fillRejected() {
             static_cast<double>(c.refrigerant));
         set(RejAirFlowCol, shortestText(c.airFlow, sep), c.airFlow);
         // Models without a result sort below every capacity and margin.
-        set(RejCapacityCol, c.performance ? c.performance->shown.Text7 : std::string(),
+        set(RejCapacityCol,
+            c.performance ? shownText(c.performance->shown, Result::Capacity, sep) : std::string(),
             c.performance ? c.performance->capacity : -1e300);
         set(RejMarginCol, c.performance ? roundedText(c.margin, 1, sep) : std::string(),
             c.performance ? c.margin : -1e300);
@@ -520,7 +503,7 @@ bool LoadSelectionWindow::keyAllowed(QLineEdit* b, char32_t key) const {
     if (name == kLoadBox || name == kSensibleBox) {
         return loadKeyAccepted(key, decimalSeparator());
     }
-    const auto which = inputBoxFromName(name);
+    const auto which = conditionOfBox(name);
     // The filter is the same on the four screens.
     return !which || keyAccepted(Series::Faroven, *which, key, decimalSeparator());
 }
@@ -532,7 +515,7 @@ bool LoadSelectionWindow::leaveAllowed(QLineEdit* b) {
     if (name == kLoadBox || name == kSensibleBox) {
         verdict =
             loadLeaveCheck(name == kSensibleBox, value, state_.LanguageCode, decimalSeparator());
-    } else if (const auto which = inputBoxFromName(name)) {
+    } else if (const auto which = conditionOfBox(name)) {
         verdict = conditionLeaveCheck(*which, value, modeText(), chosenSeries(),
                                       chosenRefrigerant(), decimalSeparator());
     }

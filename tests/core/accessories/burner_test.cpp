@@ -17,8 +17,8 @@ ReportData unitRecord(std::string model = "Faroven 34", float airFlow = 10000) {
     r.Modello = std::move(model);
     r.Portata_totale = airFlow;
     r.Opzione_riscaldamento = "bruc";
-    r.TinH2O = 70; // fields the window does not own
-    r.P_ter_min = 1;
+    r.hotWaterCoil.TinH2O = 70; // fields the window does not own
+    r.burner.P_ter_min = 1;
     return r;
 }
 
@@ -156,8 +156,8 @@ TEST(BurnerWindow, FuelClickReproducesTheExamples) {
 
         // The burner model and fuel reach the record at once; nothing else does.
         ReportData record = unit;
-        record.Tipo_bruciatore = c.burner;
-        record.gas_combustibile = c.fuel;
+        record.burner.Tipo_bruciatore = c.burner;
+        record.burner.gas_combustibile = c.fuel;
         ASSERT_TRUE(o.report.has_value());
         EXPECT_EQ(*o.report, record);
     }
@@ -206,15 +206,15 @@ TEST(BurnerWindow, RefusesEntriesBeforeAnythingIsWritten) {
 TEST(BurnerWindow, ModelOfNoKnownSizeStillHandsOverFuelAndNoBurner) {
     for (const char* model : {"", "Faroven 35"}) {
         ReportData unit = unitRecord(model);
-        unit.Tipo_bruciatore = "BSD3"; // from an earlier fuel click
+        unit.burner.Tipo_bruciatore = "BSD3"; // from an earlier fuel click
         BurnerBoxes boxes = openedWindow(unit);
         boxes.Text1 = "10000";
         const BurnerOutcome o = chooseFuel(boxes, "GPL", unit, ',');
         EXPECT_FALSE(o.computed()) << model;
         ASSERT_EQ(o.messages.size(), 1u);
         ASSERT_TRUE(o.report.has_value());
-        EXPECT_EQ(o.report->Tipo_bruciatore, "");
-        EXPECT_EQ(o.report->gas_combustibile, "GPL");
+        EXPECT_EQ(o.report->burner.Tipo_bruciatore, "");
+        EXPECT_EQ(o.report->burner.gas_combustibile, "GPL");
         EXPECT_TRUE(boxes.Text3.empty() && boxes.Text8.empty());
     }
 }
@@ -248,16 +248,17 @@ TEST(BurnerSave, StoresWhatTheBoxesShowWithoutRecomputing) {
     const AccessorySaveOutcome o = saveBurner(boxes, unit, 2, ',');
     ASSERT_TRUE(o.saved());
     ReportData expected = unit;
-    expected.Tin = 20;
-    expected.P_ter_min = 20.5f;
-    expected.P_ter_max = 52;
-    expected.consumo_gas_min = 1.6f;
-    expected.consumo_gas_max = 5.8f;
-    expected.Tout_min = 24.7f; // still the temperature of 16 kW
-    expected.Tout_max = 35.3f;
+    expected.burner.Tin = 20;
+    expected.hotWaterCoil.Tin = 20; // the one inlet temperature of the record
+    expected.burner.P_ter_min = 20.5f;
+    expected.burner.P_ter_max = 52;
+    expected.burner.consumo_gas_min = 1.6f;
+    expected.burner.consumo_gas_max = 5.8f;
+    expected.burner.Tout_min = 24.7f; // still the temperature of 16 kW
+    expected.burner.Tout_max = 35.3f;
     EXPECT_EQ(*o.report, expected);
-    EXPECT_EQ(o.report->Tipo_bruciatore, "BSD1");
-    EXPECT_EQ(o.report->gas_combustibile, "Metano");
+    EXPECT_EQ(o.report->burner.Tipo_bruciatore, "BSD1");
+    EXPECT_EQ(o.report->burner.gas_combustibile, "Metano");
 }
 
 TEST(BurnerSave, RefusesABoxThatHoldsNoNumber) {

@@ -23,7 +23,7 @@ ReportData unitRecord(std::string model = "Faroven 34", float airFlow = 10000) {
     ReportData r;
     r.Modello = std::move(model);
     r.Portata_totale = airFlow;
-    r.Tipo_bruciatore = "BSD2"; // fields the window does not own
+    r.burner.Tipo_bruciatore = "BSD2"; // fields the window does not own
     r.Opzione_riscaldamento = "btr";
     return r;
 }
@@ -330,13 +330,14 @@ TEST(HotWaterCoilSave, StoresWhatTheBoxesShowInSinglePrecision) {
     ASSERT_TRUE(o.saved());
     EXPECT_TRUE(o.messages.empty());
     ReportData expected = unit;
-    expected.Tin = 25.5f;
-    expected.TinH2O = 70;
-    expected.ToutH2O = 50;
-    expected.Resa_batteria_acqua = 48.7f;
-    expected.T_uscita_batteria = 34.3f;
-    expected.Umidita_uscita_batteria = 21.6f;
-    expected.Portata_acqua = 2.4f;
+    expected.hotWaterCoil.Tin = 25.5f;
+    expected.burner.Tin = 25.5f; // the one inlet temperature of the record
+    expected.hotWaterCoil.TinH2O = 70;
+    expected.hotWaterCoil.ToutH2O = 50;
+    expected.hotWaterCoil.Resa_batteria_acqua = 48.7f;
+    expected.hotWaterCoil.T_uscita_batteria = 34.3f;
+    expected.hotWaterCoil.Umidita_uscita_batteria = 21.6f;
+    expected.hotWaterCoil.Portata_acqua = 2.4f;
     EXPECT_EQ(*o.report, expected);
 }
 

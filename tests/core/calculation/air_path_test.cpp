@@ -69,8 +69,10 @@ TEST(AirPath, CoolingStatesAreTheCalculationsOwn) {
     // The supply is what the screen shows, before rounding.
     const AirState& supply = *path->state(K::Supply);
     EXPECT_EQ(supply.temperature, a.T_uscita_pompata);
-    EXPECT_EQ(roundedText(supply.temperature, 1, ','), o.result.Text9);
-    EXPECT_EQ(roundedText(supply.relativeHumidity, 1, ','), o.result.Text10);
+    EXPECT_EQ(roundedText(supply.temperature, 1, ','),
+              shownText(o.shown, Result::SupplyTemperature, ','));
+    EXPECT_EQ(roundedText(supply.relativeHumidity, 1, ','),
+              shownText(o.shown, Result::SupplyHumidity, ','));
     EXPECT_EQ(static_cast<float>(supply.relativeHumidity), o.report->Umidita_uscita);
     EXPECT_EQ(supply.relativeHumidity, supplyRelativeHumidity(a.T_uscita, xOut));
     EXPECT_EQ(coil.relativeHumidity, supply.relativeHumidity);
@@ -106,8 +108,10 @@ TEST(AirPath, HeatingKeepsTheHumidityRatioAcrossTheCondenser) {
     // A straight sensible-heating line: the ratio the driver judges the supply by.
     EXPECT_EQ(supply.humidityRatio, mixed.humidityRatio);
     EXPECT_EQ(supply.temperature, o.point.args.T_uscita_pompata);
-    EXPECT_EQ(roundedText(supply.temperature, 1, ','), o.result.Text9);
-    EXPECT_EQ(roundedText(supply.relativeHumidity, 1, ','), o.result.Text10);
+    EXPECT_EQ(roundedText(supply.temperature, 1, ','),
+              shownText(o.shown, Result::SupplyTemperature, ','));
+    EXPECT_EQ(roundedText(supply.relativeHumidity, 1, ','),
+              shownText(o.shown, Result::SupplyHumidity, ','));
     EXPECT_NEAR(supply.enthalpy - mixed.enthalpy, 1.02 * (supply.temperature - 17), 1e-12);
 
     const std::vector<ProcessLine> lines = processLines(*path);
@@ -118,9 +122,9 @@ TEST(AirPath, HeatingKeepsTheHumidityRatioAcrossTheCondenser) {
 
 TEST(AirPath, WithoutOutdoorAirTheMixIsTheReturnAir) {
     CalculationRequest noShare = coolingReference();
-    noShare.outdoorShare = "0";
+    noShare.conditions[Condition::OutdoorShare] = "0";
     CalculationRequest bristane = coolingReference(',', Series::Bristane, "Bristane 78");
-    bristane.outdoorShare.clear();
+    bristane.conditions[Condition::OutdoorShare].clear();
     for (const CalculationRequest& q : {noShare, bristane}) {
         SCOPED_TRACE(q.model);
         const std::optional<AirPath> path = airPath(calcola(q, {}));
@@ -143,9 +147,9 @@ TEST(AirPath, WithoutOutdoorAirTheMixIsTheReturnAir) {
 TEST(AirPath, NoResultNoPath) {
     CalculationRequest beyondLimit = coolingReference();
     beyondLimit.refrigerant = "R134a";
-    beyondLimit.outdoorTemperature = "51";
+    beyondLimit.conditions[Condition::OutdoorTemperature] = "51";
     CalculationRequest empty = coolingReference();
-    empty.returnTemperature.clear();
+    empty.conditions[Condition::ReturnTemperature].clear();
     CalculationRequest neither = coolingReference();
     neither.mode = "Ventilazione";
     for (const CalculationRequest& q : {beyondLimit, empty, neither}) {
@@ -213,7 +217,8 @@ TEST(AirPathTexts, ValuesInTheLocalesSeparatorAndTheUsersLanguage) {
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Return air", "26", "50", "10,49", "52,6"}));
     EXPECT_EQ(rows[4][0], "Supply air");
-    EXPECT_EQ(rows[4][1], calcola(coolingReference(), {}).result.Text9);
+    EXPECT_EQ(rows[4][1],
+              shownText(calcola(coolingReference(), {}).shown, Result::SupplyTemperature, ','));
     EXPECT_EQ(enthalpyNote(2, ','),
               "Entalpia h = 1,02 t + 2490 x (kJ/kg aria secca, t in °C, x in kg/kg), con i calori "
               "del calcolo della batteria");

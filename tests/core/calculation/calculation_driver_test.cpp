@@ -33,57 +33,44 @@ ReportData earlierRecord() {
     r.T_max = 41;
     r.T_min = -3;
     r.Opzione_riscaldamento = "btr";
-    r.Tin = 14;
-    r.Portata_acqua = 2.5f;
-    r.Tipo_bruciatore = "B1";
-    r.Tout_max = 40;
+    r.hotWaterCoil.Tin = 14;
+    r.hotWaterCoil.Portata_acqua = 2.5f;
+    r.burner.Tipo_bruciatore = "B1";
+    r.burner.Tout_max = 40;
     return r;
 }
 
-std::vector<const std::string*> resultTexts(const SelectionResult& r) {
-    return {&r.Text7, &r.Text8, &r.Text22, &r.Text9, &r.Text10, &r.Text21, &r.Text23, &r.Text24};
+// A result as the screen writes it.
+std::string shown(const CalculationOutcome& o, Result result, char separator = ',') {
+    return shownText(o.shown, result, separator);
 }
 
-// What any run must satisfy: a result is whole and every number on it reads
-// back as a finite number; a run without result shows and stores nothing.
+// What any run must satisfy: a result is whole and every number on it is
+// finite; a run without result shows and stores nothing.
 void expectSane(const CalculationOutcome& o, const CalculationRequest& q, const std::string& what) {
     SCOPED_TRACE(what);
     if (o.update == ResultUpdate::All) {
-        for (const std::string* text : resultTexts(o.result)) {
-            const std::optional<double> value = parseNumber(*text, q.decimalSeparator);
-            ASSERT_TRUE(value.has_value()) << '"' << *text << '"';
-            EXPECT_TRUE(std::isfinite(*value)) << *text;
+        for (const ResultInfo& info : kResults) {
+            EXPECT_TRUE(std::isfinite(o.shown.*info.value)) << info.key;
         }
         ASSERT_TRUE(o.report.has_value());
         const ReportData& r = *o.report;
-        // clang-format off
-        const float written[] = {
-            r.T_ricircolo,       r.Umidita_ricircolo, r.Portata_totale,   r.Percentuale_esterna,
-            r.T_esterna,         r.Umidita_esterna,   r.distanza,         r.Resa_compressori,
-            r.Assorbimento_comp, r.T_uscita_pompata,  r.Pompaggio,        r.Umidita_uscita,
-            r.T_max,             r.T_min,             r.Pressione_sonora, r.Resa_sensibile,
-            r.COP,               r.Potenza_sonora,    r.Potenza_sonora1,  r.Potenza_max,
-            r.Corrente_max,      r.Corrente_spunto,   r.Lunghezza,        r.Larghezza,
-            r.Altezza,           r.Peso,              r.Prezzo,
-        };
-        // clang-format on
-        for (const float v : written) {
-            EXPECT_TRUE(std::isfinite(v));
+        for (const ReportField& field : kReportFields) {
+            EXPECT_TRUE(std::isfinite(r.*field.value)) << field.key;
         }
-        if (o.Label44) {
+        if (const std::optional<std::string>& label = o.captions[Result::SoundPressure]) {
             const std::string prefix = "Pressione sonora a ";
-            const std::string& label = *o.Label44;
-            ASSERT_GT(label.size(), prefix.size() + 2);
+            ASSERT_GT(label->size(), prefix.size() + 2);
             const std::string number =
-                label.substr(prefix.size(), label.size() - prefix.size() - 2);
-            EXPECT_TRUE(parseNumber(number, q.decimalSeparator).has_value()) << label;
+                label->substr(prefix.size(), label->size() - prefix.size() - 2);
+            EXPECT_TRUE(parseNumber(number, q.decimalSeparator).has_value()) << *label;
         }
     } else {
         EXPECT_FALSE(o.report.has_value());
-        for (const std::string* text : resultTexts(o.result)) {
-            EXPECT_TRUE(text->empty()) << *text;
+        EXPECT_EQ(o.shown, ShownResults{});
+        for (const ResultInfo& info : kResults) {
+            EXPECT_FALSE(o.captions[info.result].has_value()) << info.key;
         }
-        EXPECT_FALSE(o.Label7 || o.Label33 || o.Label44);
     }
     for (const Message& m : o.messages) {
         EXPECT_FALSE(m.text.empty());
@@ -104,13 +91,15 @@ std::string withPoint(std::string text) {
 TEST(CalculationDriver, EmptyBoxOrModelIsRefusedInItalianUnlessEnglish) {
     using Clear = std::function<void(CalculationRequest&)>;
     const std::pair<const char*, Clear> fields[] = {
-        {"Text1", [](CalculationRequest& q) { q.returnTemperature.clear(); }},
-        {"Text2", [](CalculationRequest& q) { q.returnHumidity.clear(); }},
-        {"Text3", [](CalculationRequest& q) { q.airFlow.clear(); }},
-        {"Text4", [](CalculationRequest& q) { q.outdoorShare.clear(); }},
-        {"Text5", [](CalculationRequest& q) { q.outdoorTemperature.clear(); }},
-        {"Text6", [](CalculationRequest& q) { q.outdoorHumidity.clear(); }},
-        {"Text25", [](CalculationRequest& q) { q.distance.clear(); }},
+        {"Text1",
+         [](CalculationRequest& q) { q.conditions[Condition::ReturnTemperature].clear(); }},
+        {"Text2", [](CalculationRequest& q) { q.conditions[Condition::ReturnHumidity].clear(); }},
+        {"Text3", [](CalculationRequest& q) { q.conditions[Condition::AirFlow].clear(); }},
+        {"Text4", [](CalculationRequest& q) { q.conditions[Condition::OutdoorShare].clear(); }},
+        {"Text5",
+         [](CalculationRequest& q) { q.conditions[Condition::OutdoorTemperature].clear(); }},
+        {"Text6", [](CalculationRequest& q) { q.conditions[Condition::OutdoorHumidity].clear(); }},
+        {"Text25", [](CalculationRequest& q) { q.conditions[Condition::Distance].clear(); }},
         {"Combo1", [](CalculationRequest& q) { q.model.clear(); }},
     };
     const std::pair<int, const char*> languages[] = {
@@ -147,7 +136,7 @@ TEST(CalculationDriver, BristaneHasNoOutdoorShareAndMixesNoOutdoorAir) {
         CalculationRequest q = coolingReference();
         q.series = Series::Bristane;
         q.model = "Bristane 78";
-        q.outdoorShare = share;
+        q.conditions[Condition::OutdoorShare] = share;
         const CalculationOutcome o = calcola(q, earlierRecord());
         SCOPED_TRACE(share);
         EXPECT_TRUE(o.messages.empty());
@@ -158,7 +147,7 @@ TEST(CalculationDriver, BristaneHasNoOutdoorShareAndMixesNoOutdoorAir) {
     }
     // The other screens do need the share.
     CalculationRequest q = coolingReference();
-    q.outdoorShare.clear();
+    q.conditions[Condition::OutdoorShare].clear();
     EXPECT_EQ(calcola(q, earlierRecord()).update, ResultUpdate::None);
 }
 
@@ -219,18 +208,18 @@ TEST(CalculationDriver, ModeWordChoosesTheRoutineAndTheCaptions) {
         if (c.mode == ModeClass::Cooling) {
             EXPECT_EQ(o.point.args.Beta_pompa_evap, 0);
             EXPECT_GT(o.point.args.Resa_sensibile, 0);
-            EXPECT_FALSE(o.Label44.has_value());
+            EXPECT_FALSE(o.captions[Result::SoundPressure].has_value());
         } else {
             EXPECT_EQ(o.point.args.Beta_pompa_evap, 2.36);
             EXPECT_EQ(o.point.args.Resa_sensibile, 0);
-            EXPECT_EQ(o.Label44, "Pressione sonora a 10 m");
+            EXPECT_EQ(o.captions[Result::SoundPressure], "Pressione sonora a 10 m");
         }
         if (c.label7) {
-            EXPECT_EQ(o.Label7, c.label7);
-            EXPECT_EQ(o.Label33, c.label33);
+            EXPECT_EQ(o.captions[Result::Capacity], c.label7);
+            EXPECT_EQ(o.captions[Result::OutdoorLimit], c.label33);
         } else {
-            EXPECT_FALSE(o.Label7.has_value());
-            EXPECT_FALSE(o.Label33.has_value());
+            EXPECT_FALSE(o.captions[Result::Capacity].has_value());
+            EXPECT_FALSE(o.captions[Result::OutdoorLimit].has_value());
         }
         EXPECT_EQ(o.report->Tipo_calcolo, c.word);
     }
@@ -255,14 +244,15 @@ TEST(CalculationDriver, UnknownModeOrRefrigerantRunsNothingAndSaysNothing) {
         CalculationRequest q = coolingReference();
         q.mode = c.mode;
         q.refrigerant = c.refrigerant;
-        q.returnTemperature = c.returnTemperature;
+        q.conditions[Condition::ReturnTemperature] = c.returnTemperature;
         const CalculationOutcome o = calcola(q, earlierRecord());
         SCOPED_TRACE(std::string(c.mode) + " / " + c.refrigerant);
         EXPECT_TRUE(o.messages.empty());
         EXPECT_EQ(o.update, ResultUpdate::EmptyLimited);
         EXPECT_FALSE(o.point.routineRan);
         EXPECT_FALSE(o.report.has_value());
-        EXPECT_FALSE(o.Label7 || o.Label33 || o.Label44);
+        EXPECT_FALSE(o.captions[Result::Capacity] || o.captions[Result::OutdoorLimit] ||
+                     o.captions[Result::SoundPressure]);
     }
 }
 
@@ -278,20 +268,22 @@ TEST(CalculationDriver, CoolingReferencePoint) {
     EXPECT_NEAR(a.Resa_compressori, 76.2882, 5e-5);
     EXPECT_NEAR(a.Assorbimento_comp, 23.3199, 5e-5);
 
-    const SelectionResult& r = o.result;
-    EXPECT_EQ(r.Text7, roundedText(76.2882 / 0.94, 1, ',')); // "81,2"
-    EXPECT_EQ(r.Text7, "81,2");
-    EXPECT_EQ(r.Text8, "23,3");
-    EXPECT_EQ(r.Text22, "3,5"); // 81.157 / 23.32 = 3.48
-    EXPECT_EQ(r.Text9, "14,9");
-    EXPECT_EQ(r.Text21, "42"); // 60 - 99.608 / 5.7 = 42.52
-    EXPECT_EQ(r.Text23, "88,6");
-    EXPECT_EQ(r.Text24, "60,6");
+    const PerResult<std::string> r = shownTexts(o.shown, ',');
+    EXPECT_EQ(r[Result::Capacity], roundedText(76.2882 / 0.94, 1, ',')); // "81,2"
+    EXPECT_EQ(r[Result::Capacity], "81,2");
+    EXPECT_EQ(r[Result::AbsorbedPower], "23,3");
+    EXPECT_EQ(r[Result::Cop], "3,5"); // 81.157 / 23.32 = 3.48
+    EXPECT_EQ(r[Result::SupplyTemperature], "14,9");
+    EXPECT_EQ(r[Result::OutdoorLimit], "42"); // 60 - 99.608 / 5.7 = 42.52
+    EXPECT_EQ(r[Result::SoundPower], "88,6");
+    EXPECT_EQ(r[Result::SoundPressure], "60,6");
     // Judged at the coil-outlet temperature with the latent load taken off.
     const double xOut =
         humidityRatioAfterCoil(humidityRatio(27.8, 50), a.Resa_batteria - a.Resa_sensibile, 15800);
-    EXPECT_EQ(r.Text10, roundedText(supplyRelativeHumidity(a.T_uscita, xOut), 1, ','));
-    EXPECT_NE(r.Text10, roundedText(supplyRelativeHumidity(a.T_uscita_pompata, xOut), 1, ','));
+    EXPECT_EQ(r[Result::SupplyHumidity],
+              roundedText(supplyRelativeHumidity(a.T_uscita, xOut), 1, ','));
+    EXPECT_NE(r[Result::SupplyHumidity],
+              roundedText(supplyRelativeHumidity(a.T_uscita_pompata, xOut), 1, ','));
 
     const ReportData& d = *o.report;
     EXPECT_EQ(d.Tipo_calcolo, "Raffreddamento");
@@ -330,10 +322,10 @@ TEST(CalculationDriver, CoolingReferencePoint) {
     // Fields of the accessory windows stay as they were.
     const ReportData before = earlierRecord();
     EXPECT_EQ(d.Opzione_riscaldamento, before.Opzione_riscaldamento);
-    EXPECT_EQ(d.Tin, before.Tin);
-    EXPECT_EQ(d.Portata_acqua, before.Portata_acqua);
-    EXPECT_EQ(d.Tipo_bruciatore, before.Tipo_bruciatore);
-    EXPECT_EQ(d.Tout_max, before.Tout_max);
+    EXPECT_EQ(d.hotWaterCoil.Tin, before.hotWaterCoil.Tin);
+    EXPECT_EQ(d.hotWaterCoil.Portata_acqua, before.hotWaterCoil.Portata_acqua);
+    EXPECT_EQ(d.burner.Tipo_bruciatore, before.burner.Tipo_bruciatore);
+    EXPECT_EQ(d.burner.Tout_max, before.burner.Tout_max);
 }
 
 TEST(CalculationDriver, HeatingReferencePointOnTheFarovenScreen) {
@@ -345,19 +337,19 @@ TEST(CalculationDriver, HeatingReferencePointOnTheFarovenScreen) {
     EXPECT_NEAR(a.Resa_compressori, 51.5044, 5e-5);
     EXPECT_NEAR(a.Assorbimento_comp, 19.5439, 5e-5);
 
-    const SelectionResult& r = o.result;
+    const PerResult<std::string> r = shownTexts(o.shown, ',');
     // The screen adds the compressor power to the capacity, and so does its COP.
-    EXPECT_EQ(r.Text7, roundedText(51.5044 / 0.94 + 19.5439, 1, ',')); // 74.34
-    EXPECT_EQ(r.Text7, "74,3");
-    EXPECT_EQ(r.Text8, "19,5");
-    EXPECT_EQ(r.Text22, "3,8"); // 74.34 / 19.54 = 3.80
-    EXPECT_EQ(r.Text9, "30,2");
+    EXPECT_EQ(r[Result::Capacity], roundedText(51.5044 / 0.94 + 19.5439, 1, ',')); // 74.34
+    EXPECT_EQ(r[Result::Capacity], "74,3");
+    EXPECT_EQ(r[Result::AbsorbedPower], "19,5");
+    EXPECT_EQ(r[Result::Cop], "3,8"); // 74.34 / 19.54 = 3.80
+    EXPECT_EQ(r[Result::SupplyTemperature], "30,2");
     // 51.5 / (2 x 2.36) - 20 = -9.09, floored at -5.
-    EXPECT_EQ(r.Text21, "-5");
-    EXPECT_EQ(r.Text23, "88,6");
-    EXPECT_EQ(r.Text24, "60,6");
+    EXPECT_EQ(r[Result::OutdoorLimit], "-5");
+    EXPECT_EQ(r[Result::SoundPower], "88,6");
+    EXPECT_EQ(r[Result::SoundPressure], "60,6");
     // The coil-inlet humidity ratio unchanged (17 degC, 56 % after mixing).
-    EXPECT_EQ(r.Text10,
+    EXPECT_EQ(r[Result::SupplyHumidity],
               roundedText(supplyRelativeHumidity(a.T_uscita, humidityRatio(17, 56)), 1, ','));
 
     const ReportData& d = *o.report;
@@ -368,7 +360,7 @@ TEST(CalculationDriver, HeatingReferencePointOnTheFarovenScreen) {
     EXPECT_EQ(d.T_max, 0.0f);
     EXPECT_EQ(d.Resa_sensibile, 0.0f);
     EXPECT_EQ(d.Tipo_calcolo, "Riscaldamento");
-    EXPECT_EQ(o.Label44, "Pressione sonora a 10 m");
+    EXPECT_EQ(o.captions[Result::SoundPressure], "Pressione sonora a 10 m");
 }
 
 TEST(CalculationDriver, OnlyTheFarovenScreenIteratesR407CHeatingWithItsOwnConstants) {
@@ -390,7 +382,7 @@ TEST(CalculationDriver, OnlyTheFarovenScreenIteratesR407CHeatingWithItsOwnConsta
         q.series = c.series;
         q.refrigerant = c.refrigerant;
         if (c.series == Series::Bristane) {
-            q.outdoorShare.clear();
+            q.conditions[Condition::OutdoorShare].clear();
         }
         const CalculationOutcome o = calcola(q, ReportData{});
         SCOPED_TRACE(static_cast<int>(c.series));
@@ -415,7 +407,7 @@ TEST(CalculationDriver, CoolingLimitIsHeldToItsWholePart) {
     };
     for (const Case c : {Case{"42", true}, Case{"42,3", false}, Case{"42,5", false}}) {
         CalculationRequest q = coolingReference();
-        q.outdoorTemperature = c.outdoor;
+        q.conditions[Condition::OutdoorTemperature] = c.outdoor;
         const CalculationOutcome o = calcola(q, earlierRecord());
         SCOPED_TRACE(c.outdoor);
         const HeatPumpBalanceArgs& a = o.point.args;
@@ -424,7 +416,7 @@ TEST(CalculationDriver, CoolingLimitIsHeldToItsWholePart) {
         ASSERT_LT(tMax, 43);
         if (c.accepted) {
             ASSERT_TRUE(o.hasResult());
-            EXPECT_EQ(o.result.Text21, "42");
+            EXPECT_EQ(shown(o, Result::OutdoorLimit), "42");
             EXPECT_EQ(o.report->T_max, static_cast<float>(tMax));
         } else {
             EXPECT_EQ(o.messages, Messages{kLimitMessage});
@@ -442,12 +434,13 @@ TEST(CalculationDriver, R134aAtFiftyOneDegreesIsAlwaysRefused) {
             CalculationRequest q = coolingReference();
             q.model = model;
             q.refrigerant = "R134a";
-            q.outdoorTemperature = "51";
+            q.conditions[Condition::OutdoorTemperature] = "51";
             ModelRecord record;
             ASSERT_TRUE(lookupModel(model, Refrigerant::R134a, record));
-            q.airFlow = shortestText(record.nominalAirFlow * *parseNumber(flowShare, ','), ',');
+            q.conditions[Condition::AirFlow] =
+                shortestText(record.nominalAirFlow * *parseNumber(flowShare, ','), ',');
             const CalculationOutcome o = calcola(q, earlierRecord());
-            SCOPED_TRACE(std::string(model) + " flow " + q.airFlow);
+            SCOPED_TRACE(std::string(model) + " flow " + q.conditions[Condition::AirFlow]);
             ASSERT_FALSE(o.messages.empty());
             // Whatever the routine said comes first.
             EXPECT_EQ(o.messages.back(), kLimitMessage);
@@ -484,10 +477,10 @@ TEST(CalculationDriver, HeatingLimitFloorAndTruncationTowardZero) {
         q.series = Series::Corvalo;
         q.model = c.model;
         q.refrigerant = c.refrigerant;
-        q.returnTemperature = c.returnTemperature;
-        q.airFlow = c.flow;
-        q.outdoorShare = c.share;
-        q.outdoorTemperature = c.outdoor;
+        q.conditions[Condition::ReturnTemperature] = c.returnTemperature;
+        q.conditions[Condition::AirFlow] = c.flow;
+        q.conditions[Condition::OutdoorShare] = c.share;
+        q.conditions[Condition::OutdoorTemperature] = c.outdoor;
         const CalculationOutcome o = calcola(q, earlierRecord());
         SCOPED_TRACE(std::string(c.model) + " " + c.refrigerant + " at " + c.outdoor);
         const HeatPumpBalanceArgs& a = o.point.args;
@@ -495,7 +488,7 @@ TEST(CalculationDriver, HeatingLimitFloorAndTruncationTowardZero) {
                             (std::string(c.refrigerant) == "R134a" ? -15 : -20);
         if (c.text21) {
             ASSERT_TRUE(o.hasResult());
-            EXPECT_EQ(o.result.Text21, c.text21);
+            EXPECT_EQ(shown(o, Result::OutdoorLimit), c.text21);
             EXPECT_EQ(o.report->T_min, static_cast<float>(std::max(tMin, -5.0)))
                 << "stored without truncation";
             EXPECT_EQ(o.report->T_max, 0.0f);
@@ -511,10 +504,10 @@ TEST(CalculationDriver, HeatingLimitFloorAndTruncationTowardZero) {
     q.series = Series::Corvalo;
     q.model = "Corvalo 52";
     q.refrigerant = "R134a";
-    q.returnTemperature = "-15";
-    q.airFlow = "9600";
-    q.outdoorShare = "0";
-    q.outdoorTemperature = "-4,1";
+    q.conditions[Condition::ReturnTemperature] = "-15";
+    q.conditions[Condition::AirFlow] = "9600";
+    q.conditions[Condition::OutdoorShare] = "0";
+    q.conditions[Condition::OutdoorTemperature] = "-4,1";
     const HeatPumpBalanceArgs a = calcola(q, earlierRecord()).point.args;
     EXPECT_LT(a.Resa_compressori / (2 * a.Beta_pompa_evap) - 15, -4.1);
 }
@@ -523,31 +516,31 @@ TEST(CalculationDriver, RoutineMessagesComeBeforeTheDriversAndWarningsKeepTheRes
     // A low flow of humid air: the supply air nearly saturates.
     CalculationRequest q = coolingReference();
     q.refrigerant = "R22";
-    q.returnTemperature = "22";
-    q.returnHumidity = "60";
-    q.airFlow = "9480";
-    q.outdoorShare = "0";
+    q.conditions[Condition::ReturnTemperature] = "22";
+    q.conditions[Condition::ReturnHumidity] = "60";
+    q.conditions[Condition::AirFlow] = "9480";
+    q.conditions[Condition::OutdoorShare] = "0";
     const Message warning{MessageIcon::Warning,
                           "ATTENZIONE!!! Temperatura aria mandata troppo bassa"};
 
     const CalculationOutcome kept = calcola(q, earlierRecord());
     ASSERT_TRUE(kept.hasResult());
     EXPECT_EQ(kept.messages, Messages{warning});
-    EXPECT_EQ(kept.result.Text10, "99,8");
+    EXPECT_EQ(shown(kept, Result::SupplyHumidity), "99,8");
     EXPECT_EQ(kept.report->Umidita_uscita, 99.82f);
-    EXPECT_EQ(kept.result.Text21, "44");
+    EXPECT_EQ(shown(kept, Result::OutdoorLimit), "44");
     EXPECT_GT(kept.report->T_max, 44.5f) << "stored without truncation";
 
     // Warmer outdoor air lowers the capacity: the limit reaches its cap.
-    q.outdoorTemperature = "43";
+    q.conditions[Condition::OutdoorTemperature] = "43";
     const CalculationOutcome capped = calcola(q, earlierRecord());
     ASSERT_TRUE(capped.hasResult());
     const HeatPumpBalanceArgs& a = capped.point.args;
     EXPECT_GT(60 - (a.Resa_compressori + a.Assorbimento_comp) / a.Beta, 45);
-    EXPECT_EQ(capped.result.Text21, "45");
+    EXPECT_EQ(shown(capped, Result::OutdoorLimit), "45");
     EXPECT_EQ(capped.report->T_max, 45.0f);
 
-    q.outdoorTemperature = "45,5";
+    q.conditions[Condition::OutdoorTemperature] = "45,5";
     const CalculationOutcome refused = calcola(q, earlierRecord());
     EXPECT_EQ(refused.messages, (Messages{warning, kLimitMessage}));
     EXPECT_EQ(refused.update, ResultUpdate::EmptyLimited);
@@ -562,12 +555,14 @@ TEST(CalculationDriver, RunWithoutResultLeavesTheRecordAsTheLastSuccessLeftIt) {
 
     using Spoil = std::function<void(CalculationRequest&)>;
     const std::pair<const char*, Spoil> failures[] = {
-        {"limit", [](CalculationRequest& q) { q.outdoorTemperature = "-6"; }},
-        {"routine stop", [](CalculationRequest& q) { q.returnHumidity = "30"; }},
+        {"limit",
+         [](CalculationRequest& q) { q.conditions[Condition::OutdoorTemperature] = "-6"; }},
+        {"routine stop",
+         [](CalculationRequest& q) { q.conditions[Condition::ReturnHumidity] = "30"; }},
         {"model missing", [](CalculationRequest& q) { q.model = "Faroven 79"; }},
         {"unknown mode", [](CalculationRequest& q) { q.mode = "Freddo"; }},
-        {"no number", [](CalculationRequest& q) { q.airFlow = "15.800"; }},
-        {"empty box", [](CalculationRequest& q) { q.distance.clear(); }},
+        {"no number", [](CalculationRequest& q) { q.conditions[Condition::AirFlow] = "15.800"; }},
+        {"empty box", [](CalculationRequest& q) { q.conditions[Condition::Distance].clear(); }},
     };
     for (const auto& [what, spoil] : failures) {
         CalculationRequest q = heatingReference();
@@ -576,20 +571,25 @@ TEST(CalculationDriver, RunWithoutResultLeavesTheRecordAsTheLastSuccessLeftIt) {
         SCOPED_TRACE(what);
         EXPECT_FALSE(o.hasResult());
         EXPECT_FALSE(o.report.has_value());
-        EXPECT_FALSE(o.Label7 || o.Label33 || o.Label44);
+        EXPECT_FALSE(o.captions[Result::Capacity] || o.captions[Result::OutdoorLimit] ||
+                     o.captions[Result::SoundPressure]);
     }
 }
 
 TEST(CalculationDriver, CommaAndPointLocalesGiveTheSameNumbers) {
     for (CalculationRequest comma : {coolingReference(','), heatingReference(',')}) {
-        comma.returnTemperature = comma.mode == "Raffreddamento" ? "26,5" : "19,5";
-        comma.outdoorTemperature = comma.mode == "Raffreddamento" ? "34,5" : "4,5";
-        comma.distance = "12,5";
+        comma.conditions[Condition::ReturnTemperature] =
+            comma.mode == "Raffreddamento" ? "26,5" : "19,5";
+        comma.conditions[Condition::OutdoorTemperature] =
+            comma.mode == "Raffreddamento" ? "34,5" : "4,5";
+        comma.conditions[Condition::Distance] = "12,5";
         CalculationRequest point = comma;
         point.decimalSeparator = '.';
-        point.returnTemperature = withPoint(comma.returnTemperature);
-        point.outdoorTemperature = withPoint(comma.outdoorTemperature);
-        point.distance = withPoint(comma.distance);
+        point.conditions[Condition::ReturnTemperature] =
+            withPoint(comma.conditions[Condition::ReturnTemperature]);
+        point.conditions[Condition::OutdoorTemperature] =
+            withPoint(comma.conditions[Condition::OutdoorTemperature]);
+        point.conditions[Condition::Distance] = withPoint(comma.conditions[Condition::Distance]);
 
         const CalculationOutcome a = calcola(comma, earlierRecord());
         const CalculationOutcome b = calcola(point, earlierRecord());
@@ -597,20 +597,14 @@ TEST(CalculationDriver, CommaAndPointLocalesGiveTheSameNumbers) {
         ASSERT_TRUE(a.hasResult());
         ASSERT_TRUE(b.hasResult());
         EXPECT_EQ(a.report, b.report);
-        for (auto [ta, tb] : {std::pair{&a.result.Text7, &b.result.Text7},
-                              {&a.result.Text8, &b.result.Text8},
-                              {&a.result.Text22, &b.result.Text22},
-                              {&a.result.Text9, &b.result.Text9},
-                              {&a.result.Text10, &b.result.Text10},
-                              {&a.result.Text21, &b.result.Text21},
-                              {&a.result.Text23, &b.result.Text23},
-                              {&a.result.Text24, &b.result.Text24}}) {
-            EXPECT_EQ(withPoint(*ta), *tb);
+        EXPECT_EQ(a.shown, b.shown);
+        for (const ResultInfo& info : kResults) {
+            EXPECT_EQ(withPoint(shown(a, info.result)), shown(b, info.result, '.'));
         }
         EXPECT_EQ(a.report->distanza, 12.5f);
         if (comma.mode == "Riscaldamento") {
-            EXPECT_EQ(a.Label44, "Pressione sonora a 12,5 m");
-            EXPECT_EQ(b.Label44, "Pressione sonora a 12.5 m");
+            EXPECT_EQ(a.captions[Result::SoundPressure], "Pressione sonora a 12,5 m");
+            EXPECT_EQ(b.captions[Result::SoundPressure], "Pressione sonora a 12.5 m");
         }
         // The comma is a decimal separator in a point locale too.
         EXPECT_EQ(calcola(comma, earlierRecord()).report, [&] {
@@ -625,22 +619,22 @@ TEST(CalculationDriver, CommaAndPointLocalesGiveTheSameNumbers) {
 
 TEST(CalculationDriver, BoxWithoutANumberIsRefusedNamingItsCaption) {
     struct Case {
-        std::string CalculationRequest::*box;
+        Condition box;
         const char* caption;
     };
     const Case boxes[] = {
-        {&CalculationRequest::returnTemperature, "Temperatura aria ricircolo"},
-        {&CalculationRequest::returnHumidity, "Umidità aria ricircolo"},
-        {&CalculationRequest::airFlow, "Portata aria totale"},
-        {&CalculationRequest::outdoorShare, "Percentuale aria esterna"},
-        {&CalculationRequest::outdoorTemperature, "Temperatura aria esterna"},
-        {&CalculationRequest::outdoorHumidity, "Umidità aria esterna"},
-        {&CalculationRequest::distance, "Distanza dalla macchina"},
+        {Condition::ReturnTemperature, "Temperatura aria ricircolo"},
+        {Condition::ReturnHumidity, "Umidità aria ricircolo"},
+        {Condition::AirFlow, "Portata aria totale"},
+        {Condition::OutdoorShare, "Percentuale aria esterna"},
+        {Condition::OutdoorTemperature, "Temperatura aria esterna"},
+        {Condition::OutdoorHumidity, "Umidità aria esterna"},
+        {Condition::Distance, "Distanza dalla macchina"},
     };
     for (const char* text : {"2,,6", "-", "1-5", "abc", " 5", "1.5"}) {
         for (const Case& c : boxes) {
             for (CalculationRequest q : {coolingReference(), heatingReference()}) {
-                q.*c.box = text;
+                q.conditions[c.box] = text;
                 const CalculationOutcome o = calcola(q, earlierRecord());
                 SCOPED_TRACE(std::string(c.caption) + " = \"" + text + "\"");
                 ASSERT_EQ(o.messages.size(), 1u);
@@ -655,8 +649,8 @@ TEST(CalculationDriver, BoxWithoutANumberIsRefusedNamingItsCaption) {
     }
     // One message, for the first box in screen order.
     CalculationRequest q = coolingReference();
-    q.outdoorHumidity = "x";
-    q.returnHumidity = "y";
+    q.conditions[Condition::OutdoorHumidity] = "x";
+    q.conditions[Condition::ReturnHumidity] = "y";
     const CalculationOutcome o = calcola(q, earlierRecord());
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_NE(o.messages[0].text.find("Umidità aria ricircolo"), std::string::npos);
@@ -665,7 +659,7 @@ TEST(CalculationDriver, BoxWithoutANumberIsRefusedNamingItsCaption) {
 TEST(CalculationDriver, ValuesTheFormulasCannotTakeAreRefusedOrLeftToTheRoutine) {
     struct Case {
         const char* what;
-        std::string CalculationRequest::*box;
+        Condition box;
         const char* text;
         const char* model;
         ResultUpdate update;
@@ -674,22 +668,22 @@ TEST(CalculationDriver, ValuesTheFormulasCannotTakeAreRefusedOrLeftToTheRoutine)
     };
     // clang-format off
     const Case cases[] = {
-        {"distance 0",        &CalculationRequest::distance,       "0",   "Faroven 78", ResultUpdate::None, "Distanza dalla macchina", false},
-        {"distance -1",       &CalculationRequest::distance,       "-1",  "Faroven 78", ResultUpdate::None, "Distanza dalla macchina", false},
-        {"share 150",         &CalculationRequest::outdoorShare,   "150", "Faroven 78", ResultUpdate::None, "Percentuale aria esterna", false},
-        {"share -1",          &CalculationRequest::outdoorShare,   "-1",  "Faroven 78", ResultUpdate::None, "Percentuale aria esterna", false},
-        {"flow 0, no model",  &CalculationRequest::airFlow,        "0",   "Faroven 79", ResultUpdate::None, "Portata aria totale", false},
-        {"flow -5, no model", &CalculationRequest::airFlow,        "-5",  "Faroven 79", ResultUpdate::None, "Portata aria totale", false},
-        {"flow 0",            &CalculationRequest::airFlow,        "0",   "Faroven 78", ResultUpdate::EmptyLimited, "Portata aria troppo bassa", true},
-        {"flow -5",           &CalculationRequest::airFlow,        "-5",  "Faroven 78", ResultUpdate::EmptyLimited, "Portata aria troppo bassa", true},
-        {"humidity 0",        &CalculationRequest::returnHumidity, "0",   "Faroven 78", ResultUpdate::EmptyLimited, "Umidità troppo bassa contattare azienda", true},
-        {"no model",          &CalculationRequest::airFlow,        "15800", "Faroven 79", ResultUpdate::EmptyLimited, "Portata aria troppo alta", true},
-        {"share 100",         &CalculationRequest::outdoorShare,   "100", "Faroven 78", ResultUpdate::All, nullptr, true},
+        {"distance 0",        Condition::Distance,       "0",   "Faroven 78", ResultUpdate::None, "Distanza dalla macchina", false},
+        {"distance -1",       Condition::Distance,       "-1",  "Faroven 78", ResultUpdate::None, "Distanza dalla macchina", false},
+        {"share 150",         Condition::OutdoorShare,   "150", "Faroven 78", ResultUpdate::None, "Percentuale aria esterna", false},
+        {"share -1",          Condition::OutdoorShare,   "-1",  "Faroven 78", ResultUpdate::None, "Percentuale aria esterna", false},
+        {"flow 0, no model",  Condition::AirFlow,        "0",   "Faroven 79", ResultUpdate::None, "Portata aria totale", false},
+        {"flow -5, no model", Condition::AirFlow,        "-5",  "Faroven 79", ResultUpdate::None, "Portata aria totale", false},
+        {"flow 0",            Condition::AirFlow,        "0",   "Faroven 78", ResultUpdate::EmptyLimited, "Portata aria troppo bassa", true},
+        {"flow -5",           Condition::AirFlow,        "-5",  "Faroven 78", ResultUpdate::EmptyLimited, "Portata aria troppo bassa", true},
+        {"humidity 0",        Condition::ReturnHumidity, "0",   "Faroven 78", ResultUpdate::EmptyLimited, "Umidità troppo bassa contattare azienda", true},
+        {"no model",          Condition::AirFlow,        "15800", "Faroven 79", ResultUpdate::EmptyLimited, "Portata aria troppo alta", true},
+        {"share 100",         Condition::OutdoorShare,   "100", "Faroven 78", ResultUpdate::All, nullptr, true},
     };
     // clang-format on
     for (const Case& c : cases) {
         for (CalculationRequest q : {coolingReference(), heatingReference()}) {
-            q.*c.box = c.text;
+            q.conditions[c.box] = c.text;
             q.model = c.model;
             const CalculationOutcome o = calcola(q, earlierRecord());
             SCOPED_TRACE(std::string(c.what) + " in " + q.mode);
@@ -715,11 +709,14 @@ TEST(CalculationDriver, NumbersBeyondSinglePrecisionEndWithoutResult) {
     // The routine converges, but the record could not hold these values.
     using Set = std::function<void(CalculationRequest&)>;
     const std::pair<const char*, Set> cases[] = {
-        {"distance", [](CalculationRequest& q) { q.distance = "1" + std::string(60, '0'); }},
+        {"distance",
+         [](CalculationRequest& q) {
+             q.conditions[Condition::Distance] = "1" + std::string(60, '0');
+         }},
         {"outdoor humidity",
          [](CalculationRequest& q) {
-             q.outdoorShare = "0";
-             q.outdoorHumidity = "1" + std::string(60, '0');
+             q.conditions[Condition::OutdoorShare] = "0";
+             q.conditions[Condition::OutdoorHumidity] = "1" + std::string(60, '0');
          }},
     };
     for (const auto& [what, set] : cases) {
@@ -743,15 +740,11 @@ TEST(CalculationDriver, OddBoxTextsNeverShowAnythingButNumbers) {
         "1" "00000000000000000000000000000000000000000", "1,2,3", "nan", "inf",
     };
     // clang-format on
-    using Box = std::string CalculationRequest::*;
+    using Box = Condition;
     const Box boxes[] = {
-        &CalculationRequest::returnTemperature,
-        &CalculationRequest::returnHumidity,
-        &CalculationRequest::airFlow,
-        &CalculationRequest::outdoorShare,
-        &CalculationRequest::outdoorTemperature,
-        &CalculationRequest::outdoorHumidity,
-        &CalculationRequest::distance,
+        Condition::ReturnTemperature, Condition::ReturnHumidity,     Condition::AirFlow,
+        Condition::OutdoorShare,      Condition::OutdoorTemperature, Condition::OutdoorHumidity,
+        Condition::Distance,
     };
     const char* const modes[] = {"Raffreddamento", "Riscaldamento", "Incãlzirea", "Recirea",
                                  "Neither"};
@@ -765,7 +758,7 @@ TEST(CalculationDriver, OddBoxTextsNeverShowAnythingButNumbers) {
                                                : coolingReference();
                     q.mode = mode;
                     q.refrigerant = refrigerant;
-                    q.*box = text;
+                    q.conditions[box] = text;
                     const CalculationOutcome o = calcola(q, earlierRecord());
                     expectSane(o, q, std::string(mode) + " " + refrigerant + " \"" + text + "\"");
                 }

@@ -11,52 +11,57 @@ namespace {
 constexpr Series kAllSeries[] = {Series::Faroven, Series::Corvalo, Series::Ustrane,
                                  Series::Bristane};
 
+constexpr Condition kAllConditions[] = {
+    Condition::ReturnTemperature, Condition::ReturnHumidity,     Condition::AirFlow,
+    Condition::OutdoorShare,      Condition::OutdoorTemperature, Condition::OutdoorHumidity,
+    Condition::Distance};
+
 // ---- key filter ----------------------------------------------------------
 
 TEST(KeyFilter, EachBoxTakesItsCharactersOnBothLocales) {
     struct Case {
-        InputBox box;
+        Condition box;
         char32_t key;
         bool onCommaLocale;
         bool onPointLocale;
     };
     // clang-format off
     const Case cases[] = {
-        {InputBox::Text1,  U'0',  true,  true},
-        {InputBox::Text1,  U'9',  true,  true},
-        {InputBox::Text1,  U',',  true,  true},
-        {InputBox::Text1,  U'.',  false, true},
-        {InputBox::Text1,  U'-',  false, false},
-        {InputBox::Text1,  U'a',  false, false},
-        {InputBox::Text1,  U' ',  false, false},
-        {InputBox::Text1,  U'+',  false, false},
-        {InputBox::Text1,  U'e',  false, false},
-        {InputBox::Text5,  U'7',  true,  true},
-        {InputBox::Text5,  U'-',  true,  true},
-        {InputBox::Text5,  U',',  true,  true},
-        {InputBox::Text5,  U'.',  false, true},
-        {InputBox::Text5,  U'x',  false, false},
-        {InputBox::Text2,  U'5',  true,  true},
-        {InputBox::Text2,  U',',  false, false},
-        {InputBox::Text2,  U'.',  false, false},
-        {InputBox::Text2,  U'-',  false, false},
-        {InputBox::Text3,  U',',  false, false},
-        {InputBox::Text3,  U'.',  false, false},
-        {InputBox::Text4,  U',',  false, false},
-        {InputBox::Text4,  U'-',  false, false},
-        {InputBox::Text6,  U'.',  false, false},
-        {InputBox::Text25, U'1',  true,  true},
-        {InputBox::Text25, U',',  false, false},
-        {InputBox::Text25, U'-',  false, false},
+        {Condition::ReturnTemperature,  U'0',  true,  true},
+        {Condition::ReturnTemperature,  U'9',  true,  true},
+        {Condition::ReturnTemperature,  U',',  true,  true},
+        {Condition::ReturnTemperature,  U'.',  false, true},
+        {Condition::ReturnTemperature,  U'-',  false, false},
+        {Condition::ReturnTemperature,  U'a',  false, false},
+        {Condition::ReturnTemperature,  U' ',  false, false},
+        {Condition::ReturnTemperature,  U'+',  false, false},
+        {Condition::ReturnTemperature,  U'e',  false, false},
+        {Condition::OutdoorTemperature,  U'7',  true,  true},
+        {Condition::OutdoorTemperature,  U'-',  true,  true},
+        {Condition::OutdoorTemperature,  U',',  true,  true},
+        {Condition::OutdoorTemperature,  U'.',  false, true},
+        {Condition::OutdoorTemperature,  U'x',  false, false},
+        {Condition::ReturnHumidity,  U'5',  true,  true},
+        {Condition::ReturnHumidity,  U',',  false, false},
+        {Condition::ReturnHumidity,  U'.',  false, false},
+        {Condition::ReturnHumidity,  U'-',  false, false},
+        {Condition::AirFlow,  U',',  false, false},
+        {Condition::AirFlow,  U'.',  false, false},
+        {Condition::OutdoorShare,  U',',  false, false},
+        {Condition::OutdoorShare,  U'-',  false, false},
+        {Condition::OutdoorHumidity,  U'.',  false, false},
+        {Condition::Distance, U'1',  true,  true},
+        {Condition::Distance, U',',  false, false},
+        {Condition::Distance, U'-',  false, false},
         // Only the ASCII digits: an Arabic-Indic three and a full-width one are dropped.
-        {InputBox::Text1,  U'\u0663', false, false},
-        {InputBox::Text2,  U'\uFF11', false, false},
-        {InputBox::Text5,  U'\u2212', false, false}, // the typographic minus
+        {Condition::ReturnTemperature,  U'\u0663', false, false},
+        {Condition::ReturnHumidity,  U'\uFF11', false, false},
+        {Condition::OutdoorTemperature,  U'\u2212', false, false}, // the typographic minus
     };
     // clang-format on
     for (const Series series : kAllSeries) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(inputBoxName(c.box)) + " key " +
+            SCOPED_TRACE(std::string(conditionInfo(c.box).option) + " key " +
                          std::to_string(static_cast<unsigned>(c.key)));
             EXPECT_EQ(keyAccepted(series, c.box, c.key, ','), c.onCommaLocale);
             EXPECT_EQ(keyAccepted(series, c.box, c.key, '.'), c.onPointLocale);
@@ -65,10 +70,10 @@ TEST(KeyFilter, EachBoxTakesItsCharactersOnBothLocales) {
 }
 
 TEST(KeyFilter, ControlKeysAlwaysPass) {
-    for (const InputBox box : kInputBoxes) {
+    for (const Condition box : kAllConditions) {
         for (const char32_t key : {U'\b', U'\t', U'\r', U'\x01', U'\x16', U'\x1f', U'\x7f'}) {
             EXPECT_TRUE(keyAccepted(Series::Faroven, box, key, ','))
-                << inputBoxName(box) << " " << static_cast<unsigned>(key);
+                << conditionInfo(box).option << " " << static_cast<unsigned>(key);
         }
     }
 }
@@ -76,15 +81,17 @@ TEST(KeyFilter, ControlKeysAlwaysPass) {
 // ---- change handler ------------------------------------------------------
 
 TEST(ChangeHandler, EveryEditEmptiesTheResultsBristaneTemperatureKeepsSoundPower) {
-    const std::vector<std::string> all{"Text7",  "Text8",  "Text9",  "Text10",
-                                       "Text21", "Text22", "Text23", "Text24"};
-    std::vector<std::string> withoutSoundPower = all;
-    std::erase(withoutSoundPower, "Text23");
+    using enum Result;
+    const std::vector<Result> all{Capacity,     AbsorbedPower, SupplyTemperature, SupplyHumidity,
+                                  OutdoorLimit, Cop,           SoundPower,        SoundPressure};
+    std::vector<Result> withoutSoundPower = all;
+    std::erase(withoutSoundPower, SoundPower);
     for (const Series series : kAllSeries) {
-        for (const InputBox box : kInputBoxes) {
-            const bool exception = series == Series::Bristane && box == InputBox::Text1;
-            EXPECT_EQ(resultBoxesEmptiedBy(series, box), exception ? withoutSoundPower : all)
-                << inputBoxName(box);
+        for (const Condition box : kAllConditions) {
+            const bool exception =
+                series == Series::Bristane && box == Condition::ReturnTemperature;
+            EXPECT_EQ(resultsEmptiedBy(series, box), exception ? withoutSoundPower : all)
+                << conditionInfo(box).option;
         }
     }
 }
@@ -127,7 +134,7 @@ std::string describe(const LeaveVerdict& v) {
 
 struct LeaveCase {
     Series series;
-    InputBox box;
+    Condition box;
     const char* text;
     const char* mode;
     LeaveVerdict expected;
@@ -142,9 +149,9 @@ void checkCases(const std::vector<LeaveCase>& cases) {
                                    c.refrigerant, c.model, c.separator};
         const LeaveVerdict verdict = leaveCheck(context);
         EXPECT_EQ(verdict, c.expected)
-            << "series " << static_cast<int>(c.series) << ", " << inputBoxName(c.box) << " \""
-            << c.text << "\", mode \"" << c.mode << "\", " << c.refrigerant << ", \"" << c.model
-            << "\", separator '" << c.separator << "'\n  got:      " << describe(verdict)
+            << "series " << static_cast<int>(c.series) << ", " << conditionInfo(c.box).option
+            << " \"" << c.text << "\", mode \"" << c.mode << "\", " << c.refrigerant << ", \""
+            << c.model << "\", separator '" << c.separator << "'\n  got:      " << describe(verdict)
             << "\n  expected: " << describe(c.expected);
     }
 }
@@ -153,13 +160,13 @@ constexpr auto F = Series::Faroven;
 constexpr auto C = Series::Corvalo;
 constexpr auto U = Series::Ustrane;
 constexpr auto B = Series::Bristane;
-constexpr auto T1 = InputBox::Text1;
-constexpr auto T2 = InputBox::Text2;
-constexpr auto T3 = InputBox::Text3;
-constexpr auto T4 = InputBox::Text4;
-constexpr auto T5 = InputBox::Text5;
-constexpr auto T6 = InputBox::Text6;
-constexpr auto T25 = InputBox::Text25;
+constexpr auto Ret = Condition::ReturnTemperature;
+constexpr auto RetRh = Condition::ReturnHumidity;
+constexpr auto Flow = Condition::AirFlow;
+constexpr auto Share = Condition::OutdoorShare;
+constexpr auto Out = Condition::OutdoorTemperature;
+constexpr auto OutRh = Condition::OutdoorHumidity;
+constexpr auto Dist = Condition::Distance;
 
 const char* const kCool = "Raffreddamento";
 const char* const kHeat = "Riscaldamento";
@@ -171,31 +178,31 @@ TEST(LeaveCheck, ReturnTemperatureByScreenAndMode) {
     // clang-format off
     checkCases({
         // Faroven checks by the Italian mode word; the text's 22 is not the bound.
-        {F, T1, "21",   kCool, kAccepted},
-        {F, T1, "20",   kCool, kAccepted},
-        {F, T1, "35",   kCool, kAccepted},
-        {F, T1, "19",   kCool, refusedEmptied(wrong, range)},
-        {F, T1, "19,9", kCool, refusedEmptied(wrong, range)},
-        {F, T1, "35,1", kCool, refusedEmptied(wrong, range)},
-        {F, T1, "5",    kHeat, kAccepted},
-        {F, T1, "22",   kHeat, kAccepted},
-        {F, T1, "4,9",  kHeat, refusedEmptied(wrong, "Inserire temperatura: 5°C < T < 22°C")},
-        {F, T1, "26",   kHeat, refusedEmptied(wrong, "Inserire temperatura: 5°C < T < 22°C")},
-        {F, T1, "",     kCool, refusedKept(empty)},
+        {F, Ret, "21",   kCool, kAccepted},
+        {F, Ret, "20",   kCool, kAccepted},
+        {F, Ret, "35",   kCool, kAccepted},
+        {F, Ret, "19",   kCool, refusedEmptied(wrong, range)},
+        {F, Ret, "19,9", kCool, refusedEmptied(wrong, range)},
+        {F, Ret, "35,1", kCool, refusedEmptied(wrong, range)},
+        {F, Ret, "5",    kHeat, kAccepted},
+        {F, Ret, "22",   kHeat, kAccepted},
+        {F, Ret, "4,9",  kHeat, refusedEmptied(wrong, "Inserire temperatura: 5°C < T < 22°C")},
+        {F, Ret, "26",   kHeat, refusedEmptied(wrong, "Inserire temperatura: 5°C < T < 22°C")},
+        {F, Ret, "",     kCool, refusedKept(empty)},
         // Any other mode text: no range, but still no empty box.
-        {F, T1, "50",   "Cooling",       kAccepted},
-        {F, T1, "0",    "Riscaldamento ", kAccepted},
-        {F, T1, "",     "Cooling",       refusedKept(empty)},
+        {F, Ret, "50",   "Cooling",       kAccepted},
+        {F, Ret, "0",    "Riscaldamento ", kAccepted},
+        {F, Ret, "",     "Cooling",       refusedKept(empty)},
         // The other screens check 20 to 35 whatever the mode, each with its own words.
-        {C, T1, "15",   kHeat,     refusedEmptied(wrong, "Inserire temperature: 22°C < T < 35°C")},
-        {C, T1, "36",   "Cooling", refusedEmptied(wrong, "Inserire temperature: 22°C < T < 35°C")},
-        {C, T1, "20",   kHeat,     kAccepted},
-        {U, T1, "19",   "Heating", refusedEmptied(wrong, range)},
-        {U, T1, "35",   kHeat,     kAccepted},
-        {B, T1, "36",   kCool,     refusedEmptied("Temperatura non corretta", range)},
-        {B, T1, "10",   "",        refusedEmptied("Temperatura non corretta", range)},
-        {B, T1, "",     kCool,     refusedKept(empty)},
-        {C, T1, "",     "Heating", refusedKept(empty)},
+        {C, Ret, "15",   kHeat,     refusedEmptied(wrong, "Inserire temperature: 22°C < T < 35°C")},
+        {C, Ret, "36",   "Cooling", refusedEmptied(wrong, "Inserire temperature: 22°C < T < 35°C")},
+        {C, Ret, "20",   kHeat,     kAccepted},
+        {U, Ret, "19",   "Heating", refusedEmptied(wrong, range)},
+        {U, Ret, "35",   kHeat,     kAccepted},
+        {B, Ret, "36",   kCool,     refusedEmptied("Temperatura non corretta", range)},
+        {B, Ret, "10",   "",        refusedEmptied("Temperatura non corretta", range)},
+        {B, Ret, "",     kCool,     refusedKept(empty)},
+        {C, Ret, "",     "Heating", refusedKept(empty)},
     });
     // clang-format on
 }
@@ -205,30 +212,30 @@ TEST(LeaveCheck, HumiditiesAndOutdoorShareWithTheirScreenVariants) {
     const std::string shareWrong = "Portata d'aria non corretta";
     // clang-format off
     checkCases({
-        {F, T2, "40", kCool,     kAccepted},
-        {F, T2, "70", "Heating", kAccepted},
-        {F, T2, "39", kCool,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità < 70%")},
-        {U, T2, "71", kHeat,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità < 70%")},
-        {B, T2, "0",  "Cooling", refusedEmptied(humidityWrong, " 40% < Percentuale umidità < 70%")},
-        {C, T2, "71", kCool,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità  < 70%")},
-        {C, T2, "",   kCool,     refusedKept("Inserire l'umidità relativa")},
+        {F, RetRh, "40", kCool,     kAccepted},
+        {F, RetRh, "70", "Heating", kAccepted},
+        {F, RetRh, "39", kCool,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità < 70%")},
+        {U, RetRh, "71", kHeat,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità < 70%")},
+        {B, RetRh, "0",  "Cooling", refusedEmptied(humidityWrong, " 40% < Percentuale umidità < 70%")},
+        {C, RetRh, "71", kCool,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità  < 70%")},
+        {C, RetRh, "",   kCool,     refusedKept("Inserire l'umidità relativa")},
 
-        {F, T4, "0",   kCool,    kAccepted},
-        {F, T4, "100", kCool,    kAccepted},
-        {F, T4, "101", kCool,    refusedEmptied(shareWrong, "Inserire 0% < Percentuale < 100%")},
-        {U, T4, "200", "",       refusedEmptied(shareWrong, "Inserire 0% < Percentuale < 100%")},
-        {C, T4, "101", kHeat,    refusedEmptied(shareWrong, "Inserire  0% < percentage < 100%")},
-        {F, T4, "",    kCool,    refusedKept("Inserire portata d'aria")},
+        {F, Share, "0",   kCool,    kAccepted},
+        {F, Share, "100", kCool,    kAccepted},
+        {F, Share, "101", kCool,    refusedEmptied(shareWrong, "Inserire 0% < Percentuale < 100%")},
+        {U, Share, "200", "",       refusedEmptied(shareWrong, "Inserire 0% < Percentuale < 100%")},
+        {C, Share, "101", kHeat,    refusedEmptied(shareWrong, "Inserire  0% < percentage < 100%")},
+        {F, Share, "",    kCool,    refusedKept("Inserire portata d'aria")},
         // The Bristane screen has no such box.
-        {B, T4, "",    kCool,    kAccepted},
-        {B, T4, "500", kCool,    kAccepted},
+        {B, Share, "",    kCool,    kAccepted},
+        {B, Share, "500", kCool,    kAccepted},
 
-        {F, T6, "70", kCool,     kAccepted},
-        {F, T6, "40", kHeat,     kAccepted},
-        {F, T6, "71", kCool,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità esterna  < 70%")},
-        {C, T6, "39", kCool,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità esterna  < 70%")},
-        {B, T6, "71", kCool,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità esterna < 70%")},
-        {B, T6, "",   kCool,     refusedKept("Inserire percentuale umidità esterna")},
+        {F, OutRh, "70", kCool,     kAccepted},
+        {F, OutRh, "40", kHeat,     kAccepted},
+        {F, OutRh, "71", kCool,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità esterna  < 70%")},
+        {C, OutRh, "39", kCool,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità esterna  < 70%")},
+        {B, OutRh, "71", kCool,     refusedEmptied(humidityWrong, " 40% < Percentuale umidità esterna < 70%")},
+        {B, OutRh, "",   kCool,     refusedKept("Inserire percentuale umidità esterna")},
     });
     // clang-format on
 }
@@ -237,20 +244,20 @@ TEST(LeaveCheck, AirFlowAgainstTheNominalFlowOfTheR407CRecord) {
     // clang-format off
     checkCases({
         // Faroven 34: nominal 6500 m3/h, so 3900 to 7150.
-        {F, T3, "3900", kCool, kAccepted},
-        {F, T3, "7150", kCool, kAccepted},
-        {F, T3, "3899", kCool, refusedEmptiedAlone("Portata aria troppo bassa")},
-        {F, T3, "7151", kCool, refusedEmptiedAlone("Portata aria troppo alta")},
+        {F, Flow, "3900", kCool, kAccepted},
+        {F, Flow, "7150", kCool, kAccepted},
+        {F, Flow, "3899", kCool, refusedEmptiedAlone("Portata aria troppo bassa")},
+        {F, Flow, "7151", kCool, refusedEmptiedAlone("Portata aria troppo alta")},
         // No mode check, and always the R407C table whatever the refrigerant.
-        {C, T3, "13260", "Cooling", kAccepted,                                         "R134a", "Corvalo 105"},
-        {C, T3, "24310", "",        kAccepted,                                         "R22",   "Corvalo 105"},
-        {C, T3, "13259", kHeat,     refusedEmptiedAlone("Portata aria troppo bassa"), "R22",   "Corvalo 105"},
-        {B, T3, "24311", kHeat,     refusedEmptiedAlone("Portata aria troppo alta"),  "R134a", "Bristane 105"},
+        {C, Flow, "13260", "Cooling", kAccepted,                                         "R134a", "Corvalo 105"},
+        {C, Flow, "24310", "",        kAccepted,                                         "R22",   "Corvalo 105"},
+        {C, Flow, "13259", kHeat,     refusedEmptiedAlone("Portata aria troppo bassa"), "R22",   "Corvalo 105"},
+        {B, Flow, "24311", kHeat,     refusedEmptiedAlone("Portata aria troppo alta"),  "R134a", "Bristane 105"},
         // Without a model the nominal flow is 0: only 0 passes.
-        {F, T3, "0",     kCool, kAccepted,                                         "R407C", ""},
-        {F, T3, "1",     kCool, refusedEmptiedAlone("Portata aria troppo alta"),  "R407C", ""},
-        {F, T3, "6500",  kCool, refusedEmptiedAlone("Portata aria troppo alta"),  "R407C", "Faroven 35"},
-        {F, T3, "",      kCool, refusedKept("Inserire portata d'aria")},
+        {F, Flow, "0",     kCool, kAccepted,                                         "R407C", ""},
+        {F, Flow, "1",     kCool, refusedEmptiedAlone("Portata aria troppo alta"),  "R407C", ""},
+        {F, Flow, "6500",  kCool, refusedEmptiedAlone("Portata aria troppo alta"),  "R407C", "Faroven 35"},
+        {F, Flow, "",      kCool, refusedKept("Inserire portata d'aria")},
     });
     // clang-format on
 }
@@ -260,31 +267,31 @@ TEST(LeaveCheck, OutdoorTemperatureByModeAndRefrigerant) {
     const std::string empty = "Inserire temperatura aria esterna";
     // clang-format off
     checkCases({
-        {F, T5, "20",   kCool, kAccepted,                                               "R407C"},
-        {F, T5, "45",   kCool, kAccepted,                                               "R407C"},
-        {F, T5, "45,5", kCool, refusedEmptied(wrong, "Inserire 20°C < T < 45°C"),      "R407C"},
-        {C, T5, "19",   kCool, refusedEmptied(wrong, "Inserire 20°C < T < 45°C"),      "R22"},
-        {U, T5, "46",   kCool, refusedEmptied(wrong, "Inserire 20°C < T < 45°C"),      "R22"},
-        {B, T5, "52",   kCool, kAccepted,                                               "R134a"},
-        {F, T5, "53",   kCool, refusedEmptied(wrong, "Input 20°C < T < 52°C"),         "R134a"},
-        {F, T5, "-5",   kHeat, kAccepted,                                               "R407C"},
-        {F, T5, "20",   kHeat, kAccepted,                                               "R22"},
-        {C, T5, "-6",   kHeat, refusedEmptied(wrong, "Inserire -5°C < T < 20°C"),      "R407C"},
-        {B, T5, "21",   kHeat, refusedEmptied(wrong, "Inserire -5°C < T < 20°C"),      "R22"},
-        {U, T5, "-5,1", kHeat, refusedEmptied(wrong, "Input -5°C < T < 20°C"),         "R134a"},
-        {F, T5, "35",   kHeat, refusedEmptied(wrong, "Input -5°C < T < 20°C"),         "R134a"},
-        {F, T5, "",     kHeat, refusedKept(empty),                                      "R134a"},
+        {F, Out, "20",   kCool, kAccepted,                                               "R407C"},
+        {F, Out, "45",   kCool, kAccepted,                                               "R407C"},
+        {F, Out, "45,5", kCool, refusedEmptied(wrong, "Inserire 20°C < T < 45°C"),      "R407C"},
+        {C, Out, "19",   kCool, refusedEmptied(wrong, "Inserire 20°C < T < 45°C"),      "R22"},
+        {U, Out, "46",   kCool, refusedEmptied(wrong, "Inserire 20°C < T < 45°C"),      "R22"},
+        {B, Out, "52",   kCool, kAccepted,                                               "R134a"},
+        {F, Out, "53",   kCool, refusedEmptied(wrong, "Input 20°C < T < 52°C"),         "R134a"},
+        {F, Out, "-5",   kHeat, kAccepted,                                               "R407C"},
+        {F, Out, "20",   kHeat, kAccepted,                                               "R22"},
+        {C, Out, "-6",   kHeat, refusedEmptied(wrong, "Inserire -5°C < T < 20°C"),      "R407C"},
+        {B, Out, "21",   kHeat, refusedEmptied(wrong, "Inserire -5°C < T < 20°C"),      "R22"},
+        {U, Out, "-5,1", kHeat, refusedEmptied(wrong, "Input -5°C < T < 20°C"),         "R134a"},
+        {F, Out, "35",   kHeat, refusedEmptied(wrong, "Input -5°C < T < 20°C"),         "R134a"},
+        {F, Out, "",     kHeat, refusedKept(empty),                                      "R134a"},
         // Outside the table nothing is checked, not even emptiness.
-        {F, T5, "",     "Cooling",      kAccepted, "R407C"},
-        {F, T5, "99",   "Heating",      kAccepted, "R407C"},
-        {F, T5, "",     kCool,          kAccepted, "R410A"},
-        {F, T5, "-40",  kHeat,          kAccepted, "r22"},
-        {F, T5, "99",   "",             kAccepted, ""},
+        {F, Out, "",     "Cooling",      kAccepted, "R407C"},
+        {F, Out, "99",   "Heating",      kAccepted, "R407C"},
+        {F, Out, "",     kCool,          kAccepted, "R410A"},
+        {F, Out, "-40",  kHeat,          kAccepted, "r22"},
+        {F, Out, "99",   "",             kAccepted, ""},
         // The dash texts are refused like an empty box under any mode, and stay.
-        {F, T5, "-",    kHeat,     refusedKept(empty), "R407C"},
-        {F, T5, "--",   kCool,     refusedKept(empty), "R22"},
-        {B, T5, "---",  "Cooling", refusedKept(empty), "R407C"},
-        {C, T5, "----", "",        refusedKept(empty), ""},
+        {F, Out, "-",    kHeat,     refusedKept(empty), "R407C"},
+        {F, Out, "--",   kCool,     refusedKept(empty), "R22"},
+        {B, Out, "---",  "Cooling", refusedKept(empty), "R407C"},
+        {C, Out, "----", "",        refusedKept(empty), ""},
     });
     // clang-format on
 }
@@ -292,10 +299,10 @@ TEST(LeaveCheck, OutdoorTemperatureByModeAndRefrigerant) {
 TEST(LeaveCheck, DistanceNeedsAValueButNoRange) {
     // clang-format off
     checkCases({
-        {F, T25, "",     kCool,     refusedKept("Inserire la distanza dalla macchina")},
-        {B, T25, "",     "Cooling", refusedKept("Inserire la distanza dalla macchina")},
-        {F, T25, "0",    kCool,     kAccepted},
-        {C, T25, "1000", kHeat,     kAccepted},
+        {F, Dist, "",     kCool,     refusedKept("Inserire la distanza dalla macchina")},
+        {B, Dist, "",     "Cooling", refusedKept("Inserire la distanza dalla macchina")},
+        {F, Dist, "0",    kCool,     kAccepted},
+        {C, Dist, "1000", kHeat,     kAccepted},
     });
     // clang-format on
 }
@@ -303,22 +310,22 @@ TEST(LeaveCheck, DistanceNeedsAValueButNoRange) {
 TEST(LeaveCheck, TextThatIsNoNumberIsRefusedAndEmptied) {
     // clang-format off
     checkCases({
-        {F, T1,  "2,,5",  kCool,     notANumber("Inserire un numero da 20 a 35 °C")},
-        {F, T1,  "2,5,",  kHeat,     notANumber("Inserire un numero da 5 a 22 °C")},
-        {F, T1,  "abc",   "Cooling", notANumber("Inserire un numero in °C")},
-        {B, T1,  "26 ",   kCool,     notANumber("Inserire un numero da 20 a 35 °C")},
-        {F, T2,  "5O",    kCool,     notANumber("Inserire un numero da 40 a 70 %")},
-        {F, T3,  "6,5e3", kCool,     notANumber("Inserire un numero da 3900 a 7150 m3/h")},
-        {F, T3,  "x",     kCool,     notANumber("Inserire un numero da 0 a 0 m3/h"), "R407C", ""},
-        {C, T4,  "1-0",   kCool,     notANumber("Inserire un numero da 0 a 100 %")},
-        {F, T5,  "3-5",   kCool,     notANumber("Inserire un numero da 20 a 45 °C"), "R407C"},
-        {F, T5,  "--5",   kHeat,     notANumber("Inserire un numero da -5 a 20 °C"), "R22"},
-        {F, T5,  "-----", kCool,     notANumber("Inserire un numero da 20 a 52 °C"), "R134a"},
-        {F, T5,  "5-",    "Cooling", notANumber("Inserire un numero in °C"),         "R407C"},
-        {F, T6,  "1.000", kCool,     notANumber("Inserire un numero da 40 a 70 %")},
-        {F, T25, "10 m",  kCool,     notANumber("Inserire un numero in m")},
+        {F, Ret,  "2,,5",  kCool,     notANumber("Inserire un numero da 20 a 35 °C")},
+        {F, Ret,  "2,5,",  kHeat,     notANumber("Inserire un numero da 5 a 22 °C")},
+        {F, Ret,  "abc",   "Cooling", notANumber("Inserire un numero in °C")},
+        {B, Ret,  "26 ",   kCool,     notANumber("Inserire un numero da 20 a 35 °C")},
+        {F, RetRh,  "5O",    kCool,     notANumber("Inserire un numero da 40 a 70 %")},
+        {F, Flow,  "6,5e3", kCool,     notANumber("Inserire un numero da 3900 a 7150 m3/h")},
+        {F, Flow,  "x",     kCool,     notANumber("Inserire un numero da 0 a 0 m3/h"), "R407C", ""},
+        {C, Share,  "1-0",   kCool,     notANumber("Inserire un numero da 0 a 100 %")},
+        {F, Out,  "3-5",   kCool,     notANumber("Inserire un numero da 20 a 45 °C"), "R407C"},
+        {F, Out,  "--5",   kHeat,     notANumber("Inserire un numero da -5 a 20 °C"), "R22"},
+        {F, Out,  "-----", kCool,     notANumber("Inserire un numero da 20 a 52 °C"), "R134a"},
+        {F, Out,  "5-",    "Cooling", notANumber("Inserire un numero in °C"),         "R407C"},
+        {F, OutRh,  "1.000", kCool,     notANumber("Inserire un numero da 40 a 70 %")},
+        {F, Dist, "10 m",  kCool,     notANumber("Inserire un numero in m")},
         // A point is no separator on a comma locale.
-        {F, T1,  "25.5",  kCool,     notANumber("Inserire un numero da 20 a 35 °C")},
+        {F, Ret,  "25.5",  kCool,     notANumber("Inserire un numero da 20 a 35 °C")},
     });
     // clang-format on
 }
@@ -326,13 +333,13 @@ TEST(LeaveCheck, TextThatIsNoNumberIsRefusedAndEmptied) {
 TEST(LeaveCheck, PointLocaleReadsBothSeparators) {
     // clang-format off
     checkCases({
-        {F, T1, "25.5",  kCool, kAccepted,                                                                          "R407C", "Faroven 34", '.'},
-        {F, T1, "25,5",  kCool, kAccepted,                                                                          "R407C", "Faroven 34", '.'},
-        {F, T1, "35.0",  kCool, kAccepted,                                                                          "R407C", "Faroven 34", '.'},
-        {F, T1, "35.01", kCool, refusedEmptied("Temperatura aria non corretta", "Inserire temperatura: 22°C < T < 35°C"), "R407C", "Faroven 34", '.'},
-        {F, T5, "-4.5",  kHeat, kAccepted,                                                                          "R407C", "Faroven 34", '.'},
-        {F, T5, "-5.5",  kHeat, refusedEmptied("Temperatura aria esterna non corretta", "Inserire -5°C < T < 20°C"), "R407C", "Faroven 34", '.'},
-        {F, T1, "2.5,1", kCool, notANumber("Inserire un numero da 20 a 35 °C"),                                     "R407C", "Faroven 34", '.'},
+        {F, Ret, "25.5",  kCool, kAccepted,                                                                          "R407C", "Faroven 34", '.'},
+        {F, Ret, "25,5",  kCool, kAccepted,                                                                          "R407C", "Faroven 34", '.'},
+        {F, Ret, "35.0",  kCool, kAccepted,                                                                          "R407C", "Faroven 34", '.'},
+        {F, Ret, "35.01", kCool, refusedEmptied("Temperatura aria non corretta", "Inserire temperatura: 22°C < T < 35°C"), "R407C", "Faroven 34", '.'},
+        {F, Out, "-4.5",  kHeat, kAccepted,                                                                          "R407C", "Faroven 34", '.'},
+        {F, Out, "-5.5",  kHeat, refusedEmptied("Temperatura aria esterna non corretta", "Inserire -5°C < T < 20°C"), "R407C", "Faroven 34", '.'},
+        {F, Ret, "2.5,1", kCool, notANumber("Inserire un numero da 20 a 35 °C"),                                     "R407C", "Faroven 34", '.'},
     });
     // clang-format on
 }
@@ -361,17 +368,20 @@ TEST(OutdoorTemperatureRange, OnlyTheItalianWordsWithAKnownRefrigerant) {
 
 // ---- list choices --------------------------------------------------------
 
-ScreenEdits emptied(std::initializer_list<std::string_view> boxes) {
+using ScreenField = decltype(ScreenEdit::field);
+
+ScreenEdits emptied(std::initializer_list<ScreenField> fields) {
     ScreenEdits edits;
-    for (std::string_view box : boxes) {
-        edits.push_back({box, ""});
+    for (const ScreenField& field : fields) {
+        edits.push_back({field, ""});
     }
     return edits;
 }
 
 ScreenEdits modelEmpties() {
-    return emptied(
-        {"Text22", "Text7", "Text8", "Text9", "Text10", "Text21", "Text23", "Text24", "Text25"});
+    using enum Result;
+    return emptied({Cop, Capacity, AbsorbedPower, SupplyTemperature, SupplyHumidity, OutdoorLimit,
+                    SoundPower, SoundPressure, Dist});
 }
 
 ScreenEdits operator+(ScreenEdits a, const ScreenEdits& b) {
@@ -388,19 +398,19 @@ TEST(ModelChoice, FillsTheDefaultsOfTheMode) {
     };
     // clang-format off
     const Case cases[] = {
-        {F, "Faroven 34",  "Raffreddamento", modelEmpties() + ScreenEdits{{"Text1", "26"}, {"Text2", "50"}, {"Text3", "6500"},  {"Text4", "0"}, {"Text5", "35"}, {"Text6", "50"}, {"Text25", "15"}}},
-        {C, "Corvalo 257", "Riscaldamento",  modelEmpties() + ScreenEdits{{"Text1", "20"}, {"Text2", "50"}, {"Text3", "47500"}, {"Text4", "0"}, {"Text5", "10"}, {"Text6", "50"}, {"Text25", "15"}}},
+        {F, "Faroven 34",  "Raffreddamento", modelEmpties() + ScreenEdits{{Ret, "26"}, {RetRh, "50"}, {Flow, "6500"},  {Share, "0"}, {Out, "35"}, {OutRh, "50"}, {Dist, "15"}}},
+        {C, "Corvalo 257", "Riscaldamento",  modelEmpties() + ScreenEdits{{Ret, "20"}, {RetRh, "50"}, {Flow, "47500"}, {Share, "0"}, {Out, "10"}, {OutRh, "50"}, {Dist, "15"}}},
         // Every language's mode word counts here, the Romanian ones as they stand.
-        {U, "Ustrane 78",  "Heating",        modelEmpties() + ScreenEdits{{"Text1", "20"}, {"Text2", "50"}, {"Text3", "15800"}, {"Text4", "0"}, {"Text5", "10"}, {"Text6", "50"}, {"Text25", "15"}}},
-        {U, "Ustrane 78",  "Incãlzirea",     modelEmpties() + ScreenEdits{{"Text1", "26"}, {"Text2", "50"}, {"Text3", "15800"}, {"Text4", "0"}, {"Text5", "35"}, {"Text6", "50"}, {"Text25", "15"}}},
-        {F, "Faroven 40",  "Calefaccion",    modelEmpties() + ScreenEdits{{"Text1", "20"}, {"Text2", "50"}, {"Text3", "8200"},  {"Text4", "0"}, {"Text5", "10"}, {"Text6", "50"}, {"Text25", "15"}}},
+        {U, "Ustrane 78",  "Heating",        modelEmpties() + ScreenEdits{{Ret, "20"}, {RetRh, "50"}, {Flow, "15800"}, {Share, "0"}, {Out, "10"}, {OutRh, "50"}, {Dist, "15"}}},
+        {U, "Ustrane 78",  "Incãlzirea",     modelEmpties() + ScreenEdits{{Ret, "26"}, {RetRh, "50"}, {Flow, "15800"}, {Share, "0"}, {Out, "35"}, {OutRh, "50"}, {Dist, "15"}}},
+        {F, "Faroven 40",  "Calefaccion",    modelEmpties() + ScreenEdits{{Ret, "20"}, {RetRh, "50"}, {Flow, "8200"},  {Share, "0"}, {Out, "10"}, {OutRh, "50"}, {Dist, "15"}}},
         // The Bristane screen has no outdoor share.
-        {B, "Bristane 105","Riscaldamento",  modelEmpties() + ScreenEdits{{"Text1", "20"}, {"Text2", "50"}, {"Text3", "22100"},                 {"Text5", "10"}, {"Text6", "50"}, {"Text25", "15"}}},
+        {B, "Bristane 105","Riscaldamento",  modelEmpties() + ScreenEdits{{Ret, "20"}, {RetRh, "50"}, {Flow, "22100"},                 {Out, "10"}, {OutRh, "50"}, {Dist, "15"}}},
         // A mode text of neither class: only the emptying, Text25 included.
         {F, "Faroven 34",  "",               modelEmpties()},
         {F, "Faroven 34",  "cooling",        modelEmpties()},
         // A text the R407C table does not hold gives a nominal flow of 0.
-        {F, "Faroven 35",  "Cooling",        modelEmpties() + ScreenEdits{{"Text1", "26"}, {"Text2", "50"}, {"Text3", "0"},     {"Text4", "0"}, {"Text5", "35"}, {"Text6", "50"}, {"Text25", "15"}}},
+        {F, "Faroven 35",  "Cooling",        modelEmpties() + ScreenEdits{{Ret, "26"}, {RetRh, "50"}, {Flow, "0"},     {Share, "0"}, {Out, "35"}, {OutRh, "50"}, {Dist, "15"}}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -412,31 +422,27 @@ TEST(ModelChoice, FillsTheDefaultsOfTheMode) {
 }
 
 TEST(ListChoices, RefrigerantEmptiesTheResultsModeEmptiesEverything) {
-    const ScreenEdits results =
-        emptied({"Text7", "Text8", "Text9", "Text10", "Text21", "Text22", "Text23", "Text24"});
+    using enum Result;
+    const ScreenEdits results = emptied({Capacity, AbsorbedPower, SupplyTemperature, SupplyHumidity,
+                                         OutdoorLimit, Cop, SoundPower, SoundPressure});
     for (const Series series : kAllSeries) {
         EXPECT_EQ(refrigerantChoiceEdits(series), results);
     }
     for (const Series series : {F, C, U}) {
-        EXPECT_EQ(modeChoiceEdits(series),
-                  emptied({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text25"}) +
-                      results + emptied({"Combo1"}));
+        EXPECT_EQ(modeChoiceEdits(series), emptied({Ret, RetRh, Flow, Share, Out, OutRh, Dist}) +
+                                               results + emptied({ModelText{}}));
     }
-    EXPECT_EQ(modeChoiceEdits(B), emptied({"Text1", "Text2", "Text3", "Text5", "Text6", "Text25"}) +
-                                      results + emptied({"Combo1"}));
+    EXPECT_EQ(modeChoiceEdits(B),
+              emptied({Ret, RetRh, Flow, Out, OutRh, Dist}) + results + emptied({ModelText{}}));
 }
 
-TEST(InputBoxes, NamesRoundTripAndBristaneLacksTheShare) {
-    for (const InputBox box : kInputBoxes) {
-        EXPECT_EQ(inputBoxFromName(inputBoxName(box)), box);
+TEST(Conditions, BristaneLacksTheShare) {
+    for (const Condition condition : kAllConditions) {
         for (const Series series : kAllSeries) {
-            EXPECT_EQ(hasInputBox(series, box),
-                      !(series == Series::Bristane && box == InputBox::Text4));
+            EXPECT_EQ(hasCondition(series, condition),
+                      !(series == Series::Bristane && condition == Condition::OutdoorShare));
         }
     }
-    EXPECT_EQ(inputBoxName(InputBox::Text25), "Text25");
-    EXPECT_FALSE(inputBoxFromName("Text7"));
-    EXPECT_FALSE(inputBoxFromName("text1"));
 }
 
 } // namespace

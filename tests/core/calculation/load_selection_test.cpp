@@ -90,7 +90,7 @@ TEST(LoadSelection, RanksTheSmallestSizeFirstThenTheSmallestMargin) {
         EXPECT_EQ(s.ranked[i].model, expected[i].model) << "rank " << i + 1;
         EXPECT_EQ(s.ranked[i].refrigerant, expected[i].refrigerant) << "rank " << i + 1;
     }
-    EXPECT_EQ(s.ranked[0].performance->shown.Text7, "61.3");
+    EXPECT_EQ(shownText(s.ranked[0].performance->shown, Result::Capacity, '.'), "61.3");
     EXPECT_EQ(roundedText(s.ranked[0].margin, 1, '.'), "2.2");
     EXPECT_EQ(roundedText(s.ranked[8].margin, 1, '.'), "0.4");
 
@@ -160,19 +160,11 @@ void expectFiguresOfTheSingleCalculation(const LoadSelectionRequest& request) {
             }
             ++compared;
             const UnitPerformance& p = *c.performance;
-            const SelectionResult& shown = single.result;
-            EXPECT_EQ(p.shown.Text7, shown.Text7) << c.model;
-            EXPECT_EQ(p.shown.Text8, shown.Text8) << c.model;
-            EXPECT_EQ(p.shown.Text22, shown.Text22) << c.model;
-            EXPECT_EQ(p.shown.Text9, shown.Text9) << c.model;
-            EXPECT_EQ(p.shown.Text10, shown.Text10) << c.model;
-            EXPECT_EQ(p.shown.Text21, shown.Text21) << c.model;
-            EXPECT_EQ(p.shown.Text23, shown.Text23) << c.model;
-            EXPECT_EQ(p.shown.Text24, shown.Text24) << c.model;
+            EXPECT_EQ(p.shown, single.shown) << c.model;
 
             const double compressors = a.Resa_compressori / a.Pompaggio;
             EXPECT_EQ(p.capacity, heats ? compressors + a.Assorbimento_comp : compressors);
-            EXPECT_EQ(roundedText(p.capacity, 1, request.decimalSeparator), shown.Text7);
+            EXPECT_EQ(roundHalfEven(p.capacity, 1), p.shown.capacity);
             EXPECT_EQ(p.absorbedPower, a.Assorbimento_comp);
             EXPECT_EQ(p.cop, p.capacity / a.Assorbimento_comp);
             EXPECT_EQ(p.supplyTemperature, a.T_uscita_pompata);
@@ -193,9 +185,9 @@ void expectFiguresOfTheSingleCalculation(const LoadSelectionRequest& request) {
 
 TEST(LoadSelection, EveryFigureIsTheModelsSingleCalculationInCooling) {
     LoadSelectionRequest r = cooling(60, ',');
-    r.conditions.outdoorShare = "20";
-    r.conditions.returnTemperature = "27,5";
-    r.conditions.distance = "10";
+    r.conditions.conditions[Condition::OutdoorShare] = "20";
+    r.conditions.conditions[Condition::ReturnTemperature] = "27,5";
+    r.conditions.conditions[Condition::Distance] = "10";
     r.series = Series::Faroven;
     r.requiredSensible = 40;
     expectFiguresOfTheSingleCalculation(r);
@@ -206,7 +198,7 @@ TEST(LoadSelection, EveryFigureIsTheModelsSingleCalculationInHeating) {
     // must not borrow them.
     for (const Series series : {Series::Faroven, Series::Corvalo}) {
         LoadSelectionRequest r = heating(80);
-        r.conditions.outdoorTemperature = "-5";
+        r.conditions.conditions[Condition::OutdoorTemperature] = "-5";
         r.series = series;
         r.refrigerant = Refrigerant::R407C;
         expectFiguresOfTheSingleCalculation(r);
@@ -215,19 +207,21 @@ TEST(LoadSelection, EveryFigureIsTheModelsSingleCalculationInHeating) {
 
 TEST(LoadSelection, TheModelsRequestIsWhatItsScreenHolds) {
     LoadSelectionRequest r = cooling(60, ',');
-    r.conditions.outdoorShare = "20";
+    r.conditions.conditions[Condition::OutdoorShare] = "20";
     const CalculationRequest faroven =
         calculationRequestFor(r, Series::Faroven, "Faroven 34", Refrigerant::R134a);
-    EXPECT_EQ(faroven.airFlow, "6500"); // the model choice's default
-    EXPECT_EQ(faroven.outdoorShare, "20");
+    EXPECT_EQ(faroven.conditions[Condition::AirFlow], "6500"); // the model choice's default
+    EXPECT_EQ(faroven.conditions[Condition::OutdoorShare], "20");
     EXPECT_EQ(faroven.refrigerant, "R134a");
     EXPECT_EQ(faroven.mode, "Raffreddamento");
     EXPECT_EQ(faroven.decimalSeparator, ',');
     // No share box on the Bristane screen.
     EXPECT_TRUE(calculationRequestFor(r, Series::Bristane, "Bristane 34", Refrigerant::R22)
-                    .outdoorShare.empty());
-    r.conditions.airFlow = "7000";
-    EXPECT_EQ(calculationRequestFor(r, Series::Ustrane, "Ustrane 34", Refrigerant::R22).airFlow,
+                    .conditions[Condition::OutdoorShare]
+                    .empty());
+    r.conditions.conditions[Condition::AirFlow] = "7000";
+    EXPECT_EQ(calculationRequestFor(r, Series::Ustrane, "Ustrane 34", Refrigerant::R22)
+                  .conditions[Condition::AirFlow],
               "7000");
 }
 
@@ -250,7 +244,7 @@ TEST(LoadSelection, FixedFlowSkipsModelsWhoseWindowExcludesIt) {
         LoadSelectionRequest r = cooling(1);
         r.series = Series::Faroven;
         r.refrigerant = Refrigerant::R407C;
-        r.conditions.airFlow = k.flow;
+        r.conditions.conditions[Condition::AirFlow] = k.flow;
         const LoadSelection s = selectByLoad(r);
         for (const auto& [model, skips] :
              {std::pair{"Faroven 34", k.skips34}, std::pair{"Faroven 40", k.skips40}}) {
@@ -271,7 +265,7 @@ TEST(LoadSelection, FixedFlowSkipsModelsWhoseWindowExcludesIt) {
     }
 
     LoadSelectionRequest r = cooling(1);
-    r.conditions.airFlow = "3899";
+    r.conditions.conditions[Condition::AirFlow] = "3899";
     const LoadSelection s = selectByLoad(r);
     const Candidate& skipped = *find(s.rejected, "Bristane 34", Refrigerant::R22);
     EXPECT_EQ(rejectionText(skipped, kItalian, ','),
@@ -297,8 +291,8 @@ TEST(LoadSelection, StopsOfTheRoutineAreListedWithItsMessage) {
     for (const Case& k : cases) {
         LoadSelectionRequest r = cooling(10);
         r.series = Series::Bristane;
-        r.conditions.returnTemperature = k.returnTemperature;
-        r.conditions.returnHumidity = k.returnHumidity;
+        r.conditions.conditions[Condition::ReturnTemperature] = k.returnTemperature;
+        r.conditions.conditions[Condition::ReturnHumidity] = k.returnHumidity;
         const LoadSelection s = selectByLoad(r);
         EXPECT_TRUE(s.ranked.empty());
         ASSERT_EQ(s.rejected.size(), 14u * 3u);
@@ -314,7 +308,7 @@ TEST(LoadSelection, OutdoorLimitLeavesOutTheModelsTheCalculationRefuses) {
     LoadSelectionRequest r = cooling(60);
     r.series = Series::Faroven;
     r.refrigerant = Refrigerant::R407C;
-    r.conditions.outdoorTemperature = "44";
+    r.conditions.conditions[Condition::OutdoorTemperature] = "44";
     const LoadSelection s = selectByLoad(r);
 
     auto limitOf = [&](const char* model) {
@@ -343,9 +337,9 @@ TEST(LoadSelection, NotConvergedIsItsOwnReason) {
     // the coil correlation turning towards its pole above their balance.
     LoadSelectionRequest r = cooling(1);
     r.series = Series::Faroven;
-    r.conditions.returnTemperature = "22";
-    r.conditions.returnHumidity = "70";
-    r.conditions.outdoorTemperature = "20";
+    r.conditions.conditions[Condition::ReturnTemperature] = "22";
+    r.conditions.conditions[Condition::ReturnHumidity] = "70";
+    r.conditions.conditions[Condition::OutdoorTemperature] = "20";
     const LoadSelection s = selectByLoad(r);
     int notConverged = 0;
     for (const Candidate& c : s.rejected) {
@@ -385,7 +379,7 @@ TEST(LoadSelection, SensibleRequirementIsJudgedOnItsOwn) {
 
 TEST(LoadSelection, BristaneIsLeftOutWhenOutdoorAirIsAsked) {
     LoadSelectionRequest r = cooling(1);
-    r.conditions.outdoorShare = "20";
+    r.conditions.conditions[Condition::OutdoorShare] = "20";
     const LoadSelection s = selectByLoad(r);
     for (const Candidate& c : s.rejected) {
         EXPECT_EQ(c.series, Series::Bristane);
@@ -396,7 +390,7 @@ TEST(LoadSelection, BristaneIsLeftOutWhenOutdoorAirIsAsked) {
 
     // Bristane alone needs no share at all.
     r.series = Series::Bristane;
-    r.conditions.outdoorShare.clear();
+    r.conditions.conditions[Condition::OutdoorShare].clear();
     EXPECT_EQ(selectByLoad(r).ranked.size(), 14u * 3u);
 }
 
@@ -427,14 +421,19 @@ TEST(LoadSelection, RefusesRequestsItCannotCalculate) {
          },
          "La resa sensibile si richiede solo in raffreddamento"},
         {"two separators",
-         [](LoadSelectionRequest& r) { r.conditions.returnTemperature = "26,,5"; },
+         [](LoadSelectionRequest& r) {
+             r.conditions.conditions[Condition::ReturnTemperature] = "26,,5";
+         },
          "Dato non valido: Temperatura aria ricircolo"},
-        {"empty share", [](LoadSelectionRequest& r) { r.conditions.outdoorShare.clear(); },
+        {"empty share",
+         [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::OutdoorShare].clear(); },
          "Dato non valido: Percentuale aria esterna"},
-        {"pasted flow", [](LoadSelectionRequest& r) { r.conditions.airFlow = "1 000"; },
+        {"pasted flow",
+         [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::AirFlow] = "1 000"; },
          "Dato non valido: Portata aria totale"},
         // The Calculate command's own refusal, once, and nothing is computed.
-        {"distance of 0", [](LoadSelectionRequest& r) { r.conditions.distance = "0"; },
+        {"distance of 0",
+         [](LoadSelectionRequest& r) { r.conditions.conditions[Condition::Distance] = "0"; },
          "Il campo \"Distanza dalla macchina\" deve contenere una distanza maggiore di 0 m: "
          "correggere il dato e ripetere il calcolo."},
     };
@@ -452,20 +451,28 @@ TEST(LoadSelection, RefusesRequestsItCannotCalculate) {
 
     r = cooling(60);
     r.languageCode = kEnglish;
-    r.conditions.returnHumidity = "x";
+    r.conditions.conditions[Condition::ReturnHumidity] = "x";
     EXPECT_EQ(selectByLoad(r).refusal->text, "Value not valid: Moisture inside the room");
 }
 
 // ---- the window's boxes --------------------------------------------------------
 
 TEST(LoadSelectionInputs, DefaultsAreThoseOfAModelChoiceWithoutTheFlow) {
+    using enum Condition;
     const SelectionConditions c = selectionDefaults("Cooling", ',');
-    EXPECT_EQ(std::tie(c.mode, c.returnTemperature, c.returnHumidity, c.airFlow, c.outdoorShare,
-                       c.outdoorTemperature, c.outdoorHumidity, c.distance),
-              std::make_tuple("Cooling", "26", "50", "", "0", "35", "50", "15"));
+    EXPECT_EQ(c.mode, "Cooling");
+    ConditionTexts cooling;
+    cooling[ReturnTemperature] = "26";
+    cooling[ReturnHumidity] = "50";
+    cooling[OutdoorShare] = "0";
+    cooling[OutdoorTemperature] = "35";
+    cooling[OutdoorHumidity] = "50";
+    cooling[Distance] = "15";
+    EXPECT_EQ(c.conditions, cooling) << "no air flow";
     const SelectionConditions h = selectionDefaults("Recirea", ',');
-    EXPECT_EQ(std::tie(h.returnTemperature, h.outdoorTemperature), std::make_tuple("20", "10"));
-    EXPECT_TRUE(selectionDefaults("Kühlung", ',').returnTemperature.empty());
+    EXPECT_EQ(std::tie(h.conditions[ReturnTemperature], h.conditions[OutdoorTemperature]),
+              std::make_tuple("20", "10"));
+    EXPECT_TRUE(selectionDefaults("Kühlung", ',').conditions[ReturnTemperature].empty());
 }
 
 TEST(LoadSelectionInputs, ConditionMustPassEveryScreenTheSelectionMayOpen) {
@@ -474,7 +481,7 @@ TEST(LoadSelectionInputs, ConditionMustPassEveryScreenTheSelectionMayOpen) {
     const Message temperatureWrong{MessageIcon::Error, "Temperatura aria non corretta"};
     const Message outdoorWrong{MessageIcon::Error, "Temperatura aria esterna non corretta"};
     struct Case {
-        InputBox box;
+        Condition box;
         const char* text;
         const char* mode;
         std::optional<Series> series;
@@ -483,31 +490,31 @@ TEST(LoadSelectionInputs, ConditionMustPassEveryScreenTheSelectionMayOpen) {
     };
     const Case cases[] = {
         // Faroven heating takes 5 to 22, the other screens 20 to 35 in any mode.
-        {InputBox::Text1, "18", "Riscaldamento", Series::Faroven, kAny, {}},
-        {InputBox::Text1,
+        {Condition::ReturnTemperature, "18", "Riscaldamento", Series::Faroven, kAny, {}},
+        {Condition::ReturnTemperature,
          "18",
          "Riscaldamento",
          kAll,
          kAny,
          {temperatureWrong, {MessageIcon::Information, "Inserire temperature: 22°C < T < 35°C"}}},
-        {InputBox::Text1, "21", "Riscaldamento", kAll, kAny, {}},
+        {Condition::ReturnTemperature, "21", "Riscaldamento", kAll, kAny, {}},
         // Faroven checks nothing under another language's mode word.
-        {InputBox::Text1, "50", "Cooling", Series::Faroven, kAny, {}},
-        {InputBox::Text1,
+        {Condition::ReturnTemperature, "50", "Cooling", Series::Faroven, kAny, {}},
+        {Condition::ReturnTemperature,
          "50",
          "Cooling",
          Series::Ustrane,
          kAny,
          {temperatureWrong, {MessageIcon::Information, "Inserire temperatura: 22°C < T < 35°C"}}},
         // R134a alone goes to 52 degC outdoors.
-        {InputBox::Text5, "48", "Raffreddamento", kAll, Refrigerant::R134a, {}},
-        {InputBox::Text5,
+        {Condition::OutdoorTemperature, "48", "Raffreddamento", kAll, Refrigerant::R134a, {}},
+        {Condition::OutdoorTemperature,
          "48",
          "Raffreddamento",
          kAll,
          kAny,
          {outdoorWrong, {MessageIcon::Information, "Inserire 20°C < T < 45°C"}}},
-        {InputBox::Text2,
+        {Condition::ReturnHumidity,
          "30",
          "Raffreddamento",
          Series::Corvalo,
@@ -515,9 +522,9 @@ TEST(LoadSelectionInputs, ConditionMustPassEveryScreenTheSelectionMayOpen) {
          {{MessageIcon::Error, "Percentuale umidità non corretta"},
           {MessageIcon::Information, " 40% < Percentuale umidità  < 70%"}}},
         // The flow is judged per model: any number, or nothing for the nominal flows.
-        {InputBox::Text3, "", "Raffreddamento", kAll, kAny, {}},
-        {InputBox::Text3, "99999", "Raffreddamento", kAll, kAny, {}},
-        {InputBox::Text3,
+        {Condition::AirFlow, "", "Raffreddamento", kAll, kAny, {}},
+        {Condition::AirFlow, "99999", "Raffreddamento", kAll, kAny, {}},
+        {Condition::AirFlow,
          "1,,2",
          "Raffreddamento",
          kAll,
@@ -525,14 +532,14 @@ TEST(LoadSelectionInputs, ConditionMustPassEveryScreenTheSelectionMayOpen) {
          {{MessageIcon::Error, "Valore non numerico"},
           {MessageIcon::Information, "Inserire un numero in m3/h"}}},
         // The Bristane screen has no share box to check.
-        {InputBox::Text4, "150", "Raffreddamento", Series::Bristane, kAny, {}},
+        {Condition::OutdoorShare, "150", "Raffreddamento", Series::Bristane, kAny, {}},
     };
     for (const Case& k : cases) {
         const LeaveVerdict v =
             conditionLeaveCheck(k.box, k.text, k.mode, k.series, k.refrigerant, ',');
-        EXPECT_EQ(v.accepted, k.refusal.empty()) << inputBoxName(k.box) << " " << k.text;
-        EXPECT_EQ(v.messages, k.refusal) << inputBoxName(k.box) << " " << k.text;
-        EXPECT_EQ(v.emptyBox, !k.refusal.empty()) << inputBoxName(k.box) << " " << k.text;
+        EXPECT_EQ(v.accepted, k.refusal.empty()) << conditionInfo(k.box).option << " " << k.text;
+        EXPECT_EQ(v.messages, k.refusal) << conditionInfo(k.box).option << " " << k.text;
+        EXPECT_EQ(v.emptyBox, !k.refusal.empty()) << conditionInfo(k.box).option << " " << k.text;
     }
 }
 

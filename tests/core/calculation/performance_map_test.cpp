@@ -1,5 +1,6 @@
 #include "core/calculation/performance_map.h"
 #include "core/calculation/performance_map_table.h"
+#include "core/calculation/point_fields.h"
 #include "reference_request.h"
 
 #include "core/common/number_text.h"
@@ -8,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ namespace {
 // The Bristane screen has no outdoor share.
 CalculationRequest onScreen(CalculationRequest q) {
     if (q.series == Series::Bristane) {
-        q.outdoorShare = "";
+        q.conditions[Condition::OutdoorShare] = "";
     }
     return q;
 }
@@ -40,25 +42,19 @@ ReportData earlierRecord() {
     ReportData r;
     r.Modello = "Ustrane 34";
     r.Opzione_riscaldamento = "btr";
-    r.Tin = 14;
+    r.hotWaterCoil.Tin = 14;
     return r;
 }
 
 // Every field the Calculate command hands out, the routine's doubles bit for
 // bit.
 testing::AssertionResult sameOutcome(const CalculationOutcome& a, const CalculationOutcome& b) {
-    const SelectionResult& x = a.result;
-    const SelectionResult& y = b.result;
-    const bool texts = x.Text7 == y.Text7 && x.Text8 == y.Text8 && x.Text22 == y.Text22 &&
-                       x.Text9 == y.Text9 && x.Text10 == y.Text10 && x.Text21 == y.Text21 &&
-                       x.Text23 == y.Text23 && x.Text24 == y.Text24;
     if (a.update != b.update || a.messages != b.messages || a.afterResults != b.afterResults ||
-        !texts) {
+        !(a.shown == b.shown)) {
         return testing::AssertionFailure()
-               << "boxes or messages differ: " << x.Text7 << " / " << y.Text7;
+               << "results or messages differ: " << a.shown.capacity << " / " << b.shown.capacity;
     }
-    if (a.Label7 != b.Label7 || a.Label33 != b.Label33 || a.Label44 != b.Label44 ||
-        a.report != b.report) {
+    if (a.captions != b.captions || a.report != b.report) {
         return testing::AssertionFailure() << "captions or ReportData differ";
     }
     const OperatingPoint& p = a.point;
@@ -68,10 +64,15 @@ testing::AssertionResult sameOutcome(const CalculationOutcome& a, const Calculat
         p.solvedBy != q.solvedBy || p.noBalance.reason != q.noBalance.reason) {
         return testing::AssertionFailure() << "iteration differs";
     }
-    // Every argument before the model text is a double. The model text is a
-    // view of the driver's own copy, gone once it returns: not compared.
-    if (std::memcmp(&p.args, &q.args, offsetof(HeatPumpBalanceArgs, Modello)) != 0) {
-        return testing::AssertionFailure() << "routine arguments differ";
+    // Bit for bit, every argument but the model text, which is a view of the
+    // driver's own copy, gone once it returns.
+    const auto same = [](double x, double y) {
+        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+    };
+    for (const PointField& field : kPointFields) {
+        if (!same(p.args.*field.value, q.args.*field.value)) {
+            return testing::AssertionFailure() << field.key << " differs";
+        }
     }
     return testing::AssertionSuccess();
 }
@@ -93,7 +94,7 @@ struct SweepCase {
     CalculationRequest request;
     MapVariable variable;
     std::vector<double> values;
-    std::string CalculationRequest::*box;
+    Condition box;
 };
 
 TEST(PerformanceMap, EveryPointIsTheCalculateCommandAtItsInputs) {
@@ -102,13 +103,13 @@ TEST(PerformanceMap, EveryPointIsTheCalculateCommandAtItsInputs) {
     CalculationRequest corvaloR22 = winter(Series::Corvalo, "Corvalo 78");
     corvaloR22.refrigerant = "R22";
     CalculationRequest fresh = summer(Series::Ustrane, "Ustrane 78");
-    fresh.outdoorShare = "100";
+    fresh.conditions[Condition::OutdoorShare] = "100";
     CalculationRequest english = summer();
     english.mode = "Cooling";
     english.languageCode = 1;
     english.decimalSeparator = '.';
-    const auto outdoor = &CalculationRequest::outdoorTemperature;
-    const auto flow = &CalculationRequest::airFlow;
+    const auto outdoor = Condition::OutdoorTemperature;
+    const auto flow = Condition::AirFlow;
     const SweepCase cases[] = {
         {"cooling R407C", summer(), MapVariable::OutdoorTemperature, range(20, 45, 1), outdoor},
         {"cooling R134a to its cap", r134a, MapVariable::OutdoorTemperature, range(20, 50, 1),
@@ -138,8 +139,7 @@ TEST(PerformanceMap, EveryPointIsTheCalculateCommandAtItsInputs) {
             EXPECT_EQ(point.value, c.values[i]);
             // The box holds what a user would type for the value.
             CalculationRequest typed = c.request;
-            typed.*c.box = std::to_string(static_cast<int>(c.values[i]));
-            EXPECT_EQ(point.request.*c.box, typed.*c.box);
+            typed.conditions[c.box] = std::to_string(static_cast<int>(c.values[i]));
             const CalculationOutcome alone = calcola(typed, record);
             EXPECT_TRUE(sameOutcome(point.outcome, alone));
             EXPECT_EQ(point.status, pointStatus(alone));
@@ -161,18 +161,18 @@ TEST(PerformanceMap, GapsCarryTheirReason) {
         std::vector<Gap> gaps;
     };
     CalculationRequest fresh = summer(Series::Ustrane, "Ustrane 78");
-    fresh.outdoorShare = "100";
+    fresh.conditions[Condition::OutdoorShare] = "100";
     // Hot outdoor air through a warm humid coil inlet: R134a would need to
     // evaporate above 20 degC.
     CalculationRequest aboveRange = summer();
     aboveRange.refrigerant = "R134a";
-    aboveRange.returnTemperature = "35";
-    aboveRange.returnHumidity = "70";
-    aboveRange.outdoorShare = "50";
-    aboveRange.outdoorHumidity = "70";
+    aboveRange.conditions[Condition::ReturnTemperature] = "35";
+    aboveRange.conditions[Condition::ReturnHumidity] = "70";
+    aboveRange.conditions[Condition::OutdoorShare] = "50";
+    aboveRange.conditions[Condition::OutdoorHumidity] = "70";
     const NoBalance above{NoBalanceReason::EvaporatingAboveRange, 0, 20};
     CalculationRequest noDistance = summer();
-    noDistance.distance = "0";
+    noDistance.conditions[Condition::Distance] = "0";
     const Message distanceRefused{
         MessageIcon::Error, "Il campo \"Distanza dalla macchina\" deve contenere una distanza "
                             "maggiore di 0 m: correggere il dato e ripetere il calcolo."};
@@ -282,10 +282,11 @@ TEST(PerformanceMap, CurvesRoundToTheScreensBoxes) {
                 if (!curve) {
                     continue;
                 }
-                const SelectionResult& r = point.outcome.result;
-                EXPECT_EQ(roundedText(curve->capacity, 1, ','), r.Text7) << q.mode << point.value;
-                EXPECT_EQ(roundedText(curve->cop, 1, ','), r.Text22) << q.mode << point.value;
-                const std::optional<ShownValues> shown = shownValues(point);
+                const PerResult<std::string> r = shownTexts(point.outcome.shown, ',');
+                EXPECT_EQ(roundedText(curve->capacity, 1, ','), r[Result::Capacity])
+                    << q.mode << point.value;
+                EXPECT_EQ(roundedText(curve->cop, 1, ','), r[Result::Cop]) << q.mode << point.value;
+                const std::optional<ShownResults> shown = shownValues(point);
                 EXPECT_EQ(shown->capacity, roundHalfEven(curve->capacity, 1));
             }
         }
@@ -385,14 +386,14 @@ TEST(PerformanceMap, LimitLineIsTheCalculateCommandsTmaxOrTmin) {
             ASSERT_TRUE(table.currentRow) << c.request.mode;
             EXPECT_EQ(
                 table.rows[*table.currentRow][static_cast<std::size_t>(MapColumn::OutdoorLimit)],
-                alone.result.Text21);
+                shownText(alone.shown, Result::OutdoorLimit, ','));
         }
     }
 }
 
 TEST(PerformanceMap, WithoutAResultAtTheScreensInputsThereIsNoLimitNorOperatingPoint) {
     CalculationRequest q = summer();
-    q.outdoorTemperature = "44"; // beyond T_max, but on the sweep
+    q.conditions[Condition::OutdoorTemperature] = "44"; // beyond T_max, but on the sweep
     const PerformanceMap map = made(computePerformanceMap(q, MapVariable::OutdoorTemperature));
     EXPECT_FALSE(map.current.hasResult());
     EXPECT_FALSE(map.outdoorLimit);
@@ -404,7 +405,7 @@ TEST(PerformanceMap, WithoutAResultAtTheScreensInputsThereIsNoLimitNorOperatingP
 
 TEST(PerformanceMap, AnOperatingPointOffTheSweepIsNotARow) {
     CalculationRequest q = summer();
-    q.outdoorTemperature = "35,5";
+    q.conditions[Condition::OutdoorTemperature] = "35,5";
     const PerformanceMap map = made(computePerformanceMap(q, MapVariable::OutdoorTemperature));
     ASSERT_TRUE(map.currentValue);
     EXPECT_EQ(*map.currentValue, 35.5);
@@ -498,7 +499,7 @@ TEST(PerformanceMapTable, ColumnsFollowTheModeAndTheLanguage) {
 
 TEST(PerformanceMapTable, RowsShowTheScreensTexts) {
     CalculationRequest q = summer(Series::Ustrane, "Ustrane 78");
-    q.outdoorShare = "100";
+    q.conditions[Condition::OutdoorShare] = "100";
     const PerformanceMap map = made(computePerformanceMap(q, MapVariable::OutdoorTemperature));
     const MapTable table = mapTable(map, 2);
     ASSERT_EQ(table.rows.size(), map.points.size());
@@ -506,11 +507,17 @@ TEST(PerformanceMapTable, RowsShowTheScreensTexts) {
     const std::vector<std::string> stopped{
         "20", "", "", "", "", "", "", "fermato: Temperatura aria di mandata troppo bassa"};
     EXPECT_EQ(table.rows[0], stopped);
-    const SelectionResult& r = map.current.result;
-    const std::vector<std::string> current{"35",    r.Text7,  r.Text8,  r.Text22,
-                                           r.Text9, r.Text10, r.Text21, ""};
+    const PerResult<std::string> r = shownTexts(map.current.shown, ',');
+    const std::vector<std::string> current{"35",
+                                           r[Result::Capacity],
+                                           r[Result::AbsorbedPower],
+                                           r[Result::Cop],
+                                           r[Result::SupplyTemperature],
+                                           r[Result::SupplyHumidity],
+                                           r[Result::OutdoorLimit],
+                                           ""};
     EXPECT_EQ(table.rows[15], current);
-    EXPECT_NE(r.Text7.find(','), std::string::npos) << "the locale's separator";
+    EXPECT_NE(r[Result::Capacity].find(','), std::string::npos) << "the locale's separator";
     // A point with a result keeps the routine's warning as its note.
     EXPECT_EQ(table.rows[2].back(), "ATTENZIONE!!! Temperatura aria mandata troppo bassa");
 }

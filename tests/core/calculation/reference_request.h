@@ -16,13 +16,14 @@ inline CalculationRequest coolingReference(char sep = ',', Series series = Serie
     q.model = std::move(model);
     q.refrigerant = "R407C";
     q.mode = "Raffreddamento";
-    q.returnTemperature = "26";
-    q.returnHumidity = "50";
-    q.airFlow = "15800";
-    q.outdoorShare = "20";
-    q.outdoorTemperature = "35";
-    q.outdoorHumidity = "50";
-    q.distance = "10";
+    using enum Condition;
+    q.conditions[ReturnTemperature] = "26";
+    q.conditions[ReturnHumidity] = "50";
+    q.conditions[AirFlow] = "15800";
+    q.conditions[OutdoorShare] = "20";
+    q.conditions[OutdoorTemperature] = "35";
+    q.conditions[OutdoorHumidity] = "50";
+    q.conditions[Distance] = "10";
     q.languageCode = 2;
     q.decimalSeparator = sep;
     return q;
@@ -34,9 +35,9 @@ inline CalculationRequest heatingReference(char sep = ',', Series series = Serie
                                            std::string model = "Faroven 78") {
     CalculationRequest q = coolingReference(sep, series, std::move(model));
     q.mode = "Riscaldamento";
-    q.returnTemperature = "20";
-    q.outdoorTemperature = "5";
-    q.outdoorHumidity = "80";
+    q.conditions[Condition::ReturnTemperature] = "20";
+    q.conditions[Condition::OutdoorTemperature] = "5";
+    q.conditions[Condition::OutdoorHumidity] = "80";
     return q;
 }
 
@@ -46,11 +47,12 @@ inline CalculationRequest corvaloHeatingReference(char sep = ',') {
     CalculationRequest q = coolingReference(sep, Series::Corvalo, "Corvalo 120");
     q.refrigerant = "R22";
     q.mode = "Riscaldamento";
-    q.returnTemperature = "20";
-    q.airFlow = "25000";
-    q.outdoorShare = "0";
-    q.outdoorTemperature = "0";
-    q.distance = "15";
+    using enum Condition;
+    q.conditions[ReturnTemperature] = "20";
+    q.conditions[AirFlow] = "25000";
+    q.conditions[OutdoorShare] = "0";
+    q.conditions[OutdoorTemperature] = "0";
+    q.conditions[Distance] = "15";
     return q;
 }
 

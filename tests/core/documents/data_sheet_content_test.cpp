@@ -1,5 +1,8 @@
 #include "core/documents/data_sheet_content.h"
 
+#include "core/accessories/burner.h"
+#include "core/accessories/hot_water_coil.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -369,7 +372,7 @@ TEST(DataSheetFill, BurnerLengthensTheUnitByItsSection) {
     for (const Case& c : cases) {
         ReportData r = coolingRecord();
         r.Opzione_riscaldamento = c.option;
-        r.Tipo_bruciatore = c.burner;
+        r.burner.Tipo_bruciatore = c.burner;
         EXPECT_EQ(dataSheetContent(r, context()).text("Lunghezza").text, c.length)
             << c.option << ' ' << c.burner;
     }
@@ -378,7 +381,7 @@ TEST(DataSheetFill, BurnerLengthensTheUnitByItsSection) {
 TEST(DataSheetFill, BurnerWithoutBurnerModelLeavesTheLength) {
     ReportData r = coolingRecord();
     r.Opzione_riscaldamento = "bruc";
-    r.Tipo_bruciatore = "";
+    r.burner.Tipo_bruciatore = "";
     EXPECT_EQ(dataSheetContent(r, context()).text("Lunghezza").text, "");
 
     DataSheetPage page = dataSheetContent(coolingRecord(), context());
@@ -391,28 +394,28 @@ TEST(DataSheetFill, BurnerWithoutBurnerModelLeavesTheLength) {
 ReportData burnerRecord(const char* fuel) {
     ReportData r = heatingRecord();
     r.Opzione_riscaldamento = "bruc";
-    r.Tipo_bruciatore = "BSD1";
-    r.gas_combustibile = fuel;
-    r.Tin = 20;
-    r.P_ter_min = 16;
-    r.P_ter_max = 52;
-    r.consumo_gas_min = 1.6f;
-    r.consumo_gas_max = 5.8f;
-    r.Tout_min = 24.7f;
-    r.Tout_max = 35.3f;
+    r.burner.Tipo_bruciatore = "BSD1";
+    r.burner.gas_combustibile = fuel;
+    r.burner.Tin = 20;
+    r.burner.P_ter_min = 16;
+    r.burner.P_ter_max = 52;
+    r.burner.consumo_gas_min = 1.6f;
+    r.burner.consumo_gas_max = 5.8f;
+    r.burner.Tout_min = 24.7f;
+    r.burner.Tout_max = 35.3f;
     return r;
 }
 
 ReportData coilRecord() {
     ReportData r = heatingRecord();
     r.Opzione_riscaldamento = "btr";
-    r.Tin = 20;
-    r.TinH2O = 70;
-    r.ToutH2O = 50;
-    r.Resa_batteria_acqua = 48.7f;
-    r.T_uscita_batteria = 34.3f;
-    r.Umidita_uscita_batteria = 21.6f;
-    r.Portata_acqua = 2.4f;
+    r.hotWaterCoil.Tin = 20;
+    r.hotWaterCoil.TinH2O = 70;
+    r.hotWaterCoil.ToutH2O = 50;
+    r.hotWaterCoil.Resa_batteria_acqua = 48.7f;
+    r.hotWaterCoil.T_uscita_batteria = 34.3f;
+    r.hotWaterCoil.Umidita_uscita_batteria = 21.6f;
+    r.hotWaterCoil.Portata_acqua = 2.4f;
     return r;
 }
 
@@ -443,8 +446,8 @@ TEST(DataSheetAccessoryRows, BurnerRowsByLanguageAndFuel) {
                           {"Label34", "Max outlet air-temperature gas burner"}});
 
     ReportData oil = burnerRecord("Gasolio");
-    oil.consumo_gas_min = 0;
-    oil.consumo_gas_max = 0;
+    oil.burner.consumo_gas_min = 0;
+    oil.burner.consumo_gas_max = 0;
     const DataSheetPage gasolio = dataSheetContent(oil, context(2));
     expectShown(gasolio, {{"Label30", "Consumo di gasolio min"},
                           {"Label32", "Consumo di gasolio max"},
@@ -457,7 +460,7 @@ TEST(DataSheetAccessoryRows, BurnerRowsByLanguageAndFuel) {
 TEST(DataSheetAccessoryRows, AnotherFuelTextLeavesTheConsumptionCaptions) {
     DataSheetPage page = dataSheetContent(burnerRecord("GPL"), context());
     ReportData r = burnerRecord("");
-    r.consumo_gas_min = 2;
+    r.burner.consumo_gas_min = 2;
     fillDataSheet(page, r, context());
     expectShown(page, {{"Label30", "Consumo di GPL min"}, {"Label35", "2  Nm3/h"}});
     expectShown(dataSheetContent(r, context()), {{"Label30", ""}, {"Label35", "2  Nm3/h"}});
@@ -511,11 +514,41 @@ TEST(DataSheetAccessoryRows, NoHeatingOptionLeavesAllSevenRows) {
     DataSheetPage page = dataSheetContent(burnerRecord("Metano"), context());
     ReportData none = burnerRecord("Metano");
     none.Opzione_riscaldamento = "";
-    none.Tin = 99;
+    none.burner.Tin = 99;
     fillDataSheet(page, none, context(1));
     expectShown(page, {{"Label41", "Temp.ingresso aria bruciatore"},
                        {"Label44", "20  °C"},
                        {"Label34", "Temp.uscita aria bruciatore max"}});
+}
+
+// The record has one inlet air temperature for both accessory windows: the
+// sheet shows the one the last save wrote, whichever section it prints.
+TEST(DataSheetAccessoryRows, InletTemperatureIsTheOneTheLastSaveWrote) {
+    const auto savedBurner = [](const ReportData& r, const char* tin) {
+        const BurnerBoxes boxes{"15800", tin, "35", "91", "3,5", "9,1", "26,6", "37,2"};
+        return *saveBurner(boxes, r, 2, ',').report;
+    };
+    const auto savedCoil = [](const ReportData& r, const char* tin) {
+        const HotWaterCoilBoxes boxes{"15800", tin,    "70",   "50", "50",
+                                      "48,7",  "34,3", "21,6", "2,4"};
+        return *saveHotWaterCoil(boxes, r, 2, ',').report;
+    };
+    const auto shown = [](ReportData r, const char* option, const char* control) {
+        r.Opzione_riscaldamento = option;
+        return dataSheetContent(r, context()).text(control).text;
+    };
+    const auto inletShown = [&](const ReportData& r, const char* option) {
+        return shown(r, option, "Label44");
+    };
+    const ReportData burnerThenCoil = savedCoil(savedBurner(heatingRecord(), "20"), "15");
+    EXPECT_EQ(inletShown(burnerThenCoil, "bruc"), "15  °C");
+    EXPECT_EQ(inletShown(burnerThenCoil, "btr"), "15  °C");
+    const ReportData coilThenBurner = savedBurner(burnerThenCoil, "25");
+    EXPECT_EQ(inletShown(coilThenBurner, "bruc"), "25  °C");
+    EXPECT_EQ(inletShown(coilThenBurner, "btr"), "25  °C");
+    // The other rows stay each window's own.
+    EXPECT_EQ(shown(coilThenBurner, "btr", "Label45"), "70  °C");
+    EXPECT_EQ(shown(coilThenBurner, "bruc", "Label45"), "35  kW");
 }
 
 TEST(DataSheetFill, SeriesInUseDecidesReturnFanAndSoundPower) {

@@ -4,6 +4,7 @@
 #include "core/documents/project.h"
 
 #include <string>
+#include <variant>
 
 // Small projects for the tests: units as screens would give them, computed
 // with the engine of the build.
@@ -23,7 +24,7 @@ inline ProjectUnit unitOf(const CalculationRequest& request, std::string tag,
     unit.refrigerant = request.refrigerant;
     unit.mode = request.mode;
     unit.heatingOption = std::move(heatingOption);
-    unit.conditions = *conditionsOf(request);
+    unit.conditions = std::get<DesignConditions>(readConditions(request));
     unit.results = unitResults(calculateUnit(unit));
     return unit;
 }
@@ -60,14 +61,14 @@ inline Project sampleProject() {
     bristane.series = Series::Bristane;
     bristane.model = "Bristane 34";
     bristane.refrigerant = "R134a";
-    bristane.airFlow = "6500";
-    bristane.outdoorShare = "";
-    bristane.returnTemperature = "26.5";
+    bristane.conditions[Condition::AirFlow] = "6500";
+    bristane.conditions[Condition::OutdoorShare] = "";
+    bristane.conditions[Condition::ReturnTemperature] = "26.5";
     p.units.push_back(unitOf(bristane, "RTU-3", "pompa"));
 
     CalculationRequest tooHot = farovenCooling();
     tooHot.refrigerant = "R134a";
-    tooHot.outdoorTemperature = "51";
+    tooHot.conditions[Condition::OutdoorTemperature] = "51";
     p.units.push_back(unitOf(tooHot, "Tetto ovest 1"));
     return p;
 }

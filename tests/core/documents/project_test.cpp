@@ -17,34 +17,21 @@ namespace {
 using samples::farovenCooling;
 using samples::unitOf;
 
-// The boxes as the screen writes them.
-std::vector<std::string> boxes(const SelectionResult& r) {
-    return {r.Text7, r.Text8, r.Text22, r.Text9, r.Text10, r.Text21, r.Text23, r.Text24};
-}
-
-std::vector<std::string> boxes(const ShownResults& shown, char sep) {
-    std::vector<std::string> texts;
-    for (const ShownField& field : kShownFields) {
-        texts.push_back(shortestText(shown.*field.value, sep));
-    }
-    return texts;
-}
-
 TEST(Project, UnitReopenedComputesWhatItsScreenShowed) {
     std::vector<CalculationRequest> screens;
     for (const char sep : {'.', ','}) {
         CalculationRequest cooling = farovenCooling(sep);
-        cooling.returnTemperature = sep == ',' ? "26,5" : "26.5";
+        cooling.conditions[Condition::ReturnTemperature] = sep == ',' ? "26,5" : "26.5";
         screens.push_back(cooling);
         CalculationRequest heating = test::corvaloHeatingReference(sep);
-        heating.outdoorShare = "20"; // outdoor air mixed in too
-        heating.distance = "10";
+        heating.conditions[Condition::OutdoorShare] = "20"; // outdoor air mixed in too
+        heating.conditions[Condition::Distance] = "10";
         screens.push_back(heating);
         CalculationRequest bristane = farovenCooling(sep);
         bristane.series = Series::Bristane;
         bristane.model = "Bristane 34";
-        bristane.outdoorShare.clear();
-        bristane.airFlow = "6500";
+        bristane.conditions[Condition::OutdoorShare].clear();
+        bristane.conditions[Condition::AirFlow] = "6500";
         screens.push_back(bristane);
     }
     for (const CalculationRequest& screen : screens) {
@@ -52,12 +39,12 @@ TEST(Project, UnitReopenedComputesWhatItsScreenShowed) {
         ASSERT_TRUE(shown.hasResult()) << screen.model;
         const ProjectUnit unit = unitOf(screen, "RTU-1");
         ASSERT_TRUE(unit.results.hasResult);
-        EXPECT_EQ(boxes(unit.results.shown, screen.decimalSeparator), boxes(shown.result))
+        EXPECT_EQ(unit.results.shown, shown.shown)
             << screen.model << " " << screen.decimalSeparator;
         // Typed back into a screen of either separator, the boxes come out the same.
         for (const char sep : {'.', ','}) {
             const CalculationOutcome again = calcola(unitRequest(unit, sep), ReportData{});
-            EXPECT_EQ(boxes(unit.results.shown, sep), boxes(again.result));
+            EXPECT_EQ(shownTexts(unit.results.shown, sep), shownTexts(again.shown, sep));
             EXPECT_EQ(again.report->T_ricircolo, shown.report->T_ricircolo);
         }
     }
@@ -65,15 +52,18 @@ TEST(Project, UnitReopenedComputesWhatItsScreenShowed) {
 
 TEST(Project, ConditionsOfARequestRefuseWhatIsNoNumber) {
     CalculationRequest request = farovenCooling(',');
-    request.airFlow = "15.800";
-    EXPECT_FALSE(conditionsOf(request));
-    request.airFlow = "15800";
-    request.outdoorShare = "";
-    EXPECT_FALSE(conditionsOf(request));
+    request.conditions[Condition::AirFlow] = "15.800";
+    using Read = std::variant<DesignConditions, Condition>;
+    EXPECT_EQ(readConditions(request), Read(Condition::AirFlow));
+    request.conditions[Condition::AirFlow] = "15800";
+    request.conditions[Condition::OutdoorShare] = "";
+    EXPECT_EQ(readConditions(request), Read(Condition::OutdoorShare));
     // The Bristane has no share to read.
     request.series = Series::Bristane;
-    ASSERT_TRUE(conditionsOf(request));
-    EXPECT_EQ(conditionsOf(request)->Percentuale_esterna, 0);
+    const Read read = readConditions(request);
+    ASSERT_TRUE(std::holds_alternative<DesignConditions>(read));
+    EXPECT_EQ(std::get<DesignConditions>(read).outdoorShare, 0);
+    EXPECT_EQ(std::get<DesignConditions>(read).airFlow, 15800);
 }
 
 TEST(Project, ReviewSaysWhichFiguresChanged) {
@@ -93,7 +83,7 @@ TEST(Project, ReviewSaysWhichFiguresChanged) {
 
     CalculationRequest tooHot = farovenCooling();
     tooHot.refrigerant = "R134a";
-    tooHot.outdoorTemperature = "51";
+    tooHot.conditions[Condition::OutdoorTemperature] = "51";
     const ProjectUnit noResult = unitOf(tooHot, "RTU-2");
     ASSERT_FALSE(noResult.results.hasResult);
     ASSERT_FALSE(noResult.results.messages.empty());
@@ -127,16 +117,16 @@ TEST(Project, UnitsWhoseConditionsTheScreenRefusesAreNotComputed) {
     const struct {
         const char* name;
         std::size_t unit;
-        double UnitConditions::*condition;
+        double DesignConditions::*condition;
         double value;
         const char* said; // the box's own message, in English
     } cases[] = {
-        {"return air too warm",     0, &UnitConditions::T_ricircolo,       50,    "Air temperature not correct / Enter temperature: 22°C < T < 35°C"},
-        {"air flow too high",       0, &UnitConditions::Portata_totale,    1e6,   "Air flow too high"},
-        {"outdoor beyond the table",0, &UnitConditions::T_aria_esterna,    46,    "Outdoor-air temperature not correct / Enter 20°C < T < 45°C"},
-        {"heating outdoor too low", 1, &UnitConditions::T_aria_esterna,    -6,    "Outdoor-air temperature not correct"},
-        {"humidity above 70 %",     2, &UnitConditions::Umidita_ricircolo, 70.5,  "Humidity percentage not correct"},
-        {"share above 100 %",       0, &UnitConditions::Percentuale_esterna, 101, "Air flow not correct"},
+        {"return air too warm",     0, &DesignConditions::returnTemperature, 50,    "Air temperature not correct / Enter temperature: 22°C < T < 35°C"},
+        {"air flow too high",       0, &DesignConditions::airFlow,           1e6,   "Air flow too high"},
+        {"outdoor beyond the table",0, &DesignConditions::outdoorTemperature, 46,    "Outdoor-air temperature not correct / Enter 20°C < T < 45°C"},
+        {"heating outdoor too low", 1, &DesignConditions::outdoorTemperature, -6,    "Outdoor-air temperature not correct"},
+        {"humidity above 70 %",     2, &DesignConditions::returnHumidity, 70.5,  "Humidity percentage not correct"},
+        {"share above 100 %",       0, &DesignConditions::outdoorShare, 101, "Air flow not correct"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -209,16 +199,16 @@ TEST(Project, DataSheetRecordCarriesTheClientAndTheAccessory) {
     ASSERT_TRUE(burner);
     EXPECT_EQ(burner->Cliente, "Rossi");
     EXPECT_EQ(burner->Opzione_riscaldamento, "bruc");
-    EXPECT_EQ(burner->Tipo_bruciatore, "BSD2");
-    EXPECT_EQ(burner->Tout_max, 37.2f);
+    EXPECT_EQ(burner->burner.Tipo_bruciatore, "BSD2");
+    EXPECT_EQ(burner->burner.Tout_max, 37.2f);
     EXPECT_EQ(burner->Modello, "Faroven 78");
     EXPECT_EQ(burner->Percentuale_esterna, 20.0f);
 
     const auto coil = unitReport(project.units[1], "");
     ASSERT_TRUE(coil);
     EXPECT_EQ(coil->Opzione_riscaldamento, "btr");
-    EXPECT_EQ(coil->Resa_batteria_acqua, 63.4f);
-    EXPECT_EQ(coil->Tipo_bruciatore, "");
+    EXPECT_EQ(coil->hotWaterCoil.Resa_batteria_acqua, 63.4f);
+    EXPECT_EQ(coil->burner.Tipo_bruciatore, "");
 
     EXPECT_FALSE(unitReport(project.units[3], "Rossi"));
     EXPECT_EQ(unitSeriesMarks(project.units[1]), (std::array<bool, 4>{false, true, false, false}));
@@ -251,12 +241,12 @@ TEST(ProjectSchedule, RowsShowTheBoxesInTheUsersLanguageAndSeparator) {
     const auto cell = [](const ScheduleRow& row, ScheduleColumn column) {
         return row[static_cast<std::size_t>(column)];
     };
-    const CalculationOutcome rtu1 = calcola(farovenCooling(','), ReportData{});
     EXPECT_EQ(cell(italian[0], ScheduleColumn::Tag), "RTU-1");
     EXPECT_EQ(cell(italian[0], ScheduleColumn::Quantity), "2");
-    EXPECT_EQ(cell(italian[0], ScheduleColumn::Capacity), rtu1.result.Text7);
-    EXPECT_EQ(cell(italian[0], ScheduleColumn::Cop), rtu1.result.Text22);
-    EXPECT_EQ(cell(italian[0], ScheduleColumn::SoundPressure), rtu1.result.Text24);
+    // As the unit's screen shows them.
+    EXPECT_EQ(cell(italian[0], ScheduleColumn::Capacity), "81,2");
+    EXPECT_EQ(cell(italian[0], ScheduleColumn::Cop), "3,5");
+    EXPECT_EQ(cell(italian[0], ScheduleColumn::SoundPressure), "60,6");
     EXPECT_EQ(cell(italian[0], ScheduleColumn::Mode), "Raffreddamento");
     EXPECT_EQ(cell(italian[0], ScheduleColumn::State), "");
     // The heating unit was saved with the English word; the schedule speaks Italian.
