@@ -284,9 +284,9 @@ std::variant<SelectionInput, CalculationOutcome> readRequest(const CalculationRe
                           request.refrigerant,
                           request.mode,
                           std::get<DesignConditions>(conditions),
-                          request.compressors,
                           request.languageCode,
-                          request.decimalSeparator};
+                          request.decimalSeparator,
+                          request.compressors};
 }
 
 CalculationOutcome calcola(const CalculationRequest& request, const ReportData& current) {

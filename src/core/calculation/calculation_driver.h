@@ -29,11 +29,11 @@ struct CalculationRequest {
     std::string refrigerant;   // the refrigerant list
     std::string mode;          // the mode list
     ConditionTexts conditions; // the boxes; the Bristane has no outdoor share
+    int languageCode = 0;
+    char decimalSeparator = ','; // of the locale in use
     // In cooling, the first this many of the unit's compressors run; the
     // screens run every one.
     std::optional<int> compressors;
-    int languageCode = 0;
-    char decimalSeparator = ','; // of the locale in use
 };
 
 // One calculation once its boxes are read: the numbers the Calculate command
@@ -44,9 +44,9 @@ struct SelectionInput {
     std::string Refrigerante;
     std::string Tipo_calcolo;
     DesignConditions conditions; // the outdoor share is 0 on the Bristane
-    std::optional<int> compressors; // as the request's
     int languageCode = 0;
     char decimalSeparator = ','; // of the numbers in its messages and captions
+    std::optional<int> compressors; // as the request's
 };
 
 // Which result boxes the run leaves as they are.
