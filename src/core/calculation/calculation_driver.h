@@ -45,7 +45,7 @@ struct SelectionInput {
     std::string Tipo_calcolo;
     DesignConditions conditions; // the outdoor share is 0 on the Bristane
     int languageCode = 0;
-    char decimalSeparator = ','; // of the numbers in its messages and captions
+    char decimalSeparator = ',';    // of the numbers in its messages and captions
     std::optional<int> compressors; // as the request's
 };
 
