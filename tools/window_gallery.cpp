@@ -7,6 +7,7 @@
 #include "ui/accessories/hot_water_coil_window.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/load_selection_window.h"
+#include "ui/calculation/part_load_window.h"
 #include "ui/calculation/performance_map_window.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/calculation/psychrometric_chart_view.h"
@@ -254,6 +255,40 @@ void savePerformanceMaps(const Options& options, MessagePresenter& messages,
     QLocale::setDefault(before);
 }
 
+// The part-load window of a two-compressor unit in Italian and of a
+// four-compressor unit in English, each also as its PDF page.
+void savePartLoadWindows(const Options& options, MessagePresenter& messages,
+                         ScreenNavigator& navigator) {
+    const QLocale before;
+    struct Case {
+        const char* name;
+        const char* model;
+        int languageCode;
+    };
+    for (const Case c : {Case{"part_load_faroven78_it", "Faroven 78", 2},
+                         Case{"part_load_faroven137_en", "Faroven 137", 1}}) {
+        QLocale::setDefault(c.languageCode == 1 ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                : QLocale(QLocale::Italian, QLocale::Italy));
+        ProgramState state;
+        state.LanguageCode = c.languageCode;
+        CalculationScreen screen(Series::Faroven, state, messages, navigator);
+        auto* model = screen.findChild<QComboBox*>("Combo1");
+        model->setCurrentIndex(model->findText(c.model));
+        emit model->activated(model->currentIndex());
+        screen.calculate();
+        if (PartLoadWindow* window = screen.openPartLoad()) {
+            save(window, options, c.name);
+            if (options.only.isEmpty() || options.only == c.name) {
+                const QString pdf = options.folder + "/" + c.name + ".pdf";
+                writePdf(window->page(), pdf);
+                std::printf("%s\n", pdf.toUtf8().constData());
+            }
+            delete window;
+        }
+    }
+    QLocale::setDefault(before);
+}
+
 // The psychrometric chart of Faroven 78 with 20 % outdoor air, in cooling
 // with the supply's values shown and in heat-pump heating, in Italian and in
 // English; each also as its PNG picture and PDF page.
@@ -443,6 +478,7 @@ int main(int argc, char** argv) {
     }
     saveDataSheetExamples(options, messages);
     savePerformanceMaps(options, messages, navigator);
+    savePartLoadWindows(options, messages, navigator);
     savePsychrometricCharts(options, messages, navigator);
     saveLoadSelections(options, messages);
     saveProjectWindows(options, messages);

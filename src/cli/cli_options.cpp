@@ -32,6 +32,8 @@ constexpr FieldHelp kFieldHelp[] = {
     {"outdoor-temp",  "T",    "outdoor-air temperature, degC"},
     {"outdoor-rh",    "RH",   "outdoor-air relative humidity, %"},
     {"distance",      "D",    "listening distance, m"},
+    {"compressors",   "K",    "cooling with the first K of the unit's compressors in slot order "
+                              "(default: every one fitted, as the screens run)"},
 };
 // clang-format on
 

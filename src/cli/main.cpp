@@ -7,6 +7,7 @@
 #include "cli/outcome_output.h"
 #include "cli/point_request.h"
 #include "cli/project_command.h"
+#include "cli/rating_command.h"
 #include "cli/select_command.h"
 #include "cli/suggestions.h"
 #include "core/common/regular_file.h"
@@ -273,6 +274,8 @@ int main(int argc, char** argv) {
     addSelectCommand(app, select);
     ProjectCommand project;
     addProjectCommand(app, project);
+    RatingCommand rating;
+    addRatingCommand(app, rating);
 
     if (argc < 2) {
         std::fputs(app.help().c_str(), stderr);
@@ -294,6 +297,9 @@ int main(int argc, char** argv) {
     }
     if (chosen.front()->get_name() == "map") {
         return runMapCommand(map);
+    }
+    if (chosen.front()->get_name() == "rating") {
+        return runRatingCommand(rating);
     }
     if (chosen.front() == project.schedule) {
         return runProjectCommand(project);

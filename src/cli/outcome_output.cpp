@@ -136,6 +136,9 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
                  MessageLanguage language) {
     Json object = Json::object();
     object["status"] = statusName(outcome);
+    if (request.compressors) {
+        object["compressors"] = *request.compressors; // every one fitted when not given
+    }
     object["solvedBy"] = solvedByJson(outcome.point);
     object["reason"] = noBalanceReasonJson(outcome.point);
     object["messages"] = messagesJson(outcome.allMessages(), language);
@@ -168,7 +171,11 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
     std::string out;
     const ConditionTexts& c = request.conditions;
     using enum Condition;
-    out += request.model + "  " + request.refrigerant + "  " + request.mode + "\n";
+    out += request.model + "  " + request.refrigerant + "  " + request.mode;
+    if (request.compressors) {
+        out += "  " + commandWords("running_compressors", {std::to_string(*request.compressors)});
+    }
+    out += "\n";
     out += "  " +
            commandWords("return_air_conditions",
                         {c[ReturnTemperature], c[ReturnHumidity], c[AirFlow] + " m3/h",

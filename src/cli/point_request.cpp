@@ -6,6 +6,7 @@
 #include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
+#include "core/thermo/unit_compressors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -242,6 +243,36 @@ std::string numberProblem(std::string_view text, char separator) {
     return {};
 }
 
+namespace {
+
+// A whole number from 1 to the compressors the unit carries, in cooling.
+std::variant<int, RequestError>
+compressorsOf(std::string_view text, const CalculationRequest& request, Refrigerant refrigerant) {
+    auto refuse = [&](const std::string& why) {
+        return RequestError{"compressors", quoted(text) + ": " + why};
+    };
+    if (classifyMode(request.mode) != ModeClass::Cooling) {
+        return refuse(std::string(commandWords("compressors_cooling_only")));
+    }
+    ModelRecord record;
+    lookupModel(request.model, refrigerant, record);
+    const int fitted = fittedCompressorCount(record);
+    const std::string range =
+        commandWords("compressors_range", {std::to_string(fitted), request.model});
+    const std::string_view digits = trimmed(text);
+    if (digits.empty() || digits.size() > 2 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return refuse(range);
+    }
+    const int count = std::stoi(std::string(digits));
+    if (count < 1 || count > fitted) {
+        return refuse(range);
+    }
+    return count;
+}
+
+} // namespace
+
 std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& fields,
                                                             const PointReading& reading) {
     const auto model = modelOf(fields);
@@ -316,6 +347,13 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
             return refuse(joined(verdict.messages, reading.language));
         }
         box = std::string(text);
+    }
+    if (const std::string_view text = given(fields, "compressors"); !text.empty()) {
+        const std::variant<int, RequestError> count = compressorsOf(text, request, *refrigerant);
+        if (const auto* bad = std::get_if<RequestError>(&count)) {
+            return *bad;
+        }
+        request.compressors = std::get<int>(count);
     }
     return request;
 }

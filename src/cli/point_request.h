@@ -16,17 +16,18 @@ namespace rooftop::cli {
 
 // The fields of one calculation as the user names them on the command line
 // (with "--") and in batch headers, in the order the help lists them: the
-// unit's, then the conditions'.
-constexpr std::array<std::string_view, 5 + kConditionCount> pointOptions() {
-    std::array<std::string_view, 5 + kConditionCount> names{"series", "model", "size", "mode",
+// unit's, the conditions', then the compressors that run.
+constexpr std::array<std::string_view, 6 + kConditionCount> pointOptions() {
+    std::array<std::string_view, 6 + kConditionCount> names{"series", "model", "size", "mode",
                                                             "refrigerant"};
     for (std::size_t i = 0; i < kConditionCount; ++i) {
         names[5 + i] = kConditions[i].option;
     }
+    names[5 + kConditionCount] = "compressors";
     return names;
 }
 
-inline constexpr std::array<std::string_view, 5 + kConditionCount> kPointOptions = pointOptions();
+inline constexpr std::array<std::string_view, 6 + kConditionCount> kPointOptions = pointOptions();
 
 // Field name to the text given; a missing or empty field takes the value a
 // model choice fills in on the screen.

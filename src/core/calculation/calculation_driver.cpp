@@ -111,7 +111,9 @@ void runBalance(ModeClass mode, Refrigerant refrigerant, const SelectionInput& i
     fillBalanceInputs(input.conditions, input.Modello, args);
     const BalanceOutcome balance =
         mode == ModeClass::Cooling
-            ? runCoolingBalance(coolingConstants(refrigerant), args)
+            ? runCoolingBalance(coolingConstants(refrigerant), args,
+                                input.compressors ? RunningCompressors::first(*input.compressors)
+                                                  : RunningCompressors::all())
             : runHeatPumpBalance(heatPumpConstants(refrigerant, input.series == Series::Faroven),
                                  args);
     // The model text lives in this run's input; the point outlives it.
@@ -283,7 +285,8 @@ std::variant<SelectionInput, CalculationOutcome> readRequest(const CalculationRe
                           request.mode,
                           std::get<DesignConditions>(conditions),
                           request.languageCode,
-                          request.decimalSeparator};
+                          request.decimalSeparator,
+                          request.compressors};
 }
 
 CalculationOutcome calcola(const CalculationRequest& request, const ReportData& current) {

@@ -31,6 +31,9 @@ struct CalculationRequest {
     ConditionTexts conditions; // the boxes; the Bristane has no outdoor share
     int languageCode = 0;
     char decimalSeparator = ','; // of the locale in use
+    // In cooling, the first this many of the unit's compressors run; the
+    // screens run every one.
+    std::optional<int> compressors;
 };
 
 // One calculation once its boxes are read: the numbers the Calculate command
@@ -42,7 +45,8 @@ struct SelectionInput {
     std::string Tipo_calcolo;
     DesignConditions conditions; // the outdoor share is 0 on the Bristane
     int languageCode = 0;
-    char decimalSeparator = ','; // of the numbers in its messages and captions
+    char decimalSeparator = ',';    // of the numbers in its messages and captions
+    std::optional<int> compressors; // as the request's
 };
 
 // Which result boxes the run leaves as they are.

@@ -157,7 +157,8 @@ bool evaluate(const LoadSelectionRequest& request, const DesignConditions& held,
                                request.conditions.mode,
                                conditions,
                                request.languageCode,
-                               request.decimalSeparator};
+                               request.decimalSeparator,
+                               std::nullopt};
     const CalculationOutcome outcome = calcola(input, ReportData{});
     c.messages = outcome.allMessages();
     c.solvedBy = outcome.point.solvedBy;

@@ -42,6 +42,7 @@ inline constexpr MessageText kMessageTexts[] = {
     {"humidity_too_low",        MessageIcon::Error, "Umidità troppo bassa contattare azienda", "Humidity too low, contact the manufacturer"},
     {"coil_inlet_too_cold",     MessageIcon::Error, "Temperatura aria di mandata troppo bassa", "Supply air temperature too low"},
     {"supply_air_cold",         MessageIcon::Warning, "ATTENZIONE!!! Temperatura aria mandata troppo bassa", "WARNING!!! Supply air temperature too low"},
+    {"compressors_not_fitted",  MessageIcon::Error, "Numero di compressori in funzione non valido (%1): il modello ne monta %2.", "Number of running compressors not valid (%1): the unit carries %2."},
     {"compressor_not_in_archive", MessageIcon::None, "Il modello di compressore %1 non è presente in archivio (P0compr)", "The compressor model %1 is not in the archive (P0compr)"},
 
     // The operating point: found by the fallback solve, or none and why. The

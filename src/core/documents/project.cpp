@@ -89,7 +89,8 @@ namespace {
 // The unit's calculation, with the screen's own messages whatever the
 // language; files write numbers with '.'.
 SelectionInput unitInput(const ProjectUnit& unit) {
-    return {unit.series, unit.model, unit.refrigerant, unit.mode, unit.conditions, 0, kPlain};
+    return {unit.series,     unit.model, unit.refrigerant, unit.mode,
+            unit.conditions, 0,          kPlain,           std::nullopt};
 }
 
 // The record a unit's calculation starts from: what it keeps of its own.

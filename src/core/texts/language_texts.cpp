@@ -171,6 +171,7 @@ constexpr MenuRow kMenus[] = {
     {"mnuSchema_flusso",    kCaption, "&Schema di flusso",            "Flow chart",              "Schema flux"},
     {"mnuMappa",            kCaption, {}, {}, {}, OwnTextKey("performance_map_menu")},
     {"mnuPsicrometrico",    kCaption, {}, {}, {}, OwnTextKey("psychrometric_chart_menu")},
+    {"mnuStagionali",       kCaption, {}, {}, {}, OwnTextKey("part_load_menu")},
     {"mnuAggiungiProgetto", kCaption, {}, {}, {}, OwnTextKey("add_to_project")},
     {"mnuIndietro",         kCaption, "Indietro",                     "Back",                    "Inurmã"},
     {"mnuUscita",           kCaption, "&Uscita",                      "Exit",                    "Esire"},

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace rooftop {
 
@@ -127,10 +128,19 @@ NoBalanceReason solveDirectly(const CoolingUnit& unit, CoolingBalanceArgs& args,
 
 } // namespace
 
-BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& args) {
+BalanceOutcome runCoolingBalance(const CoolingConstants& k, CoolingBalanceArgs& args,
+                                 RunningCompressors running) {
     BalanceOutcome outcome;
     ModelRecord record;
     if (!balance::prepare(args, k.refrigerant, record, outcome)) {
+        return outcome;
+    }
+    // Fewer compressors: the same coil and condenser with the rest stopped.
+    if (!keepRunningCompressors(record, running)) {
+        outcome.status = BalanceStatus::Stopped;
+        outcome.messages.push_back(
+            makeMessage("compressors_not_fitted", {std::to_string(running.count),
+                                                   std::to_string(fittedCompressorCount(record))}));
         return outcome;
     }
     const double flowRatio = args.Portata_totale / record.nominalAirFlow;

@@ -3,6 +3,7 @@
 #include "core/data/model_catalogue.h"
 #include "core/thermo/balance_args.h"
 #include "core/thermo/balance_outcome.h"
+#include "core/thermo/unit_compressors.h"
 
 namespace rooftop {
 
@@ -18,9 +19,12 @@ struct CoolingConstants {
 
 const CoolingConstants& coolingConstants(Refrigerant refrigerant);
 
-// Finds the cooling operating point of args.Modello. Writes the outputs of
-// `args` in place; a stop or a failed iteration leaves Resa_compressori at 0.
-BalanceOutcome runCoolingBalance(const CoolingConstants& constants, CoolingBalanceArgs& args);
+// Finds the cooling operating point of args.Modello with `running` of its
+// compressors. Writes the outputs of `args` in place; a stop or a failed
+// iteration leaves Resa_compressori at 0. More compressors than the unit has
+// stop the routine after the catalogue values, with a message.
+BalanceOutcome runCoolingBalance(const CoolingConstants& constants, CoolingBalanceArgs& args,
+                                 RunningCompressors running = RunningCompressors::all());
 
 inline BalanceOutcome convergenza_totale(CoolingBalanceArgs& args) {
     return runCoolingBalance(coolingConstants(Refrigerant::R407C), args);

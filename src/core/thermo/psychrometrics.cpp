@@ -38,6 +38,15 @@ double relativeHumidity(double t, double x) {
     return x * kPressureForHumidity / (saturationPressure(t) * (x + kMolarMassRatio)) * 100;
 }
 
+double relativeHumidityFromWetBulb(double t, double wetBulb) {
+    // ASHRAE Handbook - Fundamentals (2017), ch. 1, eq. (33), SI: heats in
+    // kJ/kg, temperatures in degC, over water (wet bulb at or above freezing).
+    const double saturated = humidityRatio(wetBulb, 100);
+    const double x = ((2501 - 2.326 * wetBulb) * saturated - 1.006 * (t - wetBulb)) /
+                     (2501 + 1.86 * t - 4.186 * wetBulb);
+    return relativeHumidity(t, x);
+}
+
 double supplyRelativeHumidity(double t, double x) {
     const double rh = relativeHumidity(t, x);
     return rh > kSupplyHumidityCeiling ? kSupplyHumidityNearSaturation : rh;

@@ -16,6 +16,13 @@ double humidityRatio(double t, double rh);
 // humidityRatio does not return its input. May exceed 100.
 double relativeHumidity(double t, double x);
 
+// Relative humidity, %, of air at dry bulb `t` with the thermodynamic wet bulb
+// `wetBulb` (at or above 0 degC). The program's own relations carry no wet
+// bulb: the saturation ratio at the wet bulb is humidityRatio (wetBulb, 100),
+// the air's ratio follows from it by ASHRAE Handbook - Fundamentals (2017),
+// chapter 1, eq. (33), and turns back into a humidity with relativeHumidity.
+double relativeHumidityFromWetBulb(double t, double wetBulb);
+
 // relativeHumidity, but anything above 99.8 reads as 99.82.
 double supplyRelativeHumidity(double t, double x);
 

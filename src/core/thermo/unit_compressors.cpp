@@ -4,8 +4,40 @@
 #include "core/data/compressor_power.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace rooftop {
+
+namespace {
+
+std::array<double*, 4> fittedFlags(ModelRecord& record) {
+    return {&record.compressor1Fitted, &record.compressor2Fitted, &record.compressor3Fitted,
+            &record.compressor4Fitted};
+}
+
+} // namespace
+
+int fittedCompressorCount(const ModelRecord& record) {
+    const double flags[] = {record.compressor1Fitted, record.compressor2Fitted,
+                            record.compressor3Fitted, record.compressor4Fitted};
+    return static_cast<int>(std::count(std::begin(flags), std::end(flags), 1.0));
+}
+
+bool keepRunningCompressors(ModelRecord& record, RunningCompressors running) {
+    if (running.isAll()) {
+        return true;
+    }
+    if (running.count < 1 || running.count > fittedCompressorCount(record)) {
+        return false;
+    }
+    int kept = 0;
+    for (double* fitted : fittedFlags(record)) {
+        if (*fitted == 1 && ++kept > running.count) {
+            *fitted = 0;
+        }
+    }
+    return true;
+}
 
 UnitCompressors::UnitCompressors(const ModelRecord& record) {
     const std::array<std::string_view, 4> codes{record.compressor1Code, record.compressor2Code,

@@ -10,6 +10,26 @@
 
 namespace rooftop {
 
+// How many compressors a unit runs: every fitted one, or the first `count`
+// fitted slots in slot order, so that a unit with two pairs steps through its
+// first pair before its second.
+struct RunningCompressors {
+    bool every = true;
+    int count = 0; // without `every`
+
+    static constexpr RunningCompressors all() { return {}; }
+    static constexpr RunningCompressors first(int count) { return {false, count}; }
+    bool isAll() const { return every; }
+};
+
+// The fitted slots of a record: 2 or 4 in the catalogue.
+int fittedCompressorCount(const ModelRecord& record);
+
+// Leaves fitted only the first `running.count` fitted slots of `record`.
+// False, with `record` unchanged, when the unit has fewer or the count is
+// below 1; every fitted compressor is the record as it stands.
+bool keepRunningCompressors(ModelRecord& record, RunningCompressors running);
+
 // The four compressor slots of one unit, resolved once so that the balance
 // loops evaluate the formulas without further lookups. Slots are summed in
 // slot order: ((1 + 2) + 3) + 4.

@@ -4,6 +4,7 @@
 #include "core/data/model_catalogue.h"
 #include "core/texts/language_texts.h"
 #include "ui/calculation/input_box_guard.h"
+#include "ui/calculation/part_load_window.h"
 #include "ui/calculation/performance_map_window.h"
 #include "ui/calculation/psychrometric_chart_window.h"
 #include "ui/calculation/screen_boxes.h"
@@ -272,6 +273,7 @@ void CalculationScreen::buildMenus() {
             ustraneOrBristane ? QKeySequence("Ctrl+O") : QKeySequence());
     addItem(options, "mnuMappa");
     addItem(options, "mnuPsicrometrico");
+    addItem(options, "mnuStagionali")->setEnabled(false);
     addItem(options, "mnuAggiungiProgetto")->setEnabled(false);
     addItem(options, "mnuIndietro", faroven ? QKeySequence("Ctrl+S") : QKeySequence());
     QMenu* exit = addMenu("mnuUscita");
@@ -299,11 +301,13 @@ void CalculationScreen::connectHandlers() {
     onMenu("mnuSchema_flusso", [this] { navigator_.showFlowScheme(this, series_); });
     onMenu("mnuMappa", [this] { openPerformanceMap(); });
     onMenu("mnuPsicrometrico", [this] { openPsychrometricChart(); });
+    onMenu("mnuStagionali", [this] { openPartLoad(); });
     onMenu("mnuAggiungiProgetto", [this] { navigator_.addToProject(this); });
-    // A unit is added with the result it shows.
+    // A unit is added, and rated, with the result it shows.
     connect(box(resultBox(Result::Capacity).box), &QLineEdit::textChanged, this,
             [this](const QString& capacity) {
                 actions_["mnuAggiungiProgetto"]->setEnabled(!capacity.isEmpty());
+                actions_["mnuStagionali"]->setEnabled(!capacity.isEmpty());
             });
     // mnuFilePrintSetup does nothing.
 
@@ -591,6 +595,17 @@ PerformanceMapWindow* CalculationScreen::openPerformanceMap() {
     }
     auto* window =
         new PerformanceMapWindow(request(), state_.report, state_.LanguageCode, messages_, this);
+    centreOnWindow(window, this);
+    window->show();
+    return window;
+}
+
+PartLoadWindow* CalculationScreen::openPartLoad() {
+    if (const auto refusal = dataSheetRefusal(shownCapacity())) {
+        messages_.show(*refusal, this);
+        return nullptr;
+    }
+    auto* window = new PartLoadWindow(request(), state_.LanguageCode, messages_, this);
     centreOnWindow(window, this);
     window->show();
     return window;

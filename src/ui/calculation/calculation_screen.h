@@ -28,6 +28,7 @@ class MessagePresenter;
 class ScreenNavigator;
 class InputBoxGuard;
 class PerformanceMapWindow;
+class PartLoadWindow;
 class PsychrometricChartWindow;
 
 // The working window of one series: inputs, the Calculate command and the
@@ -52,6 +53,10 @@ class CalculationScreen : public QMainWindow {
     // calculation of this screen; one window per screen. Refused like the map
     // without a result.
     PsychrometricChartWindow* openPsychrometricChart();
+
+    // A new part-load window of the unit and conditions shown, when they show a
+    // result (the menu item is enabled only then).
+    PartLoadWindow* openPartLoad();
 
     // Picks the mode, refrigerant and model of `entry` in the lists and types
     // its conditions into the boxes, each through the handler a user's action

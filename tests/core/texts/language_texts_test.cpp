@@ -148,6 +148,7 @@ TEST(CalculationScreen, ItalianDesignDiffersOnFaroven) {
         EXPECT_EQ(menuOf(texts, "mnuFileExit"), "Es&ci");
         EXPECT_EQ(menuOf(texts, "mnuMappa"), "&Mappa prestazioni");
         EXPECT_EQ(menuOf(texts, "mnuPsicrometrico"), "&Diagramma psicrometrico");
+        EXPECT_EQ(menuOf(texts, "mnuStagionali"), "Carico parziale e prestazioni stagionali");
         EXPECT_EQ(menuOf(texts, "mnuAggiungiProgetto"), "Aggiungi al progetto");
         EXPECT_EQ(menuOf(texts, "Command2"), "Ritorna pagina opzioni");
     }
@@ -265,6 +266,7 @@ TEST(CalculationScreen, MenusAndTooltipsSpanishUsesEnglishButCorvaloPrintsInItal
         // The items of the program's own windows: English but in Italian.
         {"mnuMappa",            caption, "Performance map",         "Performance map"},
         {"mnuPsicrometrico",    caption, "Psychrometric chart",     "Psychrometric chart"},
+        {"mnuStagionali",       caption, "Part load and seasonal ratings", "Part load and seasonal ratings"},
         {"mnuAggiungiProgetto", caption, "Add to project",          "Add to project"},
         {"mnuIndietro",         caption, "Back",                    "Inurmã"},
         {"mnuUscita",           caption, "Exit",                    "Esire"},

@@ -124,6 +124,86 @@ TEST(BalanceReference, CoolingMatchesThePlainIterationBitForBit) {
     }
 }
 
+// Every output the routine writes, to the last bit.
+void expectSameOutputs(const CoolingBalanceArgs& a, const CoolingBalanceArgs& b) {
+    const double CoolingBalanceArgs::*outputs[] = {
+        &CoolingBalanceArgs::Potenza_max,
+        &CoolingBalanceArgs::Corrente_max,
+        &CoolingBalanceArgs::Corrente_spunto,
+        &CoolingBalanceArgs::Lunghezza,
+        &CoolingBalanceArgs::Larghezza,
+        &CoolingBalanceArgs::Altezza,
+        &CoolingBalanceArgs::Peso,
+        &CoolingBalanceArgs::Potenza_sonora,
+        &CoolingBalanceArgs::Potenza_sonora1,
+        &CoolingBalanceArgs::Prezzo,
+        &CoolingBalanceArgs::T_uscita_pompata,
+        &CoolingBalanceArgs::Pompaggio,
+        &CoolingBalanceArgs::Beta,
+        &CoolingBalanceArgs::Resa_sensibile,
+        &CoolingBalanceArgs::e,
+        &CoolingBalanceArgs::c,
+        &CoolingBalanceArgs::T_ingresso,
+        &CoolingBalanceArgs::Umidita_ingresso,
+        &CoolingBalanceArgs::Resa_compressori,
+        &CoolingBalanceArgs::Assorbimento_comp,
+        &CoolingBalanceArgs::T_uscita,
+        &CoolingBalanceArgs::Resa_batteria,
+        &CoolingBalanceArgs::Resa_condensante,
+        &CoolingBalanceArgs::errore_totale,
+        &CoolingBalanceArgs::Pressione_sonora,
+    };
+    for (const auto field : outputs) {
+        EXPECT_EQ(a.*field, b.*field);
+    }
+}
+
+// With fewer compressors the loops are held to the same plain iteration on the
+// unit without the stopped ones; with every compressor named, the result is the
+// routine's own without a count, to the last bit and with the same outcome.
+TEST(BalanceReference, RunningCompressorsMatchThePlainIterationBitForBit) {
+    for (Refrigerant refrigerant : kRefrigerants) {
+        const CoolingConstants& k = coolingConstants(refrigerant);
+        int converged = 0;
+        for (const Draw& d : draws(false, refrigerant, 300, 17 + int(refrigerant))) {
+            ModelRecord record;
+            lookupModel(d.model, refrigerant, record);
+            const int fitted = fittedCompressorCount(record);
+            ASSERT_TRUE(fitted == 2 || fitted == 4) << d.model;
+            auto every = argsFor<CoolingBalanceArgs>(d);
+            const BalanceOutcome everyOutcome = runCoolingBalance(k, every);
+            for (int count = 1; count <= fitted; ++count) {
+                SCOPED_TRACE(d.model + " with " + std::to_string(count));
+                const RunningCompressors running = RunningCompressors::first(count);
+                auto args = argsFor<CoolingBalanceArgs>(d);
+                const BalanceOutcome outcome = runCoolingBalance(k, args, running);
+                if (count == fitted) {
+                    expectSameOutputs(args, every);
+                    EXPECT_EQ(outcome.status, everyOutcome.status);
+                    EXPECT_EQ(outcome.solvedBy, everyOutcome.solvedBy);
+                    EXPECT_EQ(outcome.noBalance.reason, everyOutcome.noBalance.reason);
+                    EXPECT_EQ(outcome.messages, everyOutcome.messages);
+                    EXPECT_EQ(outcome.outerPasses, everyOutcome.outerPasses);
+                }
+                if (outcome.status == BalanceStatus::Stopped) {
+                    continue;
+                }
+                const Plain plain = plainCooling(k, argsFor<CoolingBalanceArgs>(d), running);
+                if (plain.finished) {
+                    ++converged;
+                    ASSERT_EQ(outcome.status, BalanceStatus::Converged);
+                    EXPECT_EQ(outcome.solvedBy, SolvedBy::Iteration);
+                    expectSame(args, plain, d);
+                } else {
+                    EXPECT_FALSE(outcome.status == BalanceStatus::Converged &&
+                                 outcome.solvedBy == SolvedBy::Iteration);
+                }
+            }
+        }
+        EXPECT_GT(converged, 100) << refrigerantText(refrigerant);
+    }
+}
+
 TEST(BalanceReference, HeatPumpMatchesThePlainIterationBitForBit) {
     int notConverged = 0;
     for (Refrigerant refrigerant : kRefrigerants) {

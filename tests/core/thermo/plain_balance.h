@@ -25,9 +25,13 @@ struct Plain {
     double e = 0, c = 0, capacity = 0, power = 0, coil = 0, condenser = 0, error = 0;
 };
 
-inline Plain plainCooling(const CoolingConstants& k, const CoolingBalanceArgs& in) {
+inline Plain plainCooling(const CoolingConstants& k, const CoolingBalanceArgs& in,
+                          RunningCompressors running = RunningCompressors::all()) {
     ModelRecord record;
     lookupModel(in.Modello, k.refrigerant, record);
+    if (!keepRunningCompressors(record, running)) {
+        return {};
+    }
     const UnitCompressors compressors(record);
     const MixedAir mixed =
         mixAirStreams(in.Portata_totale, in.Percentuale_esterna, in.T_ricircolo,

@@ -117,6 +117,31 @@ TEST(MixAirStreams, ShareSelectsBetweenTheStreams) {
     EXPECT_EQ(none.relativeHumidity, 50.0);
 }
 
+TEST(RelativeHumidityFromWetBulb, RatingConditionsAndSaturation) {
+    struct Case {
+        double dryBulb, wetBulb;
+        double handWorked; // the program's own relations with eq. (33), by hand
+        double ashrae;     // the handbook's own relations at 101.325 kPa
+    };
+    const Case cases[] = {
+        {26.7, 19.4, 50.6864, 50.66}, // 80/67 degF
+        {27.0, 19.0, 46.9580, 46.94},
+        {35.0, 24.0, 40.3030, 40.28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dryBulb);
+        const double rh = relativeHumidityFromWetBulb(c.dryBulb, c.wetBulb);
+        EXPECT_NEAR(rh, c.handWorked, 1e-4);
+        // Goff-Gratch and the program's pressures sit a little off the handbook.
+        EXPECT_NEAR(rh, c.ashrae, 0.2);
+    }
+    // A wet bulb at the dry bulb is saturated air, as the program forms it.
+    for (const double t : {5.0, 20.0, 26.7}) {
+        EXPECT_DOUBLE_EQ(relativeHumidityFromWetBulb(t, t),
+                         relativeHumidity(t, humidityRatio(t, 100)));
+    }
+}
+
 TEST(HumidityRatioAfterCoil, RemovesTheCondensedWater) {
     EXPECT_EQ(humidityRatioAfterCoil(0.0111347, 0, 15800), 0.0111347);
     // 10 kW latent on 1000 m3/h: 36000 / (1000 * 1.2 * 2490) kg/kg.

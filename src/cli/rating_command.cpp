@@ -1,0 +1,69 @@
+#include "cli/rating_command.h"
+
+#include "cli/cli_options.h"
+#include "cli/command_words.h"
+#include "cli/rating_output.h"
+#include "core/calculation/rating_table.h"
+#include "core/calculation/unit_ratings.h"
+#include "core/data/model_catalogue.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace rooftop::cli {
+
+namespace {
+
+constexpr const char* kCommand = "rooftop-calc rating";
+
+} // namespace
+
+CLI::App* addRatingCommand(CLI::App& app, RatingCommand& command) {
+    CLI::App* rating = app.add_subcommand(
+        "rating", "A unit's capacity steps and its part-load ratings: the IEER of AHRI 340/360 "
+                  "and the part-load points of EN 14825 for air-to-air units.");
+    rating->add_option("--model", command.model, "the model, as \"Faroven 78\"")
+        ->required()
+        ->check(aValue());
+    rating->add_option("--refrigerant", command.refrigerant, "R407C (default), R22 or R134a")
+        ->check(aValue())
+        ->check(CLI::IsMember({"R407C", "R22", "R134a"}));
+    auto* json = rating->add_flag("--json", command.json, "one JSON object instead of the tables");
+    rating
+        ->add_flag("--csv", command.csv,
+                   "the tables as CSV (';' between fields with a comma "
+                   "locale)")
+        ->excludes(json);
+    addReadingOptions(*rating, command.reading, false);
+    rating->footer("The cooling balance with one compressor, two, ... up to every one fitted, at "
+                   "each standard's indoor air, no outdoor air and the nominal air flow. These "
+                   "are the program's own calculation from its model of the unit, not certified "
+                   "figures. The seasonal SEERon is not computed: the reference cooling season's "
+                   "bin hours are not in the program.\n"
+                   "Exit status: 0 with the IEER, 1 without (a step the points need has no "
+                   "operating point; the tables say which and why), 2 for bad usage.");
+    return rating;
+}
+
+int runRatingCommand(const RatingCommand& command) {
+    const std::optional<Refrigerant> refrigerant = refrigerantFromText(command.refrigerant);
+    const std::optional<UnitRatings> ratings =
+        refrigerant ? rateUnit(command.model, *refrigerant) : std::nullopt;
+    if (!ratings) {
+        std::string sizes;
+        for (const int size : kSizes) {
+            sizes += (sizes.empty() ? "" : " ") + std::to_string(size);
+        }
+        return usageError(kCommand,
+                          commandWords("unknown_model", {"\"" + command.model + "\"", sizes}));
+    }
+    const char separator = command.reading.separator;
+    const MessageLanguage language = command.reading.language;
+    const std::string text = command.json  ? ratingJson(*ratings, language)
+                             : command.csv ? ratingCsv(*ratings, language, separator)
+                                           : ratingText(*ratings, language, separator);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return ratings->ahri.value ? 0 : 1;
+}
+
+} // namespace rooftop::cli

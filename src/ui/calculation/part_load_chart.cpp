@@ -1,0 +1,81 @@
+#include "ui/calculation/part_load_view.h"
+
+#include <QPen>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <array>
+
+namespace rooftop {
+
+namespace {
+
+// One colour per step, the same for its capacity and its EER.
+const std::array<QColor, 4> kStepColours{QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
+                                         QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd)};
+
+} // namespace
+
+QChart* buildPartLoadChart(const PartLoadView& view) {
+    auto* chart = new QChart();
+    chart->setTitle(qtText(view.texts.chartTitle));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* x = new QValueAxis(chart);
+    x->setTitleText(qtText(view.texts.outdoorTemperature));
+    x->setLabelFormat("%.0f");
+    x->setTickCount(6); // every 5 K from 20 degC
+    auto* capacityAxis = new QValueAxis(chart);
+    capacityAxis->setTitleText(qtText(view.texts.chartCapacity));
+    capacityAxis->setLabelFormat("%.0f");
+    auto* eerAxis = new QValueAxis(chart);
+    eerAxis->setTitleText(qtText(view.texts.chartEer));
+    eerAxis->setLabelFormat("%.1f");
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(capacityAxis, Qt::AlignLeft);
+    chart->addAxis(eerAxis, Qt::AlignRight);
+
+    const PartLoadPage& page = view.page;
+    const int fitted = page.steps.fitted;
+    double capacityMax = 0;
+    double eerMax = 0;
+    for (int k = 1; k <= fitted; ++k) {
+        auto* capacity = new QLineSeries(chart);
+        auto* eer = new QLineSeries(chart);
+        const QColor colour = kStepColours[static_cast<std::size_t>(k - 1) % kStepColours.size()];
+        // Short: eight of them share the legend's line.
+        capacity->setName(QStringLiteral("%1 compr. kW").arg(k));
+        eer->setName(QStringLiteral("%1 compr. EER").arg(k));
+        capacity->setPen(QPen(colour, 2));
+        eer->setPen(QPen(colour, 2, Qt::DashLine));
+        for (std::size_t i = 0; i < page.sweep.size(); ++i) {
+            const std::vector<CapacityStep>& steps = page.sweep[i].steps;
+            if (static_cast<int>(steps.size()) < k || !steps[k - 1].hasResult()) {
+                continue;
+            }
+            const StepPerformance& p = *steps[k - 1].performance;
+            capacity->append(page.outdoorTemperatures[i], p.capacity);
+            eer->append(page.outdoorTemperatures[i], p.eer);
+            capacityMax = std::max(capacityMax, p.capacity);
+            eerMax = std::max(eerMax, p.eer);
+        }
+        for (QLineSeries* series : {capacity, eer}) {
+            chart->addSeries(series);
+            series->attachAxis(x);
+        }
+        capacity->attachAxis(capacityAxis);
+        eer->attachAxis(eerAxis);
+    }
+    if (!page.outdoorTemperatures.empty()) {
+        x->setRange(page.outdoorTemperatures.front(), page.outdoorTemperatures.back());
+    }
+    capacityAxis->setRange(0, capacityMax > 0 ? capacityMax * 1.1 : 1);
+    eerAxis->setRange(0, eerMax > 0 ? eerMax * 1.1 : 1);
+    capacityAxis->applyNiceNumbers();
+    eerAxis->applyNiceNumbers();
+    return chart;
+}
+
+} // namespace rooftop
