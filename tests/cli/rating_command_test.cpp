@@ -112,7 +112,7 @@ TEST(RooftopCalcRating, CsvAndTablesCarryTheNoticeAndTheLocale) {
     const CalcRun table = runCalc("rating --model 'Faroven 78' --language en");
     ASSERT_EQ(table.status, 0) << table.out;
     EXPECT_NE(table.out.find("not certified figures"), std::string::npos);
-    EXPECT_NE(table.out.find("IEER 6.5 W/W, 22.17 Btu/(W·h)"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("IEER 6.50 W/W, 22.17 Btu/(W·h)"), std::string::npos) << table.out;
 }
 
 TEST(RooftopCalcRating, Refusals) {

@@ -100,12 +100,16 @@ class PartLoadWindowTest : public QObject {
         QCOMPARE(steps->horizontalHeaderItem(1)->text(), QString("Resa (kW)"));
         QCOMPARE(cell(w, "TabellaGradini", 0, 0), QString("1"));
         QCOMPARE(cell(w, "TabellaGradini", 1, 0), QString("2"));
-        // Both compressors at the screen's conditions: the screen's own boxes.
-        QCOMPARE(cell(w, "TabellaGradini", 1, 1), f.text("Text7"));
-        QCOMPARE(cell(w, "TabellaGradini", 1, 2), f.text("Text8"));
-        QCOMPARE(cell(w, "TabellaGradini", 1, 5), QString("100"));
-        // One compressor: less capacity, a better EER.
+        // Both compressors at the screen's conditions: the screen's own figures,
+        // with the column's places.
         const QLocale italian;
+        QCOMPARE(italian.toDouble(cell(w, "TabellaGradini", 1, 1)),
+                 italian.toDouble(f.text("Text7")));
+        QCOMPARE(italian.toDouble(cell(w, "TabellaGradini", 1, 2)),
+                 italian.toDouble(f.text("Text8")));
+        QCOMPARE(cell(w, "TabellaGradini", 1, 2), QString("23,0"));
+        QCOMPARE(cell(w, "TabellaGradini", 1, 5), QString("100,0"));
+        // One compressor: less capacity, a better EER.
         QVERIFY(italian.toDouble(cell(w, "TabellaGradini", 0, 1)) <
                 italian.toDouble(f.text("Text7")));
         QVERIFY(italian.toDouble(cell(w, "TabellaGradini", 0, 3)) >
@@ -118,7 +122,7 @@ class PartLoadWindowTest : public QObject {
         QCOMPARE(cell(w, "TabellaIEER", 1, 4), QString("1-2"));
         QCOMPARE(cell(w, "TabellaIEER", 3, 4), QString("1"));
         QCOMPARE(w->findChild<QLabel*>("ValoreIEER")->text(),
-                 QString("IEER 6,5 W/W, 22,17 Btu/(W·h)"));
+                 QString("IEER 6,50 W/W, 22,17 Btu/(W·h)"));
         QCOMPARE(table(w, "TabellaEN14825")->rowCount(), 4);
         QCOMPARE(cell(w, "TabellaEN14825", 1, 2), QString("73,7"));
         QVERIFY(w->findChild<QLabel*>("NotaSEERon")->text().startsWith("SEERon non calcolato"));
@@ -179,8 +183,8 @@ class PartLoadWindowTest : public QObject {
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString csv = QString::fromUtf8(file.readAll());
         QVERIFY(csv.contains("non sono dati certificati"));
-        QVERIFY(csv.contains("2;" + f.text("Text7") + ";" + f.text("Text8") + ";"));
-        QVERIFY(csv.contains("IEER 6,5 W/W"));
+        QVERIFY(csv.contains("2;" + f.text("Text7") + ";23,0;"));
+        QVERIFY(csv.contains("IEER 6,50 W/W"));
 
         pdf.pdfPath = dir.filePath("ratings.pdf");
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaPdf"), Qt::LeftButton);

@@ -35,7 +35,7 @@ std::string filled(std::string_view text, std::initializer_list<std::string> arg
 }
 
 std::string percent(double fraction, char separator) {
-    return roundedText(100 * fraction, kShareDecimals, separator);
+    return fixedText(100 * fraction, kShareDecimals, separator);
 }
 
 std::string matchNote(const LoadRating& rating, const RatingTexts& t) {
@@ -77,10 +77,10 @@ RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, cha
             continue;
         }
         const StepPerformance& p = *step.performance;
-        row[1] = roundedText(p.capacity, kPowerDecimals, separator);
-        row[2] = roundedText(p.absorbedPower, kPowerDecimals, separator);
-        row[3] = roundedText(p.eer, kEerDecimals, separator);
-        row[4] = roundedText(btuPerWattHour(p.eer), kEerDecimals, separator);
+        row[1] = fixedText(p.capacity, kPowerDecimals, separator);
+        row[2] = fixedText(p.absorbedPower, kPowerDecimals, separator);
+        row[3] = fixedText(p.eer, kEerDecimals, separator);
+        row[4] = fixedText(btuPerWattHour(p.eer), kEerDecimals, separator);
         if (step.capacityFraction) {
             row[5] = percent(*step.capacityFraction, separator);
         }
@@ -100,7 +100,7 @@ RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, 
     for (const RatedPoint& point : rating.points) {
         std::vector<std::string>& row = table.rows.emplace_back(table.header.size());
         row[0] = std::string(point.point.name);
-        row[1] = shortestText(point.point.outdoorTemperature, separator);
+        row[1] = fixedText(point.point.outdoorTemperature, 1, separator);
         row[2] = percent(point.point.loadFraction, separator);
         if (!point.rating) {
             const std::optional<Message> problem =
@@ -109,14 +109,14 @@ RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, 
             continue;
         }
         const LoadRating& r = *point.rating;
-        row[3] = roundedText(r.load, kPowerDecimals, separator);
+        row[3] = fixedText(r.load, kPowerDecimals, separator);
         row[4] = stepsUsedText(r);
         if (r.loadFactor) {
-            row[5] = roundedText(*r.loadFactor, kFactorDecimals, separator);
-            row[6] = roundedText(*r.degradation, kFactorDecimals, separator);
+            row[5] = fixedText(*r.loadFactor, kFactorDecimals, separator);
+            row[6] = fixedText(*r.degradation, kFactorDecimals, separator);
         }
-        row[7] = roundedText(r.eer, kEerDecimals, separator);
-        row[8] = roundedText(btuPerWattHour(r.eer), kEerDecimals, separator);
+        row[7] = fixedText(r.eer, kEerDecimals, separator);
+        row[8] = fixedText(btuPerWattHour(r.eer), kEerDecimals, separator);
         row[9] = matchNote(r, t);
     }
     return table;
@@ -136,8 +136,8 @@ std::string ieerLine(const StandardRating& rating, MessageLanguage language, cha
     if (!rating.value) {
         return std::string(t.ieer) + ": " + std::string(t.noOperatingPoint);
     }
-    return std::string(t.ieer) + " " + roundedText(*rating.value, kEerDecimals, separator) +
-           " W/W, " + roundedText(btuPerWattHour(*rating.value), kEerDecimals, separator) +
+    return std::string(t.ieer) + " " + fixedText(*rating.value, kEerDecimals, separator) +
+           " W/W, " + fixedText(btuPerWattHour(*rating.value), kEerDecimals, separator) +
            " Btu/(W·h)";
 }
 
