@@ -73,7 +73,7 @@ Json unitJson(const ProjectUnit& unit, const UnitReview& review, MessageLanguage
     const ScheduleRow row = scheduleRow(unit, review.state, languageCode, '.');
     for (const ScheduleColumn column :
          {ScheduleColumn::SensibleCapacity, ScheduleColumn::MaxAbsorbedPower,
-          ScheduleColumn::Weight, ScheduleColumn::ListPrice}) {
+          ScheduleColumn::Weight, ScheduleColumn::ListPrice, ScheduleColumn::Ieer}) {
         const std::string& text = row[static_cast<std::size_t>(column)];
         object[std::string(scheduleColumnInfo(column).key)] =
             text.empty() ? Json(nullptr) : Json(*parseNumber(text, '.'));
@@ -129,6 +129,7 @@ std::string scheduleTable(const Project& project, const std::vector<UnitReview>&
                                                std::to_string(machineCount(project))}) +
            "\n";
     out += scheduleTotalsText(totals, kCommandWordsCode, separator) + "\n";
+    out += std::string(scheduleIeerNote(kCommandWordsCode)) + "\n";
     return out;
 }
 

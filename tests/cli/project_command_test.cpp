@@ -149,7 +149,8 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
                              "soundPressureDistance",
                              "maxAbsorbedPower",
                              "weight",
-                             "listPrice"};
+                             "listPrice",
+                             "ieer"};
     EXPECT_EQ(rows[0].fields, header);
     const DirectRun single =
         test::runCalcDirect({"--model", "Corvalo 120", "--mode", "heating", "--refrigerant", "R22",

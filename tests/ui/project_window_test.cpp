@@ -303,6 +303,14 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(f.messages.take(), Messages{});
         QCOMPARE(test::pdfText(pdf, pages).count("Diagramma psicrometrico"), 2);
         QCOMPARE(pages, 5);
+
+        // And its ratings after the chart.
+        child<QCheckBox>(f.projectWindow(), "PrestazioniNelPdf")->setChecked(true);
+        f.files.paths.push_back(pdf);
+        QTest::mouseClick(child<QPushButton>(f.projectWindow(), "EsportaPdf"), Qt::LeftButton);
+        QCOMPARE(f.messages.take(), Messages{});
+        QCOMPARE(test::pdfText(pdf, pages).count("Carico parziale e prestazioni stagionali"), 2);
+        QCOMPARE(pages, 7);
         QCOMPARE(f.unscripted(), 0);
     }
 
@@ -738,6 +746,8 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(child<QPushButton>(f.projectWindow(), "RimuoviUnita")->text(), QString("Remove"));
         QCOMPARE(child<QCheckBox>(f.projectWindow(), "DiagrammiNelPdf")->text(),
                  QString("With psychrometric charts"));
+        QCOMPARE(child<QCheckBox>(f.projectWindow(), "PrestazioniNelPdf")->text(),
+                 QString("With part-load ratings"));
         QStringList headers;
         for (int column = 0; column < f.table()->columnCount(); ++column) {
             headers << f.table()->horizontalHeaderItem(column)->text();

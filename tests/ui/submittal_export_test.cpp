@@ -175,6 +175,39 @@ class SubmittalExportTest : public QObject {
         QVERIFY(!text.contains("Psychrometric chart - Corvalo 120"));
     }
 
+    void ratingsFollowEachSheetAndChartOnRequest() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("submittal.pdf");
+        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts", "--ratings", "--language",
+                             "en"})
+                     .status,
+                 0);
+        int pages = 0;
+        const QString text = rooftop::test::pdfText(pdf, pages);
+        QCOMPARE(pages, 7);
+        const auto at = [&text](const char* words, int from = 0) {
+            return text.indexOf(QString::fromUtf8(words), from);
+        };
+        // Sheet, chart, ratings; then the next unit's.
+        const int chart = at("Psychrometric chart - Faroven 78");
+        const int ratings = at("Part load and seasonal ratings", chart);
+        QVERIFY(chart > 0 && ratings > chart);
+        QVERIFY(ratings < at("Page 5 of 7"));
+        QVERIFY(at("calculated by the program from its own model", ratings) > ratings);
+        QVERIFY(at("IEER 6.50 W/W", ratings) > ratings);
+        QVERIFY(at("Part load and seasonal ratings", at("Psychrometric chart - Corvalo 120")) > 0);
+        // The schedule's IEER column says what it is.
+        QVERIFY(at("IEER: calculated by the program") < at("Page 2 of 7"));
+
+        // Ratings alone: each after its sheet, a unit without result has none.
+        QCOMPARE(runRooftop({"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf,
+                             "--ratings"})
+                     .status,
+                 1);
+        QCOMPARE(rooftop::test::pdfText(pdf, pages).count("Carico parziale e prestazioni"), 1);
+        QCOMPARE(pages, 3);
+    }
+
     // Tags as long as a project keeps them: with hyphens, with no break at all,
     // of words.
     void longTagsWrapWholeInTheirColumnAtAReadableSize() {

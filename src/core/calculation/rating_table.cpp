@@ -122,6 +122,13 @@ RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, 
     return table;
 }
 
+std::string stepConditionsLine(const CoolingBalanceArgs& a, char separator) {
+    auto n = [&](double v) { return shortestText(v, separator); };
+    return n(a.T_ricircolo) + " °C, " + roundedText(a.Umidita_ricircolo, 1, separator) + " %, " +
+           n(a.Portata_totale) + " m3/h, " + n(a.Percentuale_esterna) + " % - " +
+           n(a.T_aria_esterna) + " °C, " + roundedText(a.Umidita_esterna, 1, separator) + " %";
+}
+
 std::string indoorAirLine(const StandardRating& rating, double airFlow, MessageLanguage language,
                           char separator) {
     return filled(ratingTexts(language).indoorAir,

@@ -32,6 +32,10 @@ RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, 
 std::string indoorAirLine(const StandardRating& rating, double airFlow, MessageLanguage language,
                           char separator);
 
+// "26 °C, 50.0 %, 15800 m3/h, 0 % - 35 °C, 50.0 %": the return air, flow,
+// outdoor share and outdoor air the steps were taken at.
+std::string stepConditionsLine(const CoolingBalanceArgs& a, char separator);
+
 // "IEER 6.50 W/W, 22.17 Btu/(W·h)", or why there is none.
 std::string ieerLine(const StandardRating& rating, MessageLanguage language, char separator);
 

@@ -1,5 +1,6 @@
 #include "core/documents/project_schedule.h"
 
+#include "core/calculation/unit_ratings.h"
 #include "core/common/number_text.h"
 
 #include <algorithm>
@@ -43,13 +44,14 @@ const std::array<ScheduleColumnInfo, kScheduleColumnCount> kScheduleColumns{{
     {C::MaxAbsorbedPower,   "maxAbsorbedPower",                  "max_absorbed_power_kw",    1},
     {C::Weight,             "weight",                            "weight_kg",                0},
     {C::ListPrice,          "listPrice",                         "list_price_euro",          0},
+    {C::Ieer,               "ieer",                              "ieer_w_w",                 2},
 }};
 
 const std::array<ScheduleColumn, kScheduleColumnCount> kScheduleReadingOrder{{
     C::Tag, C::Quantity, C::Model, C::Refrigerant, C::Mode,
     C::AirFlow, C::ReturnTemperature, C::ReturnHumidity,
     C::OutdoorShare, C::OutdoorTemperature, C::OutdoorHumidity,
-    C::Capacity, C::SensibleCapacity, C::AbsorbedPower, C::Cop, C::MaxAbsorbedPower,
+    C::Capacity, C::SensibleCapacity, C::AbsorbedPower, C::Cop, C::Ieer, C::MaxAbsorbedPower,
     C::SupplyTemperature, C::SoundPressure, C::SoundDistance,
     C::Weight, C::ListPrice, C::State,
 }};
@@ -75,6 +77,17 @@ bool isHeating(const ProjectUnit& unit) {
 double sensibleCapacity(const ProjectUnit& unit) {
     return isHeating(unit) ? unit.results.shown.capacity
                            : pointOutput(unit.results, "Resa_sensibile");
+}
+
+// The model's IEER in cooling, whatever the unit's mode: it rates the machine,
+// not the unit's conditions. None where a rating point has no operating point.
+std::optional<double> modelIeer(const ProjectUnit& unit) {
+    const std::optional<Refrigerant> refrigerant = refrigerantFromText(unit.refrigerant);
+    if (!refrigerant) {
+        return std::nullopt;
+    }
+    const std::optional<UnitRatings> ratings = rateUnit(unit.model, *refrigerant);
+    return ratings ? ratings->ahri.value : std::nullopt;
 }
 
 std::string figure(ScheduleColumn column, double value, char separator) {
@@ -128,6 +141,9 @@ ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCo
         set(C::MaxAbsorbedPower, pointOutput(unit.results, "Potenza_max"));
         set(C::Weight, pointOutput(unit.results, "Peso"));
         set(C::ListPrice, pointOutput(unit.results, "Prezzo"));
+    }
+    if (const std::optional<double> ieer = modelIeer(unit)) {
+        set(C::Ieer, *ieer);
     }
     if (!unit.results.hasResult || state == UnitState::NoResult || state == UnitState::Refused) {
         at(C::State) = ownText("no_result", languageCode);
@@ -197,6 +213,10 @@ std::string scheduleTotalsText(const ScheduleTotals& totals, int languageCode, c
                     figure(C::AbsorbedPower, totals.absorbedPower, separator),
                     figure(C::Weight, totals.weight, separator),
                     figure(C::ListPrice, totals.listPrice, separator)});
+}
+
+std::string_view scheduleIeerNote(int languageCode) {
+    return ownText("ieer_schedule_note", languageCode);
 }
 
 } // namespace rooftop

@@ -40,9 +40,10 @@ enum class ScheduleColumn {
     MaxAbsorbedPower,
     Weight,
     ListPrice,
+    Ieer, // the model's, the program's own calculation
 };
 
-inline constexpr std::size_t kScheduleColumnCount = 22;
+inline constexpr std::size_t kScheduleColumnCount = 23;
 
 struct ScheduleColumnInfo {
     ScheduleColumn column;
@@ -109,5 +110,8 @@ ScheduleRow scheduleTotalsRow(const ScheduleTotals& totals, int languageCode, ch
 
 // "Totals (times quantity): 5 machines; cooling capacity 162.4 kW; ..."
 std::string scheduleTotalsText(const ScheduleTotals& totals, int languageCode, char separator);
+
+// What the IEER column is: the program's calculation, not a certified figure.
+std::string_view scheduleIeerNote(int languageCode);
 
 } // namespace rooftop

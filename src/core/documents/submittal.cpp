@@ -38,7 +38,7 @@ constexpr int kCellPadding = 60;
 // A cell a little too wide is set smaller, down to this size; one wider than
 // that is broken into lines of its own size.
 constexpr double kSmallestCellPointSize = 7;
-constexpr int kTotalsHeight = 900; // the totals' row and their sentence
+constexpr int kTotalsHeight = 960;  // the totals' row, their sentence and the IEER's note
 constexpr int kScheduleBottom = kFrameBottom - kTotalsHeight;
 constexpr int kContinuationTop = 1560;
 
@@ -47,25 +47,26 @@ constexpr int kContinuationTop = 1560;
 // clang-format off
 constexpr std::array<int, kScheduleColumnCount> kColumnWidths{{
     1150, // tag
-    450,  // quantity
-    1050, // model
+    400,  // quantity
+    1000, // model
     700,  // refrigerant
     1200, // mode
-    670,  // air flow
+    620,  // air flow
     600,  // return temperature
     600,  // return humidity
     600,  // outdoor share
     600,  // outdoor temperature
     600,  // outdoor humidity
-    650,  // capacity
+    600,  // capacity
     650,  // sensible capacity
-    700,  // absorbed power
+    650,  // absorbed power
     450,  // COP
-    700,  // max absorbed power
-    650,  // supply temperature
-    650,  // sound pressure
+    450,  // IEER
+    650,  // max absorbed power
+    600,  // supply temperature
+    600,  // sound pressure
     550,  // its distance
-    650,  // weight
+    600,  // weight
     700,  // list price
     850,  // state
 }};
@@ -303,6 +304,11 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
                 "Totale", {kMargin + kCellPadding, top + 30, kTableRight - kMargin, 255},
                 SheetFont::Caption, SheetAlign::Left,
                 count + " · " + scheduleTotalsText(totals, language, context.decimalSeparator)));
+            top += 255;
+            page.texts.push_back(text("NotaIEER",
+                                      {kMargin + kCellPadding, top + 30, kTableRight - kMargin, 255},
+                                      SheetFont::Caption, SheetAlign::Left,
+                                      std::string(scheduleIeerNote(language))));
             return pages;
         }
         pages.emplace_back();

@@ -33,11 +33,17 @@ inline constexpr int kSubmittalPageMargin = 120;
 // measures it.
 using SheetTextWidth = std::function<double(std::string_view text, SheetFont font)>;
 
+// The pages that may follow each unit's data sheet.
+struct UnitPagesChoice {
+    bool psychrometricCharts = false; // the chart of the air's path
+    bool ratings = false;             // its part-load and seasonal ratings
+};
+
 struct SubmittalContext {
     int languageCode = 0;
     std::string dateText; // as sheetDateText writes it
     char decimalSeparator = ',';
-    bool psychrometricCharts = false; // each unit's chart after its data sheet
+    UnitPagesChoice unitPages;
     // How the schedule measures the texts it breaks into lines; without one,
     // a cell is one line, however long.
     SheetTextWidth textWidth = {};

@@ -191,6 +191,9 @@ inline constexpr OwnText kOwnTexts[] = {
     {"sound_distance_m",           "Press. sonora a m",         "Sound pressure at m"},
     {"max_absorbed_power_kw",      "Pot. max assorbita kW",     "Max absorbed power kW"},
     {"list_price_euro",            "Prezzo di listino €",       "List price €"},
+    {"ieer_w_w",                   "IEER W/W",                  "IEER W/W"},
+    {"ieer_schedule_note",         "IEER: calcolato dal programma con il proprio modello dell'unità alle condizioni AHRI 340/360, in raffreddamento; non è un dato certificato.",
+                                   "IEER: calculated by the program from its own model of the unit at the AHRI 340/360 conditions, in cooling; not a certified figure."},
     {"schedule_total",             "Totale",                    "Total"},
     {"schedule_totals",            "Totale (per le quantità): %1 macchine; resa frigorifera %2 kW; resa termica %3 kW; potenza assorbita %4 kW; peso %5 kg; prezzo di listino %6 €",
                                    "Totals (times quantity): %1 machines; cooling capacity %2 kW; heating capacity %3 kW; absorbed power %4 kW; weight %5 kg; list price %6 €"},
@@ -202,6 +205,7 @@ inline constexpr OwnText kOwnTexts[] = {
     {"down",                       "Giù",                       "Down"},
     {"export_submittal_pdf",       "Esporta PDF…",              "Export PDF…"},
     {"with_psychrometric_charts",  "Con i diagrammi psicrometrici", "With psychrometric charts"},
+    {"with_part_load_ratings",     "Con le prestazioni a carico parziale", "With part-load ratings"},
     {"project_file_filter",        "Progetti Rooftop (*.rooftop)", "Rooftop projects (*.rooftop)"},
     {"read_only_mark",             " (sola lettura)",           " (read-only)"},
 

@@ -118,4 +118,21 @@ Page partLoadPage(const PartLoadView& view) {
             [view](QPainter& painter) { paintPartLoad(painter, view); }};
 }
 
+std::optional<Page> partLoadPage(const CalculationRequest& request, int languageCode) {
+    std::optional<PartLoadPage> page = partLoadPage(request);
+    if (!page) {
+        return std::nullopt;
+    }
+    // The view reads the page, so the painter keeps it.
+    const auto held = std::make_shared<const PartLoadPage>(std::move(*page));
+    const char separator = request.decimalSeparator;
+    const MessageLanguage language = ratingLanguage(languageCode);
+    Page drawn = partLoadPage(PartLoadView{*held, ratingTexts(language), language, separator,
+                                           request.model + " - " + request.refrigerant,
+                                           stepConditionsLine(held->conditions, separator)});
+    return Page{drawn.sizeTwips,
+                [held, paint = std::move(drawn.paint)](QPainter& painter) { paint(painter); },
+                drawn.ownMarginTwips};
+}
+
 } // namespace rooftop

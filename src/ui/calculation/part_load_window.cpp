@@ -1,6 +1,5 @@
 #include "ui/calculation/part_load_window.h"
 
-#include "core/common/number_text.h"
 #include "core/texts/output_messages.h"
 #include "ui/calculation/part_load_painter.h"
 #include "ui/calculation/part_load_view.h"
@@ -20,19 +19,6 @@
 
 namespace rooftop {
 
-namespace {
-
-// "Return air 26 °C, 50 %, 15800 m3/h, 0 % outdoor air at 35 °C": the
-// conditions the steps hold, as the boxes held them.
-std::string conditionsLine(const CoolingBalanceArgs& a, char separator) {
-    auto n = [&](double v) { return shortestText(v, separator); };
-    return n(a.T_ricircolo) + " °C, " + roundedText(a.Umidita_ricircolo, 1, separator) + " %, " +
-           n(a.Portata_totale) + " m3/h, " + n(a.Percentuale_esterna) + " % - " +
-           n(a.T_aria_esterna) + " °C, " + roundedText(a.Umidita_esterna, 1, separator) + " %";
-}
-
-} // namespace
-
 PartLoadWindow::PartLoadWindow(const CalculationRequest& request, int languageCode,
                                MessagePresenter& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), request_(request), language_(ratingLanguage(languageCode)),
@@ -44,7 +30,7 @@ PartLoadWindow::PartLoadWindow(const CalculationRequest& request, int languageCo
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qtText(texts_.title));
     if (page_) {
-        conditions_ = conditionsLine(page_->conditions, request_.decimalSeparator);
+        conditions_ = stepConditionsLine(page_->conditions, request_.decimalSeparator);
     }
     buildControls();
     resize(1100, 900);

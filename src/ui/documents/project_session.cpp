@@ -322,7 +322,7 @@ CalculationScreen* ProjectSession::openUnit(std::size_t index) {
     return screen;
 }
 
-bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
+bool ProjectSession::exportPdf(QWidget* from, UnitPagesChoice unitPages) {
     if (!document_->isOpen()) {
         return false;
     }
@@ -336,8 +336,7 @@ bool ProjectSession::exportPdf(QWidget* from, bool psychrometricCharts) {
     if (path.isEmpty()) {
         return false;
     }
-    const SubmittalContext context{language(), todayText(), decimalSeparator(),
-                                   psychrometricCharts};
+    const SubmittalContext context{language(), todayText(), decimalSeparator(), unitPages};
     FileProblem problem;
     if (!submittal_.write(project, document_->reviews(), context, path, problem)) {
         messages_.show(

@@ -78,7 +78,7 @@ class ProjectSession final : public QObject, public ProjectCommands {
     CalculationScreen* openUnit(std::size_t index);
     // The submittal of the open project into a PDF the user names, with each
     // unit's psychrometric chart after its data sheet when asked.
-    bool exportPdf(QWidget* from, bool psychrometricCharts = false);
+    bool exportPdf(QWidget* from, UnitPagesChoice unitPages = {});
     // The copies of runs that ended with unsaved changes, offered one by one
     // at start, in the system's language until one is chosen: the first one
     // restored ends the offer; one put off stays for the next start; only

@@ -162,6 +162,9 @@ void ProjectWindow::buildControls() {
     charts_ = new QCheckBox(central);
     charts_->setObjectName("DiagrammiNelPdf");
     exportRow->addWidget(charts_);
+    ratings_ = new QCheckBox(central);
+    ratings_->setObjectName("PrestazioniNelPdf");
+    exportRow->addWidget(ratings_);
     export_ = new QPushButton(central);
     export_->setObjectName("EsportaPdf");
     connect(export_, &QPushButton::clicked, this, [this] { exportPdf(); });
@@ -213,6 +216,7 @@ void ProjectWindow::applyTexts() {
     applyProjectMenuTexts(menu, language);
     findChild<QAction*>("mnuEsportaPdf")->setText(ownWords("export_submittal_pdf", language));
     charts_->setText(ownWords("with_psychrometric_charts", language));
+    ratings_->setText(ownWords("with_part_load_ratings", language));
     findChild<QAction*>("mnuChiudiProgetto")->setText(ownWords("close_project", language));
     refresh();
 }
@@ -279,7 +283,8 @@ void ProjectWindow::fillTable() {
             units_->setItem(r, c, item);
         }
     }
-    totals_->setText(qtText(scheduleTotalsText(scheduleTotals(project), language, separator)));
+    totals_->setText(qtText(scheduleTotalsText(scheduleTotals(project), language, separator)) +
+                     "\n" + qtText(scheduleIeerNote(language)));
     chooseUnit(std::min(chosen, units_->rowCount() - 1));
     updateCommands();
 }
@@ -308,6 +313,7 @@ void ProjectWindow::updateCommands() {
     down_->setEnabled(row >= 0 && row + 1 < count);
     export_->setEnabled(session_.document().isOpen());
     charts_->setEnabled(session_.document().isOpen());
+    ratings_->setEnabled(session_.document().isOpen());
 }
 
 void ProjectWindow::openUnit() {
@@ -347,7 +353,7 @@ void ProjectWindow::moveUnit(int step) {
 }
 
 void ProjectWindow::exportPdf() {
-    session_.exportPdf(this, charts_->isChecked());
+    session_.exportPdf(this, {charts_->isChecked(), ratings_->isChecked()});
 }
 
 void ProjectWindow::closeEvent(QCloseEvent* event) {

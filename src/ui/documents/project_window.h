@@ -64,6 +64,7 @@ class ProjectWindow final : public QMainWindow {
     QPushButton* down_ = nullptr;      // GiuUnita
     QPushButton* export_ = nullptr;    // EsportaPdf
     QCheckBox* charts_ = nullptr;      // DiagrammiNelPdf
+    QCheckBox* ratings_ = nullptr;     // PrestazioniNelPdf
     bool refreshing_ = false;
 };
 

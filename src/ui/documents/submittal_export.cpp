@@ -14,7 +14,7 @@
 namespace rooftop {
 
 int exportSubmittal(const SubmittalWriter& writer, const QString& projectPath,
-                    const QString& pdfPath, int languageCode, bool psychrometricCharts,
+                    const QString& pdfPath, int languageCode, UnitPagesChoice unitPages,
                     QTextStream& errors) {
     const LoadedProject loaded = loadProjectFile(projectPath, languageCode);
     if (loaded.refusal) {
@@ -26,7 +26,7 @@ int exportSubmittal(const SubmittalWriter& writer, const QString& projectPath,
             reviewMessage(*loaded.project, loaded.reviews, languageCode, separator)) {
         errors << qtText(review->text) << '\n';
     }
-    const SubmittalContext context{languageCode, todayText(), separator, psychrometricCharts};
+    const SubmittalContext context{languageCode, todayText(), separator, unitPages};
     FileProblem problem;
     if (!writer.write(*loaded.project, loaded.reviews, context, pdfPath, problem)) {
         errors << qtText(fileNotSavedMessage(stdText(QDir::toNativeSeparators(pdfPath)), problem,

@@ -2,6 +2,7 @@
 
 #include "core/calculation/air_path.h"
 #include "ui/calculation/psychrometric_chart.h"
+#include "ui/calculation/part_load_painter.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/documents/data_sheet_painter.h"
 #include "ui/platform/qt_text.h"
@@ -25,7 +26,7 @@ Page contentPage(DataSheetPage page, QSizeF size = kContentSize) {
 // The unit's psychrometric chart when the context asks for it and the unit
 // has a result.
 std::optional<Page> unitChartPage(const ProjectUnit& unit, const SubmittalContext& context) {
-    if (!context.psychrometricCharts) {
+    if (!context.unitPages.psychrometricCharts) {
         return std::nullopt;
     }
     std::optional<AirPath> path = airPath(calculateUnit(unit));
@@ -35,6 +36,15 @@ std::optional<Page> unitChartPage(const ProjectUnit& unit, const SubmittalContex
     return psychrometricChartPage(
         chartContent(std::move(path), context.languageCode, context.decimalSeparator),
         kContentSize);
+}
+
+// The part-load and seasonal ratings of the unit's model when the context
+// asks for them.
+std::optional<Page> unitRatingsPage(const ProjectUnit& unit, const SubmittalContext& context) {
+    if (!context.unitPages.ratings) {
+        return std::nullopt;
+    }
+    return partLoadPage(unitRequest(unit, context.decimalSeparator), context.languageCode);
 }
 
 } // namespace
@@ -52,12 +62,16 @@ std::vector<SubmittalPage> SubmittalWriter::pages(const Project& project,
         pages.push_back({contentPage(std::move(cover), kCoverContentSize), nullptr});
     }
     for (const ProjectUnit& unit : project.units) {
-        if (std::optional<DataSheetPage> sheet =
-                unitDataSheetPage(unit, project.info.client, context)) {
-            pages.push_back({contentPage(std::move(*sheet)), &unit});
+        std::optional<DataSheetPage> sheet = unitDataSheetPage(unit, project.info.client, context);
+        if (!sheet) {
+            continue; // the schedule says why
         }
+        pages.push_back({contentPage(std::move(*sheet)), &unit});
         if (std::optional<Page> chart = unitChartPage(unit, context)) {
             pages.push_back({std::move(*chart), &unit});
+        }
+        if (std::optional<Page> ratings = unitRatingsPage(unit, context)) {
+            pages.push_back({std::move(*ratings), &unit});
         }
     }
     return pages;

@@ -18,7 +18,7 @@ struct SubmittalPage {
 
 // The submittal PDF: the cover pages, then each unit's pages in the project's
 // order, every page numbered. A unit's pages are its data sheet and, when the
-// context asks for it, its psychrometric chart.
+// context asks for them, its psychrometric chart and its part-load ratings.
 class SubmittalWriter {
   public:
     std::vector<SubmittalPage> pages(const Project& project, const std::vector<UnitReview>& reviews,

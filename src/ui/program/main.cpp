@@ -63,9 +63,13 @@ int main(int argc, char** argv) {
         "it|en", "it");
     const QCommandLineOption charts(
         "charts", "With --export-pdf: each unit's psychrometric chart after its data sheet.");
+    const QCommandLineOption ratings(
+        "ratings",
+        "With --export-pdf: each unit's part-load and seasonal ratings after its data sheet.");
     parser.addOption(exportPdf);
     parser.addOption(language);
     parser.addOption(charts);
+    parser.addOption(ratings);
     addQtOptions(parser);
     parser.addPositionalArgument("FILE.rooftop", "A project to open at start.", "[FILE.rooftop]");
     parser.addPositionalArgument("OUT.pdf", "With --export-pdf: the PDF to write.", "[OUT.pdf]");
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
     const bool exporting = parser.isSet(exportPdf);
     if (exporting && files.size() != 2) {
         errors << "usage: rooftop --export-pdf FILE.rooftop OUT.pdf [--language it|en] "
-                  "[--charts]\n";
+                  "[--charts] [--ratings]\n";
         return kUsageStatus;
     }
     if (!exporting && files.size() > 1) {
@@ -113,7 +117,8 @@ int main(int argc, char** argv) {
     if (exporting) {
         const int code = languageName == "en" ? rooftop::kEnglish : rooftop::kItalian;
         return rooftop::exportSubmittal(rooftop::SubmittalWriter(), files[0], files[1], code,
-                                        parser.isSet(charts), errors);
+                                        {parser.isSet(charts), parser.isSet(ratings)},
+                                        errors);
     }
 
     rooftop::ProgramState state;

@@ -331,6 +331,9 @@ TEST(ProjectSchedule, EveryFigureHasItsColumnsDecimals) {
         {2, C::Capacity,           ""},      // no result, no figures of it
         {2, C::Weight,             ""},
         {2, C::AirFlow,            "15800"}, // the conditions stay
+        {0, C::Ieer,               "6.50"},  // the model's, as rooftop-calc rating gives it
+        {1, C::Ieer,               "6.50"},  // a heat pump's too: it rates the machine in cooling
+        {2, C::Ieer,               "6.50"},  // not the unit's conditions or results
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -349,6 +352,19 @@ TEST(ProjectSchedule, EveryFigureHasItsColumnsDecimals) {
             EXPECT_EQ(places, static_cast<std::size_t>(info.decimals)) << info.key << " " << text;
         }
     }
+}
+
+TEST(ProjectSchedule, IeerIsBlankWhereTheModelHasNone) {
+    Project project = scheduledProject();
+    // A rating point of this model has no operating point, and one model the
+    // catalogue does not know.
+    project.units[0].model = "Corvalo 120";
+    project.units[0].refrigerant = "R22";
+    project.units[1].refrigerant = "R12";
+    const auto rows = projectSchedule(project, {}, 1, '.');
+    EXPECT_EQ(rows[0][static_cast<std::size_t>(ScheduleColumn::Ieer)], "");
+    EXPECT_EQ(rows[1][static_cast<std::size_t>(ScheduleColumn::Ieer)], "");
+    EXPECT_EQ(rows[2][static_cast<std::size_t>(ScheduleColumn::Ieer)], "6.50");
 }
 
 TEST(ProjectSchedule, TotalsCountEachUnitTimesItsQuantity) {

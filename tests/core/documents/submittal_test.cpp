@@ -13,8 +13,8 @@
 namespace rooftop {
 namespace {
 
-const SubmittalContext kItalian{2, "01 mag 2024", ','};
-const SubmittalContext kEnglish{1, "01 May 2024", '.'};
+const SubmittalContext kItalian{2, "01 mag 2024", ',', {}};
+const SubmittalContext kEnglish{1, "01 May 2024", '.', {}};
 
 std::vector<std::string> textsOf(const DataSheetPage& page, std::string_view control) {
     std::vector<std::string> texts;
@@ -223,7 +223,7 @@ TEST(Submittal, EachSheetReadsInTheSubmittalsLanguageWhateverScreenTheUnitCameFr
         const char* label21;
         const char* label26;
     };
-    const SubmittalContext german{3, "01 Mai 2024", ','};
+    const SubmittalContext german{3, "01 Mai 2024", ',', {}};
     // clang-format off
     const Case cases[] = {
         {kEnglish, 0, "Cooling capacity", "Max temperature extrernal air", "Sensible capacity"},
