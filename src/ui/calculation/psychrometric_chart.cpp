@@ -571,9 +571,9 @@ LabelField nameField(const Geometry& g, const ChartContent& c, const std::vector
 
 // Each state's name beside its point, clear of the plot's edge, the curves,
 // the figures, the legend and the other names; moved further out with a
-// leader where nothing near is clear.
-void paintPointNames(QPainter& painter, const Geometry& g, const ChartContent& c,
-                     const std::vector<QRectF>& taken) {
+// leader where nothing near is clear. Returns the names' boxes.
+std::vector<QRectF> paintPointNames(QPainter& painter, const Geometry& g, const ChartContent& c,
+                                    const std::vector<QRectF>& taken) {
     const AirPath& path = *c.path;
     const QFont font = chartFont(7.5, true);
     const QFontMetricsF metrics(font);
@@ -587,9 +587,11 @@ void paintPointNames(QPainter& painter, const Geometry& g, const ChartContent& c
     }
     const std::vector<PlacedLabel> placed =
         placeLabels(labels, nameField(g, c, taken), kPointRadius + kLabelGap);
+    std::vector<QRectF> boxes;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const PlaneRect& b = placed[i].box;
         const QRectF box(b.left, b.top, b.width, b.height);
+        boxes.push_back(box);
         const QColor colour = stateColour(path.states[i].kind).darker(125);
         if (placed[i].leader) {
             const PlanePoint end = leaderEnd(b, labels[i].anchor);
@@ -600,6 +602,7 @@ void paintPointNames(QPainter& painter, const Geometry& g, const ChartContent& c
         }
         drawHaloText(painter, box.center(), names[i], font, colour);
     }
+    return boxes;
 }
 
 void paintPoints(QPainter& painter, const Geometry& g, const AirPath& path,
@@ -619,9 +622,9 @@ void paintPoints(QPainter& painter, const Geometry& g, const AirPath& path,
 }
 
 // The four values of a state in a box beside its point, on the side where it
-// hides least of the path.
+// hides least of the path, then of the names, figures and legend (`taken`).
 void paintCallout(QPainter& painter, const QRectF& area, const Geometry& g, const ChartContent& c,
-                  const PathMarks& marks, AirStateKind kind) {
+                  const PathMarks& marks, const std::vector<QRectF>& taken, AirStateKind kind) {
     const AirState* s = c.path->state(kind);
     if (s == nullptr) {
         return;
@@ -638,23 +641,39 @@ void paintCallout(QPainter& painter, const QRectF& area, const Geometry& g, cons
     const double lineHeight = metrics.height() * 1.15;
     const QSizeF size(width + 2 * padding, lineHeight * double(lines.size()) + 2 * padding);
     const QPointF p = g.at(*s);
-    const double reach = 3 * kPointRadius;
-    const QPointF corners[] = {
-        {p.x() + reach, p.y() - reach - size.height()},
-        {p.x() - reach - size.width(), p.y() - reach - size.height()},
-        {p.x() + reach, p.y() + reach},
-        {p.x() - reach - size.width(), p.y() + reach},
-    };
     QRectF box;
     double least = -1;
-    for (const QPointF& corner : corners) {
-        const QRectF candidate(corner, size);
-        const double hidden =
-            marks.cover(candidate) + 4 * (size.width() * size.height() - overlap(candidate, area));
-        if (least < 0 || hidden < least) {
-            least = hidden;
-            box = candidate;
+    bool far = false;
+    // The four corners beside the point, then the same further out, nearest
+    // first: a box that covers nothing need not sit far from its point.
+    for (int step = 0; step < 4; ++step) {
+        const double reach = 3 * kPointRadius + step * 400;
+        const QPointF corners[] = {
+            {p.x() + reach, p.y() - reach - size.height()},
+            {p.x() - reach - size.width(), p.y() - reach - size.height()},
+            {p.x() + reach, p.y() + reach},
+            {p.x() - reach - size.width(), p.y() + reach},
+        };
+        for (const QPointF& corner : corners) {
+            const QRectF candidate(corner, size);
+            double hidden = marks.cover(candidate) +
+                            4 * (size.width() * size.height() - overlap(candidate, area));
+            for (const QRectF& other : taken) {
+                hidden += 4 * overlap(candidate, other);
+            }
+            if (least < 0 || hidden < least) {
+                least = hidden;
+                box = candidate;
+                far = step > 0;
+            }
         }
+    }
+    if (far) {
+        const PlanePoint end = leaderEnd(planeRect(box), planePoint(p));
+        QLineF leader(p, QPointF(end.x, end.y));
+        leader.setP1(leader.pointAt(2 * kPointRadius / std::max(leader.length(), kPointRadius)));
+        painter.setPen(pen(stateColour(kind), 0.9));
+        painter.drawLine(leader);
     }
     painter.setPen(pen(stateColour(kind), 1.4));
     painter.setBrush(QColor(255, 255, 255, 245));
@@ -712,9 +731,11 @@ void paintPsychrometricChart(QPainter& painter, const QRectF& area, const ChartC
         taken.push_back(paintLegend(painter, g, c, unsaturated, taken, marks));
         paintProcess(painter, g, *c.path);
         paintPoints(painter, g, *c.path, shown);
-        paintPointNames(painter, g, c, taken);
+        for (const QRectF& name : paintPointNames(painter, g, c, taken)) {
+            taken.push_back(name);
+        }
         if (shown) {
-            paintCallout(painter, area, g, c, marks, *shown);
+            paintCallout(painter, area, g, c, marks, taken, *shown);
         }
     } else {
         paintNoResult(painter, g, c);
