@@ -2,8 +2,7 @@
 // steps table against the screen's own result, both ratings, the chart, the
 // exports, and the menu item that waits for a result.
 #include "fake_page_output.h"
-#include "recording_navigator.h"
-#include "recording_presenter.h"
+#include "faroven_screen.h"
 #include "scripted_file_chooser.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/part_load_window.h"
@@ -31,33 +30,12 @@ using namespace rooftop;
 class PartLoadWindowTest : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        ProgramState state;
-        test::RecordingPresenter messages;
-        test::RecordingNavigator navigator;
-        std::unique_ptr<CalculationScreen> screen;
-
-        explicit Fixture(int languageCode = 0) {
-            state.LanguageCode = languageCode;
-            screen =
-                std::make_unique<CalculationScreen>(Series::Faroven, state, messages, navigator);
-            screen->show();
-        }
-        template <class T = QLineEdit> T* find(QObject* in, const char* name) const {
-            T* widget = in->findChild<T*>(name);
-            if (widget == nullptr) {
-                qFatal("no control named %s", name);
-            }
-            return widget;
-        }
-        QString text(const char* box) const { return find(screen.get(), box)->text(); }
+    struct Fixture : test::FarovenScreen {
+        using FarovenScreen::FarovenScreen;
         QAction* item() const { return find<QAction>(screen.get(), "mnuStagionali"); }
         void calculate(const QString& model) {
-            auto* combo = find<QComboBox>(screen.get(), "Combo1");
-            const int index = combo->findText(model);
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-            QTest::mouseClick(find<QToolButton>(screen.get(), "Command1"), Qt::LeftButton);
+            chooseModel(model);
+            pressCalculate();
         }
         PartLoadWindow* open() {
             item()->trigger();

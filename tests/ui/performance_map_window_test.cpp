@@ -2,8 +2,7 @@
 // table and chart it shows, the choice of the swept input, the comparison of
 // refrigerants and the two exports.
 #include "fake_page_output.h"
-#include "recording_navigator.h"
-#include "recording_presenter.h"
+#include "faroven_screen.h"
 #include "scripted_file_chooser.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/performance_map_window.h"
@@ -50,37 +49,9 @@ QList<QAbstractSeries*> seriesNamed(QChart* chart, const QString& start) {
 class PerformanceMapWindowTest : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        ProgramState state;
-        test::RecordingPresenter messages;
-        test::RecordingNavigator navigator;
-        std::unique_ptr<CalculationScreen> screen;
-
-        explicit Fixture(int languageCode = 0) {
-            state.LanguageCode = languageCode;
-            screen =
-                std::make_unique<CalculationScreen>(Series::Faroven, state, messages, navigator);
-            screen->show();
-        }
-        template <class T = QLineEdit> T* find(QObject* in, const char* name) const {
-            T* widget = in->findChild<T*>(name);
-            if (widget == nullptr) {
-                qFatal("no control named %s", name);
-            }
-            return widget;
-        }
-        QString text(const char* box) const { return find(screen.get(), box)->text(); }
-        void chooseModel(const QString& model) {
-            auto* combo = find<QComboBox>(screen.get(), "Combo1");
-            const int index = combo->findText(model);
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-        }
-        void chooseMode(int index) {
-            auto* combo = find<QComboBox>(screen.get(), "Combo3");
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-        }
+    struct Fixture : test::FarovenScreen {
+        using FarovenScreen::FarovenScreen;
+        void chooseMode(int index) { choose("Combo3", index); }
         // Faroven 78 with 20 % outdoor air, heard from 10 m, calculated.
         void calculate(bool heating = false) {
             if (heating) {
@@ -89,7 +60,7 @@ class PerformanceMapWindowTest : public QObject {
             chooseModel("Faroven 78");
             find(screen.get(), "Text4")->setText("20");
             find(screen.get(), "Text25")->setText("10");
-            QTest::mouseClick(find<QToolButton>(screen.get(), "Command1"), Qt::LeftButton);
+            pressCalculate();
         }
         PerformanceMapWindow* openMap() {
             find<QAction>(screen.get(), "mnuMappa")->trigger();

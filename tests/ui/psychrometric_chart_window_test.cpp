@@ -3,8 +3,7 @@
 // follows the screen, the language, and the two exports.
 #include "core/calculation/air_path_texts.h"
 #include "fake_page_output.h"
-#include "recording_navigator.h"
-#include "recording_presenter.h"
+#include "faroven_screen.h"
 #include "scripted_file_chooser.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/psychrometric_chart_view.h"
@@ -44,43 +43,17 @@ void hover(QWidget* widget, const QPoint& at) {
 class PsychrometricChartWindowTest : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        ProgramState state;
-        test::RecordingPresenter messages;
-        test::RecordingNavigator navigator;
-        std::unique_ptr<CalculationScreen> screen;
-
-        explicit Fixture(int languageCode = 0) {
-            state.LanguageCode = languageCode;
-            screen =
-                std::make_unique<CalculationScreen>(Series::Faroven, state, messages, navigator);
-            screen->show();
-        }
-        template <class T = QLineEdit> T* find(QObject* in, const char* name) const {
-            T* widget = in->findChild<T*>(name);
-            if (widget == nullptr) {
-                qFatal("no control named %s", name);
-            }
-            return widget;
-        }
+    struct Fixture : test::FarovenScreen {
+        using FarovenScreen::FarovenScreen;
         QLineEdit* box(const char* name) const { return find(screen.get(), name); }
-        void choose(const char* list, int index) {
-            auto* combo = find<QComboBox>(screen.get(), list);
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-        }
         // Faroven 78 with 20 % outdoor air, calculated.
         void calculate(bool heating = false) {
             if (heating) {
                 choose("Combo3", 1);
             }
-            auto* model = find<QComboBox>(screen.get(), "Combo1");
-            choose("Combo1", model->findText("Faroven 78"));
+            chooseModel("Faroven 78");
             box("Text4")->setText("20");
             pressCalculate();
-        }
-        void pressCalculate() {
-            QTest::mouseClick(find<QToolButton>(screen.get(), "Command1"), Qt::LeftButton);
         }
         PsychrometricChartWindow* openChart() {
             find<QAction>(screen.get(), "mnuPsicrometrico")->trigger();
