@@ -3,6 +3,7 @@
 #include "core/texts/output_messages.h"
 #include "ui/calculation/part_load_painter.h"
 #include "ui/calculation/part_load_view.h"
+#include "ui/calculation/subject_label.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
 
@@ -84,13 +85,7 @@ QTableWidget* PartLoadWindow::addTable(const char* name, const RatingTable& tabl
 
 void PartLoadWindow::buildControls() {
     auto* outer = new QVBoxLayout(this);
-    auto* subject = new QLabel(this);
-    subject->setObjectName("Soggetto");
-    QFont subjectFont = subject->font();
-    subjectFont.setPointSizeF(subjectFont.pointSizeF() * 1.4);
-    subjectFont.setBold(true);
-    subject->setFont(subjectFont);
-    subject->setStyleSheet("color: #1d3b57;");
+    QLabel* subject = subjectLabel(this);
     subject->setText(qtText(request_.model + " - " + request_.refrigerant));
     auto* notice = new QLabel(qtText(texts_.disclaimer), this);
     notice->setObjectName("Avvertenza");

@@ -3,6 +3,7 @@
 #include "core/texts/output_messages.h"
 #include "ui/calculation/performance_map_chart.h"
 #include "ui/calculation/performance_map_painter.h"
+#include "ui/calculation/subject_label.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/own_words.h"
@@ -55,13 +56,7 @@ void PerformanceMapWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
 
 void PerformanceMapWindow::buildControls() {
     auto* page = new QVBoxLayout(this);
-    subject_ = new QLabel(this);
-    subject_->setObjectName("Soggetto");
-    QFont subjectFont = subject_->font();
-    subjectFont.setPointSizeF(subjectFont.pointSizeF() * 1.4);
-    subjectFont.setBold(true);
-    subject_->setFont(subjectFont);
-    subject_->setStyleSheet("color: #1d3b57;");
+    subject_ = subjectLabel(this);
     conditions_ = new QLabel(this);
     conditions_->setObjectName("Condizioni");
     page->addWidget(subject_);

@@ -4,6 +4,7 @@
 #include "core/texts/output_messages.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/calculation/psychrometric_chart_view.h"
+#include "ui/calculation/subject_label.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/own_words.h"
@@ -30,13 +31,7 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
     setWindowTitle(ownWords("psychrometric_chart", languageCode));
 
     auto* page = new QVBoxLayout(this);
-    subject_ = new QLabel(this);
-    subject_->setObjectName("Soggetto");
-    QFont subjectFont = subject_->font();
-    subjectFont.setPointSizeF(subjectFont.pointSizeF() * 1.4);
-    subjectFont.setBold(true);
-    subject_->setFont(subjectFont);
-    subject_->setStyleSheet("color: #1d3b57;");
+    subject_ = subjectLabel(this);
     conditions_ = new QLabel(this);
     conditions_->setObjectName("Condizioni");
     page->addWidget(subject_);
