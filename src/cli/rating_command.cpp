@@ -26,8 +26,7 @@ CLI::App* addRatingCommand(CLI::App& app, RatingCommand& command) {
         ->required()
         ->check(aValue());
     rating->add_option("--refrigerant", command.refrigerant, "R407C (default), R22 or R134a")
-        ->check(aValue())
-        ->check(CLI::IsMember({"R407C", "R22", "R134a"}));
+        ->check(aValue());
     auto* json = rating->add_flag("--json", command.json, "one JSON object instead of the tables");
     rating
         ->add_flag("--csv", command.csv,
@@ -46,16 +45,21 @@ CLI::App* addRatingCommand(CLI::App& app, RatingCommand& command) {
 }
 
 int runRatingCommand(const RatingCommand& command) {
-    const std::optional<Refrigerant> refrigerant = refrigerantFromText(command.refrigerant);
+    // Read as a point is: names in any case, suggestions for a slip.
+    PointFields fields{{"model", command.model}};
+    if (!command.refrigerant.empty()) {
+        fields["refrigerant"] = command.refrigerant;
+    }
+    const auto request = buildRequest(fields, command.reading);
+    if (const auto* bad = std::get_if<RequestError>(&request)) {
+        return usageError(kCommand, describe(*bad, "--"));
+    }
+    const CalculationRequest& unit = std::get<CalculationRequest>(request);
+    const std::optional<Refrigerant> refrigerant = refrigerantFromText(unit.refrigerant);
     const std::optional<UnitRatings> ratings =
-        refrigerant ? rateUnit(command.model, *refrigerant) : std::nullopt;
+        refrigerant ? rateUnit(unit.model, *refrigerant) : std::nullopt;
     if (!ratings) {
-        std::string sizes;
-        for (const int size : kSizes) {
-            sizes += (sizes.empty() ? "" : " ") + std::to_string(size);
-        }
-        return usageError(kCommand,
-                          commandWords("unknown_model", {"\"" + command.model + "\"", sizes}));
+        return usageError(kCommand, commandWords("no_ratings", {unit.model, unit.refrigerant}));
     }
     const char separator = command.reading.separator;
     const MessageLanguage language = command.reading.language;

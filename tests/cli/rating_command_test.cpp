@@ -123,7 +123,8 @@ TEST(RooftopCalcRating, Refusals) {
     const Case cases[] = {
         {"rating", "--model is required"},
         {"rating --model 'Faroven 35'", "unknown model \"Faroven 35\""},
-        {"rating --model 'faroven 78'", "unknown model"},
+        {"rating --model 'Farovn 78'", "did you mean \"Faroven 78\""},
+        {"rating --model 'Faroven 78' --refrigerant R407", "did you mean \"R407C\""},
         {"rating --model 'Faroven 78' --refrigerant R410A", "R410A"},
         {"rating --model 'Faroven 78' --json --csv", "excludes"},
         {"rating --model", "--model"},

@@ -424,6 +424,7 @@ inline constexpr OwnText kOwnTexts[] = {
                                    "unknown series %1 (Faroven, Corvalo, Ustrane, Bristane or all)"},
     {"model_or_size",              "indicare un modello o una taglia, non entrambi", "give either a model or a size, not both"},
     {"unknown_model",              "modello sconosciuto %1 (taglie %2)", "unknown model %1 (sizes %2)"},
+    {"no_ratings",                 "il catalogo non ha %1 con %2", "the catalogue has no %1 with %2"},
     {"unknown_model_and_series",   "modello sconosciuto %1 (Faroven, Corvalo, Ustrane o Bristane; taglie %2)",
                                    "unknown model %1 (Faroven, Corvalo, Ustrane or Bristane; sizes %2)"},
     {"model_not_of_series",        "il modello %1 non è della serie %2", "the model %1 is not of the series %2"},
