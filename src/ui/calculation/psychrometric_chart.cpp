@@ -621,10 +621,10 @@ void paintPoints(QPainter& painter, const Geometry& g, const AirPath& path,
     painter.setBrush(Qt::NoBrush);
 }
 
-// The four values of a state in a box beside its point, on the side where it
-// hides least of the path, then of the names, figures and legend (`taken`).
-void paintCallout(QPainter& painter, const QRectF& area, const Geometry& g, const ChartContent& c,
-                  const PathMarks& marks, const std::vector<QRectF>& taken, AirStateKind kind) {
+// The four values of a state in a box beside its point, clear of the path,
+// the saturation curve and what is `taken` (names, figures, legend).
+void paintCallout(QPainter& painter, const Geometry& g, const ChartContent& c,
+                  const std::vector<QRectF>& taken, AirStateKind kind) {
     const AirState* s = c.path->state(kind);
     if (s == nullptr) {
         return;
@@ -641,35 +641,13 @@ void paintCallout(QPainter& painter, const QRectF& area, const Geometry& g, cons
     const double lineHeight = metrics.height() * 1.15;
     const QSizeF size(width + 2 * padding, lineHeight * double(lines.size()) + 2 * padding);
     const QPointF p = g.at(*s);
-    QRectF box;
-    double least = -1;
-    bool far = false;
-    // The four corners beside the point, then the same further out, nearest
-    // first: a box that covers nothing need not sit far from its point.
-    for (int step = 0; step < 4; ++step) {
-        const double reach = 3 * kPointRadius + step * 400;
-        const QPointF corners[] = {
-            {p.x() + reach, p.y() - reach - size.height()},
-            {p.x() - reach - size.width(), p.y() - reach - size.height()},
-            {p.x() + reach, p.y() + reach},
-            {p.x() - reach - size.width(), p.y() + reach},
-        };
-        for (const QPointF& corner : corners) {
-            const QRectF candidate(corner, size);
-            double hidden = marks.cover(candidate) +
-                            4 * (size.width() * size.height() - overlap(candidate, area));
-            for (const QRectF& other : taken) {
-                hidden += 4 * overlap(candidate, other);
-            }
-            if (least < 0 || hidden < least) {
-                least = hidden;
-                box = candidate;
-                far = step > 0;
-            }
-        }
-    }
-    if (far) {
-        const PlanePoint end = leaderEnd(planeRect(box), planePoint(p));
+    // Placed as the names are, clear of them too.
+    const PlacedLabel placed = placeLabels({{planePoint(p), size.width(), size.height()}},
+                                           nameField(g, c, taken), 3 * kPointRadius)
+                                   .front();
+    const QRectF box(placed.box.left, placed.box.top, placed.box.width, placed.box.height);
+    if (placed.leader) {
+        const PlanePoint end = leaderEnd(placed.box, planePoint(p));
         QLineF leader(p, QPointF(end.x, end.y));
         leader.setP1(leader.pointAt(2 * kPointRadius / std::max(leader.length(), kPointRadius)));
         painter.setPen(pen(stateColour(kind), 0.9));
@@ -735,7 +713,7 @@ void paintPsychrometricChart(QPainter& painter, const QRectF& area, const ChartC
             taken.push_back(name);
         }
         if (shown) {
-            paintCallout(painter, area, g, c, marks, taken, *shown);
+            paintCallout(painter, g, c, taken, *shown);
         }
     } else {
         paintNoResult(painter, g, c);
