@@ -201,4 +201,9 @@ bool ReplacingFile::commit() {
     return true;
 }
 
+bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes) {
+    ReplacingFile file(path);
+    return file.write(bytes) && file.commit();
+}
+
 } // namespace rooftop

@@ -74,4 +74,8 @@ class ReplacingFile {
     bool hadFile_ = false; // a plain file stood at the name when the save began
 };
 
+// `bytes` as the whole new content of the file at `path`, through a
+// ReplacingFile: false, the old file untouched, when it cannot be.
+bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes);
+
 } // namespace rooftop

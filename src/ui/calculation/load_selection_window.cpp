@@ -521,8 +521,7 @@ void LoadSelectionWindow::exportCsv() {
     }
     const std::string csv =
         selectionCsv(shownRequest_, shown_, shownRequest_.languageCode, MessageLanguage::Italian);
-    ReplacingFile file(QFile::encodeName(path).toStdString());
-    if (!file.write(csv) || !file.commit()) {
+    if (!replaceFileContent(QFile::encodeName(path).toStdString(), csv)) {
         messages_.show(fileNotWrittenMessage(stdText(path)), this);
     }
 }

@@ -1,11 +1,13 @@
 #include "ui/calculation/part_load_window.h"
 
+#include "core/common/replacing_file.h"
 #include "core/texts/output_messages.h"
 #include "ui/calculation/part_load_painter.h"
 #include "ui/calculation/part_load_view.h"
 #include "ui/calculation/subject_label.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/qt_text.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -188,13 +190,8 @@ void PartLoadWindow::exportCsv() {
         conditions_;
     const std::string csv = ratingsCsv(page_->ratings, page_->steps, caption, language_,
                                        request_.decimalSeparator, language_);
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                             static_cast<qint64>(csv.size()) &&
-                         file.flush();
-    if (!written) {
-        messages_.show(fileNotWrittenMessage(path.toStdString()), this);
+    if (!replaceFileContent(QFile::encodeName(path).toStdString(), csv)) {
+        messages_.show(fileNotWrittenMessage(stdText(path)), this);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/calculation/performance_map_window.h"
 
+#include "core/common/replacing_file.h"
 #include "core/texts/output_messages.h"
 #include "ui/calculation/performance_map_chart.h"
 #include "ui/calculation/performance_map_painter.h"
@@ -230,12 +231,7 @@ void PerformanceMapWindow::exportCsv() {
         return;
     }
     const std::string csv = mapCsv(table_, request_.decimalSeparator);
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                             static_cast<qint64>(csv.size()) &&
-                         file.flush();
-    if (!written) {
+    if (!replaceFileContent(QFile::encodeName(path).toStdString(), csv)) {
         messages_.show(fileNotWrittenMessage(stdText(path)), this);
     }
 }
