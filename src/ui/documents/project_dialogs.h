@@ -22,6 +22,11 @@ struct UnitPlacementQuestion {
     int quantity = 1;
     std::vector<std::string> tags; // already in the project
     int languageCode = 0;
+    std::string model; // of the screen's unit
+    // Per tag: its unit's model, and whether the screen's unit is that machine
+    // (which it updates) or another one (which would replace it).
+    std::vector<std::string> models;
+    std::vector<bool> sameMachines;
 };
 
 // The questions of projects. Window tests replace it, as a modal dialog would
