@@ -502,17 +502,17 @@ class DataSheetWindowTest : public QObject {
                               "Refrigerant R407C",
                               "Heat capacity",
                               "Min temperature external air",
-                              "Noise sound level to10 m",
+                              "Noise sound level at 10 m",
                               "Inlet coil air temperature 20 °C",
-                              "Inlet coil water temeprature 70 °C",
+                              "Inlet coil water temperature 70 °C",
                               "Outlet coil water temperature 50 °C",
                               "Heat coil capacity 138,1 kW",
                               "Outlet coil air temperature 45,7 °C",
-                              "Request water flow 6,9 m3/h",
+                              "Required water flow 6,9 m3/h",
                               "Heat capacity 82,5 kW",
                               "COP compressors 4",
                               "Min temperature external air -5 °C",
-                              "Lenght 5800 mm",
+                              "Length 5800 mm",
                           });
     }
 };
