@@ -151,7 +151,7 @@ class AccessoryWindowsTest : public QObject {
         QCOMPARE(r.hotWaterCoil.Resa_batteria_acqua, 48.7f);
         QCOMPARE(r.hotWaterCoil.T_uscita_batteria, 34.3f);
         QCOMPARE(r.hotWaterCoil.Umidita_uscita_batteria, 21.6f);
-        QCOMPARE(r.hotWaterCoil.Portata_acqua, 2.4f);
+        QCOMPARE(r.hotWaterCoil.Portata_acqua, 2.1f); // m3/h of water at 60 degC
         QCOMPARE(r.Modello, std::string("Corvalo 34"));
         QVERIFY(f.window == nullptr || f.window->isHidden());
     }

@@ -761,7 +761,9 @@ class ProjectWindowTest : public QObject {
 
     void addUnitDialogRefusesTagsAProjectCannotKeep() {
         test::RecordingPresenter messages;
-        UnitPlacementQuestion question{"RTU-3", 1, {"RTU-1", "RTU-2"}, 1};
+        // The screen shows a Faroven 78, the machine of RTU-2 but not of RTU-1.
+        const UnitPlacementQuestion question{"RTU-3", 1,     {"RTU-1", "RTU-2"}, 1, "Faroven 78",
+                                             {"Faroven 61", "Faroven 78"}, {false, true}};
         AddUnitDialog dialog(question, messages);
         auto* tag = child<QLineEdit>(&dialog, "Sigla");
         QCOMPARE(tag->text(), QString("RTU-3"));
@@ -769,6 +771,11 @@ class ProjectWindowTest : public QObject {
         tag->setText("  RTU-2 ");
         QCOMPARE(child<QLabel>(&dialog, "Aggiorna")->text(),
                  QString("Tag RTU-2 is already in the project: the unit will be updated."));
+        tag->setText("rtu-1");
+        QCOMPARE(child<QLabel>(&dialog, "Aggiorna")->text(),
+                 QString("Tag RTU-1 is already in the project: RTU-1 (Faroven 61) would be "
+                         "replaced with Faroven 78."));
+        tag->setText("RTU-2");
         child<QSpinBox>(&dialog, "Quantita")->setValue(4);
         QCOMPARE(dialog.placement().tag, std::string("RTU-2"));
         QCOMPARE(dialog.placement().quantity, 4);

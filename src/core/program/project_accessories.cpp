@@ -80,9 +80,10 @@ float boxNumber(const std::string& text) {
     return static_cast<float>(parseNumber(text, kPlain).value_or(0));
 }
 
+// The figures with the one decimal the sheet gives them.
 void compare(std::vector<ResultDifference>& out, std::string_view key, float saved, float now) {
     if (saved != now) {
-        out.push_back({key, plain(saved), plain(now)});
+        out.push_back({key, fixedText(saved, 1, kPlain), fixedText(now, 1, kPlain)});
     }
 }
 

@@ -401,6 +401,11 @@ bool CalculationScreen::calculate() {
     if (const std::optional<BoxRefusal> refusal = calculateRefusal(typed)) {
         QLineEdit* refused = box(conditionBox(refusal->condition).box);
         refused->setFocus(Qt::OtherFocusReason);
+        // No result on the screen: the chart that follows it shows none either.
+        airPath_.reset();
+        if (chartWindow_) {
+            chartWindow_->showPath(airPath_);
+        }
         messages_.showAll(refusal->verdict.messages, this);
         if (refusal->verdict.emptyBox) {
             refused->clear();

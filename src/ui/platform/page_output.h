@@ -28,7 +28,7 @@ struct Page {
     double ownMarginTwips = 0;
     // The document's title in a PDF's metadata, from its first page that has
     // one.
-    QString title;
+    QString title = QString();
 };
 
 // The paper of the user's locale: Letter where its territory uses Letter, A4

@@ -101,7 +101,7 @@ TEST(ProjectAccessories, CarriedOverCoilFiguresAreSizedAgainForTheirUnit) {
     const std::optional<Message> said = reviewMessage(project, opened.reviews, kEnglish, '.');
     ASSERT_TRUE(said.has_value());
     EXPECT_NE(said->text.find("RTU-2: the hot-water coil sized again for the Faroven 78 (heat "
-                              "output kW 124.4 → 138.1; outlet air temperature °C 49 → 45.7"),
+                              "output kW 124.4 → 138.1; outlet air temperature °C 49.0 → 45.7"),
               std::string::npos)
         << said->text;
     EXPECT_NE(said->text.find("RTU-1: the hot-water coil sized again for the Faroven 61 (water "
