@@ -375,7 +375,8 @@ void saveLoadSelections(const Options& options, MessagePresenter& messages) {
 // Answers every project question with "no".
 class NoProjectDialogs final : public ProjectDialogs {
   public:
-    Answer ask(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+    Answer ask(QWidget*, const QString&, const QString&, const QString&, const QString&,
+               Answer) override {
         return Answer::No;
     }
     std::optional<UnitPlacement> placeUnit(QWidget*, const UnitPlacementQuestion&) override {

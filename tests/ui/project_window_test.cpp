@@ -372,6 +372,8 @@ class ProjectWindowTest : public QObject {
         child<QAction>(screen, "mnuAggiungiProgetto")->trigger();
         QCOMPARE(f.dialogs.placementQuestions.back().suggestedTag, std::string("RTU-2"));
         QCOMPARE(f.dialogs.questions.back(), QString("Sostituire RTU-1 (Faroven 61) con Faroven 78?"));
+        // Enter alone replaces nothing.
+        QVERIFY(f.dialogs.preferredAnswers.back() == test::ScriptedProjectDialogs::Answer::Cancel);
         QCOMPARE(f.document().project().units.size(), std::size_t(1));
         f.add(screen, "RTU-2", 1);
         const Project& project = f.document().project();

@@ -38,9 +38,10 @@ class ProjectDialogs {
     enum class Answer { Yes, No, Cancel };
 
     // A question with a first answer, a second one and, when `cancel` is not
-    // empty, a third that takes nothing back.
+    // empty, a third that takes nothing back. Enter gives `preferred`.
     virtual Answer ask(QWidget* parent, const QString& question, const QString& yes,
-                       const QString& no, const QString& cancel) = 0;
+                       const QString& no, const QString& cancel,
+                       Answer preferred = Answer::Yes) = 0;
     // The tag and quantity of a unit to add; nullopt when the user cancels.
     virtual std::optional<UnitPlacement> placeUnit(QWidget* parent,
                                                    const UnitPlacementQuestion& question) = 0;
@@ -50,7 +51,7 @@ class ProjectDialogs {
 class DesktopProjectDialogs final : public ProjectDialogs {
   public:
     Answer ask(QWidget* parent, const QString& question, const QString& yes, const QString& no,
-               const QString& cancel) override;
+               const QString& cancel, Answer preferred = Answer::Yes) override;
     std::optional<UnitPlacement> placeUnit(QWidget* parent,
                                            const UnitPlacementQuestion& question) override;
 };

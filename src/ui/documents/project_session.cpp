@@ -314,7 +314,7 @@ void ProjectSession::addUnit(CalculationScreen* screen) {
             ownWords("replace_machine_question", language(),
                      {replaced->tag, replaced->model, shown.model}),
             ownWords("replace", language()), ownWords("add_as_tag", language(), {freeTag}),
-            ownWords("cancel", language()));
+            ownWords("cancel", language()), ProjectDialogs::Answer::Cancel);
         if (answer == ProjectDialogs::Answer::Cancel) {
             return;
         }
