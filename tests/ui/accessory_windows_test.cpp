@@ -219,8 +219,7 @@ class AccessoryWindowsTest : public QObject {
         const Case cases[] = {
             {0, "Porta d'aria totale", "3Ranghi", "Salva i dati e torna indietro",
              "Scegliere numero di ranghi"},
-            {1, "Total air flow", "3 Rank", "Save data and go back to calculation",
-             "Select rank"},
+            {1, "Total air flow", "3 Rank", "Save data and go back to calculation", "Select rank"},
             {3, "Total air flow", "3 Rank", "Save data and go back to calculation",
              "Scegliere numero di ranghi"},
             {5, "Porta d'aria totale", "3Ranghi", "Salva i dati e torna indietro",

@@ -273,8 +273,8 @@ class CalculationScreenTest : public QObject {
                     QVERIFY2(f.messages.shown.empty(), qPrintable(where));
                     const double value = signedBox ? t.signedValue : t.value;
                     const LeaveVerdict verdict =
-                        leaveCheck({Series::Faroven, row.condition, "", "Raffreddamento",
-                                    "R407C", "Faroven 61", ','},
+                        leaveCheck({Series::Faroven, row.condition, "", "Raffreddamento", "R407C",
+                                    "Faroven 61", ','},
                                    value);
                     f.action("mnuCalcola")->trigger();
                     if (verdict.accepted) {

@@ -371,7 +371,8 @@ class ProjectWindowTest : public QObject {
         f.dialogs.answers.push_back(test::ScriptedProjectDialogs::Answer::Cancel);
         child<QAction>(screen, "mnuAggiungiProgetto")->trigger();
         QCOMPARE(f.dialogs.placementQuestions.back().suggestedTag, std::string("RTU-2"));
-        QCOMPARE(f.dialogs.questions.back(), QString("Sostituire RTU-1 (Faroven 61) con Faroven 78?"));
+        QCOMPARE(f.dialogs.questions.back(),
+                 QString("Sostituire RTU-1 (Faroven 61) con Faroven 78?"));
         // Enter alone replaces nothing.
         QVERIFY(f.dialogs.preferredAnswers.back() == test::ScriptedProjectDialogs::Answer::Cancel);
         QCOMPARE(f.document().project().units.size(), std::size_t(1));
@@ -764,8 +765,9 @@ class ProjectWindowTest : public QObject {
     void addUnitDialogRefusesTagsAProjectCannotKeep() {
         test::RecordingPresenter messages;
         // The screen shows a Faroven 78, the machine of RTU-2 but not of RTU-1.
-        const UnitPlacementQuestion question{"RTU-3", 1,     {"RTU-1", "RTU-2"}, 1, "Faroven 78",
-                                             {"Faroven 61", "Faroven 78"}, {false, true}};
+        const UnitPlacementQuestion question{
+            "RTU-3",      1, {"RTU-1", "RTU-2"}, 1, "Faroven 78", {"Faroven 61", "Faroven 78"},
+            {false, true}};
         AddUnitDialog dialog(question, messages);
         auto* tag = child<QLineEdit>(&dialog, "Sigla");
         QCOMPARE(tag->text(), QString("RTU-3"));

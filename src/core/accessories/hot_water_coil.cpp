@@ -242,8 +242,8 @@ HotWaterCoilOutcome computeHotWaterCoil(HotWaterCoilBoxes& boxes, std::string_vi
     boxes.Text7 = fixedText(r.outletTemperature, 1, separator);
     boxes.Text8 = fixedText(r.outletHumidity, 1, separator);
     boxes.Text9 = fixedText(r.waterFlow, 1, separator);
-    outcome.sizing =
-        CoilSizing{std::string(Ranghi), *parseNumber(boxes.Text5, separator), calculatedUnit(report)};
+    outcome.sizing = CoilSizing{std::string(Ranghi), *parseNumber(boxes.Text5, separator),
+                                calculatedUnit(report)};
     return outcome;
 }
 

@@ -1,9 +1,9 @@
 #include "core/calculation/input_rules.h"
 
 #include "core/common/number_text.h"
-#include "core/texts/text_language.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
+#include "core/texts/text_language.h"
 
 #include <algorithm>
 #include <iterator>
@@ -324,10 +324,10 @@ std::optional<BoxRefusal> calculateRefusal(const CalculationRequest& request) {
         if (!hasCondition(request.series, info.condition)) {
             continue;
         }
-        LeaveVerdict verdict = leaveCheck(
-            {request.series, info.condition, request.conditions[info.condition],
-             checkedModeWord(request.mode), request.refrigerant, request.model,
-             request.decimalSeparator});
+        LeaveVerdict verdict =
+            leaveCheck({request.series, info.condition, request.conditions[info.condition],
+                        checkedModeWord(request.mode), request.refrigerant, request.model,
+                        request.decimalSeparator});
         if (!verdict.accepted) {
             return BoxRefusal{info.condition, std::move(verdict)};
         }

@@ -60,8 +60,8 @@ void BurnerWindow::optionClicked(std::string_view fuel) {
 }
 
 void BurnerWindow::saveClicked() {
-    finishSave(saveBurner(readBoxes(), state_.report, sizedFor_, state_.LanguageCode,
-                          decimalSeparator()));
+    finishSave(
+        saveBurner(readBoxes(), state_.report, sizedFor_, state_.LanguageCode, decimalSeparator()));
 }
 
 } // namespace rooftop

@@ -492,8 +492,8 @@ bool CalculationScreen::leaveAllowed(QLineEdit* b) {
     const std::string mode = stdText(mode_->currentText());
     const std::string refrigerant = stdText(refrigerant_->currentText());
     const std::string model = stdText(model_->currentText());
-    const LeaveVerdict verdict = leaveCheck({series_, *which, boxText, checkedModeWord(mode),
-                                             refrigerant, model, decimalSeparator()});
+    const LeaveVerdict verdict = leaveCheck(
+        {series_, *which, boxText, checkedModeWord(mode), refrigerant, model, decimalSeparator()});
     messages_.showAll(verdict.messages, this);
     if (verdict.emptyBox) {
         b->clear();
@@ -590,10 +590,10 @@ void CalculationScreen::setHeatingOption(const std::string& option) {
 
 std::optional<ProjectUnit> CalculationScreen::projectUnit(const std::string& tag,
                                                           int quantity) const {
-    return unitFromScreen(request(),
-                          {chosenHeatingOption(), burnerData_, hotWaterCoilData_, burnerFor_,
-                           hotWaterCoilFor_},
-                          tag, quantity);
+    return unitFromScreen(
+        request(),
+        {chosenHeatingOption(), burnerData_, hotWaterCoilData_, burnerFor_, hotWaterCoilFor_}, tag,
+        quantity);
 }
 
 void CalculationScreen::keepAccessoryData(HeatingOption option, const ReportData& record) {

@@ -16,10 +16,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <algorithm>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include <cmath>
 

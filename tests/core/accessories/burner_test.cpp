@@ -286,7 +286,8 @@ TEST(BurnerSave, RefusesFiguresComputedForAnotherUnit) {
     BurnerBoxes boxes = openedWindow(first);
     const BurnerOutcome chosen = chooseFuel(boxes, "Metano", first, ',');
     ASSERT_TRUE(chosen.computed());
-    for (const ReportData& now : {unitRecord("Faroven 78", 10000), unitRecord("Faroven 34", 9000)}) {
+    for (const ReportData& now :
+         {unitRecord("Faroven 78", 10000), unitRecord("Faroven 34", 9000)}) {
         const AccessorySaveOutcome o = saveBurner(boxes, now, chosen.sizedFor, 2, ',');
         EXPECT_FALSE(o.saved()) << now.Modello;
         ASSERT_EQ(o.messages.size(), 1u);
@@ -309,9 +310,8 @@ TEST(BurnerCaptions, EnglishForCode1Only) {
         EXPECT_EQ(captionOf(captions, "Metano"), english ? "Methane" : "Metano");
         EXPECT_EQ(captionOf(captions, "GPL"), english ? "LPG" : "GPL");
         EXPECT_EQ(captionOf(captions, "Gasolio"), english ? "Oil" : "Gasolio");
-        EXPECT_EQ(captionOf(captions, "Command2"), english
-                                                       ? "Save data and go back to calculation"
-                                                       : "Salva i dati e torna indietro ");
+        EXPECT_EQ(captionOf(captions, "Command2"), english ? "Save data and go back to calculation"
+                                                           : "Salva i dati e torna indietro ");
         EXPECT_EQ(captions.size(), 1u + 8u + 3u + 1u);
     }
 }

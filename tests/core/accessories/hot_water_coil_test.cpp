@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rooftop {
@@ -139,9 +139,8 @@ TEST(HotWaterCoilWindow, OutletWaterFollowsInletTwentyBelowAndEmptiesWhileRetype
         const char* text4;
     };
     const Case cases[] = {
-        {"85", "65"}, {"70,5", "50,5"}, {"70.5", "50,5"},
-        {"12", "-8"}, {"20", "0"},      {"", ""},
-        {"-", ""},    {"7a", ""},       {"1,2,3", ""},
+        {"85", "65"}, {"70,5", "50,5"}, {"70.5", "50,5"}, {"12", "-8"},  {"20", "0"},
+        {"", ""},     {"-", ""},        {"7a", ""},       {"1,2,3", ""},
     };
     for (const Case& c : cases) {
         HotWaterCoilBoxes boxes = openedWindow(unitRecord());
@@ -330,7 +329,8 @@ TEST(HotWaterCoilWindow, WhateverIsTypedEveryShownResultReadsAsAFiniteNumber) {
 TEST(HotWaterCoilSave, BeforeAnyRowClickRefusesInEnglishOnlyForCode1) {
     const HotWaterCoilBoxes boxes = openedWindow(unitRecord());
     for (const int code : {0, 1, 2, 3, 4, 5, 6}) {
-        const AccessorySaveOutcome o = saveHotWaterCoil(boxes, unitRecord(), std::nullopt, code, ',');
+        const AccessorySaveOutcome o =
+            saveHotWaterCoil(boxes, unitRecord(), std::nullopt, code, ',');
         EXPECT_FALSE(o.saved()) << code;
         ASSERT_EQ(o.messages.size(), 1u);
         EXPECT_EQ(
@@ -426,9 +426,8 @@ TEST(HotWaterCoilCaptions, EnglishForCodes1And3ItalianOtherwise) {
                   english ? "Required water flow" : "Portata acqua necessaria");
         EXPECT_EQ(captionOf(captions, "R3"), english ? "3 Rank" : "3Ranghi") << code;
         EXPECT_EQ(captionOf(captions, "R4"), english ? "4 Rank" : "4 Ranghi") << code;
-        EXPECT_EQ(captionOf(captions, "Indietro"), english
-                                                       ? "Save data and go back to calculation"
-                                                       : "Salva i dati e torna indietro");
+        EXPECT_EQ(captionOf(captions, "Indietro"), english ? "Save data and go back to calculation"
+                                                           : "Salva i dati e torna indietro");
         EXPECT_EQ(captions.size(), 1u + 9u + 3u + 1u);
     }
 }

@@ -690,8 +690,7 @@ TEST(DataSheetAccessoryRows, InletTemperatureIsTheOneTheLastSaveWrote) {
     const auto savedCoil = [](const ReportData& r, const char* tin) {
         const HotWaterCoilBoxes boxes{"15800", tin,    "70",   "50", "50",
                                       "48,7",  "34,3", "21,6", "2,4"};
-        return *saveHotWaterCoil(boxes, r, CoilSizing{"2R", 50, calculatedUnit(r)}, 2, ',')
-                    .report;
+        return *saveHotWaterCoil(boxes, r, CoilSizing{"2R", 50, calculatedUnit(r)}, 2, ',').report;
     };
     const auto shown = [](ReportData r, const char* option, const char* control) {
         r.Opzione_riscaldamento = option;

@@ -235,8 +235,9 @@ TEST(Project, TimestampsAreUtcAndChecked) {
 
 TEST(ProjectSchedule, RowsShowTheBoxesInTheUsersLanguageAndSeparator) {
     Project project = samples::sampleProject();
-    const std::vector<UnitReview> reviews{
-        {UnitState::Unchanged, {}, {}}, {UnitState::Changed, {}, {}}, {UnitState::Unchanged, {}, {}}};
+    const std::vector<UnitReview> reviews{{UnitState::Unchanged, {}, {}},
+                                          {UnitState::Changed, {}, {}},
+                                          {UnitState::Unchanged, {}, {}}};
     const auto italian = projectSchedule(project, reviews, 2, ',');
     ASSERT_EQ(italian.size(), 4u);
     const auto cell = [](const ScheduleRow& row, ScheduleColumn column) {
