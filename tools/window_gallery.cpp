@@ -3,6 +3,7 @@
 // window also stays on the display for three seconds, for a screenshot of the
 // real window.
 #include "core/data/model_catalogue.h"
+#include "core/documents/unit_tag.h"
 #include "ui/accessories/burner_window.h"
 #include "ui/accessories/hot_water_coil_window.h"
 #include "ui/calculation/calculation_screen.h"
@@ -14,8 +15,10 @@
 #include "ui/calculation/psychrometric_chart_window.h"
 #include "ui/common/program_state.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/documents/add_unit_dialog.h"
 #include "ui/documents/data_sheet_window.h"
 #include "ui/documents/project_dialogs.h"
+#include "ui/documents/project_document.h"
 #include "ui/documents/project_session.h"
 #include "ui/documents/project_window.h"
 #include "ui/platform/file_chooser.h"
@@ -372,7 +375,8 @@ void saveLoadSelections(const Options& options, MessagePresenter& messages) {
 // Answers every project question with "no".
 class NoProjectDialogs final : public ProjectDialogs {
   public:
-    Answer ask(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+    Answer ask(QWidget*, const QString&, const QString&, const QString&, const QString&,
+               Answer) override {
         return Answer::No;
     }
     std::optional<UnitPlacement> placeUnit(QWidget*, const UnitPlacementQuestion&) override {
@@ -407,6 +411,22 @@ void saveProjectWindows(const Options& options, MessagePresenter& messages) {
         session.openFile(example, nullptr);
         session.window()->chooseUnit(0);
         save(session.window(), options, QString("project_%1").arg(languageTag(language)));
+
+        // Adding a Faroven 91 from a screen that came from RTU-1, with RTU-1
+        // typed over the free tag offered.
+        const Project& project = session.document().project();
+        UnitPlacementQuestion question;
+        question.suggestedTag = suggestTag(project);
+        question.languageCode = language;
+        question.model = "Faroven 91";
+        for (const ProjectUnit& unit : project.units) {
+            question.tags.push_back(unit.tag);
+            question.models.push_back(unit.model);
+            question.sameMachines.push_back(false);
+        }
+        AddUnitDialog dialog(question, messages, nullptr);
+        dialog.findChild<QLineEdit*>("Sigla")->setText("RTU-1");
+        save(&dialog, options, QString("add_unit_%1").arg(languageTag(language)));
     }
     QLocale::setDefault(before);
 }
@@ -431,7 +451,11 @@ int main(int argc, char** argv) {
 
     SilentPresenter messages;
     NowhereNavigator navigator;
-    for (const int language : {0, 1, 5, 6}) {
+    const QLocale systemLocale;
+    for (const int language : {0, 1, 3, 5, 6}) {
+        // A German user's screens write numbers with the German comma.
+        QLocale::setDefault(language == 3 ? QLocale(QLocale::German, QLocale::Germany)
+                                          : systemLocale);
         for (std::size_t s = 0; s < kSeriesNames.size(); ++s) {
             ProgramState state;
             state.LanguageCode = language;
@@ -449,6 +473,7 @@ int main(int argc, char** argv) {
                      .arg(qtText(kSeriesNames[s]).toLower(), languageTag(language)));
         }
     }
+    QLocale::setDefault(systemLocale);
 
     // The options screen before a language is chosen, then after each choice.
     const char* const languageButtons[] = {"",         "Inglese",  "Italiano", "Tedesco",

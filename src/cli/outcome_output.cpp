@@ -208,9 +208,15 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
     }();
     for (const ResultInfo& info : kResults) {
         char line[160];
-        std::snprintf(line, sizeof line, "  %-30s %10s %s\n", captions[info.result].c_str(),
-                      shown[info.result].c_str(), std::string(info.unit).c_str());
+        std::snprintf(line, sizeof line, "  %-30s %10s", captions[info.result].c_str(),
+                      shown[info.result].c_str());
         out += line;
+        // A figure without a unit (the COP) ends the line.
+        if (!info.unit.empty()) {
+            out += ' ';
+            out += info.unit;
+        }
+        out += '\n';
     }
     for (const Message& m : outcome.afterResults) {
         out += std::string("  [") + iconName(m.icon) + "] " + messageText(m, language) + "\n";

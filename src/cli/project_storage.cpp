@@ -1,5 +1,6 @@
 #include "cli/project_storage.h"
 
+#include "core/program/project_accessories.h"
 #include "core/texts/file_texts.h"
 
 #include <chrono>
@@ -16,7 +17,11 @@ constexpr auto kLockPoll = std::chrono::milliseconds(100);
 } // namespace
 
 LoadedProject openProject(const std::string& path, int languageCode) {
-    return loadProject(path, path, languageCode);
+    LoadedProject loaded = loadProject(path, path, languageCode);
+    if (loaded.project) {
+        resizeAccessories(*loaded.project, loaded.reviews);
+    }
+    return loaded;
 }
 
 std::optional<Message> holdProject(FileLock& lock, const std::string& path, int languageCode) {

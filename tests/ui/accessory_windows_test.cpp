@@ -108,11 +108,11 @@ class AccessoryWindowsTest : public QObject {
             const char* Text7;
             const char* Text9;
         };
-        // 10000 m3/h: C = 3.4 kW/K; the water drop is 20 K.
+        // 10000 m3/h: C = 3.4 kW/K; water from 70 to 50 degC, in m3/h at 60 degC.
         const Case cases[] = {
-            {"R2", "48,7", "34,3", "2,4"},
-            {"R3", "63,4", "38,6", "3,2"},
-            {"R4", "73,1", "41,5", "3,7"},
+            {"R2", "48,7", "34,3", "2,1"},
+            {"R3", "63,4", "38,6", "2,8"},
+            {"R4", "73,1", "41,5", "3,2"},
         };
         for (const Case& c : cases) {
             Fixture f("Faroven 34", 10000);
@@ -151,7 +151,7 @@ class AccessoryWindowsTest : public QObject {
         QCOMPARE(r.hotWaterCoil.Resa_batteria_acqua, 48.7f);
         QCOMPARE(r.hotWaterCoil.T_uscita_batteria, 34.3f);
         QCOMPARE(r.hotWaterCoil.Umidita_uscita_batteria, 21.6f);
-        QCOMPARE(r.hotWaterCoil.Portata_acqua, 2.4f);
+        QCOMPARE(r.hotWaterCoil.Portata_acqua, 2.1f); // m3/h of water at 60 degC
         QCOMPARE(r.Modello, std::string("Corvalo 34"));
         QVERIFY(f.window == nullptr || f.window->isHidden());
     }
@@ -219,9 +219,8 @@ class AccessoryWindowsTest : public QObject {
         const Case cases[] = {
             {0, "Porta d'aria totale", "3Ranghi", "Salva i dati e torna indietro",
              "Scegliere numero di ranghi"},
-            {1, "Total air flow", "3 Rank", "Save date and came back to calculation",
-             "Select rank"},
-            {3, "Total air flow", "3 Rank", "Save date and came back to calculation",
+            {1, "Total air flow", "3 Rank", "Save data and go back to calculation", "Select rank"},
+            {3, "Total air flow", "3 Rank", "Save data and go back to calculation",
              "Scegliere numero di ranghi"},
             {5, "Porta d'aria totale", "3Ranghi", "Salva i dati e torna indietro",
              "Scegliere numero di ranghi"},
@@ -405,7 +404,7 @@ class AccessoryWindowsTest : public QObject {
         const Case cases[] = {
             {0, "Potenza termica bruciatore min", "Gasolio", "Salva i dati e torna indietro ",
              "Prima calcola"},
-            {1, "Min gas burner capacity", "Oil", "Save date and came back to calculation",
+            {1, "Min gas burner capacity", "Oil", "Save data and go back to calculation",
              "Select gas burner"},
             {3, "Potenza termica bruciatore min", "Gasolio", "Salva i dati e torna indietro ",
              "Prima calcola"},

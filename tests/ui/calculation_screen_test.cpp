@@ -3,6 +3,7 @@
 #include "recording_navigator.h"
 #include "recording_presenter.h"
 #include "ui/calculation/calculation_screen.h"
+#include "ui/calculation/screen_boxes.h"
 #include "ui/common/program_state.h"
 
 #include <QAction>
@@ -10,9 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace rooftop;
@@ -170,21 +173,137 @@ class CalculationScreenTest : public QObject {
         QVERIFY(!f.find<QRadioButton>("Pompa")->isChecked());
     }
 
-    void menuCommandsRunNoCheck() {
-        Fixture f(Series::Faroven);
-        f.chooseModel("Faroven 78");
-        f.type("Text2", "30"); // out of range, never checked
+    // A value typed and never left is checked all the same: the Calculate
+    // command applies every box's leave check first, however it is reached.
+    void calculateChecksEveryBoxWhicheverWayItCame() {
+        const auto outsideTheRange = [] {
+            return Messages{{MessageIcon::Error, "Temperatura aria esterna non corretta"},
+                            {MessageIcon::Information, "Inserire 20°C < T < 45°C"}};
+        };
+        // The English list's cooling word gets the cooling range, as
+        // rooftop-calc gives it.
+        const std::function<void(Fixture&)> ways[] = {
+            [](Fixture& f) {
+                // The focus elsewhere, so that the button's own press checks nothing.
+                f.find<QComboBox>("Combo2")->setFocus(Qt::OtherFocusReason);
+                f.click("Command1");
+            },
+            [](Fixture& f) { f.action("mnuCalcola")->trigger(); },
+            [](Fixture& f) { QTest::keyClick(f.screen.get(), Qt::Key_N, Qt::ControlModifier); },
+            [](Fixture& f) { QTest::keyClick(f.find("Text5"), Qt::Key_Return); },
+        };
+        for (const auto& calculate : ways) {
+            Fixture f(Series::Faroven, 1);
+            f.chooseModel("Faroven 61");
+            auto* refrigerant = f.find<QComboBox>("Combo2");
+            refrigerant->setCurrentIndex(refrigerant->findText("R22"));
+            emit refrigerant->activated(refrigerant->currentIndex());
+            const ReportData before = f.state.report;
+            f.type("Text5", "-25");
+            calculate(f);
+            QCOMPARE(f.messages.take(), outsideTheRange());
+            QVERIFY(f.text("Text5").isEmpty());
+            QVERIFY(f.find("Text5")->hasFocus());
+            QVERIFY(f.text("Text7").isEmpty());
+            QCOMPARE(f.state.report, before);
+
+            // Accepted values compute, whichever way.
+            f.type("Text5", "35");
+            calculate(f);
+            QCOMPARE(f.messages.take(), Messages{});
+            QVERIFY(!f.text("Text7").isEmpty());
+        }
+    }
+
+    // The first box in screen order that its check refuses speaks, with the
+    // focus; an empty box is the Calculate command's own message.
+    void calculateNamesTheFirstRefusedBox() {
+        Fixture f(Series::Corvalo);
+        f.chooseModel("Corvalo 52");
+        f.type("Text5", "10");
+        f.type("Text2", "30");
         f.action("mnuCalcola")->trigger();
-        QVERIFY(f.find("Text2")->hasFocus());
-        // The routine's own limit speaks instead.
         QCOMPARE(f.messages.take(),
-                 (Messages{{MessageIcon::Error, "Umidità troppo bassa contattare azienda"}}));
+                 (Messages{{MessageIcon::Error, "Percentuale umidità non corretta"},
+                           {MessageIcon::Information, " 40% < Percentuale umidità  < 70%"}}));
+        QVERIFY(f.find("Text2")->hasFocus());
+        QCOMPARE(f.text("Text5"), QString("10"));
+        f.action("mnuCalcola")->trigger();
+        QCOMPARE(f.messages.take(),
+                 (Messages{{MessageIcon::Error, "Selezionare la taglia macchina"}}));
     }
 
     void keyFilterKeepsLettersOut() {
         Fixture f(Series::Ustrane);
         f.type("Text1", "2a6,5x");
         QCOMPARE(f.text("Text1"), QString("26,5"));
+        // Not without a word.
+        QVERIFY(f.screen->statusBar()->currentMessage().contains("\"x\""));
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    // Each box with "7.5", "7,5", "-2.5" and "-2,5" typed in an Italian, an
+    // English and a German locale: the separator typed stays, the number the
+    // box shows is the number computed with (or refused as its leave check
+    // refuses it); only the outdoor temperature takes the minus.
+    void typedDecimalsReachTheCalculationAsShown() {
+        const QLocale locales[] = {QLocale(QLocale::Italian, QLocale::Italy),
+                                   QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                   QLocale(QLocale::German, QLocale::Germany)};
+        struct Typed {
+            const char* keys;
+            const char* unsigned_; // what a box without a sign shows
+            double value;          // and reads as
+            double signedValue;    // read in the outdoor temperature
+        };
+        const Typed typed[] = {{"7.5", "7.5", 7.5, 7.5},
+                               {"7,5", "7,5", 7.5, 7.5},
+                               {"-2.5", "2.5", 2.5, -2.5},
+                               {"-2,5", "2,5", 2.5, -2.5}};
+        for (const QLocale& locale : locales) {
+            QLocale::setDefault(locale);
+            for (const ConditionBox& row : kConditionBoxes) {
+                for (const Typed& t : typed) {
+                    Fixture f(Series::Faroven);
+                    f.chooseModel("Faroven 61");
+                    const bool signedBox = row.condition == Condition::OutdoorTemperature;
+                    f.type(row.box, t.keys);
+                    const QString where = locale.name() + " " + row.box + " " + t.keys;
+                    QCOMPARE(f.text(row.box), QString(signedBox ? t.keys : t.unsigned_));
+                    QVERIFY2(f.messages.shown.empty(), qPrintable(where));
+                    const double value = signedBox ? t.signedValue : t.value;
+                    const LeaveVerdict verdict =
+                        leaveCheck({Series::Faroven, row.condition, "", "Raffreddamento", "R407C",
+                                    "Faroven 61", ','},
+                                   value);
+                    f.action("mnuCalcola")->trigger();
+                    if (verdict.accepted) {
+                        QCOMPARE(f.messages.take(), Messages{});
+                        QCOMPARE(f.state.report.*conditionInfo(row.condition).report,
+                                 static_cast<float>(value));
+                    } else {
+                        QVERIFY2(f.messages.take() == verdict.messages, qPrintable(where));
+                        QVERIFY(f.text("Text7").isEmpty());
+                    }
+                }
+            }
+            // 87.6 dB(A) of sound power heard at 7.5 m, not at 75 m.
+            Fixture f(Series::Faroven);
+            f.chooseModel("Faroven 61");
+            f.type("Text25", "7.5");
+            f.action("mnuCalcola")->trigger();
+            QCOMPARE(f.text("Text24"), locale.toString(62.1, 'f', 1));
+        }
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+
+    void aSecondDecimalSeparatorIsRefusedWithAMessage() {
+        Fixture f(Series::Faroven, 1);
+        f.type("Text25", "7.5,2");
+        QCOMPARE(f.text("Text25"), QString("7.52"));
+        QCOMPARE(f.messages.take(),
+                 (Messages{{MessageIcon::Error, "The number has its decimal separator already: "
+                                                "a number has only one."}}));
     }
 
     void commandsLeadWhereTheyShould() {
@@ -287,7 +406,7 @@ class CalculationScreenTest : public QObject {
         const Message notice{MessageIcon::Information,
                              "Punto di funzionamento calcolato con il metodo di riserva"};
         QCOMPARE(f.messages.take(), Messages{notice});
-        QCOMPARE(capacityWhileShown, QString("62"));
+        QCOMPARE(capacityWhileShown, QString("62,0"));
 
         // Without a point the error says why, and the results stay empty.
         f.type("Text1", "35");
@@ -310,8 +429,8 @@ class CalculationScreenTest : public QObject {
         QCOMPARE(f.text("Text1"), QString("26.5"));
         f.type("Text5", "-3,5"); // the comma reads as the decimal separator too
         QCOMPARE(f.text("Text5"), QString("-3,5"));
-        f.type("Text6", "5.5"); // a whole-number box
-        QCOMPARE(f.text("Text6"), QString("55"));
+        f.type("Text6", "55.5"); // decimals in every box
+        QCOMPARE(f.text("Text6"), QString("55.5"));
         f.chooseModel("Faroven 78");
         f.type("Text4", "20");
         f.type("Text25", "10");

@@ -53,6 +53,7 @@ ReportData coolingWithBurner() {
     r.burner.Tipo_bruciatore = "BSD3";
     r.burner.gas_combustibile = "GPL";
     r.burner.consumo_gas_max = 6;
+    r.burnerFor = calculatedUnit(r); // saved for this very unit
     return r;
 }
 
@@ -189,7 +190,7 @@ class DataSheetWindowTest : public QObject {
         const DataSheetPage& page = sheet->page();
         QCOMPARE(page.text("Modello").text, std::string("Faroven 78"));
         QCOMPARE(page.text("Lunghezza").text, std::string("4000  mm"));
-        QCOMPARE(page.text("Label24").text, std::string("Pressione sonora a 7,5 m "));
+        QCOMPARE(page.text("Label24").text, std::string("Pressione sonora a 7,5 m"));
         QCOMPARE(page.text("Label32").text, std::string("Consumo di GPL max"));
         QCOMPARE(page.text("Cliente").text, std::string());
         QCOMPARE(QString::fromStdString(page.text("Data").text),
@@ -358,6 +359,8 @@ class DataSheetWindowTest : public QObject {
                     r.burner.consumo_gas_max = 24.8f;
                     r.hotWaterCoil.Portata_acqua = 18.75f;
                     r.hotWaterCoil.Resa_batteria_acqua = 537.8f;
+                    r.burnerFor = calculatedUnit(r);
+                    r.hotWaterCoilFor = calculatedUnit(r);
                     DataSheetContext context;
                     context.languageCode = language;
                     context.seriesInUse[0] = true;
@@ -437,7 +440,7 @@ class DataSheetWindowTest : public QObject {
                               "PRESTAZIONI",
                               QLocale().toString(QDate::currentDate(), "dd MMM yyyy"),
                               "Refrigerante R407C",
-                              "Temperatura aria ricircolo 26 °C",
+                              "Temperatura aria ricircolo 26,0 °C",
                               "Portata aria totale 15800 m3/h",
                               "Percentuale aria esterna 20 %",
                               "Distanza dalla macchina 10 m",
@@ -451,9 +454,9 @@ class DataSheetWindowTest : public QObject {
                               "Pressione sonora a 10 m 60,6 dB(A)",
                               "Prevalenza utile ripresa 150 Pa",
                               "Lunghezza L 6500 mm",
-                              "Temp.ingresso aria bruciatore 20 °C",
-                              "Potenza termica bruciatore min 35 kW",
-                              "Potenza termica bruciatore max 91 kW",
+                              "Temp.ingresso aria bruciatore 20,0 °C",
+                              "Potenza termica bruciatore min 35,0 kW",
+                              "Potenza termica bruciatore max 91,0 kW",
                               "Consumo di metano min 3,5 Nm3/h",
                               "Consumo di metano max 9,1 Nm3/h",
                               "Temp.uscita aria bruciatore min 26,5 °C",
@@ -502,17 +505,17 @@ class DataSheetWindowTest : public QObject {
                               "Refrigerant R407C",
                               "Heat capacity",
                               "Min temperature external air",
-                              "Noise sound level to10 m",
-                              "Inlet coil air temperature 20 °C",
-                              "Inlet coil water temeprature 70 °C",
-                              "Outlet coil water temperature 50 °C",
+                              "Noise sound level at 10 m",
+                              "Inlet coil air temperature 20,0 °C",
+                              "Inlet coil water temperature 70,0 °C",
+                              "Outlet coil water temperature 50,0 °C",
                               "Heat coil capacity 138,1 kW",
                               "Outlet coil air temperature 45,7 °C",
-                              "Request water flow 6,9 m3/h",
+                              "Required water flow 6,0 m3/h",
                               "Heat capacity 82,5 kW",
-                              "COP compressors 4",
-                              "Min temperature external air -5 °C",
-                              "Lenght 5800 mm",
+                              "COP compressors 4,0",
+                              "Min temperature external air -5,0 °C",
+                              "Length 5800 mm",
                           });
     }
 };

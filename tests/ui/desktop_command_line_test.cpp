@@ -20,7 +20,7 @@ class DesktopCommandLineTest : public QObject {
             const char* errors; // in what it prints on standard error
         } cases[] = {
             {{"--help"}, 0, "Usage: rooftop [options] [FILE.rooftop]", ""},
-            {{"-h"}, 0, "Italian (it, the default)", ""},
+            {{"-h"}, 0, "Italian (it) or English (en);", ""},
             {{"--version"}, 0, "rooftop " ROOFTOP_VERSION, ""},
             {{"--nothing"}, 2, "", "Unknown option 'nothing'"},
             {{"--export-pdf", "only-one.rooftop"}, 2, "", "usage: rooftop --export-pdf"},

@@ -385,10 +385,11 @@ class LoadSelectionTest : public QObject {
         QCOMPARE(f.messages.take(), (Messages{{MessageIcon::Error, "Inserire la resa richiesta"}}));
         QCOMPARE(f.ranking()->rowCount(), 0);
 
+        // Letters are not taken; both decimal separators are, in every box.
         f.type("Carico", "6a0.");
-        QCOMPARE(f.find("Carico")->text(), QString("60"));
+        QCOMPARE(f.find("Carico")->text(), QString("60."));
         f.type("Text2", "3,0");
-        QCOMPARE(f.find("Text2")->text(), QString("30"));
+        QCOMPARE(f.find("Text2")->text(), QString("3,0"));
         f.click("Seleziona");
         QCOMPARE(f.messages.take(),
                  (Messages{{MessageIcon::Error, "Percentuale umidità non corretta"},

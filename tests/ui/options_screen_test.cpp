@@ -172,11 +172,11 @@ class OptionsScreenTest : public QObject {
         // Italian comes after English: the designed tooltips come back.
         // clang-format off
         const Row rows[] = {
-            {"Inglese",  1, "Supply list", "Exit", "Supply list", "Exit", "Date", "Supply list", "Calculation", "Exit", "Exit"},
+            {"Inglese",  1, "Supply list", "Exit", "Supply list", "Exit", "Data", "Supply list", "Calculation", "Exit", "Exit"},
             {"Italiano", 2, "Capitolato fornitura", "Uscita dal programma", "Vedi capitolato fornitura", "Uscita dal programma", "Dati", "Capitolato", "Calcoli", "Uscita", "Esci"},
-            {"Tedesco",  3, "Lieferungsvertrag", "Ausgang", "Lieferungsvertrag", "Ausgang", "Date", "Supply list", "Calculation", "Exit", "Exit"},
-            {"Francese", 4, "Note de forniture", "Sortie", "Note de forniture", "Sortie", "Date", "Supply list", "Calculation", "Exit", "Exit"},
-            {"Spagnolo", 5, "Alegacion de suministro", "Salida", "Alegacion de suministro", "Salida", "Date", "Alegacion de suministro", "Calculation", "Exit", "Exit"},
+            {"Tedesco",  3, "Lieferungsvertrag", "Ausgang", "Lieferungsvertrag", "Ausgang", "Data", "Supply list", "Calculation", "Exit", "Exit"},
+            {"Francese", 4, "Note de forniture", "Sortie", "Note de forniture", "Sortie", "Data", "Supply list", "Calculation", "Exit", "Exit"},
+            {"Spagnolo", 5, "Alegacion de suministro", "Salida", "Alegacion de suministro", "Salida", "Data", "Alegacion de suministro", "Calculation", "Exit", "Exit"},
             {"Russo",    6, "Furnitura", "Esire", "Furnitura", "Esire", "Element", "Furnitura", "Calcul", "Esire", "Esire"},
         };
         // clang-format on

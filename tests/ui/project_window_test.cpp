@@ -314,6 +314,105 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(f.unscripted(), 0);
     }
 
+    // Fault of a day's work: a Faroven 61 with its three-row hot-water coil is
+    // added as RTU-1; the screen is switched to a Faroven 78 R134a with "Heat
+    // coil" still ticked, calculated and added as RTU-2. RTU-2 must hold its
+    // own coil figures or none, never RTU-1's.
+    void accessoryFiguresStayWithTheUnitTheyWereSizedFor() {
+        Fixture f;
+        CalculationRequest first = samples::farovenCooling();
+        first.model = "Faroven 61";
+        first.conditions[Condition::AirFlow] = "12600";
+        CalculationScreen* screen = f.screenWith(first);
+        const auto sizeCoil = [&](const char* heatOutput, const char* outletTemperature,
+                                  const char* waterFlow) {
+            QTest::mouseClick(child<QRadioButton>(screen, "Batteria"), Qt::LeftButton);
+            QWidget* coil = visibleWindow("Form5");
+            QVERIFY(coil != nullptr);
+            child<QRadioButton>(coil, "R3")->click();
+            QCOMPARE(child<QLineEdit>(coil, "Text6")->text(), QString(heatOutput));
+            QCOMPARE(child<QLineEdit>(coil, "Text7")->text(), QString(outletTemperature));
+            QCOMPARE(child<QLineEdit>(coil, "Text9")->text(), QString(waterFlow));
+            child<QPushButton>(coil, "Indietro")->click();
+            QCOMPARE(f.messages.take(), Messages{});
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        const auto sheetShows = [&](const char* control) {
+            QTest::mouseClick(child<QToolButton>(screen, "Command3"), Qt::LeftButton);
+            auto* sheet = qobject_cast<DataSheetWindow*>(visibleWindow("Stampante"));
+            const std::string text = sheet->page().text(control).text;
+            sheet->close();
+            return QString::fromStdString(text);
+        };
+
+        // 1. RTU-1 with its coil: 124.4 kW, 49 degC, and its water in m3/h.
+        sizeCoil("124.4", "49.0", "5.4");
+        f.add(screen, "RTU-1", 1);
+        QCOMPARE(f.document().project().units[0].hotWaterCoil->Resa_batteria_acqua, 124.4f);
+
+        // 2. Another model and refrigerant on the same screen; the coil
+        //    option stays ticked.
+        auto* model = child<QComboBox>(screen, "Combo1");
+        model->setCurrentIndex(model->findText("Faroven 78"));
+        emit model->activated(model->currentIndex());
+        auto* refrigerant = child<QComboBox>(screen, "Combo2");
+        refrigerant->setCurrentIndex(refrigerant->findText("R134a"));
+        emit refrigerant->activated(refrigerant->currentIndex());
+        QVERIFY(child<QRadioButton>(screen, "Batteria")->isChecked());
+        child<QAction>(screen, "mnuCalcola")->trigger();
+        QCOMPARE(f.state.report.Modello, std::string("Faroven 78"));
+        // The sheet prints no coil it was not sized for.
+        QCOMPARE(sheetShows("Label35"), QString());
+        QCOMPARE(sheetShows("Label30"), QString());
+
+        // 3. Added: another machine gets a new tag; RTU-1 is replaced only
+        //    when asked by name.
+        f.dialogs.placements.push_back(UnitPlacement{"RTU-1", 1});
+        f.dialogs.answers.push_back(test::ScriptedProjectDialogs::Answer::Cancel);
+        child<QAction>(screen, "mnuAggiungiProgetto")->trigger();
+        QCOMPARE(f.dialogs.placementQuestions.back().suggestedTag, std::string("RTU-2"));
+        QCOMPARE(f.dialogs.questions.back(),
+                 QString("Sostituire RTU-1 (Faroven 61) con Faroven 78?"));
+        // Enter alone replaces nothing.
+        QVERIFY(f.dialogs.preferredAnswers.back() == test::ScriptedProjectDialogs::Answer::Cancel);
+        QCOMPARE(f.document().project().units.size(), std::size_t(1));
+        f.add(screen, "RTU-2", 1);
+        const Project& project = f.document().project();
+        QCOMPARE(project.units.size(), std::size_t(2));
+        QCOMPARE(project.units[1].model, std::string("Faroven 78"));
+        QVERIFY2(!project.units[1].hotWaterCoil.has_value(), "RTU-1's coil went with RTU-2");
+        QCOMPARE(project.units[0].hotWaterCoil->Resa_batteria_acqua, 124.4f);
+
+        // 4. Its own coil, sized and added: 138.1 kW, 45.7 degC.
+        sizeCoil("138.1", "45.7", "6.0");
+        QCOMPARE(sheetShows("Label35"), QString("138.1  kW"));
+        QCOMPARE(sheetShows("Label40"), QString("6.0  m3/h"));
+        f.add(screen, "RTU-2", 1);
+        QCOMPARE(f.dialogs.placementQuestions.back().suggestedTag, std::string("RTU-2"));
+        QCOMPARE(f.document().project().units.size(), std::size_t(2));
+        QCOMPARE(f.document().project().units[1].hotWaterCoil->Resa_batteria_acqua, 138.1f);
+        QCOMPARE(f.document().project().units[1].hotWaterCoil->T_uscita_batteria, 45.7f);
+        QCOMPARE(f.document().project().units[0].hotWaterCoil->Resa_batteria_acqua, 124.4f);
+
+        // 5. The burner follows the same rule: sized for the 78 at 15800
+        //    m3/h, it is not the burner of the 78 at another air flow.
+        QTest::mouseClick(child<QRadioButton>(screen, "Bruciatore"), Qt::LeftButton);
+        QWidget* burner = visibleWindow("Form6");
+        QVERIFY(burner != nullptr);
+        child<QRadioButton>(burner, "Metano")->click();
+        child<QPushButton>(burner, "Command2")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(sheetShows("Label46"), QString("91.0  kW"));
+        child<QLineEdit>(screen, "Text3")->setText("15000");
+        child<QAction>(screen, "mnuCalcola")->trigger();
+        QCOMPARE(sheetShows("Label46"), QString());
+        QCOMPARE(sheetShows("Lunghezza"), QString());
+        f.add(screen, "RTU-2", 1);
+        QVERIFY(!f.document().project().units[1].burner.has_value());
+        QCOMPARE(f.messages.take(), Messages{});
+        QCOMPARE(f.unscripted(), 0);
+    }
+
     // Typed as a user types them, through the active window: the project
     // window's keys save and open; the Faroven screen keeps Ctrl+S for its
     // own command.
@@ -665,7 +764,10 @@ class ProjectWindowTest : public QObject {
 
     void addUnitDialogRefusesTagsAProjectCannotKeep() {
         test::RecordingPresenter messages;
-        UnitPlacementQuestion question{"RTU-3", 1, {"RTU-1", "RTU-2"}, 1};
+        // The screen shows a Faroven 78, the machine of RTU-2 but not of RTU-1.
+        const UnitPlacementQuestion question{
+            "RTU-3",      1, {"RTU-1", "RTU-2"}, 1, "Faroven 78", {"Faroven 61", "Faroven 78"},
+            {false, true}};
         AddUnitDialog dialog(question, messages);
         auto* tag = child<QLineEdit>(&dialog, "Sigla");
         QCOMPARE(tag->text(), QString("RTU-3"));
@@ -673,6 +775,11 @@ class ProjectWindowTest : public QObject {
         tag->setText("  RTU-2 ");
         QCOMPARE(child<QLabel>(&dialog, "Aggiorna")->text(),
                  QString("Tag RTU-2 is already in the project: the unit will be updated."));
+        tag->setText("rtu-1");
+        QCOMPARE(child<QLabel>(&dialog, "Aggiorna")->text(),
+                 QString("Tag RTU-1 is already in the project: RTU-1 (Faroven 61) would be "
+                         "replaced with Faroven 78."));
+        tag->setText("RTU-2");
         child<QSpinBox>(&dialog, "Quantita")->setValue(4);
         QCOMPARE(dialog.placement().tag, std::string("RTU-2"));
         QCOMPARE(dialog.placement().quantity, 4);

@@ -14,13 +14,16 @@ struct RooftopRun {
 };
 
 // The desktop program run as a script on a server runs it: no display, and no
-// platform chosen for one.
-inline RooftopRun runRooftop(const QStringList& arguments) {
+// platform chosen for one. `locale`, when given, is the LC_ALL it runs in.
+inline RooftopRun runRooftop(const QStringList& arguments, const QString& locale = QString()) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
+    if (!locale.isEmpty()) {
+        environment.insert("LC_ALL", locale);
+    }
     process.setProcessEnvironment(environment);
     process.start(ROOFTOP_PROGRAM, arguments);
     if (!process.waitForFinished(60000)) {

@@ -13,9 +13,10 @@ namespace rooftop::test {
 // nothing) and counted, so the test sees it.
 class ScriptedProjectDialogs final : public ProjectDialogs {
   public:
-    Answer ask(QWidget*, const QString& question, const QString&, const QString&,
-               const QString&) override {
+    Answer ask(QWidget*, const QString& question, const QString&, const QString&, const QString&,
+               Answer preferred) override {
         questions.push_back(question);
+        preferredAnswers.push_back(preferred);
         return next(answers, Answer::Cancel);
     }
     std::optional<UnitPlacement> placeUnit(QWidget*,
@@ -28,6 +29,7 @@ class ScriptedProjectDialogs final : public ProjectDialogs {
     std::deque<std::optional<UnitPlacement>> placements;
 
     std::vector<QString> questions;
+    std::vector<Answer> preferredAnswers; // what Enter would have answered
     std::vector<UnitPlacementQuestion> placementQuestions;
     int unscripted = 0;
 

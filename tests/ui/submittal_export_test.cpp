@@ -78,7 +78,7 @@ class SubmittalExportTest : public QObject {
     void everyUnitWithASheetEndsWithZero() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        const RooftopRun run = runRooftop({"--export-pdf", kExample, pdf});
+        const RooftopRun run = runRooftop({"--export-pdf", kExample, pdf, "--language", "it"});
         QCOMPARE(run.status, 0);
         int pages = 0;
         const QString text = rooftop::test::pdfText(pdf, pages);
@@ -88,6 +88,29 @@ class SubmittalExportTest : public QObject {
                                      "Pagina 3 di 3", "Faroven 78", "Corvalo 120"}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)),
                      qPrintable(QString::fromUtf8(expected) + " missing in " + text));
+        }
+    }
+
+    // Without --language the submittal speaks as rooftop-calc does: Italian for
+    // an Italian locale, English for any other.
+    void languageOfTheLocaleByDefault() {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("submittal.pdf");
+        const struct {
+            const char* locale;
+            const char* heading;
+        } cases[] = {
+            {"it_IT.UTF-8", "ELENCO UNITÀ"},
+            {"it_CH.UTF-8", "ELENCO UNITÀ"},
+            {"de_DE.UTF-8", "UNIT SCHEDULE"},
+            {"en_GB.UTF-8", "UNIT SCHEDULE"},
+            {"C.UTF-8", "UNIT SCHEDULE"},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(runRooftop({"--export-pdf", kExample, pdf}, c.locale).status, 0);
+            int pages = 0;
+            const QString text = rooftop::test::pdfText(pdf, pages);
+            QVERIFY2(text.contains(QString::fromUtf8(c.heading)), c.locale);
         }
     }
 
@@ -124,7 +147,7 @@ class SubmittalExportTest : public QObject {
     void pagesAreOnThePaperOfTheLocale() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts"}).status, 0);
+        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts", "--language", "it"}).status, 0);
         QProcess info;
         info.start(QStandardPaths::findExecutable("pdfinfo"), {"-f", "1", "-l", "5", pdf});
         QVERIFY(info.waitForFinished());
@@ -151,7 +174,7 @@ class SubmittalExportTest : public QObject {
     void chartsFollowTheirSheetsOnRequest() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts"}).status, 0);
+        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts", "--language", "it"}).status, 0);
         int pages = 0;
         QString text = rooftop::test::pdfText(pdf, pages);
         QCOMPARE(pages, 5);
@@ -201,7 +224,7 @@ class SubmittalExportTest : public QObject {
 
         // Ratings alone: each after its sheet, a unit without result has none.
         QCOMPARE(runRooftop({"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf,
-                             "--ratings"})
+                             "--ratings", "--language", "it"})
                      .status,
                  1);
         QCOMPARE(rooftop::test::pdfText(pdf, pages).count("Carico parziale e prestazioni"), 1);
@@ -216,7 +239,7 @@ class SubmittalExportTest : public QObject {
                                   "Tetto est lato parcheggio nord campata 7"};
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        QCOMPARE(runRooftop({"--export-pdf", exampleWithTags(folder, tags), pdf}).status, 0);
+        QCOMPARE(runRooftop({"--export-pdf", exampleWithTags(folder, tags), pdf, "--language", "it"}).status, 0);
         int pages = 0;
         const QString text = rooftop::test::pdfText(pdf, pages);
         // The cover and the schedule carried on to a second page, then the sheets.
@@ -264,7 +287,7 @@ class SubmittalExportTest : public QObject {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
         const RooftopRun run =
-            runRooftop({"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf});
+            runRooftop({"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf, "--language", "it"});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.errors.contains("RTU-2: nessun risultato"), qPrintable(run.errors));
         QVERIFY2(run.errors.contains("elencate senza scheda: RTU-2"), qPrintable(run.errors));
@@ -283,17 +306,20 @@ class SubmittalExportTest : public QObject {
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("{\"format\": \"rooftop-project\", \"version\": 9}");
         out.close();
-        const RooftopRun refused = runRooftop({"--export-pdf", bad, pdf});
+        const RooftopRun refused = runRooftop({"--export-pdf", bad, pdf, "--language", "it"});
         QCOMPARE(refused.status, 2);
         QVERIFY2(refused.errors.contains("versione più recente"), qPrintable(refused.errors));
         QVERIFY(!QFile::exists(pdf));
 
         QCOMPARE(runRooftop({"--export-pdf", folder.filePath("manca.rooftop"), pdf}).status, 2);
         QCOMPARE(runRooftop({"--export-pdf", kExample}).status, 2);
-        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--language", "de"}).status, 2);
+        const RooftopRun german = runRooftop({"--export-pdf", kExample, pdf, "--language", "de"});
+        QCOMPARE(german.status, 2);
+        QVERIFY2(german.errors.contains("Italian (it) or English (en), not de"),
+                 qPrintable(german.errors));
         // A PDF that cannot be written says why, in the submittal's language.
         const RooftopRun unwritable =
-            runRooftop({"--export-pdf", kExample, folder.filePath("no/such/folder.pdf")});
+            runRooftop({"--export-pdf", kExample, folder.filePath("no/such/folder.pdf"), "--language", "it"});
         QCOMPARE(unwritable.status, 2);
         QVERIFY2(unwritable.errors.contains(
                      "no/such/folder.pdf: la cartella in cui andrebbe non esiste.\n"),
@@ -314,11 +340,11 @@ class SubmittalExportTest : public QObject {
             QStringList arguments;
             QString said;
         } cases[] = {
-            {{"--export-pdf", pipe, pdf},
+            {{"--export-pdf", pipe, pdf, "--language", "it"},
              "Impossibile leggere il file " + pipe + ": è una pipe con nome (FIFO), non un file"},
             {{"--export-pdf", directory, pdf, "--language", "en"},
              "Cannot read the file " + directory + ": it is a directory, not a file"},
-            {{"--export-pdf", kExample, directory},
+            {{"--export-pdf", kExample, directory, "--language", "it"},
              "Impossibile salvare il file " + directory + ": è una cartella, non un file"},
             {{"--export-pdf", kExample, pipe, "--language", "en"},
              "Cannot save the file " + pipe + ": it is a named pipe (FIFO), not a file"},

@@ -1,6 +1,8 @@
 #include "core/accessories/accessory_form_rules.h"
 
+#include "core/common/message_texts.h"
 #include "core/common/number_text.h"
+#include "core/texts/text_language.h"
 
 #include <cmath>
 #include <limits>
@@ -66,6 +68,16 @@ std::optional<double> readEntry(std::string_view text, std::string_view caption,
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<Message> otherUnitRefusal(const SizedUnit* computedFor, const SizedUnit& unit,
+                                        int languageCode) {
+    if (computedFor != nullptr && sameSizedUnit(*computedFor, unit)) {
+        return std::nullopt;
+    }
+    const std::string computed = computedFor != nullptr ? computedFor->Modello : "";
+    return makeMessage("accessory_for_another_unit", {computed, unit.Modello},
+                       ownTextLanguage(languageCode));
 }
 
 Message resultOutOfRangeMessage() {

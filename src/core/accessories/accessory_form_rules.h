@@ -126,4 +126,10 @@ std::optional<Data> storeBoxes(const Boxes& boxes, std::span<const SavedBox<Boxe
 // The refusal when a result would not be a number fit to show.
 Message resultOutOfRangeMessage();
 
+// The save's refusal when the figures shown were computed for another unit
+// than the one the record now holds (`computedFor`), or for none; nothing when
+// they are this unit's.
+std::optional<Message> otherUnitRefusal(const SizedUnit* computedFor, const SizedUnit& unit,
+                                        int languageCode);
+
 } // namespace rooftop

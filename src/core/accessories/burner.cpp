@@ -201,24 +201,38 @@ BurnerOutcome chooseFuel(BurnerBoxes& boxes, std::string_view fuel, const Report
     boxes.Text4 = numberTextN(static_cast<float>(args.P_ter_max), separator);
     boxes.Text5 = numberTextN(static_cast<float>(args.consumo_gas_min), separator);
     boxes.Text6 = numberTextN(static_cast<float>(args.consumo_gas_max), separator);
-    boxes.Text7 = roundedText(args.Tout_min, 1, separator);
-    boxes.Text8 = roundedText(args.Tout_max, 1, separator);
+    boxes.Text7 = fixedText(args.Tout_min, 1, separator);
+    boxes.Text8 = fixedText(args.Tout_max, 1, separator);
     outcome.result = std::move(args);
+    outcome.sizedFor = calculatedUnit(current);
     return outcome;
 }
 
 AccessorySaveOutcome saveBurner(const BurnerBoxes& boxes, const ReportData& current,
-                                int languageCode, char separator) {
+                                const std::optional<SizedUnit>& computedFor, int languageCode,
+                                char separator) {
     AccessorySaveOutcome outcome;
     if (boxes.Text3.empty()) {
         outcome.messages.push_back(
             makeMessage("select_gas_burner", {}, originalTextLanguage(languageCode)));
         return outcome;
     }
-    if (const std::optional<BurnerData> saved = storeBoxes<BurnerBoxes, BurnerData>(
+    const SizedUnit unit = calculatedUnit(current);
+    if (const std::optional<Message> other =
+            otherUnitRefusal(computedFor ? &*computedFor : nullptr, unit, languageCode)) {
+        outcome.messages.push_back(*other);
+        return outcome;
+    }
+    const std::optional<double> airFlow =
+        readEntry(boxes.Text1, entryCaption("Text1"), separator, outcome.messages);
+    if (!airFlow) {
+        return outcome;
+    }
+    if (std::optional<BurnerData> saved = storeBoxes<BurnerBoxes, BurnerData>(
             boxes, kSavedBoxes, current.burner, separator, outcome.messages)) {
+        saved->Portata_aria = static_cast<float>(*airFlow);
         ReportData& report = outcome.report.emplace(current);
-        keepBurnerData(report, *saved);
+        keepBurnerData(report, *saved, unit);
     }
     return outcome;
 }

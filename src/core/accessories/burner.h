@@ -42,14 +42,14 @@ inline constexpr AccessoryRow kBurnerRows[] = {
 // Each button computes with its fuel word.
 inline constexpr AccessoryOption kFuelButtons[] = {
     {"Metano",  "Metano",  "Metano",  "Methane"},
-    {"GPL",     "GPL",     "GPL",     "GPL"},
+    {"GPL",     "GPL",     "GPL",     "LPG"},
     {"Gasolio", "Gasolio", "Gasolio", "Oil"},
 };
 // clang-format on
 
 // The Italian caption ends in a blank, as it always has.
 inline constexpr AccessoryCommand kBurnerSave{"Command2", "Salva i dati e torna indietro ",
-                                              "Save date and came back to calculation"};
+                                              "Save data and go back to calculation"};
 
 // The window's captions: English for language code 1 only. Its title is the
 // same in every language.
@@ -99,6 +99,7 @@ struct BurnerOutcome {
     Messages messages;
     std::optional<DatiTecniciArgs> result; // what Text3 to Text8 now show
     std::optional<ReportData> report;      // the record with the new burner model and fuel
+    std::optional<SizedUnit> sizedFor;     // with a result: the unit it is of
 
     bool computed() const { return result.has_value(); }
 };
@@ -113,10 +114,13 @@ struct BurnerOutcome {
 BurnerOutcome chooseFuel(BurnerBoxes& boxes, std::string_view fuel, const ReportData& current,
                          char separator);
 
-// Command2: the shown values into the record, or a refusal when no fuel was
-// chosen ("Select gas burner" for language code 1 only, "Prima calcola"
-// otherwise) or a box holds no number.
+// Command2: the shown values and the air flow of Text1 into the record, sized
+// for the record's unit, or a refusal when no fuel was chosen ("Select gas
+// burner" for language code 1 only, "Prima calcola" otherwise), the figures
+// shown were computed for another unit than the record now holds
+// (`computedFor`, of the last fuel choice) or a box holds no number.
 AccessorySaveOutcome saveBurner(const BurnerBoxes& boxes, const ReportData& current,
-                                int languageCode, char separator);
+                                const std::optional<SizedUnit>& computedFor, int languageCode,
+                                char separator);
 
 } // namespace rooftop

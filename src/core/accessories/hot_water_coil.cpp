@@ -4,6 +4,7 @@
 #include "core/common/number_text.h"
 #include "core/data/model_identity.h"
 #include "core/texts/text_language.h"
+#include "core/thermo/liquid_water.h"
 #include "core/thermo/psychrometrics.h"
 
 #include <algorithm>
@@ -147,6 +148,13 @@ std::optional<HotWaterCoilResult> hotWaterCoilResult(const HotWaterCoilBoxes& bo
                                  "la portata acqua necessaria non si può calcolare."));
         return std::nullopt;
     }
+    const std::optional<double> waterFlow = waterVolumeFlow(*q, *tinH2O, *toutH2O);
+    if (!waterFlow) {
+        messages.push_back(makeMessage("water_temperature_outside",
+                                       {shortestText(kLowestWaterTemperature, separator),
+                                        shortestText(kHighestWaterTemperature, separator)}));
+        return std::nullopt;
+    }
 
     HotWaterCoilResult result;
     result.heatOutput = *q;
@@ -156,7 +164,7 @@ std::optional<HotWaterCoilResult> hotWaterCoilResult(const HotWaterCoilBoxes& bo
     result.outletTemperature = roundHalfEven(outletTemperature, 1);
     const double x = humidityRatio(*tin, *inletHumidity);
     result.outletHumidity = relativeHumidity(result.outletTemperature, x);
-    result.waterFlow = *q / waterDrop;
+    result.waterFlow = *waterFlow;
 
     for (const double v : {result.heatOutput, outletTemperature, result.outletTemperature,
                            result.outletHumidity, result.waterFlow}) {
@@ -196,6 +204,17 @@ std::optional<double> Resa_H2O(std::string_view Modello, std::string_view Ranghi
     return nominal->kW * f * rows->factor;
 }
 
+std::optional<double> waterVolumeFlow(double heatOutput, double TinH2O, double ToutH2O) {
+    const std::optional<LiquidWater> water = liquidWater((TinH2O + ToutH2O) / 2);
+    if (!water || TinH2O == ToutH2O) {
+        return std::nullopt;
+    }
+    constexpr double kSecondsPerHour = 3600;
+    // kW over kJ/(kg K) and K is kg/s; over kg/m3, m3/s.
+    const double massFlow = heatOutput / (water->specificHeat * (TinH2O - ToutH2O));
+    return massFlow / water->density * kSecondsPerHour;
+}
+
 void activateHotWaterCoil(HotWaterCoilBoxes& boxes, const ReportData& report, char separator) {
     boxes.Text1 = numberTextN(report.Portata_totale, separator);
     boxes.Text2 = "20";
@@ -218,26 +237,38 @@ HotWaterCoilOutcome computeHotWaterCoil(HotWaterCoilBoxes& boxes, std::string_vi
         return outcome;
     }
     const HotWaterCoilResult& r = *outcome.result;
-    boxes.Text6 = roundedText(r.heatOutput, 1, separator);
-    boxes.Text7 = shortestText(r.outletTemperature, separator);
-    boxes.Text8 = roundedText(r.outletHumidity, 1, separator);
-    boxes.Text9 = roundedText(r.waterFlow, 1, separator);
+    // One decimal each, trailing zeros kept.
+    boxes.Text6 = fixedText(r.heatOutput, 1, separator);
+    boxes.Text7 = fixedText(r.outletTemperature, 1, separator);
+    boxes.Text8 = fixedText(r.outletHumidity, 1, separator);
+    boxes.Text9 = fixedText(r.waterFlow, 1, separator);
+    outcome.sizing = CoilSizing{std::string(Ranghi), *parseNumber(boxes.Text5, separator),
+                                calculatedUnit(report)};
     return outcome;
 }
 
 AccessorySaveOutcome saveHotWaterCoil(const HotWaterCoilBoxes& boxes, const ReportData& current,
-                                      int languageCode, char separator) {
+                                      const std::optional<CoilSizing>& sizing, int languageCode,
+                                      char separator) {
     AccessorySaveOutcome outcome;
     if (boxes.Text6.empty()) {
         outcome.messages.push_back(
             makeMessage("select_rank", {}, originalTextLanguage(languageCode)));
         return outcome;
     }
-    if (const std::optional<HotWaterCoilData> saved =
-            storeBoxes<HotWaterCoilBoxes, HotWaterCoilData>(
-                boxes, kSavedBoxes, current.hotWaterCoil, separator, outcome.messages)) {
+    const SizedUnit unit = calculatedUnit(current);
+    if (const std::optional<Message> other =
+            otherUnitRefusal(sizing ? &sizing->unit : nullptr, unit, languageCode)) {
+        outcome.messages.push_back(*other);
+        return outcome;
+    }
+    if (std::optional<HotWaterCoilData> saved = storeBoxes<HotWaterCoilBoxes, HotWaterCoilData>(
+            boxes, kSavedBoxes, current.hotWaterCoil, separator, outcome.messages)) {
+        // The inputs the figures were computed with, whatever the boxes say now.
+        saved->Ranghi = sizing->Ranghi;
+        saved->Umidita_ingresso = static_cast<float>(sizing->inletHumidity);
         ReportData& report = outcome.report.emplace(current);
-        keepHotWaterCoilData(report, *saved);
+        keepHotWaterCoilData(report, *saved, unit);
     }
     return outcome;
 }

@@ -48,7 +48,7 @@ inline constexpr AccessoryOption kHotWaterCoilRowButtons[] = {
 // clang-format on
 
 inline constexpr AccessoryCommand kHotWaterCoilSave{"Indietro", "Salva i dati e torna indietro",
-                                                    "Save date and came back to calculation"};
+                                                    "Save data and go back to calculation"};
 
 // The window's captions: English for language codes 1 and 3, Italian for any
 // other. Its title is the same in every language.
@@ -60,6 +60,13 @@ std::vector<AccessoryCaption> hotWaterCoilCaptions(int languageCode);
 // `Portata_totale` are taken and not used, as the routine always took them.
 std::optional<double> Resa_H2O(std::string_view Modello, std::string_view Ranghi, double Tin,
                                double TinH2O, double ToutH2O, double Portata_totale);
+
+// The water flow, m3/h, that carries `heatOutput` kW from `TinH2O` down to
+// `ToutH2O` degC: the mass flow of water's specific heat, as a volume at its
+// density, both at the mean water temperature. Nothing for equal temperatures
+// or a mean outside the range the properties are known for
+// (liquid_water.h).
+std::optional<double> waterVolumeFlow(double heatOutput, double TinH2O, double ToutH2O);
 
 // The texts of the window's boxes.
 struct HotWaterCoilBoxes {
@@ -90,12 +97,21 @@ struct HotWaterCoilResult {
     double airHeatCapacityFlow; // C, kW/K
     double outletTemperature;   // degC, rounded to one decimal as Text7 shows it
     double outletHumidity;      // %, at the rounded outlet temperature
-    double waterFlow;           // Q over the water temperature drop
+    double waterFlow;           // m3/h, as waterVolumeFlow gives it
+};
+
+// What the figures shown were computed with, besides the boxes that stay as
+// they were: the row code, the inlet air humidity (%) and the unit.
+struct CoilSizing {
+    std::string Ranghi;
+    double inletHumidity = 0;
+    SizedUnit unit;
 };
 
 struct HotWaterCoilOutcome {
     Messages messages;
     std::optional<HotWaterCoilResult> result;
+    std::optional<CoilSizing> sizing; // with a result
 
     bool computed() const { return result.has_value(); }
 };
@@ -104,13 +120,18 @@ struct HotWaterCoilOutcome {
 // `Modello` and `Portata_totale`, and writes Text6 to Text9. Entries that are
 // no number, an air flow that is not above 0, a model of no known size, equal
 // water temperatures or a result out of range refuse the calculation with a
-// message, and Text6 to Text9 are emptied: nothing is computed.
+// message, and so does a mean water temperature outside the range water's
+// properties are known for; Text6 to Text9 are then emptied: nothing is
+// computed.
 HotWaterCoilOutcome computeHotWaterCoil(HotWaterCoilBoxes& boxes, std::string_view Ranghi,
                                         const ReportData& report, char separator);
 
-// Indietro: the shown values into the record, or a refusal when no row was
-// computed ("Select rank" for language code 1 only) or a box holds no number.
+// Indietro: the shown values into the record, sized for the record's unit, or
+// a refusal when no row was computed ("Select rank" for language code 1
+// only), the figures shown were computed for another unit than the record now
+// holds (`sizing` of the last row button), or a box holds no number.
 AccessorySaveOutcome saveHotWaterCoil(const HotWaterCoilBoxes& boxes, const ReportData& current,
-                                      int languageCode, char separator);
+                                      const std::optional<CoilSizing>& sizing, int languageCode,
+                                      char separator);
 
 } // namespace rooftop

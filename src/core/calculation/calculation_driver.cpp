@@ -40,7 +40,7 @@ constexpr CaptionRow kCaptions[] = {
     {"Cooling",        "Cooling capacity",                      "Max temperature external air"},
     {"Enfriamiento",   "Capacidad de enfriamiento",             "Max temperatura del aire exterior"},
     {"Riscaldamento",  "Resa Termica",                          "Min temperatura aria esterna"},
-    {"Heating",        "Heat capacity",                         "Mix temperature external air"},
+    {"Heating",        "Heat capacity",                         "Min temperature external air"},
     {"Calefaccion",    "Capacidad de enfriamiento calefaccion", "Min temperatura del aire exterior"},
 };
 // clang-format on
@@ -68,16 +68,6 @@ const OutdoorLimitRow& outdoorLimits(Refrigerant refrigerant) {
     return *std::find_if(
         std::begin(kOutdoorLimits), std::end(kOutdoorLimits),
         [&](const OutdoorLimitRow& row) { return row.refrigerant == refrigerant; });
-}
-
-bool inputsComplete(const CalculationRequest& request, std::optional<Condition> unread) {
-    for (const ConditionInfo& info : kConditions) {
-        if (hasCondition(request.series, info.condition) && info.condition != unread &&
-            request.conditions[info.condition].empty()) {
-            return false;
-        }
-    }
-    return !request.model.empty();
 }
 
 // Values the balance routines cannot take because a formula would divide by
@@ -223,6 +213,16 @@ Message outdoorLimitMessage() {
     return makeMessage("outdoor_beyond_limit");
 }
 
+bool requestComplete(const CalculationRequest& request, std::optional<Condition> unread) {
+    for (const ConditionInfo& info : kConditions) {
+        if (hasCondition(request.series, info.condition) && info.condition != unread &&
+            request.conditions[info.condition].empty()) {
+            return false;
+        }
+    }
+    return !request.model.empty();
+}
+
 ModeClass classifyMode(std::string_view modeText) {
     auto among = [&](const auto& words) {
         return std::find(std::begin(words), std::end(words), modeText) != std::end(words);
@@ -259,7 +259,7 @@ std::variant<DesignConditions, Condition> readConditions(const CalculationReques
 std::variant<SelectionInput, CalculationOutcome> readRequest(const CalculationRequest& request,
                                                              std::optional<Condition> unread) {
     CalculationOutcome outcome;
-    if (!inputsComplete(request, unread)) {
+    if (!requestComplete(request, unread)) {
         outcome.messages.push_back(selectUnitSizeMessage(request.languageCode));
         return outcome;
     }

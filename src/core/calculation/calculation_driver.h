@@ -114,6 +114,11 @@ double coolingLimitCap(Refrigerant refrigerant);
 // What the Calculate command says of an outdoor temperature beyond the limit.
 Message outdoorLimitMessage();
 
+// Whether every box of the request's series and the model text hold
+// something: the Calculate command's first step.
+bool requestComplete(const CalculationRequest& request,
+                     std::optional<Condition> unread = std::nullopt);
+
 // The number in a condition's box as the Calculate command reads it; none
 // when the box holds no number.
 std::optional<double> readCondition(const CalculationRequest& request, Condition condition);

@@ -3,6 +3,7 @@
 #include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
+#include "core/texts/text_language.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,29 +13,13 @@ namespace rooftop {
 
 namespace {
 
-// Besides the digits, which every box takes.
-struct KeyRule {
-    Condition condition;
-    bool comma;
-    bool minus;
-};
+// Only the outdoor temperature can be negative.
+bool takesMinus(Condition condition) {
+    return condition == Condition::OutdoorTemperature;
+}
 
-// clang-format off
-constexpr KeyRule kKeyRules[] = {
-    // condition                       comma  minus
-    {Condition::ReturnTemperature,     true,  false},
-    {Condition::OutdoorTemperature,    true,  true},
-    {Condition::ReturnHumidity,        false, false},
-    {Condition::AirFlow,               false, false},
-    {Condition::OutdoorShare,          false, false},
-    {Condition::OutdoorHumidity,       false, false},
-    {Condition::Distance,              false, false},
-};
-// clang-format on
-
-const KeyRule& keyRule(Condition condition) {
-    return *std::find_if(std::begin(kKeyRules), std::end(kKeyRules),
-                         [&](const KeyRule& row) { return row.condition == condition; });
+bool isSeparatorKey(char32_t key, char localeDecimalSeparator) {
+    return key < 0x80 && isDecimalSeparator(static_cast<char>(key), localeDecimalSeparator);
 }
 
 // The mode-dependent checks know only the Italian words; every other language's
@@ -223,12 +208,39 @@ bool keyAccepted(Series /*series*/, Condition condition, char32_t key,
     if (key >= U'0' && key <= U'9') {
         return true;
     }
-    const KeyRule& rule = keyRule(condition);
-    const char32_t localeSeparator = static_cast<unsigned char>(localeDecimalSeparator);
-    if (rule.comma && (key == U',' || key == localeSeparator)) {
+    if (isSeparatorKey(key, localeDecimalSeparator)) {
         return true;
     }
-    return rule.minus && key == U'-';
+    return takesMinus(condition) && key == U'-';
+}
+
+KeyVerdict keyVerdict(Series series, Condition condition, char32_t key,
+                      std::string_view textWithKey, char localeDecimalSeparator) {
+    if (!keyAccepted(series, condition, key, localeDecimalSeparator)) {
+        return KeyVerdict::Dropped;
+    }
+    if (isSeparatorKey(key, localeDecimalSeparator)) {
+        const auto separators = std::count_if(textWithKey.begin(), textWithKey.end(), [&](char c) {
+            return isDecimalSeparator(c, localeDecimalSeparator);
+        });
+        if (separators > 1) {
+            return KeyVerdict::SecondSeparator;
+        }
+    }
+    return KeyVerdict::Enters;
+}
+
+Message secondSeparatorMessage(int languageCode) {
+    return makeMessage("second_decimal_separator", {}, ownTextLanguage(languageCode));
+}
+
+std::string droppedKeyNote(Condition condition, std::string_view character, int languageCode) {
+    const MessageLanguage language = ownTextLanguage(languageCode);
+    const Message note =
+        takesMinus(condition)
+            ? makeMessage("key_not_taken_signed", {std::string(character)}, language)
+            : makeMessage("key_not_taken_unsigned", {std::string(character)}, language);
+    return note.text;
 }
 
 std::vector<Result> resultsEmptiedBy(Series series, Condition condition) {
@@ -293,7 +305,34 @@ LeaveVerdict leaveCheck(const LeaveContext& context, double value) {
 }
 
 std::string_view checkedModeWord(std::string_view mode) {
-    return classifyMode(mode) == ModeClass::Heating ? "Riscaldamento" : "Raffreddamento";
+    switch (classifyMode(mode)) {
+    case ModeClass::Cooling:
+        return "Raffreddamento";
+    case ModeClass::Heating:
+        return "Riscaldamento";
+    case ModeClass::Neither:
+        break;
+    }
+    return mode;
+}
+
+std::optional<BoxRefusal> calculateRefusal(const CalculationRequest& request) {
+    if (!requestComplete(request)) {
+        return std::nullopt;
+    }
+    for (const ConditionInfo& info : kConditions) {
+        if (!hasCondition(request.series, info.condition)) {
+            continue;
+        }
+        LeaveVerdict verdict =
+            leaveCheck({request.series, info.condition, request.conditions[info.condition],
+                        checkedModeWord(request.mode), request.refrigerant, request.model,
+                        request.decimalSeparator});
+        if (!verdict.accepted) {
+            return BoxRefusal{info.condition, std::move(verdict)};
+        }
+    }
+    return std::nullopt;
 }
 
 ScreenEdits modelChoiceEdits(Series series, std::string_view model, std::string_view mode,

@@ -25,11 +25,29 @@ inline constexpr std::array<Result, kResultCount> kEmptiedResults{
 
 // ---- key filter ----------------------------------------------------------
 
-// Whether a typed character enters the box. Control characters (below 32, and
-// DEL) always pass. Where the comma is the only decimal separator a box takes,
-// the locale's own separator passes too, so decimals stay typeable on a
-// point-decimal locale.
+// Whether a typed character may enter the box. Control characters (below 32,
+// and DEL) always pass, and so do the digits and, in every box and every
+// locale, the decimal separators: the comma, the point and the locale's own
+// (a typed 7.5 m is never 75 m). The minus passes in the outdoor temperature
+// only.
 bool keyAccepted(Series series, Condition condition, char32_t key, char localeDecimalSeparator);
+
+enum class KeyVerdict {
+    Enters,          // the character goes into the box
+    Dropped,         // a character the box never takes
+    SecondSeparator, // the number has its decimal separator already: refused with a message
+};
+
+// The key filter of a box whose text would read `textWithKey` once the key is
+// typed (the selection replaced by it).
+KeyVerdict keyVerdict(Series series, Condition condition, char32_t key,
+                      std::string_view textWithKey, char localeDecimalSeparator);
+
+// What the screen says of a second decimal separator, and of a character the
+// box does not take (a note, not a refusal), in the language of the program's
+// own words; `character` is the dropped one, in UTF-8.
+Message secondSeparatorMessage(int languageCode);
+std::string droppedKeyNote(Condition condition, std::string_view character, int languageCode);
 
 // ---- change handler ------------------------------------------------------
 
@@ -65,8 +83,23 @@ LeaveVerdict leaveCheck(const LeaveContext& context, double value);
 
 // The mode word the leave checks are given for a mode of any language: the
 // range a condition must keep does not change with the language of the
-// screen's list, though the checks know the Italian words only.
+// screen's list, though the checks know the Italian words only. A text of
+// neither class stays as it is, and so gets no mode-dependent check.
 std::string_view checkedModeWord(std::string_view mode);
+
+// A box the Calculate command refuses: the condition and what leaving its box
+// would have said.
+struct BoxRefusal {
+    Condition condition;
+    LeaveVerdict verdict;
+};
+
+// The Calculate command's check of every box before it computes: each box of
+// the series, in screen order, through its leave check with the mode's class
+// rules, as rooftop-calc checks the same conditions; the first it refuses.
+// Nothing when the request is incomplete (the Calculate command itself says
+// so) or every box is accepted.
+std::optional<BoxRefusal> calculateRefusal(const CalculationRequest& request);
 
 // ---- outdoor-temperature ranges ------------------------------------------
 

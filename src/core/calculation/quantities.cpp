@@ -39,12 +39,11 @@ double shownValue(Result result, double computed) {
 }
 
 std::string shownText(const ShownResults& shown, Result result, char separator) {
-    return shortestText(resultValue(shown, result), separator);
+    return fixedText(resultValue(shown, result), resultInfo(result).places, separator);
 }
 
 std::string alignedShownText(const ShownResults& shown, Result result, char separator) {
-    const int decimals = resultInfo(result).rounding == Rounding::OneDecimal ? 1 : 0;
-    return fixedText(resultValue(shown, result), decimals, separator);
+    return shownText(shown, result, separator);
 }
 
 PerResult<std::string> shownTexts(const ShownResults& shown, char separator) {

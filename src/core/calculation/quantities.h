@@ -137,19 +137,21 @@ struct ResultInfo {
     CaptionRole caption;
     std::string_view unit;
     Rounding rounding;
+    int places; // written with this many decimals, trailing zeros kept
 };
 
 // In the order of the screens' result column.
 // clang-format off
 inline constexpr std::array<ResultInfo, kResultCount> kResults{{
-    {Result::Capacity,          &ShownResults::capacity,          "capacity",          "capacity",           CaptionRole::Capacity,          "kW",    Rounding::OneDecimal},
-    {Result::AbsorbedPower,     &ShownResults::absorbedPower,     "absorbedPower",     "absorbed_power",     CaptionRole::AbsorbedPower,     "kW",    Rounding::OneDecimal},
-    {Result::Cop,               &ShownResults::cop,               "cop",               "cop",                CaptionRole::Cop,               "",      Rounding::OneDecimal},
-    {Result::SupplyTemperature, &ShownResults::supplyTemperature, "supplyTemperature", "supply_temperature", CaptionRole::SupplyTemperature, "°C",    Rounding::OneDecimal},
-    {Result::SupplyHumidity,    &ShownResults::supplyHumidity,    "supplyHumidity",    "supply_humidity",    CaptionRole::SupplyHumidity,    "%",     Rounding::OneDecimal},
-    {Result::OutdoorLimit,      &ShownResults::outdoorLimit,      "outdoorLimit",      "outdoor_limit",      CaptionRole::OutdoorLimit,      "°C",    Rounding::None},
-    {Result::SoundPower,        &ShownResults::soundPower,        "soundPower",        "sound_power",        CaptionRole::SoundPower,        "dB(A)", Rounding::None},
-    {Result::SoundPressure,     &ShownResults::soundPressure,     "soundPressure",     "sound_pressure",     CaptionRole::SoundPressure,     "dB(A)", Rounding::OneDecimal},
+    {Result::Capacity,          &ShownResults::capacity,          "capacity",          "capacity",           CaptionRole::Capacity,          "kW",    Rounding::OneDecimal, 1},
+    {Result::AbsorbedPower,     &ShownResults::absorbedPower,     "absorbedPower",     "absorbed_power",     CaptionRole::AbsorbedPower,     "kW",    Rounding::OneDecimal, 1},
+    {Result::Cop,               &ShownResults::cop,               "cop",               "cop",                CaptionRole::Cop,               "",      Rounding::OneDecimal, 1},
+    {Result::SupplyTemperature, &ShownResults::supplyTemperature, "supplyTemperature", "supply_temperature", CaptionRole::SupplyTemperature, "°C",    Rounding::OneDecimal, 1},
+    {Result::SupplyHumidity,    &ShownResults::supplyHumidity,    "supplyHumidity",    "supply_humidity",    CaptionRole::SupplyHumidity,    "%",     Rounding::OneDecimal, 1},
+    {Result::OutdoorLimit,      &ShownResults::outdoorLimit,      "outdoorLimit",      "outdoor_limit",      CaptionRole::OutdoorLimit,      "°C",    Rounding::None,       0},
+    // The catalogue's sound powers have one decimal each.
+    {Result::SoundPower,        &ShownResults::soundPower,        "soundPower",        "sound_power",        CaptionRole::SoundPower,        "dB(A)", Rounding::None,       1},
+    {Result::SoundPressure,     &ShownResults::soundPressure,     "soundPressure",     "sound_pressure",     CaptionRole::SoundPressure,     "dB(A)", Rounding::OneDecimal, 1},
 }};
 // clang-format on
 
@@ -168,13 +170,13 @@ constexpr double resultValue(const ShownResults& shown, Result result) {
 // A computed value as the screen shows it, rounded as the result's row says.
 double shownValue(Result result, double computed);
 
-// The text of a result as the screen writes it. The one place results become
-// text: the screens, rooftop-calc, the map, the selection and the project
-// schedule all write them through here.
+// The text of a result as the screen writes it: its places, trailing zeros
+// kept ("92.0" beside "91.1"). The one place results become text: the
+// screens, rooftop-calc, the map, the selection and the project schedule all
+// write them through here.
 std::string shownText(const ShownResults& shown, Result result, char separator);
 
-// The shown value with as many places as the screen rounds it to (none where
-// it does not round), trailing zeros kept: for columns of results.
+// The same, for columns of results.
 std::string alignedShownText(const ShownResults& shown, Result result, char separator);
 
 // Every result's text, as shownText writes it.

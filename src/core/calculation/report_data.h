@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ struct BurnerData {
     float consumo_gas_max = 0;
     float Tout_min = 0;
     float Tout_max = 0;
+    // The air flow the window computed the temperatures with, m3/h; 0 in
+    // files of earlier versions, which did not keep it.
+    float Portata_aria = 0;
 
     friend bool operator==(const BurnerData&, const BurnerData&) = default;
 };
@@ -30,10 +34,29 @@ struct HotWaterCoilData {
     float Resa_batteria_acqua = 0;
     float T_uscita_batteria = 0;
     float Umidita_uscita_batteria = 0;
-    float Portata_acqua = 0;
+    float Portata_acqua = 0; // m3/h
+    // The row code and the inlet air humidity (%) the figures were computed
+    // with; empty and 0 in files of earlier versions, which did not keep them.
+    std::string Ranghi;
+    float Umidita_ingresso = 0;
 
     friend bool operator==(const HotWaterCoilData&, const HotWaterCoilData&) = default;
 };
+
+// The unit an accessory was sized for. Its figures belong to that unit alone:
+// another model, refrigerant, mode or air flow is another unit.
+struct SizedUnit {
+    std::string Modello;
+    std::string Refrigerante;
+    std::string Tipo_calcolo;
+    float Portata_totale = 0;
+
+    friend bool operator==(const SizedUnit&, const SizedUnit&) = default;
+};
+
+// The same machine at the same air flow: model and refrigerant alike, the
+// mode of one class in whatever language, the air flow equal.
+bool sameSizedUnit(const SizedUnit& a, const SizedUnit& b);
 
 // The last successful calculation and the saved accessory data, for the data
 // sheet. Single precision, as the record has always been; never cleared.
@@ -78,16 +101,27 @@ struct ReportData {
     // Tin for both windows: whichever saves writes it into both.
     BurnerData burner;
     HotWaterCoilData hotWaterCoil;
+    // The unit each window's save was for; none before the first save.
+    std::optional<SizedUnit> burnerFor;
+    std::optional<SizedUnit> hotWaterCoilFor;
 
     std::string Cliente; // nothing writes it
 
     friend bool operator==(const ReportData&, const ReportData&) = default;
 };
 
+// The unit the record's calculation is of.
+SizedUnit calculatedUnit(const ReportData& record);
+
 // The saved data of one accessory window into the record, with the inlet air
-// temperature the two windows share.
-void keepBurnerData(ReportData& record, const BurnerData& burner);
-void keepHotWaterCoilData(ReportData& record, const HotWaterCoilData& coil);
+// temperature the two windows share, as sized for `unit`.
+void keepBurnerData(ReportData& record, const BurnerData& burner, const SizedUnit& unit);
+void keepHotWaterCoilData(ReportData& record, const HotWaterCoilData& coil, const SizedUnit& unit);
+
+// Whether the record's accessory data were saved for the unit it holds, and so
+// belong on its data sheet.
+bool burnerSized(const ReportData& record);
+bool hotWaterCoilSized(const ReportData& record);
 
 struct ReportField {
     std::string_view key; // in rooftop-calc's JSON

@@ -68,6 +68,9 @@ inline constexpr MessageText kMessageTexts[] = {
     {"outdoor_humidity_missing",    MessageIcon::Error, "Inserire percentuale umidità esterna", "Enter the outdoor-air humidity percentage"},
     {"distance_missing",            MessageIcon::Error, "Inserire la distanza dalla macchina", "Enter the distance from the unit"},
     {"not_a_number",                MessageIcon::Error, "Valore non numerico", "Not a number"},
+    {"second_decimal_separator",    MessageIcon::Error, "Il numero ha già il suo separatore decimale: un numero ne ha uno solo.", "The number has its decimal separator already: a number has only one."},
+    {"key_not_taken_unsigned",      MessageIcon::None, "Il carattere \"%1\" non è ammesso: scrivere cifre e, per i decimali, una virgola o un punto.", "The character \"%1\" is not taken: type digits and, for decimals, a comma or a point."},
+    {"key_not_taken_signed",        MessageIcon::None, "Il carattere \"%1\" non è ammesso: scrivere cifre, il segno meno e, per i decimali, una virgola o un punto.", "The character \"%1\" is not taken: type digits, the minus sign and, for decimals, a comma or a point."},
     {"number_range_hint",           MessageIcon::Information, "Inserire un numero da %1 a %2 %3", "Enter a number from %1 to %2 %3"},
     {"number_unit_hint",            MessageIcon::Information, "Inserire un numero in %1", "Enter a number in %1"},
     {"return_temperature_22_35",    MessageIcon::Information, "Inserire temperatura: 22°C < T < 35°C", "Enter temperature: 22°C < T < 35°C"},
@@ -87,6 +90,8 @@ inline constexpr MessageText kMessageTexts[] = {
     // The accessory windows.
     {"select_rank",             MessageIcon::Error, "Scegliere numero di ranghi", "Select rank"},
     {"select_gas_burner",       MessageIcon::Error, "Prima calcola", "Select gas burner"},
+    {"accessory_for_another_unit", MessageIcon::Error, "I valori mostrati sono stati calcolati per un'altra macchina (%1) o con un'altra portata d'aria di quella calcolata ora (%2): sceglierli di nuovo per questa macchina prima di salvarli.", "The figures shown were computed for another unit (%1) or another air flow than the one calculated now (%2): choose them again for this unit before saving them."},
+    {"water_temperature_outside", MessageIcon::Error, "La temperatura media dell'acqua esce dal campo da %1 a %2 °C in cui sono note la sua densità e il suo calore specifico: correggere la temperatura acqua ingresso e ripetere il comando.", "The mean water temperature lies outside the range from %1 to %2 °C in which its density and specific heat are known: correct the inlet water temperature and repeat the command."},
 
     // Pages and files.
     {"file_not_written",        MessageIcon::Error, "Impossibile scrivere il file %1", "Cannot write the file %1"},

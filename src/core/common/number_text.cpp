@@ -66,6 +66,10 @@ std::string significantText(double x, int significant, char separator) {
 
 } // namespace
 
+bool isDecimalSeparator(char ch, char separator) {
+    return ch == ',' || ch == '.' || ch == separator;
+}
+
 double roundHalfEven(double x, int decimals) {
     double scale = 1;
     for (int i = 0; i < decimals; ++i) {
@@ -136,7 +140,7 @@ std::optional<double> parseNumber(std::string_view text, char separator) {
         const char ch = text[at];
         if (isDigit(ch)) {
             (seenSeparator ? fractionDigits : integerDigits) += ch;
-        } else if ((ch == ',' || ch == separator) && !seenSeparator) {
+        } else if (isDecimalSeparator(ch, separator) && !seenSeparator) {
             seenSeparator = true;
         } else {
             return std::nullopt;

@@ -35,11 +35,16 @@ std::string numberTextN(float x, char separator);
 // R: N after rounding to one decimal, halves to the even neighbour.
 std::string numberTextR(float x, char separator);
 
-// An optional leading sign, digits and at most one decimal separator, which may
-// be the comma or `separator`. Anything else (blanks, group separators,
-// exponents, a second separator, no digit at all) is no number. The result is
-// the decimal text correctly rounded; a text beyond the range of double is no
-// number either.
+// Whether `ch` reads as a decimal separator where the locale's is
+// `separator`: the comma and the point always (a typed number never holds a
+// thousands group), and the locale's own.
+bool isDecimalSeparator(char ch, char separator);
+
+// An optional leading sign, digits and at most one decimal separator
+// (isDecimalSeparator). Anything else (blanks, group separators, exponents, a
+// second separator, no digit at all) is no number. The result is the decimal
+// text correctly rounded; a text beyond the range of double is no number
+// either.
 std::optional<double> parseNumber(std::string_view text, char separator);
 
 } // namespace rooftop

@@ -33,4 +33,15 @@ std::string sheetPdfFileName(const ReportData& report, int languageCode) {
     return name;
 }
 
+std::string sheetPdfTitle(const ReportData& report, int languageCode) {
+    std::string title(ownText("data_sheet", originalTextLanguage(languageCode)));
+    if (!report.Modello.empty()) {
+        title += " - " + report.Modello;
+    }
+    if (!report.Cliente.empty()) {
+        title += " - " + report.Cliente;
+    }
+    return title;
+}
+
 } // namespace rooftop

@@ -32,4 +32,8 @@ std::string fileNameText(std::string_view text);
 // what a file name cannot hold replaced by '_'.
 std::string sheetPdfFileName(const ReportData& report, int languageCode);
 
+// The PDF's title: the sheet's name, the model and the client, in the sheet's
+// language ("Data sheet - Faroven 78 - Rossi Impianti").
+std::string sheetPdfTitle(const ReportData& report, int languageCode);
+
 } // namespace rooftop

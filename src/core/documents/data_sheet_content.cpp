@@ -30,14 +30,16 @@ struct SheetLabel {
 };
 
 // The maker's address block is not known to the program, so Label29 stays
-// empty.
+// empty. The client's name has the whole width beside its caption and three
+// lines above the date, so that it keeps the size of the date however long
+// it is.
 // clang-format off
 constexpr SheetLabel kHeaderLabels[] = {
     {"Label29", {3000, 240, 4215, 945},   SheetFont::Caption, SheetAlign::Centre, true,  "",                   ""},
-    {"Label1",  {7560, 240, 1350, 255},   SheetFont::Caption, SheetAlign::Left,   false, "Cliente",            "Client"},
-    {"Cliente", {9600, 240, 1350, 255},   SheetFont::Value,   SheetAlign::Left,   false, "",                   ""},
-    {"Label2",  {7560, 600, 1350, 255},   SheetFont::Caption, SheetAlign::Left,   false, "Data",               "Date"},
-    {"Data",    {9600, 600, 1350, 255},   SheetFont::Value,   SheetAlign::Left,   false, "",                   ""},
+    {"Label1",  {7560, 240, 900, 255},    SheetFont::Caption, SheetAlign::Left,   false, "Cliente",            "Client"},
+    {"Cliente", {8460, 240, 3060, 675},   SheetFont::Value,   SheetAlign::Left,   true,  "",                   ""},
+    {"Label2",  {7560, 960, 900, 255},    SheetFont::Caption, SheetAlign::Left,   false, "Data",               "Date"},
+    {"Data",    {8460, 960, 3060, 255},   SheetFont::Value,   SheetAlign::Left,   false, "",                   ""},
     {"Modello", {360, 1560, 10935, 435},  SheetFont::Title,   SheetAlign::Centre, false, "",                   ""},
     {"Label31", {240, 2520, 4695, 255},   SheetFont::Heading, SheetAlign::Centre, false, "CONDIZIONI IMPOSTE", "Input conditions"},
     {"Label3",  {6600, 2520, 4575, 255},  SheetFont::Heading, SheetAlign::Centre, false, "PRESTAZIONI",        "Performance"},
@@ -70,7 +72,7 @@ struct LeftRow {
 constexpr LeftRow kLeftRows[] = {
     {3229, "Label5",  "Refrigerante",               "Refrigerant",                 "Refrigerante",        nullptr,                          Form::N, ""},
     {3767, "Label4",  "Temperatura aria ricircolo", "Temperature inside the room", "T_ricircolo",         &ReportData::T_ricircolo,         Form::R, "  °C"},
-    {4305, "Label6",  "Umidità aria ricircolo",     "Moisture inside the room",    "Umidità_ricircolo",   &ReportData::Umidita_ricircolo,   Form::N, "  %"},
+    {4305, "Label6",  "Umidità aria ricircolo",     "Moisture inside the room",    "Umidità_ricircolo",   &ReportData::Umidita_ricircolo,   Form::R, "  %"},
     {4843, "Label7",  "Portata aria totale",        "Total air flow",              "Portata_totale",      &ReportData::Portata_totale,      Form::N, "  m3/h"},
     {5381, "Label8",  "Percentuale aria esterna",   "Percentage of external air",  "Percentuale_esterna", &ReportData::Percentuale_esterna, Form::N, "  %"},
     {5919, "Label9",  "Temperatura aria esterna",   "External air temperature",    "T_esterna",           &ReportData::T_esterna,           Form::R, "  °C"},
@@ -97,26 +99,26 @@ struct RightRow {
     int valueLeft;
 };
 
-// Label24 is followed by the distance and " m " wherever it is written.
+// Label24 is followed by the distance and " m" wherever it is written.
 // clang-format off
 constexpr RightRow kRightRows[] = {
     {3000, "Label17", "Resa frigorifera",                     "Cooling capacity",                 "Resa_compressori",  kRightValueLeft},
     {3330, "Label26", "Resa sensibile",                       "Sensible capacity",                "Resa_sensibile",    kRightValueLeft},
-    {3645, "Label18", "Potenza assorbita compr",              "Compressor power absorpion",       "Assorbimento_comp", kRightValueLeft},
+    {3645, "Label18", "Potenza assorbita compr",              "Compressor power absorption",       "Assorbimento_comp", kRightValueLeft},
     {3975, "Label25", "COP Compressori",                      "COP compressors",                  "COP",               kRightValueLeft},
     {4290, "Label19", "Temperatura aria mandata",             "Temperature of supplied air flow", "T_uscita_pompata",  kRightValueLeft},
     {4620, "Label20", "Umidità aria di mandata",              "Moisture of supplied air flow",    "Umidità_uscita",    kRightValueLeft},
     {4951, "Label21", "Max temperatura aria esterna",         "Max external air temperature",     "T_max",             kRightValueLeft},
     {5489, "Label23", "Potenza sonora",                       "Noise sound power",                "Potenza_sonora",    kRightValueLeft},
-    {5812, "Label24", "Pressione sonora a ",                  "Noise sound level to",             "Pressione_sonora",  kRightValueLeft},
+    {5812, "Label24", "Pressione sonora a ",                  "Noise sound level at ",            "Pressione_sonora",  kRightValueLeft},
     {6350, "Label50", "Prevalenza utile mandata",             "Supply fan",                       "Label36",           kRightValueLeft},
-    {6673, "Label51", "Prevalenza utile ripresa",             "Reply fan",                        "Label37",           kRightValueLeft},
+    {6673, "Label51", "Prevalenza utile ripresa",             "Return fan",                       "Label37",           kRightValueLeft},
     {7211, "Label28", "Potenza max assorbita F.L.I.",         "F.L.I.",                           "Potenza_max",       kRightValueLeft},
     {7534, "Label22", "Corrente max assorbita F.L.A.",        "F.L.A.",                           "Corrente_max",      kRightValueLeft},
     {7857, "Label11", "Corrente di spunto M.I.C.",            "M.I.C.",                           "Corrente_spunto",   kRightValueLeft},
-    {8395, "Label12", "Lunghezza                         L",  "Lenght",                           "Lunghezza",         kRightShiftedValueLeft},
+    {8395, "Label12", "Lunghezza                         L",  "Length",                           "Lunghezza",         kRightShiftedValueLeft},
     {8718, "Label13", "Larghezza                          B ", "Width",                           "Larghezza",         kRightShiftedValueLeft},
-    {9040, "Label14", "Altezza                               H", "Hight",                         "Altezza",           kRightShiftedValueLeft},
+    {9040, "Label14", "Altezza                               H", "Height",                        "Altezza",           kRightShiftedValueLeft},
     {9363, "Label15", "Peso",                                 "Weight",                           "Peso",              kRightShiftedValueLeft},
 };
 // clang-format on
@@ -160,12 +162,12 @@ constexpr AccessoryLine<BurnerData> kBurnerLines[] = {
 
 constexpr AccessoryLine<HotWaterCoilData> kCoilLines[] = {
     {"Temp.ingresso aria in batt.",   "Inlet coil air temperature",       &HotWaterCoilData::Tin,                     "  °C"},
-    {"Temp.ingresso acqua in batt.",  "Inlet coil water temeprature",     &HotWaterCoilData::TinH2O,                  "  °C"},
+    {"Temp.ingresso acqua in batt.",  "Inlet coil water temperature",     &HotWaterCoilData::TinH2O,                  "  °C"},
     {"Temp.uscita acqua in batt.",    "Outlet coil water temperature",    &HotWaterCoilData::ToutH2O,                 "  °C"},
     {"Resa batteria acqua calda",     "Heat coil capacity",               &HotWaterCoilData::Resa_batteria_acqua,     "  kW"},
     {"Temp.uscita aria batteria",     "Outlet coil air temperature",      &HotWaterCoilData::T_uscita_batteria,       "  °C"},
     {"Umidità uscita  aria batteria", "Outlet coil air moisture",         &HotWaterCoilData::Umidita_uscita_batteria, "  %"},
-    {"Portata acqua richiesta",       "Request water flow",               &HotWaterCoilData::Portata_acqua,           "  m3/h"},
+    {"Portata acqua richiesta",       "Required water flow",              &HotWaterCoilData::Portata_acqua,           "  m3/h"},
 };
 // clang-format on
 
@@ -183,7 +185,7 @@ struct FuelCaptions {
 // clang-format off
 constexpr FuelCaptions kFuelCaptions[] = {
     {"Metano",  "Consumo di metano min",  "Consumo di metano max",  "Min methane consumption", "Max methane consumption"},
-    {"GPL",     "Consumo di GPL min",     "Consumo di GPL max",     "Min GPL consumption",     "Max GPL consumption"},
+    {"GPL",     "Consumo di GPL min",     "Consumo di GPL max",     "Min LPG consumption",     "Max LPG consumption"},
     {"Gasolio", "Consumo di gasolio min", "Consumo di gasolio max", "Min Oil consumption",     "Max Oil consumption"},
 };
 // clang-format on
@@ -216,7 +218,7 @@ struct ModeRow {
 // clang-format off
 constexpr ModeRow kModeRows[] = {
     {"Raffreddamento", "Resa frigorifera", "Max temperatura aria esterna",  ModeKind::Cooling},
-    {"Cooling",        "Cooling capacity", "Max temperature extrernal air", ModeKind::Cooling},
+    {"Cooling",        "Cooling capacity", "Max temperature external air", ModeKind::Cooling},
     {"Riscaldamento",  "Resa termica",     "Min temperatura aria esterna",  ModeKind::Heating},
     {"Heating",        "Heat capacity",    "Min temperature external air",  ModeKind::Heating},
 };
@@ -366,8 +368,10 @@ class SheetWriter {
         return numberTextN(x, separator_) + std::string(unit);
     }
 
+    // One decimal always, so that a column of a quantity reads alike ("92,0"
+    // beside "91,1").
     std::string r(float x, std::string_view unit) const {
-        return numberTextR(x, separator_) + std::string(unit);
+        return fixedText(static_cast<double>(x), 1, separator_) + std::string(unit);
     }
 
     // A quotient of the record: no text at all when its divisor was 0.
@@ -428,7 +432,7 @@ void writeCaptions(SheetWriter& w, const ReportData& r, int languageCode) {
         *std::find_if(std::begin(kRightRows), std::end(kRightRows),
                       [](const RightRow& row) { return row.captionControl == "Label24"; });
     std::string caption(english ? soundPressure.english : soundPressure.italian);
-    caption += w.n(r.distanza, " m ");
+    caption += w.n(r.distanza, " m");
     w.set("Label24", std::move(caption));
 }
 
@@ -473,10 +477,13 @@ void writeElectricalData(SheetWriter& w, const ReportData& r) {
 }
 
 // With the burner the unit is longer by its section; with the burner but no
-// known burner model the length is left as it stands.
+// known burner model the length is left as it stands, and with no burner
+// sized for this unit it is not known.
 void writeDimensions(SheetWriter& w, const ReportData& r) {
     if (r.Opzione_riscaldamento == kBurnerOption) {
-        if (const BurnerLength* burner = burnerLength(r.burner.Tipo_bruciatore)) {
+        if (!burnerSized(r)) {
+            w.set("Lunghezza", "");
+        } else if (const BurnerLength* burner = burnerLength(r.burner.Tipo_bruciatore)) {
             w.set("Lunghezza", w.n(r.Lunghezza + static_cast<float>(burner->extra), "  mm"));
         }
     } else {
@@ -503,7 +510,15 @@ void writeAccessoryLines(SheetWriter& w, const AccessoryLine<Data> (&lines)[N], 
                                                      : (min ? fuel->italianMin : fuel->italianMax);
             w.set(place.captionControl, std::string(caption));
         }
-        w.set(place.valueControl, w.n(data.*line.value, line.unit));
+        // One decimal for every figure, as the performance rows have.
+        w.set(place.valueControl, w.r(data.*line.value, line.unit));
+    }
+}
+
+void clearAccessoryRows(SheetWriter& w, std::size_t from) {
+    for (std::size_t i = from; i < std::size(kAccessoryRows); ++i) {
+        w.set(kAccessoryRows[i].captionControl, "");
+        w.set(kAccessoryRows[i].valueControl, "");
     }
 }
 
@@ -511,10 +526,13 @@ void writeAccessoryRows(SheetWriter& w, const ReportData& r, int languageCode) {
     const bool english = originalTextLanguage(languageCode) == MessageLanguage::English;
     const std::string_view option = r.Opzione_riscaldamento;
     if (option == kHeatPumpOption) {
-        for (std::size_t i = kFirstClearedRow; i < std::size(kAccessoryRows); ++i) {
-            w.set(kAccessoryRows[i].captionControl, "");
-            w.set(kAccessoryRows[i].valueControl, "");
-        }
+        clearAccessoryRows(w, kFirstClearedRow);
+        return;
+    }
+    // Figures saved for another unit are not this one's: none are printed.
+    if ((option == kBurnerOption && !burnerSized(r)) ||
+        (option == kCoilOption && !hotWaterCoilSized(r))) {
+        clearAccessoryRows(w, 0);
         return;
     }
     if (option == kBurnerOption) {

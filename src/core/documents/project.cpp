@@ -75,9 +75,15 @@ std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
     unit.model = request.model;
     unit.heatingOption = extras.heatingOption;
     unit.conditions = std::get<DesignConditions>(conditions);
-    if (extras.heatingOption == "bruc") {
+    // Figures saved for another model, refrigerant, mode or air flow are not
+    // this unit's.
+    const SizedUnit sized = sizedUnitOf(unit);
+    const auto ours = [&](const std::optional<SizedUnit>& savedFor) {
+        return savedFor && sameSizedUnit(*savedFor, sized);
+    };
+    if (extras.heatingOption == "bruc" && ours(extras.burnerFor)) {
         unit.burner = extras.burner;
-    } else if (extras.heatingOption == "btr") {
+    } else if (extras.heatingOption == "btr" && ours(extras.hotWaterCoilFor)) {
         unit.hotWaterCoil = extras.hotWaterCoil;
     }
     unit.results = unitResults(calculateUnit(unit));
@@ -103,13 +109,23 @@ ReportData unitRecord(const ProjectUnit& unit, const std::string& client) {
 
 } // namespace
 
+bool sameMachine(const ProjectUnit& unit, std::string_view model, std::string_view refrigerant,
+                 std::string_view mode) {
+    return unit.model == model && unit.refrigerant == refrigerant &&
+           classifyMode(unit.mode) == classifyMode(mode);
+}
+
+SizedUnit sizedUnitOf(const ProjectUnit& unit) {
+    return {unit.model, unit.refrigerant, unit.mode, static_cast<float>(unit.conditions.airFlow)};
+}
+
 void restoreUnitExtras(ReportData& r, const ProjectUnit& unit) {
     r.Opzione_riscaldamento = unit.heatingOption;
     if (unit.burner) {
-        keepBurnerData(r, *unit.burner);
+        keepBurnerData(r, *unit.burner, sizedUnitOf(unit));
     }
     if (unit.hotWaterCoil) {
-        keepHotWaterCoilData(r, *unit.hotWaterCoil);
+        keepHotWaterCoilData(r, *unit.hotWaterCoil, sizedUnitOf(unit));
     }
 }
 
@@ -229,7 +245,7 @@ std::vector<UnitReview> recomputeProject(Project& project) {
     for (ProjectUnit& unit : project.units) {
         const bool refused = conditionsRefusal(unit).has_value();
         UnitResults now = unitResults(calculateUnit(unit));
-        reviews.push_back(refused ? UnitReview{UnitState::Refused, {}}
+        reviews.push_back(refused ? UnitReview{UnitState::Refused, {}, std::nullopt}
                                   : reviewResults(unit.results, now));
         unit.results = std::move(now);
     }

@@ -116,10 +116,22 @@ struct ScreenExtras {
     std::string heatingOption;                    // the option button chosen, or empty
     std::optional<BurnerData> burner;             // saved by its burner window
     std::optional<HotWaterCoilData> hotWaterCoil; // saved by its hot-water coil window
+    std::optional<SizedUnit> burnerFor;           // the unit each was saved for
+    std::optional<SizedUnit> hotWaterCoilFor;
 };
 
+// Whether `unit` is the machine of this model, refrigerant and mode (its
+// class, in whatever language): the unit a screen may update rather than
+// replace with another machine.
+bool sameMachine(const ProjectUnit& unit, std::string_view model, std::string_view refrigerant,
+                 std::string_view mode);
+
+// The unit the accessories of `unit` belong to.
+SizedUnit sizedUnitOf(const ProjectUnit& unit);
+
 // The unit a calculation screen shows, computed; the accessory data go with
-// the heating option they belong to. nullopt when a box holds no number.
+// the heating option they belong to, and only when they were saved for this
+// very unit. nullopt when a box holds no number.
 std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
                                           const ScreenExtras& extras, std::string tag,
                                           int quantity);
@@ -154,9 +166,23 @@ struct ResultDifference {
     friend bool operator==(const ResultDifference&, const ResultDifference&) = default;
 };
 
+// What opening a project did to a unit's saved burner or hot-water coil
+// figures, sized again for the unit.
+struct AccessoryReview {
+    std::string_view accessory; // "burner" or "hotWaterCoil"
+    // The figures fit no sizing of this unit's accessory, so they are taken
+    // out; otherwise `differences` are the figures sized again, saved → now.
+    bool removed = false;
+    std::vector<ResultDifference> differences;
+
+    friend bool operator==(const AccessoryReview&, const AccessoryReview&) = default;
+};
+
 struct UnitReview {
     UnitState state = UnitState::Unchanged;
     std::vector<ResultDifference> differences;
+    // Only where the accessory's figures changed or were taken out.
+    std::optional<AccessoryReview> accessory;
 };
 
 // Compares saved and recomputed results; numbers are written with '.'.

@@ -49,6 +49,11 @@ constexpr BurnerNumber kBurnerNumbers[] = {
     {"Tout_min", &BurnerData::Tout_min},
     {"Tout_max", &BurnerData::Tout_max},
 };
+// Kept since the figures are sized again on opening; files of earlier
+// versions go without.
+constexpr BurnerNumber kBurnerInputs[] = {
+    {"Portata_aria", &BurnerData::Portata_aria},
+};
 using CoilNumber = std::pair<std::string_view, float HotWaterCoilData::*>;
 constexpr CoilNumber kCoilNumbers[] = {
     {"Tin", &HotWaterCoilData::Tin},
@@ -59,6 +64,10 @@ constexpr CoilNumber kCoilNumbers[] = {
     {"Umidita_uscita_batteria", &HotWaterCoilData::Umidita_uscita_batteria},
     {"Portata_acqua", &HotWaterCoilData::Portata_acqua},
 };
+constexpr CoilNumber kCoilInputs[] = {
+    {"Umidita_ingresso", &HotWaterCoilData::Umidita_ingresso},
+};
+constexpr std::string_view kRowsKey = "Ranghi";
 
 // ---- writing --------------------------------------------------------------
 
@@ -127,11 +136,18 @@ Json unitJson(const ProjectUnit& unit) {
         for (const auto& [key, field] : kBurnerNumbers) {
             burner[std::string(key)] = floatNumber((*unit.burner).*field);
         }
+        for (const auto& [key, field] : kBurnerInputs) {
+            burner[std::string(key)] = floatNumber((*unit.burner).*field);
+        }
         json["burner"] = burner;
     }
     if (unit.hotWaterCoil) {
         Json coil = Json::object();
         for (const auto& [key, field] : kCoilNumbers) {
+            coil[std::string(key)] = floatNumber((*unit.hotWaterCoil).*field);
+        }
+        coil[std::string(kRowsKey)] = unit.hotWaterCoil->Ranghi;
+        for (const auto& [key, field] : kCoilInputs) {
             coil[std::string(key)] = floatNumber((*unit.hotWaterCoil).*field);
         }
         json["hotWaterCoil"] = coil;
@@ -397,6 +413,11 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
         for (const auto& [key, field] : kBurnerNumbers) {
             data.*field = readFloat(*burner, at, key);
         }
+        for (const auto& [key, field] : kBurnerInputs) {
+            if (burner->find(key) != burner->end()) {
+                data.*field = readFloat(*burner, at, key);
+            }
+        }
         unit.burner = std::move(data);
     }
     if (const Json* coil = accessory("hotWaterCoil", "btr")) {
@@ -404,6 +425,14 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
         HotWaterCoilData data;
         for (const auto& [key, field] : kCoilNumbers) {
             data.*field = readFloat(*coil, at, key);
+        }
+        if (coil->find(kRowsKey) != coil->end()) {
+            data.Ranghi = readText(*coil, at, kRowsKey, 4);
+        }
+        for (const auto& [key, field] : kCoilInputs) {
+            if (coil->find(key) != coil->end()) {
+                data.*field = readFloat(*coil, at, key);
+            }
         }
         unit.hotWaterCoil = data;
     }

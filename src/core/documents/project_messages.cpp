@@ -138,14 +138,20 @@ std::optional<Message> reviewMessage(const Project& project, const std::vector<U
     std::size_t differing = 0;
     for (std::size_t i = 0; i < reviews.size() && i < project.units.size(); ++i) {
         const UnitReview& review = reviews[i];
-        if (review.state == UnitState::Unchanged) {
+        if (review.state == UnitState::Unchanged && !review.accessory) {
             continue;
         }
         ++differing;
-        if (lines.size() == kListedUnits) {
+        if (lines.size() >= kListedUnits) {
             continue;
         }
-        lines.push_back(unitReviewText(project.units[i], review, languageCode, separator));
+        if (review.state != UnitState::Unchanged) {
+            lines.push_back(unitReviewText(project.units[i], review, languageCode, separator));
+        }
+        if (review.accessory) {
+            lines.push_back(
+                accessoryReviewText(project.units[i], *review.accessory, languageCode, separator));
+        }
     }
     if (differing == 0) {
         return std::nullopt;
@@ -162,6 +168,61 @@ std::optional<Message> reviewMessage(const Project& project, const std::vector<U
                              {std::to_string(differing - lines.size())});
     }
     return Message{MessageIcon::Warning, out};
+}
+
+namespace {
+
+struct FigureName {
+    std::string_view figure;
+    OwnTextKey name;
+};
+
+// The accessory figures as the user knows them; the others by their name.
+// clang-format off
+constexpr FigureName kAccessoryFigureNames[] = {
+    {"Resa_batteria_acqua",     "coil_heat_output"},
+    {"T_uscita_batteria",       "coil_outlet_air_temperature"},
+    {"Umidita_uscita_batteria", "coil_outlet_air_humidity"},
+    {"Portata_acqua",           "coil_water_flow"},
+    {"Tipo_bruciatore",         "burner_model"},
+    {"P_ter_min",               "burner_output_min"},
+    {"P_ter_max",               "burner_output_max"},
+    {"consumo_gas_min",         "burner_consumption_min"},
+    {"consumo_gas_max",         "burner_consumption_max"},
+    {"Tout_min",                "burner_outlet_min"},
+    {"Tout_max",                "burner_outlet_max"},
+};
+// clang-format on
+
+std::string accessoryFigureName(std::string_view key, int languageCode) {
+    for (const auto& [figure, name] : kAccessoryFigureNames) {
+        if (figure == key) {
+            return text(name, languageCode);
+        }
+    }
+    return std::string(key);
+}
+
+} // namespace
+
+std::string accessoryReviewText(const ProjectUnit& unit, const AccessoryReview& review,
+                                int languageCode, char separator) {
+    const std::string accessory =
+        text(review.accessory == "burner" ? OwnTextKey("burner_named") : OwnTextKey("coil_named"),
+             languageCode);
+    if (review.removed) {
+        return withArguments(ownText("accessory_figures_removed", languageCode),
+                             {unit.tag, accessory, unit.model});
+    }
+    std::string figures;
+    for (const ResultDifference& d : review.differences) {
+        const bool number = d.key != "Tipo_bruciatore";
+        figures += (figures.empty() ? "" : "; ") + accessoryFigureName(d.key, languageCode) + " " +
+                   (number ? withSeparator(d.saved, separator) : d.saved) + " → " +
+                   (number ? withSeparator(d.now, separator) : d.now);
+    }
+    return withArguments(ownText("accessory_figures_resized", languageCode),
+                         {unit.tag, accessory, unit.model, figures});
 }
 
 std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, int languageCode,

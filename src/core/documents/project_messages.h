@@ -27,6 +27,11 @@ std::optional<Message> reviewMessage(const Project& project, const std::vector<U
 std::string unitReviewText(const ProjectUnit& unit, const UnitReview& review, int languageCode,
                            char separator);
 
+// One unit's line of that message for its burner or hot-water coil: the
+// figures sized again for it, or taken out.
+std::string accessoryReviewText(const ProjectUnit& unit, const AccessoryReview& review,
+                                int languageCode, char separator);
+
 // A project this program would refuse to open again, not saved: what is
 // wrong and where; `previousKept` when a file stands at the name.
 Message projectNotSavedMessage(const ProjectFileError& error, std::string_view fileName,

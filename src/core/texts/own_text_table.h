@@ -214,6 +214,12 @@ inline constexpr OwnText kOwnTexts[] = {
     {"quantity",                   "Quantità",                  "Quantity"},
     {"tag_replaces_unit",          "La sigla %1 è già nel progetto: l'unità sarà aggiornata.",
                                    "Tag %1 is already in the project: the unit will be updated."},
+    // %1 tag, %2 its model, %3 the model of the screen.
+    {"tag_replaces_machine",       "La sigla %1 è già nel progetto: %1 (%2) sarebbe sostituita con %3.",
+                                   "Tag %1 is already in the project: %1 (%2) would be replaced with %3."},
+    {"replace_machine_question",   "Sostituire %1 (%2) con %3?", "Replace %1 (%2) with %3?"},
+    {"replace",                    "Sostituisci",               "Replace"},
+    {"add_as_tag",                 "Aggiungi come %1",          "Add as %1"},
 
     // Questions and their answers.
     {"unsaved_changes_question",   "Il progetto \"%1\" ha modifiche non salvate. Salvarle?",
@@ -311,6 +317,25 @@ inline constexpr OwnText kOwnTexts[] = {
     {"unit_refused",               "%1: nessun risultato, condizioni non accettate dalla maschera di calcolo (%2)",
                                    "%1: no result, conditions its calculation screen does not accept (%2)"},
     {"and_more",                   "… e altre %1",              "… and %1 more"},
+    // A unit's burner or hot-water coil saved with figures that are not its
+    // own (or from an earlier version): %1 tag, %2 the accessory, %3 model.
+    {"accessory_figures_resized",  "%1: nuovo dimensionamento %2 per %3 (%4)",
+                                   "%1: %2 sized again for the %3 (%4)"},
+    {"accessory_figures_removed",  "%1: i valori %2 salvati non appartengono a nessun dimensionamento per %3 e sono stati tolti: ripetere il dimensionamento dalla sua maschera di calcolo",
+                                   "%1: the saved figures of %2 belong to no sizing for the %3 and were taken out: size it again from its calculation screen"},
+    {"burner_named",               "del bruciatore",            "the burner"},
+    {"coil_named",                 "della batteria acqua calda", "the hot-water coil"},
+    {"coil_heat_output",           "resa kW",                   "heat output kW"},
+    {"coil_outlet_air_temperature", "temperatura uscita aria °C", "outlet air temperature °C"},
+    {"coil_outlet_air_humidity",   "umidità uscita aria %",     "outlet air humidity %"},
+    {"coil_water_flow",            "portata acqua m3/h",        "water flow m3/h"},
+    {"burner_model",               "modello",                   "model"},
+    {"burner_output_min",          "potenza min kW",            "min output kW"},
+    {"burner_output_max",          "potenza max kW",            "max output kW"},
+    {"burner_consumption_min",     "consumo min Nm3/h",         "min consumption Nm3/h"},
+    {"burner_consumption_max",     "consumo max Nm3/h",         "max consumption Nm3/h"},
+    {"burner_outlet_min",          "temperatura mandata min °C", "min outlet temperature °C"},
+    {"burner_outlet_max",          "temperatura mandata max °C", "max outlet temperature °C"},
     {"units_without_sheet",        "Unità senza risultato, elencate senza scheda: %1",
                                    "Units without a result, listed without a data sheet: %1"},
     {"result",                     "risultato",                 "result"},

@@ -54,12 +54,14 @@ void BurnerWindow::optionClicked(std::string_view fuel) {
     if (outcome.report) {
         state_.report = *outcome.report;
     }
+    sizedFor_ = outcome.sizedFor;
     writeBoxes(b);
     showMessages(outcome.messages);
 }
 
 void BurnerWindow::saveClicked() {
-    finishSave(saveBurner(readBoxes(), state_.report, state_.LanguageCode, decimalSeparator()));
+    finishSave(
+        saveBurner(readBoxes(), state_.report, sizedFor_, state_.LanguageCode, decimalSeparator()));
 }
 
 } // namespace rooftop

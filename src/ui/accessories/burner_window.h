@@ -3,6 +3,8 @@
 #include "core/accessories/burner.h"
 #include "ui/accessories/accessory_form_window.h"
 
+#include <optional>
+
 namespace rooftop {
 
 // Form6: the burner that fits the unit last calculated, for the chosen fuel.
@@ -18,6 +20,8 @@ class BurnerWindow final : public AccessoryFormWindow {
 
     BurnerBoxes readBoxes() const;
     void writeBoxes(const BurnerBoxes& boxes);
+
+    std::optional<SizedUnit> sizedFor_; // of the figures shown
 };
 
 } // namespace rooftop

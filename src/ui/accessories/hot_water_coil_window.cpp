@@ -62,13 +62,14 @@ void HotWaterCoilWindow::optionClicked(std::string_view Ranghi) {
     HotWaterCoilBoxes b = readBoxes();
     const HotWaterCoilOutcome outcome =
         computeHotWaterCoil(b, Ranghi, state_.report, decimalSeparator());
+    sizing_ = outcome.sizing;
     writeBoxes(b);
     showMessages(outcome.messages);
 }
 
 void HotWaterCoilWindow::saveClicked() {
-    finishSave(
-        saveHotWaterCoil(readBoxes(), state_.report, state_.LanguageCode, decimalSeparator()));
+    finishSave(saveHotWaterCoil(readBoxes(), state_.report, sizing_, state_.LanguageCode,
+                                decimalSeparator()));
 }
 
 } // namespace rooftop

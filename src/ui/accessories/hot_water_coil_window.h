@@ -3,6 +3,8 @@
 #include "core/accessories/hot_water_coil.h"
 #include "ui/accessories/accessory_form_window.h"
 
+#include <optional>
+
 namespace rooftop {
 
 // Form5: sizes the hot-water coil of the unit last calculated.
@@ -18,6 +20,8 @@ class HotWaterCoilWindow final : public AccessoryFormWindow {
 
     HotWaterCoilBoxes readBoxes() const;
     void writeBoxes(const HotWaterCoilBoxes& boxes);
+
+    std::optional<CoilSizing> sizing_; // of the figures shown
 };
 
 } // namespace rooftop

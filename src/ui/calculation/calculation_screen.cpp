@@ -326,6 +326,7 @@ void CalculationScreen::connectHandlers() {
         if (QLineEdit* b = box(r.box)) {
             guard_->guardBox(b);
             connect(b, &QLineEdit::textChanged, this, [this, b] { inputChanged(b); });
+            connect(b, &QLineEdit::returnPressed, this, [this] { calculate(); });
         }
     }
     for (const ResultBox& r : kResultBoxes) {
@@ -393,12 +394,28 @@ CalculationRequest CalculationScreen::request() const {
     return r;
 }
 
-void CalculationScreen::calculate() {
+bool CalculationScreen::calculate() {
     const CalculationRequest typed = request();
+    // Every box as leaving it would check it, whichever way the command came:
+    // a value typed and never left is no exception.
+    if (const std::optional<BoxRefusal> refusal = calculateRefusal(typed)) {
+        QLineEdit* refused = box(conditionBox(refusal->condition).box);
+        refused->setFocus(Qt::OtherFocusReason);
+        // No result on the screen: the chart that follows it shows none either.
+        airPath_.reset();
+        if (chartWindow_) {
+            chartWindow_->showPath(airPath_);
+        }
+        messages_.showAll(refusal->verdict.messages, this);
+        if (refusal->verdict.emptyBox) {
+            refused->clear();
+        }
+        return false;
+    }
     const CalculationOutcome outcome = calcola(typed, state_.report);
     messages_.showAll(outcome.messages, this);
     if (outcome.update == ResultUpdate::None) {
-        return;
+        return false;
     }
     airPath_ = airPath(outcome);
     if (chartWindow_) {
@@ -406,7 +423,7 @@ void CalculationScreen::calculate() {
     }
     if (outcome.update == ResultUpdate::EmptyLimited) {
         emptyResults(limitedResults());
-        return;
+        return false;
     }
     for (const ResultBox& b : kResultBoxes) {
         setBoxText(b.box, shownText(outcome.shown, b.result, typed.decimalSeparator));
@@ -420,6 +437,7 @@ void CalculationScreen::calculate() {
         state_.report.Cliente = navigator_.projectClient(projectLink_);
     }
     messages_.showAll(outcome.afterResults, this);
+    return true;
 }
 
 void CalculationScreen::emptyResults(const std::vector<Result>& results) {
@@ -428,9 +446,39 @@ void CalculationScreen::emptyResults(const std::vector<Result>& results) {
     }
 }
 
-bool CalculationScreen::keyAllowed(QLineEdit* b, char32_t key) const {
+bool CalculationScreen::keyAllowed(QLineEdit* b, char32_t key) {
     const auto which = conditionOfBox(stdText(b->objectName()));
-    return !which || keyAccepted(series_, *which, key, decimalSeparator());
+    if (!which) {
+        return true;
+    }
+    // The box's text as it would read with the key typed over the selection.
+    const QString typed = QString::fromUcs4(&key, 1);
+    QString text = b->text();
+    if (b->hasSelectedText()) {
+        text.replace(b->selectionStart(), b->selectedText().size(), typed);
+    } else {
+        text.insert(b->cursorPosition(), typed);
+    }
+    switch (keyVerdict(series_, *which, key, stdText(text), decimalSeparator())) {
+    case KeyVerdict::Enters:
+        return true;
+    case KeyVerdict::Dropped:
+        // Not taken, and said so where it does not stop the typing.
+        statusBar()->showMessage(
+            qtText(droppedKeyNote(*which, stdText(typed), state_.LanguageCode)), 6000);
+        return false;
+    case KeyVerdict::SecondSeparator:
+        messages_.show(secondSeparatorMessage(state_.LanguageCode), this);
+        return false;
+    }
+    return false;
+}
+
+void CalculationScreen::forgetAccessoryData() {
+    burnerData_.reset();
+    hotWaterCoilData_.reset();
+    burnerFor_.reset();
+    hotWaterCoilFor_.reset();
 }
 
 bool CalculationScreen::leaveAllowed(QLineEdit* b) {
@@ -439,11 +487,13 @@ bool CalculationScreen::leaveAllowed(QLineEdit* b) {
         return true;
     }
     const std::string boxText = stdText(b->text());
+    // The ranges of the mode's class in every language, as the Calculate
+    // command and rooftop-calc check them.
     const std::string mode = stdText(mode_->currentText());
     const std::string refrigerant = stdText(refrigerant_->currentText());
     const std::string model = stdText(model_->currentText());
-    const LeaveVerdict verdict =
-        leaveCheck({series_, *which, boxText, mode, refrigerant, model, decimalSeparator()});
+    const LeaveVerdict verdict = leaveCheck(
+        {series_, *which, boxText, checkedModeWord(mode), refrigerant, model, decimalSeparator()});
     messages_.showAll(verdict.messages, this);
     if (verdict.emptyBox) {
         b->clear();
@@ -454,6 +504,9 @@ bool CalculationScreen::leaveAllowed(QLineEdit* b) {
 void CalculationScreen::inputChanged(QLineEdit* b) {
     if (const auto which = conditionOfBox(stdText(b->objectName()))) {
         emptyResults(resultsEmptiedBy(series_, *which));
+        if (*which == Condition::AirFlow) {
+            forgetAccessoryData();
+        }
     }
 }
 
@@ -470,15 +523,18 @@ void CalculationScreen::applyEdits(const ScreenEdits& edits) {
 }
 
 void CalculationScreen::modelChosen() {
+    forgetAccessoryData();
     applyEdits(modelChoiceEdits(series_, stdText(model_->currentText()),
                                 stdText(mode_->currentText()), decimalSeparator()));
 }
 
 void CalculationScreen::refrigerantChosen() {
+    forgetAccessoryData();
     applyEdits(refrigerantChoiceEdits(series_));
 }
 
 void CalculationScreen::modeChosen() {
+    forgetAccessoryData();
     applyEdits(modeChoiceEdits(series_));
 }
 
@@ -496,11 +552,11 @@ void CalculationScreen::heatingOptionChosen(QRadioButton* option) {
         return;
     }
     mode_->setEnabled(step.modeListEnabled);
-    if (step.calculate) {
-        calculate();
-    }
+    // The window sizes the unit the record holds: without a result here, that
+    // would be another unit, so none opens.
+    const bool calculated = step.calculate && calculate();
     state_.report.Opzione_riscaldamento = step.Opzione_riscaldamento;
-    if (step.openWindow) {
+    if (step.openWindow && calculated) {
         if (chosen == HeatingOption::Burner) {
             navigator_.openBurnerWindow(this);
         } else {
@@ -534,15 +590,19 @@ void CalculationScreen::setHeatingOption(const std::string& option) {
 
 std::optional<ProjectUnit> CalculationScreen::projectUnit(const std::string& tag,
                                                           int quantity) const {
-    return unitFromScreen(request(), {chosenHeatingOption(), burnerData_, hotWaterCoilData_}, tag,
-                          quantity);
+    return unitFromScreen(
+        request(),
+        {chosenHeatingOption(), burnerData_, hotWaterCoilData_, burnerFor_, hotWaterCoilFor_}, tag,
+        quantity);
 }
 
 void CalculationScreen::keepAccessoryData(HeatingOption option, const ReportData& record) {
     if (option == HeatingOption::Burner) {
         burnerData_ = record.burner;
+        burnerFor_ = record.burnerFor;
     } else if (option == HeatingOption::HotWaterCoil) {
         hotWaterCoilData_ = record.hotWaterCoil;
+        hotWaterCoilFor_ = record.hotWaterCoilFor;
     }
 }
 
@@ -574,6 +634,8 @@ void CalculationScreen::showUnit(const ProjectUnit& unit, ProjectLink link) {
     setHeatingOption(unit.heatingOption);
     burnerData_ = unit.burner;
     hotWaterCoilData_ = unit.hotWaterCoil;
+    burnerFor_ = sizedUnitOf(unit);
+    hotWaterCoilFor_ = sizedUnitOf(unit);
     projectLink_ = std::move(link);
     // Conditions the boxes would not have let through are refused with the
     // boxes' own words, not computed.
@@ -660,14 +722,9 @@ void CalculationScreen::enterAndCalculate(const CalculationRequest& entry) {
         if (b == nullptr) {
             continue;
         }
-        // What the key filter lets through, as if typed over the box's text.
-        QString keys;
-        for (const char32_t key : qtText(entry.conditions[row.condition]).toUcs4()) {
-            if (keyAllowed(b, key)) {
-                keys += QString::fromUcs4(&key, 1);
-            }
-        }
-        b->setText(keys);
+        // As given: the Calculate command checks every box, and a character
+        // dropped here would change the number without a word.
+        b->setText(qtText(entry.conditions[row.condition]));
     }
     calculate();
 }

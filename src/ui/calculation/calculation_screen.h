@@ -42,8 +42,10 @@ class CalculationScreen : public QMainWindow {
 
     Series series() const { return series_; }
 
-    // The Calculate command, as Command1 and mnuCalcola run it.
-    void calculate();
+    // The Calculate command, as Command1, mnuCalcola, its shortcut and Enter
+    // in a box run it: every box through its leave check first, then the
+    // calculation. True when it shows a result.
+    bool calculate();
 
     // A new performance-map window of the inputs shown, when they show a
     // result; otherwise the refusal is shown and nothing opens.
@@ -66,6 +68,8 @@ class CalculationScreen : public QMainWindow {
     // The project unit this screen shows, if it came from one or was added to
     // one; "Aggiungi al progetto" offers its tag again.
     const ProjectLink& projectLink() const { return projectLink_; }
+    // The lists and boxes as they stand, as the Calculate command reads them.
+    CalculationRequest shownRequest() const { return request(); }
     void setProjectLink(ProjectLink link) { projectLink_ = std::move(link); }
     // The unit the screen shows, computed, under `tag`; nullopt when a box
     // holds no number.
@@ -96,7 +100,10 @@ class CalculationScreen : public QMainWindow {
     void emptyResults(const std::vector<Result>& results);
     void applyEdits(const ScreenEdits& edits);
 
-    bool keyAllowed(QLineEdit* box, char32_t key) const;
+    bool keyAllowed(QLineEdit* box, char32_t key);
+    // A change of the unit (model, refrigerant, mode, air flow): accessory
+    // figures saved for the unit before are not this one's.
+    void forgetAccessoryData();
     bool leaveAllowed(QLineEdit* box);
     void inputChanged(QLineEdit* box);
     void modelChosen();
@@ -125,6 +132,8 @@ class CalculationScreen : public QMainWindow {
     ProjectLink projectLink_;
     std::optional<BurnerData> burnerData_;
     std::optional<HotWaterCoilData> hotWaterCoilData_;
+    std::optional<SizedUnit> burnerFor_; // the unit each was saved for
+    std::optional<SizedUnit> hotWaterCoilFor_;
 };
 
 } // namespace rooftop

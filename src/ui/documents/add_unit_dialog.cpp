@@ -63,9 +63,15 @@ void AddUnitDialog::tagEdited() {
     const std::string tag = normalisedTag(stdText(tag_->text()));
     const auto known = std::find_if(question_.tags.begin(), question_.tags.end(),
                                     [&](const std::string& other) { return sameTag(other, tag); });
-    replaces_->setText(known != question_.tags.end()
-                           ? ownWords("tag_replaces_unit", question_.languageCode, {*known})
-                           : QString());
+    if (known == question_.tags.end()) {
+        replaces_->clear();
+        return;
+    }
+    const auto at = static_cast<std::size_t>(known - question_.tags.begin());
+    const bool update = at >= question_.sameMachines.size() || question_.sameMachines[at];
+    replaces_->setText(update ? ownWords("tag_replaces_unit", question_.languageCode, {*known})
+                              : ownWords("tag_replaces_machine", question_.languageCode,
+                                         {*known, question_.models[at], question_.model}));
 }
 
 void AddUnitDialog::accept() {

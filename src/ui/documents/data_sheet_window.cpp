@@ -89,7 +89,9 @@ void DataSheetWindow::fill() {
 }
 
 Page DataSheetWindow::printPage() const {
-    return dataSheetPrintPage(page_);
+    Page page = dataSheetPrintPage(page_);
+    page.title = qtText(sheetPdfTitle(state_.report, state_.LanguageCode));
+    return page;
 }
 
 void DataSheetWindow::print() {

@@ -11,7 +11,7 @@ namespace rooftop {
 
 ProjectDialogs::Answer DesktopProjectDialogs::ask(QWidget* parent, const QString& question,
                                                   const QString& yes, const QString& no,
-                                                  const QString& cancel) {
+                                                  const QString& cancel, Answer preferred) {
     QMessageBox box(parent);
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setIcon(QMessageBox::Question);
@@ -21,7 +21,10 @@ ProjectDialogs::Answer DesktopProjectDialogs::ask(QWidget* parent, const QString
                                                                : QMessageBox::DestructiveRole);
     QPushButton* cancelButton =
         cancel.isEmpty() ? nullptr : box.addButton(cancel, QMessageBox::RejectRole);
-    box.setDefaultButton(yesButton);
+    box.setDefaultButton(preferred == Answer::Yes  ? yesButton
+                         : preferred == Answer::No ? noButton
+                         : cancelButton != nullptr ? cancelButton
+                                                   : noButton);
     box.setEscapeButton(cancelButton != nullptr ? cancelButton : noButton);
     box.exec();
     if (box.clickedButton() == yesButton) {

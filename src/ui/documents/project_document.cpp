@@ -3,6 +3,7 @@
 #include "core/common/regular_file.h"
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
+#include "core/program/project_accessories.h"
 #include "core/texts/file_texts.h"
 #include "ui/documents/project_recovery.h"
 #include "ui/platform/locale_dates.h"
@@ -43,7 +44,11 @@ std::filesystem::path lockPathOf(const QString& path) {
 } // namespace
 
 LoadedProject loadProjectFile(const QString& path, int languageCode) {
-    return loadProject(nativePath(path), displayName(path), languageCode);
+    LoadedProject loaded = loadProject(nativePath(path), displayName(path), languageCode);
+    if (loaded.project) {
+        resizeAccessories(*loaded.project, loaded.reviews);
+    }
+    return loaded;
 }
 
 FileLock::Outcome lockProjectFile(FileLock& lock, const QString& path) {

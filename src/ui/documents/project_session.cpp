@@ -280,17 +280,47 @@ void ProjectSession::addUnit(CalculationScreen* screen) {
     }
     const Project& project = document_->project();
     const ProjectLink link = screen->projectLink();
+    const CalculationRequest shown = screen->shownRequest();
+    const auto sameAsShown = [&](const ProjectUnit& unit) {
+        return sameMachine(unit, shown.model, shown.refrigerant, shown.mode);
+    };
+    // After a change of model, refrigerant or mode the screen shows another
+    // machine than the unit it came from: that one is not offered for update.
     const ProjectUnit* own = link.project == document_->serial() ? project.unit(link.tag) : nullptr;
+    if (own != nullptr && !sameAsShown(*own)) {
+        own = nullptr;
+    }
     UnitPlacementQuestion question;
     question.suggestedTag = own != nullptr ? own->tag : suggestTag(project);
     question.quantity = own != nullptr ? own->quantity : 1;
+    question.model = shown.model;
     for (const ProjectUnit& unit : project.units) {
         question.tags.push_back(unit.tag);
+        question.models.push_back(unit.model);
+        question.sameMachines.push_back(sameAsShown(unit));
     }
     question.languageCode = language();
-    const std::optional<UnitPlacement> placement = dialogs_.placeUnit(screen, question);
+    std::optional<UnitPlacement> placement = dialogs_.placeUnit(screen, question);
     if (!placement) {
         return;
+    }
+    // Replacing one machine with another is asked for by name, never done on
+    // a tag offered or typed alone.
+    if (const ProjectUnit* replaced = project.unit(placement->tag);
+        replaced != nullptr && !sameAsShown(*replaced)) {
+        const std::string freeTag = suggestTag(project);
+        const ProjectDialogs::Answer answer = dialogs_.ask(
+            screen,
+            ownWords("replace_machine_question", language(),
+                     {replaced->tag, replaced->model, shown.model}),
+            ownWords("replace", language()), ownWords("add_as_tag", language(), {freeTag}),
+            ownWords("cancel", language()), ProjectDialogs::Answer::Cancel);
+        if (answer == ProjectDialogs::Answer::Cancel) {
+            return;
+        }
+        if (answer == ProjectDialogs::Answer::No) {
+            placement->tag = freeTag;
+        }
     }
     std::optional<ProjectUnit> unit = screen->projectUnit(placement->tag, placement->quantity);
     if (!unit) {

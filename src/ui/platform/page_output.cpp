@@ -15,9 +15,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include <cmath>
 
@@ -100,6 +102,11 @@ bool writePdf(const std::vector<Page>& pages, const QString& path, Paper paper,
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(kTwipsPerInch);
     writer.setCreator(QStringLiteral("Selezione Rooftop"));
+    const auto titled = std::find_if(pages.begin(), pages.end(),
+                                     [](const Page& page) { return !page.title.isEmpty(); });
+    if (titled != pages.end()) {
+        writer.setTitle(titled->title);
+    }
     QPainter painter;
     if (!painter.begin(&writer)) {
         return failed();

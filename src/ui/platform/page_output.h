@@ -26,6 +26,9 @@ struct Page {
     // The blank the page keeps at its edges, twips: it counts towards the
     // paper's margin.
     double ownMarginTwips = 0;
+    // The document's title in a PDF's metadata, from its first page that has
+    // one.
+    QString title = QString();
 };
 
 // The paper of the user's locale: Letter where its territory uses Letter, A4

@@ -1,5 +1,6 @@
 // The desktop program.
 #include "core/texts/language_texts.h"
+#include "core/texts/text_language.h"
 #include "ui/documents/submittal_export.h"
 #include "ui/documents/submittal_writer.h"
 #include "ui/program/app_windows.h"
@@ -10,6 +11,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -32,6 +35,16 @@ void addQtOptions(QCommandLineParser& parser) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// The language rooftop-calc takes from the environment.
+bool environmentSpeaksItalian() {
+    const auto value = [](const char* name) {
+        const char* text = std::getenv(name);
+        return text == nullptr ? std::string_view() : std::string_view(text);
+    };
+    return rooftop::environmentLanguage(value("LC_ALL"), value("LC_MESSAGES"), value("LANG")) ==
+           rooftop::MessageLanguage::Italian;
 }
 
 QStringList argumentsOf(int argc, char** argv) {
@@ -59,8 +72,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption exportPdf(
         "export-pdf", "Write the submittal of FILE.rooftop to OUT.pdf and end, without a window.");
     const QCommandLineOption language(
-        "language", "Language of the submittal: Italian (it, the default) or English (en).",
-        "it|en", "it");
+        "language",
+        "Language of the submittal: Italian (it) or English (en); by default Italian where "
+        "LC_ALL, LC_MESSAGES or LANG, the first set, names an Italian locale, English otherwise, "
+        "as rooftop-calc speaks.",
+        "it|en");
     const QCommandLineOption charts(
         "charts", "With --export-pdf: each unit's psychrometric chart after its data sheet.");
     const QCommandLineOption ratings(
@@ -88,9 +104,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     const QStringList files = parser.positionalArguments();
-    const QString languageName = parser.value(language);
+    const QString languageName = parser.isSet(language) ? parser.value(language)
+                                 : environmentSpeaksItalian()  ? QString("it")
+                                                               : QString("en");
     if (languageName != "it" && languageName != "en") {
-        errors << "--language: Italian (it) or English (en), not " << languageName << '\n';
+        errors << "--language: the submittal is written in Italian (it) or English (en), not "
+               << languageName << '\n';
         return kUsageStatus;
     }
     const bool exporting = parser.isSet(exportPdf);

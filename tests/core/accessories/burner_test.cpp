@@ -231,7 +231,7 @@ TEST(BurnerWindow, UnknownFuelWordIsRefused) {
 TEST(BurnerSave, BeforeAnyFuelRefusesInEnglishOnlyForCode1) {
     const BurnerBoxes boxes = openedWindow(unitRecord());
     for (const int code : {0, 1, 2, 3, 4, 5, 6}) {
-        const AccessorySaveOutcome o = saveBurner(boxes, unitRecord(), code, ',');
+        const AccessorySaveOutcome o = saveBurner(boxes, unitRecord(), std::nullopt, code, ',');
         EXPECT_FALSE(o.saved());
         ASSERT_EQ(o.messages.size(), 1u);
         EXPECT_EQ(o.messages[0],
@@ -243,12 +243,15 @@ TEST(BurnerSave, BeforeAnyFuelRefusesInEnglishOnlyForCode1) {
 TEST(BurnerSave, StoresWhatTheBoxesShowWithoutRecomputing) {
     ReportData unit = unitRecord();
     BurnerBoxes boxes = openedWindow(unit);
-    unit = *chooseFuel(boxes, "Metano", unit, ',').report;
+    const BurnerOutcome chosen = chooseFuel(boxes, "Metano", unit, ',');
+    unit = *chosen.report;
     boxes.Text3 = "20,5"; // typed over the table's output
-    const AccessorySaveOutcome o = saveBurner(boxes, unit, 2, ',');
+    const AccessorySaveOutcome o = saveBurner(boxes, unit, chosen.sizedFor, 2, ',');
     ASSERT_TRUE(o.saved());
     ReportData expected = unit;
     expected.burner.Tin = 20;
+    expected.burner.Portata_aria = 10000; // the air flow of Text1
+    expected.burnerFor = calculatedUnit(unit);
     expected.hotWaterCoil.Tin = 20; // the one inlet temperature of the record
     expected.burner.P_ter_min = 20.5f;
     expected.burner.P_ter_max = 52;
@@ -267,13 +270,30 @@ TEST(BurnerSave, RefusesABoxThatHoldsNoNumber) {
          {std::pair{&BurnerBoxes::Text2, "Temperatura ingresso"},
           std::pair{&BurnerBoxes::Text4, "Potenza termica bruciatore max"}}) {
         BurnerBoxes boxes = openedWindow(unit);
-        chooseFuel(boxes, "GPL", unit, ',');
+        const std::optional<SizedUnit> sizedFor = chooseFuel(boxes, "GPL", unit, ',').sizedFor;
         boxes.*box = "x";
-        const AccessorySaveOutcome o = saveBurner(boxes, unit, 1, ',');
+        const AccessorySaveOutcome o = saveBurner(boxes, unit, sizedFor, 1, ',');
         EXPECT_FALSE(o.saved());
         ASSERT_EQ(o.messages.size(), 1u);
         EXPECT_NE(o.messages[0].text.find(caption), std::string::npos) << o.messages[0].text;
     }
+}
+
+TEST(BurnerSave, RefusesFiguresComputedForAnotherUnit) {
+    // Chosen for one unit; the screen then calculates another model, or the
+    // same at another air flow, before the save.
+    const ReportData first = unitRecord("Faroven 34", 10000);
+    BurnerBoxes boxes = openedWindow(first);
+    const BurnerOutcome chosen = chooseFuel(boxes, "Metano", first, ',');
+    ASSERT_TRUE(chosen.computed());
+    for (const ReportData& now :
+         {unitRecord("Faroven 78", 10000), unitRecord("Faroven 34", 9000)}) {
+        const AccessorySaveOutcome o = saveBurner(boxes, now, chosen.sizedFor, 2, ',');
+        EXPECT_FALSE(o.saved()) << now.Modello;
+        ASSERT_EQ(o.messages.size(), 1u);
+        EXPECT_NE(o.messages[0].text.find("Faroven 34"), std::string::npos) << o.messages[0].text;
+    }
+    EXPECT_TRUE(saveBurner(boxes, first, chosen.sizedFor, 2, ',').saved());
 }
 
 TEST(BurnerCaptions, EnglishForCode1Only) {
@@ -288,11 +308,10 @@ TEST(BurnerCaptions, EnglishForCode1Only) {
         EXPECT_EQ(captionOf(captions, "Label6"),
                   english ? "Min outlet air temperature" : "Temp. aria di mandata min.");
         EXPECT_EQ(captionOf(captions, "Metano"), english ? "Methane" : "Metano");
-        EXPECT_EQ(captionOf(captions, "GPL"), "GPL");
+        EXPECT_EQ(captionOf(captions, "GPL"), english ? "LPG" : "GPL");
         EXPECT_EQ(captionOf(captions, "Gasolio"), english ? "Oil" : "Gasolio");
-        EXPECT_EQ(captionOf(captions, "Command2"), english
-                                                       ? "Save date and came back to calculation"
-                                                       : "Salva i dati e torna indietro ");
+        EXPECT_EQ(captionOf(captions, "Command2"), english ? "Save data and go back to calculation"
+                                                           : "Salva i dati e torna indietro ");
         EXPECT_EQ(captions.size(), 1u + 8u + 3u + 1u);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rooftop {
@@ -138,9 +139,8 @@ TEST(HotWaterCoilWindow, OutletWaterFollowsInletTwentyBelowAndEmptiesWhileRetype
         const char* text4;
     };
     const Case cases[] = {
-        {"85", "65"}, {"70,5", "50,5"}, {"70.5", "" /* not this locale's */},
-        {"12", "-8"}, {"20", "0"},      {"", ""},
-        {"-", ""},    {"7a", ""},       {"1,2,3", ""},
+        {"85", "65"}, {"70,5", "50,5"}, {"70.5", "50,5"}, {"12", "-8"},  {"20", "0"},
+        {"", ""},     {"-", ""},        {"7a", ""},       {"1,2,3", ""},
     };
     for (const Case& c : cases) {
         HotWaterCoilBoxes boxes = openedWindow(unitRecord());
@@ -159,9 +159,9 @@ TEST(HotWaterCoilWindow, RowButtonsReproduceTheExampleInBothSeparators) {
         const char* text9;
     };
     const Case cases[] = {
-        {"2R", "48.7", "34.3", "21.6", "2.4"},
-        {"3R", "63.4", "38.6", "17.1", "3.2"},
-        {"4R", "73.1", "41.5", "14.6", "3.7"},
+        {"2R", "48.7", "34.3", "21.6", "2.1"},
+        {"3R", "63.4", "38.6", "17.1", "2.8"},
+        {"4R", "73.1", "41.5", "14.6", "3.2"},
     };
     for (const char sep : kSeparators) {
         for (const Case& c : cases) {
@@ -196,14 +196,26 @@ TEST(HotWaterCoilWindow, OutletHumidityIsJudgedAtTheShownTemperature) {
     EXPECT_NEAR(r.outletHumidity, 21.6175, 1e-4);
 }
 
-TEST(HotWaterCoilWindow, WaterFlowIsOutputOverTheTwentyKelvinDrop) {
-    HotWaterCoilBoxes boxes = openedWindow(unitRecord());
-    boxes.Text3 = "85";
-    inletWaterChanged(boxes, ',');
-    const HotWaterCoilResult r = *computeHotWaterCoil(boxes, "3R", unitRecord(), ',').result;
-    EXPECT_EQ(r.heatOutput, *Resa_H2O("Faroven 34", "3R", 20, 85, 65, 10000));
-    EXPECT_EQ(r.waterFlow, r.heatOutput / 20);
-    EXPECT_EQ(boxes.Text9, roundedText(r.heatOutput / 20, 1, ','));
+TEST(HotWaterCoilWindow, WaterFlowIsTheVolumeAtTheMeanWaterTemperature) {
+    // By hand: 124.4 kW from 70 to 50 degC. Water at the mean 60 degC and
+    // 0.3 MPa: 983.30 kg/m3, 4.1823 kJ/(kg K). 124.4 / (4.1823 x 20) =
+    // 1.48722 kg/s; x 3600 / 983.30 = 5.4449 m3/h. The heat over the drop,
+    // 124.4 / 20 = 6.2, is no volume flow.
+    EXPECT_NEAR(*waterVolumeFlow(124.4, 70, 50), 5.4449, 5e-4);
+    // 85/65 degC: water at 75 degC, 974.94 kg/m3 and 4.1911 kJ/(kg K).
+    EXPECT_NEAR(*waterVolumeFlow(100, 85, 65), 100 / (4.1911 * 20) * 3600 / 974.94, 2e-3);
+
+    // Faroven 61 with three rows, as the window shows it.
+    const ReportData unit = unitRecord("Faroven 61", 12600);
+    HotWaterCoilBoxes boxes = openedWindow(unit);
+    const HotWaterCoilResult r = *computeHotWaterCoil(boxes, "3R", unit, ',').result;
+    EXPECT_EQ(boxes.Text6, "124,4");
+    EXPECT_EQ(r.waterFlow, *waterVolumeFlow(r.heatOutput, 70, 50));
+    EXPECT_EQ(boxes.Text9, "5,4");
+
+    for (const auto& [tin, tout] : {std::pair{70.0, 70.0}, {150.0, 130.0}, {5.0, -15.0}}) {
+        EXPECT_FALSE(waterVolumeFlow(100, tin, tout).has_value()) << tin << '/' << tout;
+    }
 }
 
 struct Refusal {
@@ -240,6 +252,12 @@ std::vector<Refusal> refusals() {
     with("no unit calculated yet", [](auto&) {}, "calcolare prima", ReportData{});
     with("model of no known size", [](auto&) {}, "Faroven 35", unitRecord("Faroven 35"));
     with("no water temperature drop", [](auto& b) { b.Text4 = "70"; }, "acqua", unit);
+    with("water too hot for its properties",
+         [](auto& b) {
+             b.Text3 = "160";
+             inletWaterChanged(b, ',');
+         },
+         "temperatura media dell'acqua", unit);
     with("air at absolute zero", [](auto& b) { b.Text2 = "-273,16"; }, "risultato", unit);
     // clang-format on
     return cases;
@@ -311,7 +329,8 @@ TEST(HotWaterCoilWindow, WhateverIsTypedEveryShownResultReadsAsAFiniteNumber) {
 TEST(HotWaterCoilSave, BeforeAnyRowClickRefusesInEnglishOnlyForCode1) {
     const HotWaterCoilBoxes boxes = openedWindow(unitRecord());
     for (const int code : {0, 1, 2, 3, 4, 5, 6}) {
-        const AccessorySaveOutcome o = saveHotWaterCoil(boxes, unitRecord(), code, ',');
+        const AccessorySaveOutcome o =
+            saveHotWaterCoil(boxes, unitRecord(), std::nullopt, code, ',');
         EXPECT_FALSE(o.saved()) << code;
         ASSERT_EQ(o.messages.size(), 1u);
         EXPECT_EQ(
@@ -324,9 +343,10 @@ TEST(HotWaterCoilSave, BeforeAnyRowClickRefusesInEnglishOnlyForCode1) {
 TEST(HotWaterCoilSave, StoresWhatTheBoxesShowInSinglePrecision) {
     const ReportData unit = unitRecord();
     HotWaterCoilBoxes boxes = openedWindow(unit);
-    computeHotWaterCoil(boxes, "2R", unit, ',');
+    const std::optional<CoilSizing> sizing = computeHotWaterCoil(boxes, "2R", unit, ',').sizing;
     boxes.Text2 = "25,5"; // edited after the click: stored as shown, not recomputed
-    const AccessorySaveOutcome o = saveHotWaterCoil(boxes, unit, 2, ',');
+    boxes.Text5 = "";     // the humidity kept is the one the figures were computed with
+    const AccessorySaveOutcome o = saveHotWaterCoil(boxes, unit, sizing, 2, ',');
     ASSERT_TRUE(o.saved());
     EXPECT_TRUE(o.messages.empty());
     ReportData expected = unit;
@@ -337,7 +357,10 @@ TEST(HotWaterCoilSave, StoresWhatTheBoxesShowInSinglePrecision) {
     expected.hotWaterCoil.Resa_batteria_acqua = 48.7f;
     expected.hotWaterCoil.T_uscita_batteria = 34.3f;
     expected.hotWaterCoil.Umidita_uscita_batteria = 21.6f;
-    expected.hotWaterCoil.Portata_acqua = 2.4f;
+    expected.hotWaterCoil.Portata_acqua = 2.1f;
+    expected.hotWaterCoil.Ranghi = "2R";
+    expected.hotWaterCoil.Umidita_ingresso = 50;
+    expected.hotWaterCoilFor = calculatedUnit(unit);
     EXPECT_EQ(*o.report, expected);
 }
 
@@ -357,18 +380,37 @@ TEST(HotWaterCoilSave, RefusesABoxThatHoldsNoNumberAndStoresNothing) {
     };
     for (const Case& c : cases) {
         HotWaterCoilBoxes boxes = openedWindow(unit);
-        computeHotWaterCoil(boxes, "2R", unit, ',');
+        const auto sizing = computeHotWaterCoil(boxes, "2R", unit, ',').sizing;
         boxes.*c.box = c.text;
-        const AccessorySaveOutcome o = saveHotWaterCoil(boxes, unit, 1, ',');
+        const AccessorySaveOutcome o = saveHotWaterCoil(boxes, unit, sizing, 1, ',');
         EXPECT_FALSE(o.saved()) << c.text;
         ASSERT_EQ(o.messages.size(), 1u);
         EXPECT_NE(o.messages[0].text.find(c.caption), std::string::npos) << o.messages[0].text;
     }
-    // The inlet humidity is not stored, so it need not be a number.
-    HotWaterCoilBoxes boxes = openedWindow(unit);
-    computeHotWaterCoil(boxes, "2R", unit, ',');
-    boxes.Text5 = "";
-    EXPECT_TRUE(saveHotWaterCoil(boxes, unit, 2, ',').saved());
+}
+
+TEST(HotWaterCoilSave, RefusesFiguresComputedForAnotherUnit) {
+    const ReportData first = unitRecord("Faroven 61", 12600);
+    HotWaterCoilBoxes boxes = openedWindow(first);
+    const std::optional<CoilSizing> sizing = computeHotWaterCoil(boxes, "3R", first, ',').sizing;
+    ASSERT_TRUE(sizing.has_value());
+    ReportData otherRefrigerant = unitRecord("Faroven 61", 12600);
+    otherRefrigerant.Refrigerante = "R134a";
+    for (const ReportData& now :
+         {unitRecord("Faroven 78", 15800), unitRecord("Faroven 61", 11000), otherRefrigerant}) {
+        const AccessorySaveOutcome o = saveHotWaterCoil(boxes, now, sizing, 2, ',');
+        EXPECT_FALSE(o.saved()) << now.Modello;
+        ASSERT_EQ(o.messages.size(), 1u);
+        EXPECT_NE(o.messages[0].text.find("Faroven 61"), std::string::npos) << o.messages[0].text;
+    }
+    // The mode word of another language is the same mode.
+    ReportData english = first;
+    english.Tipo_calcolo = "Heating";
+    ReportData italian = first;
+    italian.Tipo_calcolo = "Riscaldamento";
+    HotWaterCoilBoxes again = openedWindow(english);
+    const auto heating = computeHotWaterCoil(again, "3R", english, ',').sizing;
+    EXPECT_TRUE(saveHotWaterCoil(again, italian, heating, 2, ',').saved());
 }
 
 TEST(HotWaterCoilCaptions, EnglishForCodes1And3ItalianOtherwise) {
@@ -384,9 +426,8 @@ TEST(HotWaterCoilCaptions, EnglishForCodes1And3ItalianOtherwise) {
                   english ? "Required water flow" : "Portata acqua necessaria");
         EXPECT_EQ(captionOf(captions, "R3"), english ? "3 Rank" : "3Ranghi") << code;
         EXPECT_EQ(captionOf(captions, "R4"), english ? "4 Rank" : "4 Ranghi") << code;
-        EXPECT_EQ(captionOf(captions, "Indietro"), english
-                                                       ? "Save date and came back to calculation"
-                                                       : "Salva i dati e torna indietro");
+        EXPECT_EQ(captionOf(captions, "Indietro"), english ? "Save data and go back to calculation"
+                                                           : "Salva i dati e torna indietro");
         EXPECT_EQ(captions.size(), 1u + 9u + 3u + 1u);
     }
 }

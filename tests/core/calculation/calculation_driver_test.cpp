@@ -189,7 +189,7 @@ TEST(CalculationDriver, ModeWordChoosesTheRoutineAndTheCaptions) {
         {"Enfriamiento",   ModeClass::Cooling, "Capacidad de enfriamiento", "Max temperatura del aire exterior"},
         {"Incãlzirea",     ModeClass::Cooling, nullptr,                     nullptr},
         {"Riscaldamento",  ModeClass::Heating, "Resa Termica",              "Min temperatura aria esterna"},
-        {"Heating",        ModeClass::Heating, "Heat capacity",             "Mix temperature external air"},
+        {"Heating",        ModeClass::Heating, "Heat capacity",             "Min temperature external air"},
         {"Calefaccion",    ModeClass::Heating, "Capacidad de enfriamiento calefaccion", "Min temperatura del aire exterior"},
         {"Recirea",        ModeClass::Heating, nullptr,                     nullptr},
     };
@@ -631,7 +631,7 @@ TEST(CalculationDriver, BoxWithoutANumberIsRefusedNamingItsCaption) {
         {Condition::OutdoorHumidity, "Umidità aria esterna"},
         {Condition::Distance, "Distanza dalla macchina"},
     };
-    for (const char* text : {"2,,6", "-", "1-5", "abc", " 5", "1.5"}) {
+    for (const char* text : {"2,,6", "-", "1-5", "abc", " 5", "1.5,"}) {
         for (const Case& c : boxes) {
             for (CalculationRequest q : {coolingReference(), heatingReference()}) {
                 q.conditions[c.box] = text;

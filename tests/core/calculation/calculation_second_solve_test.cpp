@@ -33,7 +33,7 @@ TEST(SecondSolve, APointOfTheFallbackIsAResultThatSaysSoAfterwards) {
         ASSERT_TRUE(o.hasResult());
         EXPECT_EQ(o.point.solvedBy, SolvedBy::Fallback);
         EXPECT_TRUE(o.messages.empty()) << "nothing before the results";
-        EXPECT_EQ(shownText(o.shown, Result::Capacity, ','), "62");
+        EXPECT_EQ(shownText(o.shown, Result::Capacity, ','), "62,0");
         EXPECT_EQ(shownText(o.shown, Result::AbsorbedPower, ','), "16,1");
         EXPECT_EQ(shownText(o.shown, Result::OutdoorLimit, ','), "50");
         ASSERT_TRUE(o.report.has_value());

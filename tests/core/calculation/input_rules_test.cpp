@@ -25,12 +25,14 @@ TEST(KeyFilter, EachBoxTakesItsCharactersOnBothLocales) {
         bool onCommaLocale;
         bool onPointLocale;
     };
+    // Every box takes both decimal separators in every locale, so "7.5" m is
+    // never 75 m; only the outdoor temperature takes a sign.
     // clang-format off
     const Case cases[] = {
         {Condition::ReturnTemperature,  U'0',  true,  true},
         {Condition::ReturnTemperature,  U'9',  true,  true},
         {Condition::ReturnTemperature,  U',',  true,  true},
-        {Condition::ReturnTemperature,  U'.',  false, true},
+        {Condition::ReturnTemperature,  U'.',  true,  true},
         {Condition::ReturnTemperature,  U'-',  false, false},
         {Condition::ReturnTemperature,  U'a',  false, false},
         {Condition::ReturnTemperature,  U' ',  false, false},
@@ -39,24 +41,27 @@ TEST(KeyFilter, EachBoxTakesItsCharactersOnBothLocales) {
         {Condition::OutdoorTemperature,  U'7',  true,  true},
         {Condition::OutdoorTemperature,  U'-',  true,  true},
         {Condition::OutdoorTemperature,  U',',  true,  true},
-        {Condition::OutdoorTemperature,  U'.',  false, true},
+        {Condition::OutdoorTemperature,  U'.',  true,  true},
         {Condition::OutdoorTemperature,  U'x',  false, false},
         {Condition::ReturnHumidity,  U'5',  true,  true},
-        {Condition::ReturnHumidity,  U',',  false, false},
-        {Condition::ReturnHumidity,  U'.',  false, false},
+        {Condition::ReturnHumidity,  U',',  true,  true},
+        {Condition::ReturnHumidity,  U'.',  true,  true},
         {Condition::ReturnHumidity,  U'-',  false, false},
-        {Condition::AirFlow,  U',',  false, false},
-        {Condition::AirFlow,  U'.',  false, false},
-        {Condition::OutdoorShare,  U',',  false, false},
+        {Condition::AirFlow,  U',',  true,  true},
+        {Condition::AirFlow,  U'.',  true,  true},
+        {Condition::AirFlow,  U'\'',  false, false},
+        {Condition::OutdoorShare,  U',',  true,  true},
         {Condition::OutdoorShare,  U'-',  false, false},
-        {Condition::OutdoorHumidity,  U'.',  false, false},
+        {Condition::OutdoorHumidity,  U'.',  true,  true},
         {Condition::Distance, U'1',  true,  true},
-        {Condition::Distance, U',',  false, false},
+        {Condition::Distance, U',',  true,  true},
+        {Condition::Distance, U'.',  true,  true},
         {Condition::Distance, U'-',  false, false},
         // Only the ASCII digits: an Arabic-Indic three and a full-width one are dropped.
         {Condition::ReturnTemperature,  U'\u0663', false, false},
         {Condition::ReturnHumidity,  U'\uFF11', false, false},
         {Condition::OutdoorTemperature,  U'\u2212', false, false}, // the typographic minus
+        {Condition::Distance,  U'\u066B', false, false}, // the Arabic decimal separator
     };
     // clang-format on
     for (const Series series : kAllSeries) {
@@ -67,6 +72,42 @@ TEST(KeyFilter, EachBoxTakesItsCharactersOnBothLocales) {
             EXPECT_EQ(keyAccepted(series, c.box, c.key, '.'), c.onPointLocale);
         }
     }
+}
+
+TEST(KeyFilter, ASecondDecimalSeparatorIsRefusedWithAMessage) {
+    struct Case {
+        Condition box;
+        char32_t key;
+        const char* textWithKey; // as the box would read with the key typed
+        KeyVerdict expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {Condition::Distance,           U'.', "7.",    KeyVerdict::Enters},
+        {Condition::Distance,           U',', "7,",    KeyVerdict::Enters},
+        {Condition::Distance,           U'.', "7,5.",  KeyVerdict::SecondSeparator},
+        {Condition::Distance,           U',', "7.,5",  KeyVerdict::SecondSeparator},
+        {Condition::OutdoorTemperature, U'.', "-2..5", KeyVerdict::SecondSeparator},
+        {Condition::OutdoorTemperature, U'.', "-2.5",  KeyVerdict::Enters},
+        // Typed over a selection that held the first one.
+        {Condition::ReturnHumidity,     U'.', "45.",   KeyVerdict::Enters},
+        {Condition::ReturnHumidity,     U'-', "-45",   KeyVerdict::Dropped},
+        {Condition::AirFlow,            U'a', "a",     KeyVerdict::Dropped},
+        // Digits after a second separator pasted in pass: the leave check says
+        // what is wrong with the whole.
+        {Condition::AirFlow,            U'5', "1,2,5", KeyVerdict::Enters},
+    };
+    // clang-format on
+    for (const char separator : {',', '.'}) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(keyVerdict(Series::Corvalo, c.box, c.key, c.textWithKey, separator),
+                      c.expected)
+                << c.textWithKey << " with '" << separator << "'";
+        }
+    }
+    EXPECT_EQ(secondSeparatorMessage(3).icon, MessageIcon::Error);
+    EXPECT_NE(secondSeparatorMessage(2).text, secondSeparatorMessage(1).text);
+    EXPECT_NE(droppedKeyNote(Condition::Distance, "-", 2).find("\"-\""), std::string::npos);
 }
 
 TEST(KeyFilter, ControlKeysAlwaysPass) {
@@ -322,17 +363,21 @@ TEST(LeaveCheck, TextThatIsNoNumberIsRefusedAndEmptied) {
         {F, Out,  "--5",   kHeat,     notANumber("Inserire un numero da -5 a 20 °C"), "R22"},
         {F, Out,  "-----", kCool,     notANumber("Inserire un numero da 20 a 52 °C"), "R134a"},
         {F, Out,  "5-",    "Cooling", notANumber("Inserire un numero in °C"),         "R407C"},
-        {F, OutRh,  "1.000", kCool,     notANumber("Inserire un numero da 40 a 70 %")},
+        {F, OutRh,  "1.0.0", kCool,     notANumber("Inserire un numero da 40 a 70 %")},
         {F, Dist, "10 m",  kCool,     notANumber("Inserire un numero in m")},
-        // A point is no separator on a comma locale.
-        {F, Ret,  "25.5",  kCool,     notANumber("Inserire un numero da 20 a 35 °C")},
+        {F, Ret,  "25.5,", kCool,     notANumber("Inserire un numero da 20 a 35 °C")},
     });
     // clang-format on
 }
 
-TEST(LeaveCheck, PointLocaleReadsBothSeparators) {
+TEST(LeaveCheck, EitherLocaleReadsBothSeparators) {
+    // A box never holds a thousands group: "1.000" is one, not a thousand.
     // clang-format off
     checkCases({
+        {F, Ret,   "25.5",  kCool, kAccepted},
+        {F, Ret,   "25,5",  kCool, kAccepted},
+        {F, OutRh, "1.000", kCool, refusedEmptied("Percentuale umidità non corretta", " 40% < Percentuale umidità esterna  < 70%")},
+        {F, Out,   "-2.5",  kHeat, kAccepted, "R407C"},
         {F, Ret, "25.5",  kCool, kAccepted,                                                                          "R407C", "Faroven 34", '.'},
         {F, Ret, "25,5",  kCool, kAccepted,                                                                          "R407C", "Faroven 34", '.'},
         {F, Ret, "35.0",  kCool, kAccepted,                                                                          "R407C", "Faroven 34", '.'},

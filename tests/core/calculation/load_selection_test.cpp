@@ -696,10 +696,11 @@ TEST(LoadSelectionInputs, ConditionMustPassEveryScreenTheSelectionMayOpen) {
 }
 
 TEST(LoadSelectionInputs, RequiredCapacityBoxes) {
-    for (const char32_t key : {U'0', U'9', U',', U'\b'}) {
+    // Either decimal separator in every locale, as the calculation screens.
+    for (const char32_t key : {U'0', U'9', U',', U'.', U'\b'}) {
         EXPECT_TRUE(loadKeyAccepted(key, ',')) << static_cast<int>(key);
     }
-    for (const char32_t key : {U'-', U'a', U'.', U' '}) {
+    for (const char32_t key : {U'-', U'a', U' '}) {
         EXPECT_FALSE(loadKeyAccepted(key, ',')) << static_cast<int>(key);
     }
     EXPECT_TRUE(loadKeyAccepted(U'.', '.'));

@@ -283,9 +283,9 @@ TEST(PerformanceMap, CurvesRoundToTheScreensBoxes) {
                     continue;
                 }
                 const PerResult<std::string> r = shownTexts(point.outcome.shown, ',');
-                EXPECT_EQ(roundedText(curve->capacity, 1, ','), r[Result::Capacity])
+                EXPECT_EQ(fixedText(curve->capacity, 1, ','), r[Result::Capacity])
                     << q.mode << point.value;
-                EXPECT_EQ(roundedText(curve->cop, 1, ','), r[Result::Cop]) << q.mode << point.value;
+                EXPECT_EQ(fixedText(curve->cop, 1, ','), r[Result::Cop]) << q.mode << point.value;
                 const std::optional<ShownResults> shown = shownValues(point);
                 EXPECT_EQ(shown->capacity, roundHalfEven(curve->capacity, 1));
             }

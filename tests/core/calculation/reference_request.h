@@ -36,7 +36,9 @@ inline CalculationRequest heatingReference(char sep = ',', Series series = Serie
     CalculationRequest q = coolingReference(sep, series, std::move(model));
     q.mode = "Riscaldamento";
     q.conditions[Condition::ReturnTemperature] = "20";
-    q.conditions[Condition::OutdoorTemperature] = "5";
+    // Whole strings moved in: GCC 12 at -O3 takes the assignment of a shorter
+    // literal over "35" for an overlapping copy (-Wrestrict, GCC bug 105329).
+    q.conditions[Condition::OutdoorTemperature] = std::string("5");
     q.conditions[Condition::OutdoorHumidity] = "80";
     return q;
 }

@@ -226,12 +226,17 @@ TEST(NumberText, ParseNumberReadsSignDigitsAndOneSeparator) {
     }
 }
 
-TEST(NumberText, ParseNumberTakesTheCommaWhateverTheLocale) {
-    EXPECT_EQ(parseNumber("1,5", '.'), 1.5);
-    EXPECT_EQ(parseNumber("1,5", ','), 1.5);
-    // The point is a decimal separator only where the locale says so.
-    EXPECT_EQ(parseNumber("1.5", '.'), 1.5);
-    EXPECT_EQ(parseNumber("1.5", ','), std::nullopt);
+TEST(NumberText, ParseNumberTakesTheCommaAndThePointWhateverTheLocale) {
+    // A typed number holds no thousands group, so either is its decimal
+    // separator: "7.5" is 7.5 in a German locale too, never 75.
+    for (const char sep : {',', '.', '\''}) {
+        EXPECT_EQ(parseNumber("1,5", sep), 1.5) << sep;
+        EXPECT_EQ(parseNumber("1.5", sep), 1.5) << sep;
+        EXPECT_EQ(parseNumber("-2.5", sep), -2.5) << sep;
+        EXPECT_EQ(parseNumber("1.000", sep), 1.0) << sep;
+    }
+    EXPECT_EQ(parseNumber("1'5", '\''), 1.5);
+    EXPECT_EQ(parseNumber("1'5", ','), std::nullopt);
 }
 
 TEST(NumberText, ParseNumberRefusesEverythingElse) {
@@ -248,9 +253,12 @@ TEST(NumberText, ParseNumberRefusesEverythingElse) {
                 << '"' << text << "\" with '" << sep << "'";
         }
     }
-    // A comma and the locale's point in one text are two separators.
-    EXPECT_EQ(parseNumber("1.2,3", '.'), std::nullopt);
-    EXPECT_EQ(parseNumber("1,2.3", '.'), std::nullopt);
+    // A comma and a point in one text are two separators, in any locale.
+    for (const char sep : kSeparators) {
+        EXPECT_EQ(parseNumber("1.2,3", sep), std::nullopt);
+        EXPECT_EQ(parseNumber("1,2.3", sep), std::nullopt);
+        EXPECT_EQ(parseNumber("1.2.3", sep), std::nullopt);
+    }
     // Beyond double: no number rather than infinity.
     EXPECT_EQ(parseNumber("1" + std::string(400, '0'), ','), std::nullopt);
 }

@@ -110,9 +110,10 @@ TEST(DataSheetLayout, ElementsStandWhereTheWindowHadThem) {
     // clang-format off
     const Case cases[] = {
         {"Label29",          {3000, 240, 4215, 945},   SheetFont::Caption, SheetAlign::Centre},
-        {"Label1",           {7560, 240, 1350, 255},   SheetFont::Caption, SheetAlign::Left},
-        {"Cliente",          {9600, 240, 1350, 255},   SheetFont::Value,   SheetAlign::Left},
-        {"Data",             {9600, 600, 1350, 255},   SheetFont::Value,   SheetAlign::Left},
+        {"Label1",           {7560, 240, 900, 255},    SheetFont::Caption, SheetAlign::Left},
+        // The client's name wraps in the date's size, above the date.
+        {"Cliente",          {8460, 240, 3060, 675},   SheetFont::Value,   SheetAlign::Left},
+        {"Data",             {8460, 960, 3060, 255},   SheetFont::Value,   SheetAlign::Left},
         {"Modello",          {360, 1560, 10935, 435},  SheetFont::Title,   SheetAlign::Centre},
         {"Label31",          {240, 2520, 4695, 255},   SheetFont::Heading, SheetAlign::Centre},
         {"Label3",           {6600, 2520, 4575, 255},  SheetFont::Heading, SheetAlign::Centre},
@@ -200,8 +201,8 @@ TEST(DataSheetFill, CoolingRunInItalian) {
                           {"Umidità_ricircolo", "47,5  %"},
                           {"Portata_totale", "15800  m3/h"},
                           {"Percentuale_esterna", "20  %"},
-                          {"T_esterna", "35  °C"},
-                          {"Umidità_esterna", "50  %"},
+                          {"T_esterna", "35,0  °C"},
+                          {"Umidità_esterna", "50,0  %"},
                           {"distanza", "10  m"},
                           {"Label17", "Resa frigorifera"},
                           {"Resa_compressori", "85,3  kW"},
@@ -213,13 +214,13 @@ TEST(DataSheetFill, CoolingRunInItalian) {
                           {"Label21", "Max temperatura aria esterna"},
                           {"T_max", "41,6  °C"},
                           {"Potenza_sonora", "88,6 dB(A)"},
-                          {"Label24", "Pressione sonora a 10 m "},
+                          {"Label24", "Pressione sonora a 10 m"},
                           {"Pressione_sonora", "58,6 dB(A)"},
                           {"Label36", "200 Pa"},
                           {"Label37", "150 Pa"},
                           {"Potenza_max", "40,2  kW"},
                           {"Corrente_max", "72,8  A"},
-                          {"Corrente_spunto", "180  A"},
+                          {"Corrente_spunto", "180,0  A"},
                           {"Lunghezza", "3000  mm"},
                           {"Larghezza", "2100  mm"},
                           {"Altezza", "1850  mm"},
@@ -248,7 +249,7 @@ TEST(DataSheetFill, ModeWordsDecideTheModeCaptionsWhateverTheLanguage) {
     };
     const Case cases[] = {
         {"Raffreddamento", 1, "Resa frigorifera", "Max temperatura aria esterna", "41,6  °C"},
-        {"Cooling", 3, "Cooling capacity", "Max temperature extrernal air", "41,6  °C"},
+        {"Cooling", 3, "Cooling capacity", "Max temperature external air", "41,6  °C"},
         {"Riscaldamento", 1, "Resa termica", "Min temperatura aria esterna", "-3,7  °C"},
         {"Heating", 3, "Heat capacity", "Min temperature external air", "-3,7  °C"},
     };
@@ -276,8 +277,7 @@ enum class Shows {
     LowestOutdoorTemperature,
 };
 
-// The names of the quantities on the sheet; spelling as the sheet has always
-// had it ("absorpion", "extrernal").
+// The names of the quantities on the sheet.
 struct QuantityName {
     Shows quantity;
     const char* italian;
@@ -290,11 +290,11 @@ constexpr QuantityName kQuantityNames[] = {
     {Shows::SensibleCapacity,          "Resa sensibile",               "Sensible capacity"},
     {Shows::HeatingCapacity,           "Resa termica",                 "Heat capacity"},
     {Shows::SensibleHeatingCapacity,   "Resa termica sensibile",       "Sensible heating capacity"},
-    {Shows::AbsorbedPower,             "Potenza assorbita compr",      "Compressor power absorpion"},
+    {Shows::AbsorbedPower,             "Potenza assorbita compr",      "Compressor power absorption"},
     {Shows::Cop,                       "COP Compressori",              "COP compressors"},
     {Shows::SupplyTemperature,         "Temperatura aria mandata",     "Temperature of supplied air flow"},
     {Shows::SupplyHumidity,            "Umidità aria di mandata",      "Moisture of supplied air flow"},
-    {Shows::HighestOutdoorTemperature, "Max temperatura aria esterna", "Max temperature extrernal air"},
+    {Shows::HighestOutdoorTemperature, "Max temperatura aria esterna", "Max temperature external air"},
     {Shows::LowestOutdoorTemperature,  "Min temperatura aria esterna", "Min temperature external air"},
 };
 // clang-format on
@@ -369,11 +369,11 @@ TEST(DataSheetFill, GermanKeepsItalianCaptionsButTakesEnglishModeCaptions) {
     r.Tipo_calcolo = "Cooling"; // what a German screen hands over
     const DataSheetPage page = dataSheetContent(r, context(3));
     expectShown(page, {{"Label17", "Cooling capacity"},
-                       {"Label21", "Max temperature extrernal air"},
+                       {"Label21", "Max temperature external air"},
                        {"Label26", "Resa sensibile"},
                        {"Label4", "Temperatura aria ricircolo"},
                        {"Label31", "CONDIZIONI IMPOSTE"},
-                       {"Label24", "Pressione sonora a 10 m "}});
+                       {"Label24", "Pressione sonora a 10 m"}});
 }
 
 TEST(DataSheetFill, EnglishOnlyForLanguageCode1) {
@@ -391,15 +391,15 @@ TEST(DataSheetFill, EnglishOnlyForLanguageCode1) {
                          {"Label8", "Percentage of external air"},
                          {"Label16", "Noise level distance"},
                          {"Label26", "Sensible capacity"},
-                         {"Label18", "Compressor power absorpion"},
+                         {"Label18", "Compressor power absorption"},
                          {"Label20", "Moisture of supplied air flow"},
                          {"Label23", "Noise sound power"},
-                         {"Label24", "Noise sound level to10 m "},
+                         {"Label24", "Noise sound level at 10 m"},
                          {"Label50", "Supply fan"},
-                         {"Label51", "Reply fan"},
+                         {"Label51", "Return fan"},
                          {"Label28", "F.L.I."},
-                         {"Label12", "Lenght"},
-                         {"Label14", "Hight"},
+                         {"Label12", "Length"},
+                         {"Label14", "Height"},
                          {"Label15", "Weight"}},
                         what);
         } else {
@@ -410,7 +410,7 @@ TEST(DataSheetFill, EnglishOnlyForLanguageCode1) {
                          {"Label26", "Resa sensibile"},
                          {"Label51", "Prevalenza utile ripresa"},
                          {"Label28", "Potenza max assorbita F.L.I."},
-                         {"Label24", "Pressione sonora a 10 m "}},
+                         {"Label24", "Pressione sonora a 10 m"}},
                         what);
         }
         // Values carry no language.
@@ -423,16 +423,16 @@ TEST(DataSheetFill, AnOpenWindowKeepsEnglishCaptionsWhenTheLanguageChanges) {
     fillDataSheet(page, coolingRecord(), context(1));
     fillDataSheet(page, coolingRecord(), context(2));
     expectShown(
-        page, {{"Label4", "Temperature inside the room"}, {"Label24", "Pressione sonora a 10 m "}});
+        page, {{"Label4", "Temperature inside the room"}, {"Label24", "Pressione sonora a 10 m"}});
 }
 
 TEST(DataSheetFill, DistanceCaptionUsesTheLocaleSeparatorAndNoLeadingBlank) {
     ReportData r = coolingRecord();
     r.distanza = 7.5f;
-    EXPECT_EQ(dataSheetContent(r, context(2)).text("Label24").text, "Pressione sonora a 7,5 m ");
+    EXPECT_EQ(dataSheetContent(r, context(2)).text("Label24").text, "Pressione sonora a 7,5 m");
     EXPECT_EQ(dataSheetContent(r, context(2, kFaroven, '.')).text("Label24").text,
-              "Pressione sonora a 7.5 m ");
-    EXPECT_EQ(dataSheetContent(r, context(1)).text("Label24").text, "Noise sound level to7,5 m ");
+              "Pressione sonora a 7.5 m");
+    EXPECT_EQ(dataSheetContent(r, context(1)).text("Label24").text, "Noise sound level at 7,5 m");
     EXPECT_EQ(dataSheetContent(r, context(2)).text("distanza").text, "7,5  m");
 }
 
@@ -445,7 +445,7 @@ TEST(DataSheetFill, AnUnknownModeWordLeavesTheModeRowsAsTheyStand) {
     const DataSheetPage fresh = dataSheetContent(spanish, context(5));
     expectShown(fresh, {{"Label17", "Resa frigorifera"},
                         {"Label21", "Max temperatura aria esterna"},
-                        {"Resa_compressori", "100  kW"},
+                        {"Resa_compressori", "100,0  kW"},
                         {"Resa_sensibile", ""},
                         {"COP", ""},
                         {"T_max", ""}});
@@ -454,7 +454,7 @@ TEST(DataSheetFill, AnUnknownModeWordLeavesTheModeRowsAsTheyStand) {
     DataSheetPage page = dataSheetContent(heatingRecord(), context());
     fillDataSheet(page, spanish, context(5));
     expectShown(page, {{"Label17", "Resa termica"},
-                       {"Resa_compressori", "100  kW"},
+                       {"Resa_compressori", "100,0  kW"},
                        {"Resa_sensibile", "110,8  kW"},
                        {"COP", "4,3"},
                        {"T_max", "-3,7  °C"}});
@@ -475,6 +475,7 @@ TEST(DataSheetFill, BurnerLengthensTheUnitByItsSection) {
         ReportData r = coolingRecord();
         r.Opzione_riscaldamento = c.option;
         r.burner.Tipo_bruciatore = c.burner;
+        r.burnerFor = calculatedUnit(r);
         EXPECT_EQ(dataSheetContent(r, context()).text("Lunghezza").text, c.length)
             << c.option << ' ' << c.burner;
     }
@@ -484,6 +485,7 @@ TEST(DataSheetFill, BurnerWithoutBurnerModelLeavesTheLength) {
     ReportData r = coolingRecord();
     r.Opzione_riscaldamento = "bruc";
     r.burner.Tipo_bruciatore = "";
+    r.burnerFor = calculatedUnit(r);
     EXPECT_EQ(dataSheetContent(r, context()).text("Lunghezza").text, "");
 
     DataSheetPage page = dataSheetContent(coolingRecord(), context());
@@ -492,6 +494,16 @@ TEST(DataSheetFill, BurnerWithoutBurnerModelLeavesTheLength) {
     EXPECT_EQ(page.text("Lunghezza").text, "3000  mm");
     EXPECT_EQ(page.text("Larghezza").text, "2100  mm");
 }
+
+struct AccessoryRowControls {
+    const char* caption;
+    const char* value;
+};
+
+constexpr AccessoryRowControls kAccessoryRowControls[] = {
+    {"Label41", "Label44"}, {"Label42", "Label45"}, {"Label43", "Label46"}, {"Label30", "Label35"},
+    {"Label32", "Label38"}, {"Label33", "Label39"}, {"Label34", "Label40"},
+};
 
 ReportData burnerRecord(const char* fuel) {
     ReportData r = heatingRecord();
@@ -505,6 +517,7 @@ ReportData burnerRecord(const char* fuel) {
     r.burner.consumo_gas_max = 5.8f;
     r.burner.Tout_min = 24.7f;
     r.burner.Tout_max = 35.3f;
+    r.burnerFor = calculatedUnit(r);
     return r;
 }
 
@@ -518,17 +531,18 @@ ReportData coilRecord() {
     r.hotWaterCoil.T_uscita_batteria = 34.3f;
     r.hotWaterCoil.Umidita_uscita_batteria = 21.6f;
     r.hotWaterCoil.Portata_acqua = 2.4f;
+    r.hotWaterCoilFor = calculatedUnit(r);
     return r;
 }
 
 TEST(DataSheetAccessoryRows, BurnerRowsByLanguageAndFuel) {
     const DataSheetPage italian = dataSheetContent(burnerRecord("Metano"), context(3));
     expectShown(italian, {{"Label41", "Temp.ingresso aria bruciatore"},
-                          {"Label44", "20  °C"},
+                          {"Label44", "20,0  °C"},
                           {"Label42", "Potenza termica bruciatore min"},
-                          {"Label45", "16  kW"},
+                          {"Label45", "16,0  kW"},
                           {"Label43", "Potenza termica bruciatore max"},
-                          {"Label46", "52  kW"},
+                          {"Label46", "52,0  kW"},
                           {"Label30", "Consumo di metano min"},
                           {"Label35", "1,6  Nm3/h"},
                           {"Label32", "Consumo di metano max"},
@@ -542,8 +556,8 @@ TEST(DataSheetAccessoryRows, BurnerRowsByLanguageAndFuel) {
     expectShown(english, {{"Label41", "Gas burner inlet temperature"},
                           {"Label42", "Min gas burner power"},
                           {"Label43", "Max gas burner power"},
-                          {"Label30", "Min GPL consumption"},
-                          {"Label32", "Max GPL consumption"},
+                          {"Label30", "Min LPG consumption"},
+                          {"Label32", "Max LPG consumption"},
                           {"Label33", "Min outlet air-temperature gas burner"},
                           {"Label34", "Max outlet air-temperature gas burner"}});
 
@@ -553,8 +567,8 @@ TEST(DataSheetAccessoryRows, BurnerRowsByLanguageAndFuel) {
     const DataSheetPage gasolio = dataSheetContent(oil, context(2));
     expectShown(gasolio, {{"Label30", "Consumo di gasolio min"},
                           {"Label32", "Consumo di gasolio max"},
-                          {"Label35", "0  Nm3/h"},
-                          {"Label38", "0  Nm3/h"}});
+                          {"Label35", "0,0  Nm3/h"},
+                          {"Label38", "0,0  Nm3/h"}});
     expectShown(dataSheetContent(oil, context(1)),
                 {{"Label30", "Min Oil consumption"}, {"Label32", "Max Oil consumption"}});
 }
@@ -564,15 +578,15 @@ TEST(DataSheetAccessoryRows, AnotherFuelTextLeavesTheConsumptionCaptions) {
     ReportData r = burnerRecord("");
     r.burner.consumo_gas_min = 2;
     fillDataSheet(page, r, context());
-    expectShown(page, {{"Label30", "Consumo di GPL min"}, {"Label35", "2  Nm3/h"}});
-    expectShown(dataSheetContent(r, context()), {{"Label30", ""}, {"Label35", "2  Nm3/h"}});
+    expectShown(page, {{"Label30", "Consumo di GPL min"}, {"Label35", "2,0  Nm3/h"}});
+    expectShown(dataSheetContent(r, context()), {{"Label30", ""}, {"Label35", "2,0  Nm3/h"}});
 }
 
 TEST(DataSheetAccessoryRows, HotWaterCoilRowsByLanguage) {
     const Shown italian[] = {
-        {"Label41", "Temp.ingresso aria in batt."},   {"Label44", "20  °C"},
-        {"Label42", "Temp.ingresso acqua in batt."},  {"Label45", "70  °C"},
-        {"Label43", "Temp.uscita acqua in batt."},    {"Label46", "50  °C"},
+        {"Label41", "Temp.ingresso aria in batt."},   {"Label44", "20,0  °C"},
+        {"Label42", "Temp.ingresso acqua in batt."},  {"Label45", "70,0  °C"},
+        {"Label43", "Temp.uscita acqua in batt."},    {"Label46", "50,0  °C"},
         {"Label30", "Resa batteria acqua calda"},     {"Label35", "48,7  kW"},
         {"Label32", "Temp.uscita aria batteria"},     {"Label38", "34,3  °C"},
         {"Label33", "Umidità uscita  aria batteria"}, {"Label39", "21,6  %"},
@@ -584,13 +598,56 @@ TEST(DataSheetAccessoryRows, HotWaterCoilRowsByLanguage) {
     }
     expectShown(dataSheetContent(coilRecord(), context(1)),
                 {{"Label41", "Inlet coil air temperature"},
-                 {"Label42", "Inlet coil water temeprature"},
+                 {"Label42", "Inlet coil water temperature"},
                  {"Label43", "Outlet coil water temperature"},
                  {"Label30", "Heat coil capacity"},
                  {"Label32", "Outlet coil air temperature"},
                  {"Label33", "Outlet coil air moisture"},
-                 {"Label34", "Request water flow"},
+                 {"Label34", "Required water flow"},
                  {"Label40", "2,4  m3/h"}});
+}
+
+// Figures a window saved for one unit belong to no other: after a change of
+// model, refrigerant, mode or air flow the sheet prints no accessory rows, and
+// no length for a burner it does not know.
+TEST(DataSheetAccessoryRows, FiguresSavedForAnotherUnitAreNotPrinted) {
+    const auto otherModel = [](ReportData r) {
+        r.Modello = "Faroven 91";
+        return r;
+    };
+    const auto otherRefrigerant = [](ReportData r) {
+        r.Refrigerante = "R134a";
+        return r;
+    };
+    const auto otherFlow = [](ReportData r) {
+        r.Portata_totale += 100;
+        return r;
+    };
+    const auto otherMode = [](ReportData r) {
+        r.Tipo_calcolo = "Raffreddamento";
+        return r;
+    };
+    for (const ReportData& sized : {burnerRecord("Metano"), coilRecord()}) {
+        for (const ReportData& r :
+             {otherModel(sized), otherRefrigerant(sized), otherFlow(sized), otherMode(sized)}) {
+            for (const int language : {1, 2}) {
+                // A window that showed this unit's figures before shows none.
+                DataSheetPage page = dataSheetContent(sized, context(language));
+                fillDataSheet(page, r, context(language));
+                for (const AccessoryRowControls& row : kAccessoryRowControls) {
+                    EXPECT_EQ(page.text(row.caption).text, "") << row.caption;
+                    EXPECT_EQ(page.text(row.value).text, "") << row.value;
+                }
+                if (r.Opzione_riscaldamento == "bruc") {
+                    EXPECT_EQ(page.text("Lunghezza").text, "");
+                }
+            }
+        }
+        // The same mode in English is the same unit.
+        ReportData english = sized;
+        english.Tipo_calcolo = "Heating";
+        EXPECT_NE(dataSheetContent(english, context(1)).text("Label35").text, "");
+    }
 }
 
 TEST(DataSheetAccessoryRows, HeatPumpEmptiesRowsFourToSevenOnly) {
@@ -603,9 +660,9 @@ TEST(DataSheetAccessoryRows, HeatPumpEmptiesRowsFourToSevenOnly) {
     DataSheetPage page = dataSheetContent(coilRecord(), context());
     fillDataSheet(page, heatingRecord(), context());
     expectShown(page, {{"Label41", "Temp.ingresso aria in batt."},
-                       {"Label44", "20  °C"},
+                       {"Label44", "20,0  °C"},
                        {"Label43", "Temp.uscita acqua in batt."},
-                       {"Label46", "50  °C"},
+                       {"Label46", "50,0  °C"},
                        {"Label30", ""},
                        {"Label35", ""},
                        {"Label33", ""},
@@ -619,7 +676,7 @@ TEST(DataSheetAccessoryRows, NoHeatingOptionLeavesAllSevenRows) {
     none.burner.Tin = 99;
     fillDataSheet(page, none, context(1));
     expectShown(page, {{"Label41", "Temp.ingresso aria bruciatore"},
-                       {"Label44", "20  °C"},
+                       {"Label44", "20,0  °C"},
                        {"Label34", "Temp.uscita aria bruciatore max"}});
 }
 
@@ -628,12 +685,12 @@ TEST(DataSheetAccessoryRows, NoHeatingOptionLeavesAllSevenRows) {
 TEST(DataSheetAccessoryRows, InletTemperatureIsTheOneTheLastSaveWrote) {
     const auto savedBurner = [](const ReportData& r, const char* tin) {
         const BurnerBoxes boxes{"15800", tin, "35", "91", "3,5", "9,1", "26,6", "37,2"};
-        return *saveBurner(boxes, r, 2, ',').report;
+        return *saveBurner(boxes, r, calculatedUnit(r), 2, ',').report;
     };
     const auto savedCoil = [](const ReportData& r, const char* tin) {
         const HotWaterCoilBoxes boxes{"15800", tin,    "70",   "50", "50",
                                       "48,7",  "34,3", "21,6", "2,4"};
-        return *saveHotWaterCoil(boxes, r, 2, ',').report;
+        return *saveHotWaterCoil(boxes, r, CoilSizing{"2R", 50, calculatedUnit(r)}, 2, ',').report;
     };
     const auto shown = [](ReportData r, const char* option, const char* control) {
         r.Opzione_riscaldamento = option;
@@ -643,14 +700,14 @@ TEST(DataSheetAccessoryRows, InletTemperatureIsTheOneTheLastSaveWrote) {
         return shown(r, option, "Label44");
     };
     const ReportData burnerThenCoil = savedCoil(savedBurner(heatingRecord(), "20"), "15");
-    EXPECT_EQ(inletShown(burnerThenCoil, "bruc"), "15  °C");
-    EXPECT_EQ(inletShown(burnerThenCoil, "btr"), "15  °C");
+    EXPECT_EQ(inletShown(burnerThenCoil, "bruc"), "15,0  °C");
+    EXPECT_EQ(inletShown(burnerThenCoil, "btr"), "15,0  °C");
     const ReportData coilThenBurner = savedBurner(burnerThenCoil, "25");
-    EXPECT_EQ(inletShown(coilThenBurner, "bruc"), "25  °C");
-    EXPECT_EQ(inletShown(coilThenBurner, "btr"), "25  °C");
+    EXPECT_EQ(inletShown(coilThenBurner, "bruc"), "25,0  °C");
+    EXPECT_EQ(inletShown(coilThenBurner, "btr"), "25,0  °C");
     // The other rows stay each window's own.
-    EXPECT_EQ(shown(coilThenBurner, "btr", "Label45"), "70  °C");
-    EXPECT_EQ(shown(coilThenBurner, "bruc", "Label45"), "35  kW");
+    EXPECT_EQ(shown(coilThenBurner, "btr", "Label45"), "70,0  °C");
+    EXPECT_EQ(shown(coilThenBurner, "bruc", "Label45"), "35,0  kW");
 }
 
 TEST(DataSheetFill, SeriesInUseDecidesReturnFanAndSoundPower) {
@@ -708,7 +765,7 @@ TEST(DataSheetFill, ADivisorOfZeroShowsNoNumberRatherThanNan) {
     EXPECT_EQ(dataSheetContent(heating, context()).text("COP").text, "");
     // An empty record prints its zeros as they are.
     expectShown(dataSheetContent(ReportData{}, context()),
-                {{"Assorbimento_comp", "0  kW"}, {"Peso", "0  kg"}, {"Lunghezza", "0  mm"}});
+                {{"Assorbimento_comp", "0,0  kW"}, {"Peso", "0  kg"}, {"Lunghezza", "0  mm"}});
 }
 
 TEST(DataSheetDate, DayMonthAbbreviationAndYear) {

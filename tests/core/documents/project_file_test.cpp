@@ -59,7 +59,7 @@ TEST(ProjectFile, NumbersAreJsonNumbersAndTextsUtf8) {
     EXPECT_TRUE(std::regex_search(text, std::regex("\"T_ricircolo\": 26(\\.0)?,")));
     EXPECT_TRUE(std::regex_search(text, std::regex("\"quantity\": 2,")));
     // Single-precision values are written as typed, not as their binary expansion.
-    EXPECT_NE(text.find("\"Tout_max\": 37.2"), std::string::npos);
+    EXPECT_NE(text.find("\"Tout_max\": 36.9"), std::string::npos);
     EXPECT_NE(text.find("tetto est"), std::string::npos);
     EXPECT_NE(text.find("— tetto"), std::string::npos); // UTF-8 as it is, not escaped
     EXPECT_EQ(text.back(), '\n');
@@ -128,7 +128,7 @@ std::vector<Refused> refusals() {
         {"burner with the heat pump",
          edited("\"heatingOption\": \"bruc\"", "\"heatingOption\": \"pompa\""),
          ProjectProblem::BadValue, "units[0].burner"},
-        {"accessory beyond single precision", edited("\"Tout_max\": 37.2", "\"Tout_max\": 1e39"),
+        {"accessory beyond single precision", edited("\"Tout_max\": 36.9", "\"Tout_max\": 1e39"),
          ProjectProblem::BadValue, "units[0].burner.Tout_max"},
         {"share on the Bristane",
          changed([](Json& j) { j["units"][2]["conditions"]["Percentuale_esterna"] = 5; }),
@@ -249,7 +249,7 @@ TEST(ProjectFile, RefusalMessagesSayWhatIsWrongInTheUsersLanguage) {
         *readProjectFile(edited("\"Corvalo 120\"", "\"Corvalo 999\"")).error;
     EXPECT_EQ(projectFileMessage(model, "a.rooftop", 2).text,
               "a.rooftop non è un progetto leggibile: modello sconosciuto \"Corvalo 999\" (in "
-              "units[1].model, riga 94, colonna 16). Nulla è stato aperto.");
+              "units[1].model, riga 95, colonna 16). Nulla è stato aperto.");
     const ProjectFileError text = *readProjectFile("{\"format\": x}").error;
     EXPECT_EQ(projectFileMessage(text, "a.rooftop", 1).text,
               "a.rooftop is not a readable project: the text is not valid JSON: invalid literal "

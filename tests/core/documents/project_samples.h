@@ -2,6 +2,7 @@
 
 #include "../calculation/reference_request.h"
 #include "core/documents/project.h"
+#include "core/program/project_accessories.h"
 
 #include <string>
 #include <variant>
@@ -30,11 +31,12 @@ inline ProjectUnit unitOf(const CalculationRequest& request, std::string tag,
 }
 
 inline BurnerData burnerBsd2() {
-    return {"BSD2", "Metano", 20, 35, 91, 3.5f, 9.1f, 26.6f, 37.2f};
+    return {"BSD2", "Metano", 20, 35, 91, 3.5f, 9.1f, 26.6f, 37.2f, 0};
 }
 
 inline HotWaterCoilData coil3Rows() {
-    return {20, 70, 50, 63.4f, 34.3f, 21.6f, 3.2f};
+    // As an earlier version saved them: no rows, no inlet humidity.
+    return {20, 70, 50, 63.4f, 34.3f, 21.6f, 3.2f, "", 0};
 }
 
 // Four units: a Faroven with a burner, a Corvalo heat pump with a coil, a
@@ -48,13 +50,14 @@ inline Project sampleProject() {
 
     ProjectUnit rtu1 = unitOf(farovenCooling(), "RTU-1", "bruc");
     rtu1.quantity = 2;
-    rtu1.burner = burnerBsd2();
+    // Each accessory as its window sized it for the unit.
+    rtu1.burner = resizedBurner(burnerBsd2(), sizedUnitOf(rtu1));
     p.units.push_back(rtu1);
 
     CalculationRequest heating = test::corvaloHeatingReference('.');
     heating.mode = "Heating";
     ProjectUnit rtu2 = unitOf(heating, "RTU-2", "btr");
-    rtu2.hotWaterCoil = coil3Rows();
+    rtu2.hotWaterCoil = resizedHotWaterCoil(coil3Rows(), sizedUnitOf(rtu2));
     p.units.push_back(rtu2);
 
     CalculationRequest bristane = farovenCooling();

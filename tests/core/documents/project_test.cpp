@@ -53,7 +53,7 @@ TEST(Project, UnitReopenedComputesWhatItsScreenShowed) {
 
 TEST(Project, ConditionsOfARequestRefuseWhatIsNoNumber) {
     CalculationRequest request = farovenCooling(',');
-    request.conditions[Condition::AirFlow] = "15.800";
+    request.conditions[Condition::AirFlow] = "15 800";
     using Read = std::variant<DesignConditions, Condition>;
     EXPECT_EQ(readConditions(request), Read(Condition::AirFlow));
     request.conditions[Condition::AirFlow] = "15800";
@@ -201,14 +201,14 @@ TEST(Project, DataSheetRecordCarriesTheClientAndTheAccessory) {
     EXPECT_EQ(burner->Cliente, "Rossi");
     EXPECT_EQ(burner->Opzione_riscaldamento, "bruc");
     EXPECT_EQ(burner->burner.Tipo_bruciatore, "BSD2");
-    EXPECT_EQ(burner->burner.Tout_max, 37.2f);
+    EXPECT_EQ(burner->burner.Tout_max, 36.9f); // the window's, at 15800 m3/h
     EXPECT_EQ(burner->Modello, "Faroven 78");
     EXPECT_EQ(burner->Percentuale_esterna, 20.0f);
 
     const auto coil = unitReport(project.units[1], "");
     ASSERT_TRUE(coil);
     EXPECT_EQ(coil->Opzione_riscaldamento, "btr");
-    EXPECT_EQ(coil->hotWaterCoil.Resa_batteria_acqua, 63.4f);
+    EXPECT_EQ(coil->hotWaterCoil.Resa_batteria_acqua, 228.8f); // three rows of a size 120
     EXPECT_EQ(coil->burner.Tipo_bruciatore, "");
 
     EXPECT_FALSE(unitReport(project.units[3], "Rossi"));
@@ -235,8 +235,9 @@ TEST(Project, TimestampsAreUtcAndChecked) {
 
 TEST(ProjectSchedule, RowsShowTheBoxesInTheUsersLanguageAndSeparator) {
     Project project = samples::sampleProject();
-    const std::vector<UnitReview> reviews{
-        {UnitState::Unchanged, {}}, {UnitState::Changed, {}}, {UnitState::Unchanged, {}}};
+    const std::vector<UnitReview> reviews{{UnitState::Unchanged, {}, {}},
+                                          {UnitState::Changed, {}, {}},
+                                          {UnitState::Unchanged, {}, {}}};
     const auto italian = projectSchedule(project, reviews, 2, ',');
     ASSERT_EQ(italian.size(), 4u);
     const auto cell = [](const ScheduleRow& row, ScheduleColumn column) {

@@ -226,9 +226,9 @@ TEST(Submittal, EachSheetReadsInTheSubmittalsLanguageWhateverScreenTheUnitCameFr
     const SubmittalContext german{3, "01 Mai 2024", ',', {}};
     // clang-format off
     const Case cases[] = {
-        {kEnglish, 0, "Cooling capacity", "Max temperature extrernal air", "Sensible capacity"},
+        {kEnglish, 0, "Cooling capacity", "Max temperature external air", "Sensible capacity"},
         {kEnglish, 1, "Heat capacity",    "Min temperature external air",  "Sensible heating capacity"},
-        {german,   0, "Cooling capacity", "Max temperature extrernal air", "Sensible capacity"},
+        {german,   0, "Cooling capacity", "Max temperature external air", "Sensible capacity"},
         {kItalian, 0, "Resa frigorifera", "Max temperatura aria esterna",  "Resa sensibile"},
         {kItalian, 1, "Resa termica",     "Min temperatura aria esterna",  "Resa termica sensibile"},
     };

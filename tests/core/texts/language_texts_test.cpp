@@ -41,7 +41,7 @@ TEST(OptionsScreen, GermanWritesItsLabelsTooltipsAndMenus) {
     const std::vector<ControlText> expected{
         {"Label1", caption, "Lieferungsvertrag"}, {"Label2", caption, "Ausgang"},
         {"Capitolato", tip, "Lieferungsvertrag"}, {"Command1", tip, "Ausgang"},
-        {"mnuScelta", caption, "Date"},           {"mnuCapitolato", caption, "Supply list"},
+        {"mnuScelta", caption, "Data"},           {"mnuCapitolato", caption, "Supply list"},
         {"mnuCalcola", caption, "Calculation"},   {"mnuFileExit", caption, "Exit"},
         {"mnuUscita", caption, "Exit"},
     };
@@ -74,9 +74,9 @@ TEST(OptionsScreen, EveryLanguageColumn) {
     };
     // clang-format off
     const Case cases[] = {
-        {kEnglish,  "Supply list",             "Exit",   "Date",    "Supply list",             "Calculation", "Exit"},
-        {kFrench,   "Note de forniture",       "Sortie", "Date",    "Supply list",             "Calculation", "Exit"},
-        {kSpanish,  "Alegacion de suministro", "Salida", "Date",    "Alegacion de suministro", "Calculation", "Exit"},
+        {kEnglish,  "Supply list",             "Exit",   "Data",    "Supply list",             "Calculation", "Exit"},
+        {kFrench,   "Note de forniture",       "Sortie", "Data",    "Supply list",             "Calculation", "Exit"},
+        {kSpanish,  "Alegacion de suministro", "Salida", "Data",    "Alegacion de suministro", "Calculation", "Exit"},
         {kRomanian, "Furnitura",               "Esire",  "Element", "Furnitura",               "Calcul",      "Esire"},
     };
     // clang-format on
@@ -172,7 +172,7 @@ const CaptionCase kCaptionCases[] = {
     {CaptionRole::OutdoorHumidity,    "External air moisture",            "Humedad del aire exterior",            "Umiditatea aeruluii extern"},
     {CaptionRole::Distance,           "Noise level distance",             "Dist. del manantial de ruido",         "Distanta zgomotului al sursei"},
     {CaptionRole::Capacity,           "Cooling capacity",                 "Capacidad de enfriamiento",            "Puterea recelei"},
-    {CaptionRole::AbsorbedPower,      "Compressor power absorpion",       "Capacidad de absorcion del compresor", "Puterea ce absoarbe de la comprimare"},
+    {CaptionRole::AbsorbedPower,      "Compressor power absorption",       "Capacidad de absorcion del compresor", "Puterea ce absoarbe de la comprimare"},
     {CaptionRole::Cop,                "COP compressors",                  "COP compresores",                      "COP de la comprimare"},
     {CaptionRole::SupplyTemperature,  "Temperature of supplied air flow", "Temperatura del aire provisto",        "Temperatura transmis al aeruluii"},
     {CaptionRole::SupplyHumidity,     "Moisture of supplied air flow",    "Humedad del aire provisto",            "Umiditatea transmis al aeruluii"},
