@@ -534,7 +534,10 @@ void CalculationScreen::setHeatingOption(const std::string& option) {
 
 std::optional<ProjectUnit> CalculationScreen::projectUnit(const std::string& tag,
                                                           int quantity) const {
-    return unitFromScreen(request(), {chosenHeatingOption(), burnerData_, hotWaterCoilData_}, tag,
+    return unitFromScreen(request(),
+                          {chosenHeatingOption(), burnerData_, hotWaterCoilData_,
+                           shownRatingPowers()},
+                          tag,
                           quantity);
 }
 
@@ -574,6 +577,7 @@ void CalculationScreen::showUnit(const ProjectUnit& unit, ProjectLink link) {
     setHeatingOption(unit.heatingOption);
     burnerData_ = unit.burner;
     hotWaterCoilData_ = unit.hotWaterCoil;
+    ratingPowers_ = GivenRatingPowers{unit.model, unit.ratingPowers};
     projectLink_ = std::move(link);
     // Conditions the boxes would not have let through are refused with the
     // boxes' own words, not computed.
@@ -605,10 +609,22 @@ PartLoadWindow* CalculationScreen::openPartLoad() {
         messages_.show(*refusal, this);
         return nullptr;
     }
-    auto* window = new PartLoadWindow(request(), state_.LanguageCode, messages_, this);
+    const CalculationRequest shown = request();
+    auto* window =
+        new PartLoadWindow(shown, state_.LanguageCode, messages_, this, shownRatingPowers());
+    connect(window, &PartLoadWindow::ratingPowersChanged, this, [this, window, shown] {
+        ratingPowers_ = GivenRatingPowers{shown.model, window->ratingPowers()};
+    });
     centreOnWindow(window, this);
     window->show();
     return window;
+}
+
+RatingPowers CalculationScreen::shownRatingPowers() const {
+    if (ratingPowers_ && ratingPowers_->model == stdText(model_->currentText())) {
+        return ratingPowers_->powers;
+    }
+    return {};
 }
 
 PsychrometricChartWindow* CalculationScreen::openPsychrometricChart() {
