@@ -80,6 +80,7 @@ std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
     } else if (extras.heatingOption == "btr") {
         unit.hotWaterCoil = extras.hotWaterCoil;
     }
+    unit.ratingPowers = extras.ratingPowers;
     unit.results = unitResults(calculateUnit(unit));
     return unit;
 }

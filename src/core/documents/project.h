@@ -3,6 +3,7 @@
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/point_fields.h"
 #include "core/calculation/quantities.h"
+#include "core/calculation/rating_basis.h"
 #include "core/calculation/report_data.h"
 #include "core/common/message.h"
 #include "core/data/series.h"
@@ -58,6 +59,7 @@ struct ProjectUnit {
     DesignConditions conditions;                  // the outdoor share 0 on the Bristane
     std::optional<BurnerData> burner;             // with "bruc" only
     std::optional<HotWaterCoilData> hotWaterCoil; // with "btr" only
+    RatingPowers ratingPowers; // the fans' and controls' powers its ratings are on
     UnitResults results;
 
     friend bool operator==(const ProjectUnit&, const ProjectUnit&) = default;
@@ -116,6 +118,7 @@ struct ScreenExtras {
     std::string heatingOption;                    // the option button chosen, or empty
     std::optional<BurnerData> burner;             // saved by its burner window
     std::optional<HotWaterCoilData> hotWaterCoil; // saved by its hot-water coil window
+    RatingPowers ratingPowers;                    // entered in its part-load window
 };
 
 // The unit a calculation screen shows, computed; the accessory data go with
