@@ -192,7 +192,8 @@ class PartLoadWindowTest : public QObject {
                          "controlli 0,2 kW): 3,17 W/W, 10,83 Btu/(W·h)"));
         QVERIFY(w->findChild<QLabel*>("Base")->text().startsWith("Base: l'unità"));
         QTableWidget* steps = table(w, "TabellaGradini");
-        QCOMPARE(steps->horizontalHeaderItem(3)->text(), QString("Resa netta (kW)"));
+        QCOMPARE(steps->horizontalHeaderItem(3)->text().replace(QChar('\n'), QChar(' ')),
+                 QString("Resa netta (kW)"));
         QCOMPARE(cell(w, "TabellaGradini", 1, 3),
                  QLocale().toString(QLocale().toDouble(cell(w, "TabellaGradini", 1, 1)) - 4.5,
                                     'f', 1));

@@ -18,10 +18,11 @@ namespace {
 
 constexpr double kMargin = 720;
 constexpr double kWidth = kA4WidthTwips - 2 * kMargin;
-constexpr double kNumberWidth = 860; // a column of figures
+constexpr double kNumberWidth = 800;  // a column of figures beside notes
+constexpr double kWidestNumber = 1100; // one in a table without notes
 constexpr double kCellGap = 60;
 constexpr double kRowPadding = 50;
-const QSizeF kChartPixels(900, 400);
+const QSizeF kChartPixels(900, 360);
 
 QFont font(double points, bool bold) {
     return pageFont(QStringLiteral("DejaVu Sans"), FontKind::Sans, points, bold);
@@ -55,12 +56,15 @@ class PageWriter {
     // takes the rest of the width and wraps, its row growing with it.
     void table(const RatingTable& table, bool notes) {
         const std::size_t columns = table.header.size();
+        // Without notes the figures share out the width, up to a limit.
+        const double numberWidth =
+            notes ? kNumberWidth : std::min(kWidestNumber, kWidth / double(columns));
         const double notesWidth =
-            notes ? std::max(kNumberWidth, kWidth - kNumberWidth * double(columns - 1))
-                  : kNumberWidth;
-        const auto left = [&](std::size_t c) { return kMargin + kNumberWidth * double(c); };
+            notes ? std::max(numberWidth, kWidth - numberWidth * double(columns - 1))
+                  : numberWidth;
+        const auto left = [&](std::size_t c) { return kMargin + numberWidth * double(c); };
         const auto width = [&](std::size_t c) {
-            return (notes && c + 1 == columns ? notesWidth : kNumberWidth) - kCellGap;
+            return (notes && c + 1 == columns ? notesWidth : numberWidth) - kCellGap;
         };
         const auto align = [&](std::size_t c) {
             return (notes && c + 1 == columns ? Qt::AlignLeft : Qt::AlignRight) | Qt::TextWordWrap;

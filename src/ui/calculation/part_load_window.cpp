@@ -19,9 +19,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+
+#include <algorithm>
 
 namespace rooftop {
 
@@ -33,14 +36,56 @@ constexpr std::array<std::optional<double> RatingPowers::*, 3> kPowerMembers{
 constexpr std::array<const char*, 3> kPowerBoxNames{"VentilatoreInterno", "VentilatoriEsterni",
                                                     "Controlli"};
 
-// A table as tall as its rows, which grow to hold a long reason whole.
-void fitHeight(QTableWidget* table) {
-    int height = table->horizontalHeader()->height() + 2 * table->frameWidth() + 4;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        height += table->rowHeight(r);
+// A column's caption in short lines, so that the figures' columns stay narrow
+// and the notes keep the width.
+QString captionLines(const std::string& caption) {
+    constexpr int kLine = 14; // characters
+    QStringList lines;
+    for (const QString& word : qtText(caption).split(' ')) {
+        if (!lines.isEmpty() && lines.back().size() + 1 + word.size() <= kLine) {
+            lines.back() += ' ' + word;
+        } else {
+            lines << word;
+        }
     }
-    table->setFixedHeight(height);
+    return lines.join('\n');
 }
+
+// A table as tall as its rows, each as tall as its cells at the columns'
+// widths, so that a long reason wraps whole within its column: the page
+// scrolls, not the table.
+class WrappingTable final : public QTableWidget {
+  public:
+    using QTableWidget::QTableWidget;
+
+  protected:
+    // The columns take their new widths after the resize: the rows are
+    // measured once they have.
+    void resizeEvent(QResizeEvent* event) override {
+        QTableWidget::resizeEvent(event);
+        if (!fitting_) {
+            fitting_ = true;
+            QTimer::singleShot(0, this, [this] {
+                fitting_ = false;
+                fitHeight();
+            });
+        }
+    }
+
+  private:
+    bool fitting_ = false;
+
+    void fitHeight() {
+        resizeRowsToContents();
+        const int header =
+            std::max(horizontalHeader()->height(), horizontalHeader()->sizeHint().height());
+        int height = header + 2 * frameWidth() + 4;
+        for (int r = 0; r < rowCount(); ++r) {
+            height += rowHeight(r);
+        }
+        setFixedHeight(height);
+    }
+};
 
 } // namespace
 
@@ -71,38 +116,39 @@ void PartLoadWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
 }
 
 QTableWidget* PartLoadWindow::addTable(const char* name, const RatingTable& table) {
-    auto* widget = new QTableWidget(static_cast<int>(table.rows.size()),
-                                    static_cast<int>(table.header.size()), body_);
+    auto* widget = new WrappingTable(static_cast<int>(table.rows.size()),
+                                     static_cast<int>(table.header.size()), body_);
     widget->setObjectName(name);
     widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget->verticalHeader()->hide();
     QStringList header;
     for (const std::string& caption : table.header) {
-        header << qtText(caption);
+        header << captionLines(caption);
     }
     widget->setHorizontalHeaderLabels(header);
     widget->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // A last column of notes takes the width left; figures stand right.
+    const bool notes = table.header.back() == texts_.notes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(qtText(table.rows[r][c]));
-            const bool notes = c + 1 == table.rows[r].size() && c + 1 == table.header.size() &&
-                               table.header.back() == texts_.notes;
-            item->setTextAlignment(notes ? Qt::AlignLeft | Qt::AlignVCenter
-                                         : Qt::AlignRight | Qt::AlignVCenter);
+            const bool note = notes && c + 1 == table.header.size();
+            item->setTextAlignment(note ? Qt::AlignLeft | Qt::AlignVCenter
+                                        : Qt::AlignRight | Qt::AlignVCenter);
             widget->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
     QHeaderView* columns = widget->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::ResizeToContents);
-    columns->setSectionResizeMode(static_cast<int>(table.header.size()) - 1, QHeaderView::Stretch);
-    // As tall as its rows: the page scrolls, not each table. A long reason
-    // wraps within its column, and its row grows to hold it.
+    columns->setStretchLastSection(false);
+    if (notes) {
+        columns->setSectionResizeMode(static_cast<int>(table.header.size()) - 1,
+                                      QHeaderView::Stretch);
+    }
     widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget->setWordWrap(true);
-    widget->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    connect(widget->verticalHeader(), &QHeaderView::sectionResized, widget,
-            [widget] { fitHeight(widget); });
-    fitHeight(widget);
+    widget->setMinimumHeight(columns->sizeHint().height());
     return widget;
 }
 
