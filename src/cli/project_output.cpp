@@ -26,11 +26,11 @@ double rounded(ScheduleColumn column, double value) {
 }
 
 // The IEER's notice on a row that has one: what it is and its basis.
-std::string ieerNotice(const ProjectUnit& unit, const ScheduleIeer& ieer) {
+std::string ieerNotice(const ProjectUnit& unit, const ScheduleIeer& ieer, char separator) {
     if (!ieer.value) {
         return {};
     }
-    return basisLabel(commandWords("ieer"), unit.ratingPowers, kCommandWordsLanguage, '.') +
+    return basisLabel(commandWords("ieer"), unit.ratingPowers, kCommandWordsLanguage, separator) +
            ". " + std::string(commandWords("ratings_not_certified"));
 }
 
@@ -223,7 +223,7 @@ std::string scheduleCsv(const Project& project, const std::vector<UnitReview>& r
         std::vector<std::string> cells(row.begin(), row.end());
         cells.emplace_back(ieer.value ? basisKey(ieer.basis) : "");
         cells.emplace_back(ieer.value ? (ieer.withinScope ? "true" : "false") : "");
-        cells.push_back(ieerNotice(unit, ieer));
+        cells.push_back(ieerNotice(unit, ieer, separator));
         appendCsvRow(out, cells, delimiter);
     }
     return out;

@@ -22,7 +22,7 @@ constexpr const char* kCommand = "rooftop-calc rating";
 CLI::App* addRatingCommand(CLI::App& app, RatingCommand& command) {
     CLI::App* rating = app.add_subcommand(
         "rating", "A unit's capacity steps and its part-load ratings: the IEER of AHRI 340/360 "
-                  "and the part-load points of EN 14825 for air-to-air units.");
+                  "and the part-load points and SEERon of EN 14825 for air-to-air units.");
     rating->add_option("--model", command.model, "the model, as \"Faroven 78\"")
         ->required()
         ->check(aValue());

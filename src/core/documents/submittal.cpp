@@ -50,7 +50,7 @@ constexpr std::array<int, kScheduleColumnCount> kColumnWidths{{
     1150, // tag
     400,  // quantity
     950,  // model
-    650,  // refrigerant
+    700,  // refrigerant
     1200, // mode
     620,  // air flow
     600,  // return temperature
@@ -66,7 +66,7 @@ constexpr std::array<int, kScheduleColumnCount> kColumnWidths{{
     650,  // max absorbed power
     600,  // supply temperature
     600,  // sound pressure
-    500,  // its distance
+    450,  // its distance
     600,  // weight
     650,  // list price
     800,  // state
