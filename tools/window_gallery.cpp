@@ -268,10 +268,10 @@ void savePartLoadWindows(const Options& options, MessagePresenter& messages,
         int languageCode;
         const char* powers[3]; // typed in the boxes; null for none
     };
-    for (const Case c : {Case{"part_load_faroven78_it", "Faroven 78", 2, {}},
-                         Case{"part_load_faroven137_en", "Faroven 137", 1, {}},
-                         Case{"part_load_faroven105_unit_en", "Faroven 105", 1,
-                              {"6.5", "2.4", "0.3"}}}) {
+    for (const Case c :
+         {Case{"part_load_faroven78_it", "Faroven 78", 2, {}},
+          Case{"part_load_faroven137_en", "Faroven 137", 1, {}},
+          Case{"part_load_faroven105_unit_en", "Faroven 105", 1, {"6.5", "2.4", "0.3"}}}) {
         QLocale::setDefault(c.languageCode == 1 ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                                 : QLocale(QLocale::Italian, QLocale::Italy));
         ProgramState state;

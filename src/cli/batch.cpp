@@ -5,8 +5,8 @@
 #include "cli/outcome_output.h"
 #include "cli/rating_powers_input.h"
 #include "core/calculation/rating_table.h"
-#include "core/common/number_text.h"
 #include "core/common/csv_text.h"
+#include "core/common/number_text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -32,8 +32,7 @@ const CsvRow kRatingColumns{"ieer", "ieerBasis", "ieerWithinScope", "seerOn", "r
 
 // The unit of `request` rated on the basis of `powers`: the IEER, its basis
 // and scope, the SEERon, and what they are.
-CsvRow ratingCells(const CalculationRequest& request, const RatingPowers& powers,
-                   char separator) {
+CsvRow ratingCells(const CalculationRequest& request, const RatingPowers& powers, char separator) {
     CsvRow cells(kRatingColumns.size());
     const std::optional<Refrigerant> refrigerant = refrigerantFromText(request.refrigerant);
     const std::optional<UnitRatings> ratings =
@@ -159,9 +158,9 @@ std::string resultRow(const CsvLine& line, const Columns& columns, const PointRe
         for (std::size_t f = 0; f < std::min(width, line.fields.size()); ++f) {
             if (const auto& field = columns.fields[f]) {
                 const bool power = ratingPowerField(*field).has_value();
-                (power ? powerFields : fields)[*field] =
-                    pointsToo && (power || isCondition(*field)) ? spreadsheetNumber(line.fields[f])
-                                                                : line.fields[f];
+                (power ? powerFields : fields)[*field] = pointsToo && (power || isCondition(*field))
+                                                             ? spreadsheetNumber(line.fields[f])
+                                                             : line.fields[f];
             }
         }
         const auto request = buildRequest(fields, reading);

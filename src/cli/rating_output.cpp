@@ -125,7 +125,8 @@ Json pointsJson(const StandardRating& rating, MessageLanguage language) {
             for (const CapacityStep& step : point.steps.steps) {
                 if (step.compressors == k) {
                     passedOver.push_back(
-                        {{"compressors", k}, {"problem", stepReason(point.steps, step, language, '.')}});
+                        {{"compressors", k},
+                         {"problem", stepReason(point.steps, step, language, '.')}});
                 }
             }
         }
@@ -216,9 +217,8 @@ std::string ratingJson(const UnitRatings& ratings, MessageLanguage language) {
     ieer["indoor"] = indoorJson(ahri);
     ieer["fullLoadCapacity"] = jsonOrNull(ahri.fullLoadCapacity);
     ieer["fullLoadCapacityBtuPerHour"] =
-        ahri.fullLoadCapacity
-            ? Json(*ahri.fullLoadCapacity * standards::kBtuPerHourPerKilowatt)
-            : Json(nullptr);
+        ahri.fullLoadCapacity ? Json(*ahri.fullLoadCapacity * standards::kBtuPerHourPerKilowatt)
+                              : Json(nullptr);
     ieer["points"] = pointsJson(ahri, language);
     document["ieer"] = ieer;
 

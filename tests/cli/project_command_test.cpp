@@ -251,7 +251,8 @@ TEST_F(ProjectCommand, AUnitsFanAndControlPowersPutItsIeerOnTheUnitBasis) {
     EXPECT_EQ(unit["ieer"], 3.17);
     EXPECT_EQ(unit["ieerBasis"], "unit");
     EXPECT_EQ(unit["ieerWithinScope"], true);
-    EXPECT_EQ(unit["ratingPowers"], Json({{"indoorFan", 4.5}, {"outdoorFans", 1.6}, {"controls", 0.2}}));
+    EXPECT_EQ(unit["ratingPowers"],
+              Json({{"indoorFan", 4.5}, {"outdoorFans", 1.6}, {"controls", 0.2}}));
     EXPECT_NE(project({file}).out.find(" 3.17 U "), std::string::npos);
 
     // The same machine replaced keeps its powers; another model has its own.

@@ -119,12 +119,12 @@ TEST(RooftopCalcRating, EveryPointListsTheFiguresOfTheStepsItUsed) {
     const double lf = d["loadFactor"].get<double>();
     EXPECT_NEAR(lf, d["load"].get<double>() / first["netCapacity"].get<double>(), 1e-12);
     EXPECT_NEAR(d["coefficient"].get<double>(), 1.13 - 0.13 * lf, 1e-12);
-    EXPECT_NEAR(d["eer"].get<double>(),
-                lf * first["netCapacity"].get<double>() /
-                    (lf * d["coefficient"].get<double>() *
-                         (first["absorbedPower"].get<double>() + 1.6) +
-                     4.5 + 0.2),
-                1e-12);
+    EXPECT_NEAR(
+        d["eer"].get<double>(),
+        lf * first["netCapacity"].get<double>() /
+            (lf * d["coefficient"].get<double>() * (first["absorbedPower"].get<double>() + 1.6) +
+             4.5 + 0.2),
+        1e-12);
     EXPECT_EQ(j["ieer"]["label"],
               "IEER, unit (indoor fan 4.5 kW, outdoor fans 1.6 kW, controls 0.2 kW)");
 }

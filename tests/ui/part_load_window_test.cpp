@@ -107,8 +107,10 @@ class PartLoadWindowTest : public QObject {
         QVERIFY(w->findChild<QLabel*>("Base")->text().startsWith("Base: solo compressori"));
         QCOMPARE(table(w, "TabellaEN14825")->rowCount(), 4);
         QCOMPARE(cell(w, "TabellaEN14825", 1, 2), QString("73,7"));
-        QVERIFY(w->findChild<QLabel*>("ValoreSEERon")->text().startsWith(
-            "SEERon, solo compressori (ventilatori e controlli esclusi): 5,83 "));
+        QVERIFY(
+            w->findChild<QLabel*>("ValoreSEERon")
+                ->text()
+                .startsWith("SEERon, solo compressori (ventilatori e controlli esclusi): 5,83 "));
         QVERIFY(w->findChild<QLabel*>("NotaSEERon")->text().contains("2016/2281"));
         // The steps each point used: A's full step, B's two.
         QTableWidget* figures = table(w, "FigureGradiniIEER");
@@ -147,8 +149,8 @@ class PartLoadWindowTest : public QObject {
         QVERIFY(ieer->wordWrap());
         QTRY_VERIFY(ieer->rowHeight(2) > ieer->rowHeight(0));
         QCOMPARE(ieer->item(2, 9)->text(), note);
-        QVERIFY(ieer->height() >= ieer->rowHeight(0) + ieer->rowHeight(1) + ieer->rowHeight(2) +
-                                       ieer->rowHeight(3));
+        QVERIFY(ieer->height() >=
+                ieer->rowHeight(0) + ieer->rowHeight(1) + ieer->rowHeight(2) + ieer->rowHeight(3));
         // The chart draws the steps the model gives and lists only those: one
         // colour per step, its capacity solid and its EER dashed.
         QChart* chart = w->findChild<QChartView*>("GraficoGradini")->chart();
@@ -194,9 +196,9 @@ class PartLoadWindowTest : public QObject {
         QTableWidget* steps = table(w, "TabellaGradini");
         QCOMPARE(steps->horizontalHeaderItem(3)->text().replace(QChar('\n'), QChar(' ')),
                  QString("Resa netta (kW)"));
-        QCOMPARE(cell(w, "TabellaGradini", 1, 3),
-                 QLocale().toString(QLocale().toDouble(cell(w, "TabellaGradini", 1, 1)) - 4.5,
-                                    'f', 1));
+        QCOMPARE(
+            cell(w, "TabellaGradini", 1, 3),
+            QLocale().toString(QLocale().toDouble(cell(w, "TabellaGradini", 1, 1)) - 4.5, 'f', 1));
 
         // Not a power: said, and the box holds what it held.
         indoor->setText("abc");

@@ -220,7 +220,8 @@ class ProjectWindowTest : public QObject {
 
         f.projectWindow()->chooseUnit(0);
         f.projectWindow()->openUnit();
-        auto* again = static_cast<CalculationScreen*>(f.windows->calculationScreen(Series::Faroven));
+        auto* again =
+            static_cast<CalculationScreen*>(f.windows->calculationScreen(Series::Faroven));
         PartLoadWindow* reopened = again->openPartLoad();
         QVERIFY(reopened != nullptr);
         QCOMPARE(child<QLineEdit>(reopened, "VentilatoreInterno")->text(), typed);

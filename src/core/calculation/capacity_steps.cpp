@@ -75,11 +75,9 @@ CapacitySteps onBasis(CapacitySteps steps, const RatingPowers& powers) {
     return steps;
 }
 
-std::vector<CapacitySteps>
-stepsOverOutdoorTemperature(std::string_view model, Refrigerant refrigerant,
-                            const CoolingBalanceArgs& conditions,
-                            const std::vector<double>& outdoorTemperatures,
-                            const RatingPowers& powers) {
+std::vector<CapacitySteps> stepsOverOutdoorTemperature(
+    std::string_view model, Refrigerant refrigerant, const CoolingBalanceArgs& conditions,
+    const std::vector<double>& outdoorTemperatures, const RatingPowers& powers) {
     std::vector<CapacitySteps> out;
     out.reserve(outdoorTemperatures.size());
     CoolingBalanceArgs at = conditions;
@@ -129,12 +127,14 @@ Message stepProblem(const CapacityStep& step, int languageCode, char decimalSepa
 
 std::string stepReason(const CapacitySteps& steps, const CapacityStep& step,
                        MessageLanguage language, char decimalSeparator) {
-    const auto kw = [&](double value) { return fixedText(value, kPowerDecimals, decimalSeparator); };
+    const auto kw = [&](double value) {
+        return fixedText(value, kPowerDecimals, decimalSeparator);
+    };
     if (step.shortfall) {
-        return ownText("step_below_coil_model", language,
-                       {kw(step.shortfall->compressorsMost), kw(step.shortfall->coilLeast),
-                        shortestText(std::round(step.shortfall->evaporating * 10) / 10,
-                                     decimalSeparator)});
+        return ownText(
+            "step_below_coil_model", language,
+            {kw(step.shortfall->compressorsMost), kw(step.shortfall->coilLeast),
+             shortestText(std::round(step.shortfall->evaporating * 10) / 10, decimalSeparator)});
     }
     if (const auto& p = step.compressorFigures; p && !step.performance) {
         return ownText("step_fan_not_below_capacity", language,

@@ -57,11 +57,9 @@ CapacitySteps onBasis(CapacitySteps steps, const RatingPowers& powers);
 
 // The steps at each outdoor temperature of `outdoorTemperatures`, the other
 // conditions held.
-std::vector<CapacitySteps>
-stepsOverOutdoorTemperature(std::string_view model, Refrigerant refrigerant,
-                            const CoolingBalanceArgs& conditions,
-                            const std::vector<double>& outdoorTemperatures,
-                            const RatingPowers& powers = {});
+std::vector<CapacitySteps> stepsOverOutdoorTemperature(
+    std::string_view model, Refrigerant refrigerant, const CoolingBalanceArgs& conditions,
+    const std::vector<double>& outdoorTemperatures, const RatingPowers& powers = {});
 
 // The balance inputs a calculation screen's boxes hold, read as the Calculate
 // command reads them; none when a box holds no number or the mode is not

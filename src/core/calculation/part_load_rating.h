@@ -16,12 +16,12 @@ namespace rooftop {
 // One capacity step on a rating's basis.
 struct StepPerformance {
     int compressors = 0;
-    double capacity = 0;      // kW, before the fan: the compressors' capacity over the capacity factor
+    double capacity = 0; // kW, before the fan: the compressors' capacity over the capacity factor
     double absorbedPower = 0; // kW, the compressors'
     // The capacity less the indoor fan's heat and the power of compressors,
     // fans and controls; on the compressor basis the two above.
-    double netCapacity = 0;   // kW
-    double totalPower = 0;    // kW
+    double netCapacity = 0; // kW
+    double totalPower = 0;  // kW
     // What cycles with the compressors (they and the outdoor fans) and what
     // runs on (the indoor fan and the controls), kW.
     double cyclingPower = 0;

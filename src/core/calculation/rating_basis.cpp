@@ -31,9 +31,8 @@ Message ratingPowerRefusal(RatingPowerBox box, MessageLanguage language, char se
         box == RatingPowerBox::IndoorFan     ? ownText("indoor_fan_power", language)
         : box == RatingPowerBox::OutdoorFans ? ownText("outdoor_fans_power", language)
                                              : ownText("controls_power", language);
-    return {MessageIcon::Error,
-            ownText("rating_power_wrong", language,
-                    {caption, shortestText(kMaxRatingPower, separator)})};
+    return {MessageIcon::Error, ownText("rating_power_wrong", language,
+                                        {caption, shortestText(kMaxRatingPower, separator)})};
 }
 
 } // namespace rooftop

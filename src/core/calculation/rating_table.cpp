@@ -82,7 +82,8 @@ std::string pointNote(const RatedPoint& point, const RatingTexts& t, MessageLang
             if (step.compressors == k) {
                 note += (note.empty() ? "" : "; ") +
                         ownText("passed_over_step", messages,
-                                {std::to_string(k), stepReason(point.steps, step, messages, separator)});
+                                {std::to_string(k),
+                                 stepReason(point.steps, step, messages, separator)});
             }
         }
     }
@@ -199,8 +200,8 @@ std::string indoorAirLine(const StandardRating& rating, double airFlow, MessageL
                           shortestText(airFlow, separator)});
 }
 
-std::string basisLabel(std::string_view name, const RatingPowers& powers,
-                       MessageLanguage language, char separator) {
+std::string basisLabel(std::string_view name, const RatingPowers& powers, MessageLanguage language,
+                       char separator) {
     if (!onUnit(powers)) {
         return ownText("basis_compressors_label", language, {name});
     }
@@ -241,9 +242,9 @@ std::string scopeLine(const UnitRatings& ratings, MessageLanguage language, char
         return {};
     }
     const double full = *ahri.fullLoadCapacity;
-    return ownText("ahri_scope_line", language,
-                   {kw(full, separator),
-                    fixedText(full * standards::kBtuPerHourPerKilowatt, 0, separator)});
+    return ownText(
+        "ahri_scope_line", language,
+        {kw(full, separator), fixedText(full * standards::kBtuPerHourPerKilowatt, 0, separator)});
 }
 
 std::string seerOnLine(const UnitRatings& ratings, MessageLanguage language, char separator) {
@@ -267,12 +268,16 @@ std::vector<RatingPart> standardParts(const UnitRatings& ratings, MessageLanguag
         parts.push_back({K::Heading, std::string(ahri ? t.ieerTitle : t.enTitle), {}, {}});
         parts.push_back(
             {K::Line, indoorAirLine(*rating, ratings.airFlow, language, separator), {}, {}});
-        parts.push_back({K::Table, {}, pointsTable(*rating, language, separator, messages),
+        parts.push_back({K::Table,
+                         {},
+                         pointsTable(*rating, language, separator, messages),
                          ahri ? "TabellaIEER" : "TabellaEN14825"});
         RatingTable figures = stepFiguresTable(*rating, language, separator);
         if (!figures.rows.empty()) {
             parts.push_back({K::Line, std::string(t.stepFigures), {}, {}});
-            parts.push_back({K::Table, {}, std::move(figures),
+            parts.push_back({K::Table,
+                             {},
+                             std::move(figures),
                              ahri ? "FigureGradiniIEER" : "FigureGradiniEN14825"});
         }
         if (ahri) {

@@ -47,8 +47,8 @@ std::string stepConditionsLine(const CoolingBalanceArgs& a, char separator);
 
 // `name` with the basis it is on: "IEER, compressors only (fans and controls
 // not included)", "IEER, unit (indoor fan 4.5 kW, ...)".
-std::string basisLabel(std::string_view name, const RatingPowers& powers,
-                       MessageLanguage language, char separator);
+std::string basisLabel(std::string_view name, const RatingPowers& powers, MessageLanguage language,
+                       char separator);
 
 // What the basis is, in a sentence.
 std::string basisNotice(const RatingPowers& powers, MessageLanguage language, char separator);
@@ -74,8 +74,8 @@ struct RatingPart {
         Heading, // a standard's title
         Line,    // its conditions
         Table,
-        Value,   // the IEER or SEERon
-        Note,    // what a value is, its scope
+        Value, // the IEER or SEERon
+        Note,  // what a value is, its scope
     };
     Kind kind = Kind::Line;
     std::string text; // all but a table

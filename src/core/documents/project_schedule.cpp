@@ -236,14 +236,12 @@ std::vector<ScheduleRow> scheduleTotalsRows(const ScheduleTotals& totals, int la
         r[static_cast<std::size_t>(column)] = figure(column, value, separator);
     };
     if (totals.coolingMachines > 0) {
-        ScheduleRow& r =
-            row(totals.coolingMachines, C::Mode, ownText("cooling", languageCode));
+        ScheduleRow& r = row(totals.coolingMachines, C::Mode, ownText("cooling", languageCode));
         set(r, C::Capacity, totals.coolingCapacity);
         set(r, C::AbsorbedPower, totals.coolingAbsorbedPower);
     }
     if (totals.heatingMachines > 0) {
-        ScheduleRow& r =
-            row(totals.heatingMachines, C::Mode, ownText("heating", languageCode));
+        ScheduleRow& r = row(totals.heatingMachines, C::Mode, ownText("heating", languageCode));
         set(r, C::Capacity, totals.heatingCapacity);
         set(r, C::AbsorbedPower, totals.heatingAbsorbedPower);
     }
@@ -272,18 +270,18 @@ std::vector<std::string> scheduleTotalsLines(const ScheduleTotals& totals, int l
                  figure(C::ListPrice, totals.listPrice, separator)})};
     if (totals.coolingMachines > 0) {
         lines.push_back(ownText("schedule_totals_cooling", languageCode,
-                                {std::to_string(totals.coolingMachines),
-                                 kw(totals.coolingCapacity), kw(totals.coolingAbsorbedPower)}));
+                                {std::to_string(totals.coolingMachines), kw(totals.coolingCapacity),
+                                 kw(totals.coolingAbsorbedPower)}));
     }
     if (totals.heatingMachines > 0) {
         lines.push_back(ownText("schedule_totals_heating", languageCode,
-                                {std::to_string(totals.heatingMachines),
-                                 kw(totals.heatingCapacity), kw(totals.heatingAbsorbedPower)}));
+                                {std::to_string(totals.heatingMachines), kw(totals.heatingCapacity),
+                                 kw(totals.heatingAbsorbedPower)}));
     }
     if (totals.hotWaterCoils > 0) {
-        lines.push_back(ownText("schedule_totals_coils", languageCode,
-                                {std::to_string(totals.hotWaterCoils),
-                                 kw(totals.hotWaterCoilCapacity)}));
+        lines.push_back(
+            ownText("schedule_totals_coils", languageCode,
+                    {std::to_string(totals.hotWaterCoils), kw(totals.hotWaterCoilCapacity)}));
     }
     if (totals.burners > 0) {
         lines.push_back(ownText("schedule_totals_burners", languageCode,

@@ -323,15 +323,14 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
             const std::string count = ownText(
                 "units_and_machines", language,
                 {std::to_string(project.units.size()), std::to_string(machineCount(project))});
-            page.texts.push_back(text("Totale",
-                                      {kMargin + kCellPadding, top + 30, kTableRight - kMargin,
-                                       kTotalsLineHeight},
-                                      SheetFont::Caption, SheetAlign::Left, count));
+            page.texts.push_back(
+                text("Totale",
+                     {kMargin + kCellPadding, top + 30, kTableRight - kMargin, kTotalsLineHeight},
+                     SheetFont::Caption, SheetAlign::Left, count));
             top += kTotalsLineHeight;
-            page.texts.push_back(text("NotaIEER",
-                                      {kMargin + kCellPadding, top + 30, kTableRight - kMargin,
-                                       noteHeight},
-                                      SheetFont::Caption, SheetAlign::Left, note, true));
+            page.texts.push_back(text(
+                "NotaIEER", {kMargin + kCellPadding, top + 30, kTableRight - kMargin, noteHeight},
+                SheetFont::Caption, SheetAlign::Left, note, true));
             return pages;
         }
         pages.emplace_back();

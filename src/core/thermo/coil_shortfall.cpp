@@ -12,8 +12,8 @@ namespace {
 // The condensing temperature at which one condensing pass returns where it
 // started, at the evaporating temperature `e`: scanned up from the heat sink
 // as the second solve scans, then halved down to the resolution of a double.
-std::optional<double> balancedCondensing(const UnitCompressors& compressors, double e,
-                                         double sink, double condenser) {
+std::optional<double> balancedCondensing(const UnitCompressors& compressors, double e, double sink,
+                                         double condenser) {
     const auto excess = [&](double c) {
         return sink + (compressors.absorbedPower(e, c) + compressors.capacity(e, c)) / condenser -
                c;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kMargin = 720;
 constexpr double kWidth = kA4WidthTwips - 2 * kMargin;
-constexpr double kNumberWidth = 800;  // a column of figures beside notes
+constexpr double kNumberWidth = 800;   // a column of figures beside notes
 constexpr double kWidestNumber = 1100; // one in a table without notes
 constexpr double kCellGap = 60;
 constexpr double kRowPadding = 50;
@@ -60,8 +60,7 @@ class PageWriter {
         const double numberWidth =
             notes ? kNumberWidth : std::min(kWidestNumber, kWidth / double(columns));
         const double notesWidth =
-            notes ? std::max(numberWidth, kWidth - numberWidth * double(columns - 1))
-                  : numberWidth;
+            notes ? std::max(numberWidth, kWidth - numberWidth * double(columns - 1)) : numberWidth;
         const auto left = [&](std::size_t c) { return kMargin + numberWidth * double(c); };
         const auto width = [&](std::size_t c) {
             return (notes && c + 1 == columns ? notesWidth : numberWidth) - kCellGap;
@@ -73,11 +72,11 @@ class PageWriter {
         const QFont cellFont = font(7, false);
         double headerHeight = 0;
         for (std::size_t c = 0; c < columns; ++c) {
-            headerHeight = std::max(
-                headerHeight,
-                QFontMetricsF(headerFont)
-                    .boundingRect(QRectF(0, 0, width(c), 1e6), align(c), qtText(table.header[c]))
-                    .height());
+            headerHeight =
+                std::max(headerHeight, QFontMetricsF(headerFont)
+                                           .boundingRect(QRectF(0, 0, width(c), 1e6), align(c),
+                                                         qtText(table.header[c]))
+                                           .height());
         }
         if (painter_ != nullptr) {
             painter_->setPen(Qt::black);
@@ -96,10 +95,10 @@ class PageWriter {
         for (const auto& row : table.rows) {
             double height = metrics.height();
             for (std::size_t c = 0; c < columns; ++c) {
-                height = std::max(height, metrics
-                                              .boundingRect(QRectF(0, 0, width(c), 1e6),
-                                                            align(c), qtText(row[c]))
-                                              .height());
+                height = std::max(
+                    height,
+                    metrics.boundingRect(QRectF(0, 0, width(c), 1e6), align(c), qtText(row[c]))
+                        .height());
             }
             if (painter_ != nullptr) {
                 painter_->setFont(cellFont);
@@ -174,8 +173,7 @@ double writePartLoad(QPainter* painter, const PartLoadView& view) {
 Page partLoadPage(const PartLoadView& view) {
     // As tall as what it holds: a page longer than A4 is set smaller on the
     // paper as a whole.
-    const double height =
-        std::max<double>(kA4HeightTwips, writePartLoad(nullptr, view) + kMargin);
+    const double height = std::max<double>(kA4HeightTwips, writePartLoad(nullptr, view) + kMargin);
     return {QSizeF(kA4WidthTwips, height),
             [view](QPainter& painter) { writePartLoad(&painter, view); }};
 }

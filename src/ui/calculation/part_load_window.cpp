@@ -173,9 +173,8 @@ void PartLoadWindow::buildControls() {
     const std::array<std::string_view, 3> captions{texts_.indoorFan, texts_.outdoorFans,
                                                    texts_.controls};
     for (std::size_t i = 0; i < powerBoxes_.size(); ++i) {
-        auto* box = new QLineEdit(qtText(ratingPowerText(powers_.*kPowerMembers[i],
-                                                         request_.decimalSeparator)),
-                                  this);
+        auto* box = new QLineEdit(
+            qtText(ratingPowerText(powers_.*kPowerMembers[i], request_.decimalSeparator)), this);
         box->setObjectName(kPowerBoxNames[i]);
         box->setMaximumWidth(90);
         box->setEnabled(page_.has_value());
@@ -273,8 +272,8 @@ void PartLoadWindow::takePowers() {
         const TypedRatingPower power = readRatingPower(stdText(box->text()), separator);
         if (power.refused) {
             box->setText(qtText(ratingPowerText(powers_.*kPowerMembers[i], separator)));
-            messages_.show(
-                ratingPowerRefusal(static_cast<RatingPowerBox>(i), language_, separator), this);
+            messages_.show(ratingPowerRefusal(static_cast<RatingPowerBox>(i), language_, separator),
+                           this);
             box->setFocus();
             return;
         }

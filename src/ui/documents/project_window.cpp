@@ -284,7 +284,8 @@ void ProjectWindow::fillTable() {
         }
     }
     QStringList totals;
-    for (const std::string& line : scheduleTotalsLines(scheduleTotals(project), language, separator)) {
+    for (const std::string& line :
+         scheduleTotalsLines(scheduleTotals(project), language, separator)) {
         totals << qtText(line);
     }
     totals << qtText(scheduleIeerNote(language));

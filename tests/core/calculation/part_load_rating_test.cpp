@@ -11,7 +11,8 @@ namespace {
 
 // A step of `capacity` kW at the compressors' EER `eer`, on the basis of
 // `powers`.
-StepPerformance step(int compressors, double capacity, double eer, const RatingPowers& powers = {}) {
+StepPerformance step(int compressors, double capacity, double eer,
+                     const RatingPowers& powers = {}) {
     return *stepOnBasis(compressors, capacity, capacity / eer, powers);
 }
 
@@ -160,7 +161,7 @@ TEST(PartLoadRating, TheScopeOfAhri340RunsFrom65000UpToBelow760000BtuPerHour) {
         bool within;
     };
     // 65,000 Btu/h = 19.0496 kW, 760,000 Btu/h = 222.7337 kW.
-    const Case cases[] = {{19.04, false}, {19.05, true}, {79.2, true},
+    const Case cases[] = {{19.04, false}, {19.05, true},   {79.2, true},
                           {222.73, true}, {222.74, false}, {263.6, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(withinAhriScope(c.kilowatts), c.within) << c.kilowatts;
@@ -174,11 +175,15 @@ TEST(PartLoadRating, TheBinEerIsLinearBetweenThePointsAndHeldBeyondThem) {
         double eer;
     };
     const Case cases[] = {
-        {40, 2.5}, {36, 2.5}, {35, 2.5},        // A's above 35 degC
-        {33, 2.5 + 0.5 * 2 / 5},                // between B and A
-        {27, 3.0 + 0.6 * 3 / 5},                // between C and B
-        {25, 3.6}, {21, 3.6 + 0.2 * 4 / 5},     // between D and C
-        {20, 3.8}, {17, 3.8},                   // D's below 20 degC
+        {40, 2.5},
+        {36, 2.5},
+        {35, 2.5},               // A's above 35 degC
+        {33, 2.5 + 0.5 * 2 / 5}, // between B and A
+        {27, 3.0 + 0.6 * 3 / 5}, // between C and B
+        {25, 3.6},
+        {21, 3.6 + 0.2 * 4 / 5}, // between D and C
+        {20, 3.8},
+        {17, 3.8}, // D's below 20 degC
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(binEer(points, c.temperature), c.eer, 1e-12) << c.temperature;

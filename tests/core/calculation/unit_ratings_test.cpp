@@ -228,7 +228,9 @@ TEST(UnitRatings, UnitBasisIeerOfATwoCompressorUnitWorkedByHand) {
     EXPECT_EQ(unit->basis(), RatingBasis::Unit);
     // The model's steps, as the compressor-basis test pins them down.
     const auto q = [&](std::size_t point, int k) {
-        return compressors->ahri.points[point].steps.steps[std::size_t(k - 1)].performance->capacity;
+        return compressors->ahri.points[point]
+            .steps.steps[std::size_t(k - 1)]
+            .performance->capacity;
     };
     const auto p = [&](std::size_t point, int k) {
         return compressors->ahri.points[point]
@@ -284,16 +286,15 @@ TEST(UnitRatings, UnitBasisIeerOfAFourCompressorUnitWorkedByHand) {
     const double b = between(1, 2, 0.75 * full);
     const double c = between(2, 1, 0.50 * full);
     const double lf = 0.25 * full / net(3, 1);
-    const double d = lf * net(3, 1) /
-                     (lf * (1.13 - 0.13 * lf) * (step(3, 1).absorbedPower + 3.2) + 9.0 + 0.4);
+    const double d =
+        lf * net(3, 1) / (lf * (1.13 - 0.13 * lf) * (step(3, 1).absorbedPower + 3.2) + 9.0 + 0.4);
     const double expected[] = {eer(0, 4), b, c, d};
     const int lower[] = {4, 2, 1, 1};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(unit->ahri.points[i].rating->lowerCompressors, lower[i]) << i;
         EXPECT_NEAR(unit->ahri.points[i].rating->eer, expected[i], 1e-12) << i;
     }
-    EXPECT_NEAR(*unit->ahri.value,
-                0.020 * expected[0] + 0.617 * b + 0.238 * c + 0.125 * d, 1e-12);
+    EXPECT_NEAR(*unit->ahri.value, 0.020 * expected[0] + 0.617 * b + 0.238 * c + 0.125 * d, 1e-12);
 }
 
 TEST(UnitRatings, TheScopeFlagFollowsTheFullLoadOnEitherSideOf760000BtuPerHour) {

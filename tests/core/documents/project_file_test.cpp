@@ -217,14 +217,17 @@ std::vector<Refused> refusals() {
          ProjectProblem::WrongType, "version"},
         {"version 0", edited("\"version\": 1", "\"version\": 0"), ProjectProblem::BadValue,
          "version"},
-        {"fan power negative",
-         changed([](Json& j) { j["units"][0]["ratingPowers"] = {{"indoorFan", -1}}; }),
+        {"fan power negative", changed([](Json& j) {
+             j["units"][0]["ratingPowers"] = {{"indoorFan", -1}};
+         }),
          ProjectProblem::BadValue, "units[0].ratingPowers.indoorFan"},
-        {"fan power beyond a fan's",
-         changed([](Json& j) { j["units"][1]["ratingPowers"] = {{"outdoorFans", 100.5}}; }),
+        {"fan power beyond a fan's", changed([](Json& j) {
+             j["units"][1]["ratingPowers"] = {{"outdoorFans", 100.5}};
+         }),
          ProjectProblem::BadValue, "units[1].ratingPowers.outdoorFans"},
-        {"control power text",
-         changed([](Json& j) { j["units"][0]["ratingPowers"] = {{"controls", "0.2"}}; }),
+        {"control power text", changed([](Json& j) {
+             j["units"][0]["ratingPowers"] = {{"controls", "0.2"}};
+         }),
          ProjectProblem::WrongType, "units[0].ratingPowers.controls"},
         {"powers not an object", changed([](Json& j) { j["units"][0]["ratingPowers"] = 4.5; }),
          ProjectProblem::WrongType, "units[0].ratingPowers"},

@@ -489,7 +489,8 @@ TEST(ProjectSchedule, TotalsRowsAndLinesShowEachSumUnderItsOwnName) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        EXPECT_EQ(cell(c.row, c.column), c.text) << c.row << " " << scheduleColumnInfo(c.column).key;
+        EXPECT_EQ(cell(c.row, c.column), c.text)
+            << c.row << " " << scheduleColumnInfo(c.column).key;
     }
     EXPECT_EQ(scheduleTotalsLines(totals, 1, '.'),
               (std::vector<std::string>{
