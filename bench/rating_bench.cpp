@@ -67,4 +67,16 @@ void BM_UnitRatings(benchmark::State& state, const char* model) {
 BENCHMARK_CAPTURE(BM_UnitRatings, two_compressors, "Faroven 78")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_UnitRatings, four_compressors, "Faroven 257")->Unit(benchmark::kMicrosecond);
 
+// A change of the fan and control powers in the window: the same steps rated
+// again on the new basis, without balancing them.
+void BM_RateAgain(benchmark::State& state, const char* model) {
+    const std::optional<UnitRatings> rated = rateUnit(model, Refrigerant::R407C);
+    const RatingPowers powers{4.5, 1.6, 0.2};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rateAgain(*rated, powers));
+    }
+}
+BENCHMARK_CAPTURE(BM_RateAgain, two_compressors, "Faroven 78")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RateAgain, four_compressors, "Faroven 257")->Unit(benchmark::kMicrosecond);
+
 } // namespace

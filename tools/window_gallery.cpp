@@ -259,7 +259,9 @@ void savePerformanceMaps(const Options& options, MessagePresenter& messages,
 }
 
 // The part-load window of a two-compressor unit in Italian and of a
-// four-compressor unit in English, each also as its PDF page.
+// four-compressor unit in English, and on the unit basis a four-compressor
+// unit whose first step has no operating point at the low points, each also
+// as its PDF page.
 void savePartLoadWindows(const Options& options, MessagePresenter& messages,
                          ScreenNavigator& navigator) {
     const QLocale before;
@@ -267,9 +269,12 @@ void savePartLoadWindows(const Options& options, MessagePresenter& messages,
         const char* name;
         const char* model;
         int languageCode;
+        const char* powers[3]; // typed in the boxes; null for none
     };
-    for (const Case c : {Case{"part_load_faroven78_it", "Faroven 78", 2},
-                         Case{"part_load_faroven137_en", "Faroven 137", 1}}) {
+    for (const Case c :
+         {Case{"part_load_faroven78_it", "Faroven 78", 2, {}},
+          Case{"part_load_faroven137_en", "Faroven 137", 1, {}},
+          Case{"part_load_faroven105_unit_en", "Faroven 105", 1, {"6.5", "2.4", "0.3"}}}) {
         QLocale::setDefault(c.languageCode == 1 ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                                 : QLocale(QLocale::Italian, QLocale::Italy));
         ProgramState state;
@@ -280,6 +285,14 @@ void savePartLoadWindows(const Options& options, MessagePresenter& messages,
         emit model->activated(model->currentIndex());
         screen.calculate();
         if (PartLoadWindow* window = screen.openPartLoad()) {
+            const char* boxes[] = {"VentilatoreInterno", "VentilatoriEsterni", "Controlli"};
+            for (int i = 0; i < 3; ++i) {
+                if (c.powers[i] != nullptr) {
+                    auto* box = window->findChild<QLineEdit*>(boxes[i]);
+                    box->setText(QString::fromUtf8(c.powers[i]));
+                    emit box->editingFinished();
+                }
+            }
             save(window, options, c.name);
             if (options.only.isEmpty() || options.only == c.name) {
                 const QString pdf = options.folder + "/" + c.name + ".pdf";

@@ -3,7 +3,10 @@
 #include "cli/command_words.h"
 #include "cli/csv.h"
 #include "cli/outcome_output.h"
+#include "cli/rating_powers_input.h"
+#include "core/calculation/rating_table.h"
 #include "core/common/csv_text.h"
+#include "core/common/number_text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,7 +24,33 @@ struct Columns {
     CsvRow names; // as the header gives them
     std::vector<std::optional<std::string>> fields;
     std::vector<std::string> carried;
+    bool ratings = false; // a column of the fans' and controls' powers: each row rated
 };
+
+// What a row rated adds after the point's results.
+const CsvRow kRatingColumns{"ieer", "ieerBasis", "ieerWithinScope", "seerOn", "ratingNotice"};
+
+// The unit of `request` rated on the basis of `powers`: the IEER, its basis
+// and scope, the SEERon, and what they are.
+CsvRow ratingCells(const CalculationRequest& request, const RatingPowers& powers, char separator) {
+    CsvRow cells(kRatingColumns.size());
+    const std::optional<Refrigerant> refrigerant = refrigerantFromText(request.refrigerant);
+    const std::optional<UnitRatings> ratings =
+        refrigerant ? rateUnit(request.model, *refrigerant, powers) : std::nullopt;
+    if (!ratings) {
+        return cells;
+    }
+    const auto eer = [&](const std::optional<double>& value) {
+        return value ? fixedText(*value, 2, separator) : std::string();
+    };
+    cells[0] = eer(ratings->ahri.value);
+    cells[1] = basisKey(ratings->basis());
+    cells[2] = ratings->ahri.withinScope ? (*ratings->ahri.withinScope ? "true" : "false") : "";
+    cells[3] = eer(ratings->en14825.value);
+    cells[4] = basisLabel(commandWords("ieer"), powers, kCommandWordsLanguage, separator) + ". " +
+               std::string(commandWords("ratings_not_certified"));
+    return cells;
+}
 
 bool allEmpty(const CsvRow& row, std::size_t from) {
     return std::all_of(row.begin() + static_cast<std::ptrdiff_t>(std::min(from, row.size())),
@@ -35,7 +64,11 @@ std::variant<Columns, BatchError> readHeader(CsvRow header) {
     }
     Columns columns;
     for (const std::string& given : header) {
-        const std::optional<std::string_view> field = pointField(given);
+        std::optional<std::string_view> field = pointField(given);
+        if (!field) {
+            field = ratingPowerField(given);
+            columns.ratings = columns.ratings || field.has_value();
+        }
         if (!field) {
             columns.fields.emplace_back();
             columns.carried.push_back(given);
@@ -106,9 +139,11 @@ std::string resultRow(const CsvLine& line, const Columns& columns, const PointRe
     for (std::size_t f = 0; f < width; ++f) {
         row.push_back(f < line.fields.size() ? line.fields[f] : std::string());
     }
+    const std::size_t added =
+        outcomeColumns().size() + (columns.ratings ? kRatingColumns.size() : 0);
     auto fail = [&](const std::string& why) {
         row.insert(row.end(), {"error", why});
-        row.resize(row.size() + outcomeColumns().size() - 2);
+        row.resize(row.size() + added - 2);
     };
     withResult = false;
     if (const std::string why = faultText(line); !why.empty()) {
@@ -119,21 +154,31 @@ std::string resultRow(const CsvLine& line, const Columns& columns, const PointRe
     } else {
         // A short row's missing cells are empty: they take the defaults.
         PointFields fields;
+        PointFields powerFields;
         for (std::size_t f = 0; f < std::min(width, line.fields.size()); ++f) {
             if (const auto& field = columns.fields[f]) {
-                fields[*field] = pointsToo && isCondition(*field)
-                                     ? spreadsheetNumber(line.fields[f])
-                                     : line.fields[f];
+                const bool power = ratingPowerField(*field).has_value();
+                (power ? powerFields : fields)[*field] = pointsToo && (power || isCondition(*field))
+                                                             ? spreadsheetNumber(line.fields[f])
+                                                             : line.fields[f];
             }
         }
         const auto request = buildRequest(fields, reading);
+        const auto powers = readRatingPowers(powerFields, reading.separator);
         if (const auto* bad = std::get_if<RequestError>(&request)) {
             fail(describe(*bad, ""));
+        } else if (const auto* badPower = std::get_if<RequestError>(&powers)) {
+            fail(describe(*badPower, ""));
         } else {
-            const CalculationOutcome outcome =
-                calcola(std::get<CalculationRequest>(request), ReportData{});
+            const CalculationRequest& point = std::get<CalculationRequest>(request);
+            const CalculationOutcome outcome = calcola(point, ReportData{});
             const CsvRow cells = outcomeCells(outcome, reading.language, reading.separator);
             row.insert(row.end(), cells.begin(), cells.end());
+            if (columns.ratings) {
+                const CsvRow rated =
+                    ratingCells(point, std::get<RatingPowers>(powers), reading.separator);
+                row.insert(row.end(), rated.begin(), rated.end());
+            }
             withResult = outcome.hasResult();
         }
     }
@@ -187,6 +232,9 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
     outHeader.insert(outHeader.end(), columns.names.begin(), columns.names.end());
     const CsvRow added = outcomeColumns();
     outHeader.insert(outHeader.end(), added.begin(), added.end());
+    if (columns.ratings) {
+        outHeader.insert(outHeader.end(), kRatingColumns.begin(), kRatingColumns.end());
+    }
     std::string text;
     appendCsvRow(text, outHeader, delimiter);
     output << text;

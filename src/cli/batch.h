@@ -38,10 +38,11 @@ struct BatchError {
 // Computes every row of the CSV `input` (a header naming point fields, then
 // one point per row) and writes the result rows to `output` in input order,
 // as they are done: the line number, the input's cells, the status, the
-// messages and the eight results. A row that cannot be read gets an error row
-// of its own; the others are still computed. Fails before writing anything
-// when the header cannot be used, and stops when the input or the output
-// breaks.
+// messages and the eight results. A header that names a fan or control power
+// (indoor-fan-power, outdoor-fan-power, controls-power) rates every row's unit
+// on those powers: its IEER, basis, scope and SEERon follow the results. A row that cannot be read
+// gets an error row of its own; the others are still computed. Fails before writing anything when
+// the header cannot be used, and stops when the input or the output breaks.
 bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& settings,
               BatchSummary& summary, BatchError& error);
 

@@ -250,7 +250,8 @@ int main(int argc, char** argv) {
     app.add_option("--input", point.input,
                    "batch: a CSV file (\"-\" for standard input) whose header names the point "
                    "options above (without --), one point per row; empty cells take the "
-                   "defaults, other columns are carried through")
+                   "defaults; columns indoor-fan-power, outdoor-fan-power, controls-power (kW) "
+                   "rate each row's unit on them; other columns are carried through")
         ->check(aValue())
         ->type_name("FILE");
     app.add_option("--output", point.output,

@@ -5,6 +5,7 @@
 #include "cli/outcome_output.h"
 #include "cli/project_output.h"
 #include "cli/project_storage.h"
+#include "cli/rating_powers_input.h"
 #include "core/documents/project_messages.h"
 
 #include <sys/stat.h>
@@ -97,6 +98,10 @@ int addUnit(const ProjectCommand& command) {
     if (const auto* bad = std::get_if<RequestError>(&request)) {
         return usageError(name, describe(*bad, "--"));
     }
+    const auto powers = readRatingPowers(command.powers, command.reading.separator);
+    if (const auto* bad = std::get_if<RequestError>(&powers)) {
+        return usageError(name, describe(*bad, "--"));
+    }
     // Held from the read to the write: two commands at once add both units.
     FileLock lock;
     if (const auto busy = holdProject(lock, command.file, languageCode)) {
@@ -125,8 +130,16 @@ int addUnit(const ProjectCommand& command) {
     const int quantity = command.quantity > 0 ? command.quantity
                          : replaced           ? replaced->quantity
                                               : 1;
-    std::optional<ProjectUnit> unit =
-        unitFromScreen(std::get<CalculationRequest>(request), {}, tag, quantity);
+    const CalculationRequest& asked = std::get<CalculationRequest>(request);
+    // The same machine replaced keeps the powers it was given, unless new ones
+    // are; another machine has its own fans.
+    ScreenExtras extras;
+    extras.ratingPowers = std::get<RatingPowers>(powers);
+    if (!extras.ratingPowers.anyEntered() && replaced != nullptr &&
+        replaced->model == asked.model) {
+        extras.ratingPowers = replaced->ratingPowers;
+    }
+    std::optional<ProjectUnit> unit = unitFromScreen(asked, extras, tag, quantity);
     if (!unit) {
         return usageError(name, std::string(commandWords("condition_not_a_number")));
     }
@@ -223,9 +236,13 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
         ->check(CLI::Range(1, kMaxQuantity).description(""))
         ->type_name("N");
     addPointOptions(*command.add, command.fields);
+    addRatingPowerOptions(*command.add, command.powers);
     addReadingOptions(*command.add, command.reading, false);
     command.add->footer("The unit is computed as its calculation screen's Calculate command "
-                        "computes it; a unit without a result is not added. A tag holds no "
+                        "computes it; a unit without a result is not added. The fans' and "
+                        "controls' powers put the schedule's IEER on the unit basis; a unit "
+                        "replaced by the same model keeps its powers unless new ones are given. "
+                        "A tag holds no "
                         "invisible or direction-control characters and no white space but "
                         "single blanks between words. The file is held from its reading to its "
                         "writing; a file another program holds is waited for up to 5 seconds.\n"

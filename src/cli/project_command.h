@@ -22,6 +22,7 @@ struct ProjectCommand {
     bool replace = false; // a unit of the tag may be replaced
     int quantity = 0;     // 0: not given
     PointFields fields;
+    PointFields powers; // the fans' and controls' powers its ratings are on
 
     CLI::App* schedule = nullptr;
     CLI::App* create = nullptr;

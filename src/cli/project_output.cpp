@@ -4,6 +4,7 @@
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
 #include "cli/terminal_text.h"
+#include "core/calculation/rating_table.h"
 #include "core/common/csv_text.h"
 #include "core/common/number_text.h"
 #include "core/documents/project_messages.h"
@@ -17,6 +18,20 @@ namespace {
 
 std::string_view words(OwnTextKey key) {
     return commandWords(key);
+}
+
+// A figure as its column shows it, as a number.
+double rounded(ScheduleColumn column, double value) {
+    return *parseNumber(fixedText(value, scheduleColumnInfo(column).decimals, '.'), '.');
+}
+
+// The IEER's notice on a row that has one: what it is and its basis.
+std::string ieerNotice(const ProjectUnit& unit, const ScheduleIeer& ieer, char separator) {
+    if (!ieer.value) {
+        return {};
+    }
+    return basisLabel(commandWords("ieer"), unit.ratingPowers, kCommandWordsLanguage, separator) +
+           ". " + std::string(commandWords("ratings_not_certified"));
 }
 
 UnitState stateOf(const std::vector<UnitReview>& reviews, std::size_t i) {
@@ -73,12 +88,19 @@ Json unitJson(const ProjectUnit& unit, const UnitReview& review, MessageLanguage
     const ScheduleRow row = scheduleRow(unit, review.state, languageCode, '.');
     for (const ScheduleColumn column :
          {ScheduleColumn::SensibleCapacity, ScheduleColumn::MaxAbsorbedPower,
-          ScheduleColumn::Weight, ScheduleColumn::ListPrice, ScheduleColumn::Ieer}) {
+          ScheduleColumn::Weight, ScheduleColumn::ListPrice}) {
         const std::string& text = row[static_cast<std::size_t>(column)];
         object[std::string(scheduleColumnInfo(column).key)] =
             text.empty() ? Json(nullptr) : Json(*parseNumber(text, '.'));
     }
+    const ScheduleIeer ieer = scheduleIeer(unit);
+    object["ieer"] = ieer.value ? Json(rounded(ScheduleColumn::Ieer, *ieer.value)) : Json(nullptr);
     object["soundPressureDistance"] = unit.conditions.distance;
+    object["ieerBasis"] = ieer.value ? Json(basisKey(ieer.basis)) : Json(nullptr);
+    object["ieerWithinScope"] = ieer.value ? Json(ieer.withinScope) : Json(nullptr);
+    object["ratingPowers"] = {{"indoorFan", jsonOrNull(unit.ratingPowers.indoorFan)},
+                              {"outdoorFans", jsonOrNull(unit.ratingPowers.outdoorFans)},
+                              {"controls", jsonOrNull(unit.ratingPowers.controls)}};
     return object;
 }
 
@@ -100,7 +122,9 @@ std::string scheduleTable(const Project& project, const std::vector<UnitReview>&
 
     std::vector<ScheduleRow> rows = projectSchedule(project, reviews, kCommandWordsCode, separator);
     const ScheduleTotals totals = scheduleTotals(project);
-    rows.push_back(scheduleTotalsRow(totals, kCommandWordsCode, separator));
+    for (ScheduleRow& total : scheduleTotalsRows(totals, kCommandWordsCode, separator)) {
+        rows.push_back(std::move(total));
+    }
     std::array<std::size_t, kScheduleColumnCount> widths{};
     for (const ScheduleColumn column : kScheduleReadingOrder) {
         const auto c = static_cast<std::size_t>(column);
@@ -128,7 +152,9 @@ std::string scheduleTable(const Project& project, const std::vector<UnitReview>&
     out += commandWords("units_and_machines", {std::to_string(project.units.size()),
                                                std::to_string(machineCount(project))}) +
            "\n";
-    out += scheduleTotalsText(totals, kCommandWordsCode, separator) + "\n";
+    for (const std::string& sentence : scheduleTotalsLines(totals, kCommandWordsCode, separator)) {
+        out += sentence + "\n";
+    }
     out += std::string(scheduleIeerNote(kCommandWordsCode)) + "\n";
     return out;
 }
@@ -152,17 +178,23 @@ std::string scheduleJson(const Project& project, const std::vector<UnitReview>& 
     object["units"] = std::move(units);
     object["machines"] = machineCount(project);
     const ScheduleTotals totals = scheduleTotals(project);
-    const auto total = [](ScheduleColumn column, double value) {
-        return *parseNumber(fixedText(value, scheduleColumnInfo(column).decimals, '.'), '.');
-    };
+    const auto kw = [](double value) { return rounded(ScheduleColumn::Capacity, value); };
     object["totals"] = {
         {"machines", totals.machines},
-        {"coolingCapacity", total(ScheduleColumn::Capacity, totals.coolingCapacity)},
-        {"heatingCapacity", total(ScheduleColumn::Capacity, totals.heatingCapacity)},
-        {"absorbedPower", total(ScheduleColumn::AbsorbedPower, totals.absorbedPower)},
-        {"maxAbsorbedPower", total(ScheduleColumn::MaxAbsorbedPower, totals.maxAbsorbedPower)},
-        {"weight", total(ScheduleColumn::Weight, totals.weight)},
-        {"listPrice", total(ScheduleColumn::ListPrice, totals.listPrice)}};
+        {"coolingMachines", totals.coolingMachines},
+        {"coolingCapacity", kw(totals.coolingCapacity)},
+        {"coolingAbsorbedPower", kw(totals.coolingAbsorbedPower)},
+        {"heatingMachines", totals.heatingMachines},
+        {"heatingCapacity", kw(totals.heatingCapacity)},
+        {"heatingAbsorbedPower", kw(totals.heatingAbsorbedPower)},
+        {"maxAbsorbedPower", rounded(ScheduleColumn::MaxAbsorbedPower, totals.maxAbsorbedPower)},
+        {"weight", rounded(ScheduleColumn::Weight, totals.weight)},
+        {"listPrice", rounded(ScheduleColumn::ListPrice, totals.listPrice)},
+        {"hotWaterCoils", totals.hotWaterCoils},
+        {"hotWaterCoilCapacity", kw(totals.hotWaterCoilCapacity)},
+        {"burners", totals.burners},
+        {"burnerMaxCapacity", kw(totals.burnerMaxCapacity)}};
+    object["ieerNotice"] = scheduleIeerNote(kCommandWordsCode);
     return dumpJson(object, {JsonNumbers::AsShown});
 }
 
@@ -174,13 +206,25 @@ std::string scheduleCsv(const Project& project, const std::vector<UnitReview>& r
     for (const ScheduleColumnInfo& column : kScheduleColumns) {
         header.emplace_back(column.key);
     }
+    for (const char* key : {"ieerBasis", "ieerWithinScope", "ieerNotice"}) {
+        header.emplace_back(key);
+    }
     appendCsvRow(out, header, delimiter);
     for (std::size_t i = 0; i < project.units.size(); ++i) {
-        ScheduleRow row =
-            scheduleRow(project.units[i], stateOf(reviews, i), kCommandWordsCode, separator);
-        row[static_cast<std::size_t>(ScheduleColumn::State)] =
-            stateKey(project.units[i], stateOf(reviews, i));
-        appendCsvRow(out, std::vector<std::string>(row.begin(), row.end()), delimiter);
+        const ProjectUnit& unit = project.units[i];
+        ScheduleRow row = scheduleRow(unit, stateOf(reviews, i), kCommandWordsCode, separator);
+        row[static_cast<std::size_t>(ScheduleColumn::State)] = stateKey(unit, stateOf(reviews, i));
+        // The figure alone: its basis and scope have their own columns.
+        const ScheduleIeer ieer = scheduleIeer(unit);
+        row[static_cast<std::size_t>(ScheduleColumn::Ieer)] =
+            ieer.value ? fixedText(*ieer.value, scheduleColumnInfo(ScheduleColumn::Ieer).decimals,
+                                   separator)
+                       : std::string();
+        std::vector<std::string> cells(row.begin(), row.end());
+        cells.emplace_back(ieer.value ? basisKey(ieer.basis) : "");
+        cells.emplace_back(ieer.value ? (ieer.withinScope ? "true" : "false") : "");
+        cells.push_back(ieerNotice(unit, ieer, separator));
+        appendCsvRow(out, cells, delimiter);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "cli/cli_options.h"
 #include "cli/command_words.h"
 #include "cli/rating_output.h"
+#include "cli/rating_powers_input.h"
 #include "core/calculation/rating_table.h"
 #include "core/calculation/unit_ratings.h"
 #include "core/data/model_catalogue.h"
@@ -21,7 +22,7 @@ constexpr const char* kCommand = "rooftop-calc rating";
 CLI::App* addRatingCommand(CLI::App& app, RatingCommand& command) {
     CLI::App* rating = app.add_subcommand(
         "rating", "A unit's capacity steps and its part-load ratings: the IEER of AHRI 340/360 "
-                  "and the part-load points of EN 14825 for air-to-air units.");
+                  "and the part-load points and SEERon of EN 14825 for air-to-air units.");
     rating->add_option("--model", command.model, "the model, as \"Faroven 78\"")
         ->required()
         ->check(aValue());
@@ -33,14 +34,19 @@ CLI::App* addRatingCommand(CLI::App& app, RatingCommand& command) {
                    "the tables as CSV (';' between fields with a comma "
                    "locale)")
         ->excludes(json);
+    addRatingPowerOptions(*rating, command.powers);
     addReadingOptions(*rating, command.reading, false);
     rating->footer("The cooling balance with one compressor, two, ... up to every one fitted, at "
-                   "each standard's indoor air, no outdoor air and the nominal air flow. These "
+                   "each standard's indoor air, no outdoor air and the nominal air flow. With any "
+                   "of the fans' and controls' powers the ratings are on the unit basis (the net "
+                   "capacity over compressors, fans and controls), without them on the "
+                   "compressors alone, and every output says which. A step without operating "
+                   "point in the unit model is stood in for by the lowest step the model reaches, "
+                   "cycling. The SEERon is taken over EN 14825's reference cooling season. These "
                    "are the program's own calculation from its model of the unit, not certified "
-                   "figures. The seasonal SEERon is not computed: the reference cooling season's "
-                   "bin hours are not in the program.\n"
-                   "Exit status: 0 with the IEER, 1 without (a step the points need has no "
-                   "operating point; the tables say which and why), 2 for bad usage.");
+                   "figures.\n"
+                   "Exit status: 0 with the IEER, 1 without (no step has an operating point at a "
+                   "rating point; the tables say why), 2 for bad usage.");
     return rating;
 }
 
@@ -54,10 +60,15 @@ int runRatingCommand(const RatingCommand& command) {
     if (const auto* bad = std::get_if<RequestError>(&request)) {
         return usageError(kCommand, describe(*bad, "--"));
     }
+    const auto powers = readRatingPowers(command.powers, command.reading.separator);
+    if (const auto* bad = std::get_if<RequestError>(&powers)) {
+        return usageError(kCommand, describe(*bad, "--"));
+    }
     const CalculationRequest& unit = std::get<CalculationRequest>(request);
     const std::optional<Refrigerant> refrigerant = refrigerantFromText(unit.refrigerant);
     const std::optional<UnitRatings> ratings =
-        refrigerant ? rateUnit(unit.model, *refrigerant) : std::nullopt;
+        refrigerant ? rateUnit(unit.model, *refrigerant, std::get<RatingPowers>(powers))
+                    : std::nullopt;
     if (!ratings) {
         return usageError(kCommand, commandWords("no_ratings", {unit.model, unit.refrigerant}));
     }

@@ -14,6 +14,7 @@ struct RatingCommand {
     std::string model;
     std::string refrigerant = "R407C";
     PointReading reading;
+    PointFields powers; // the fans' and controls' powers as given
     bool json = false;
     bool csv = false;
 };

@@ -14,8 +14,10 @@ namespace rooftop::cli {
 
 namespace {
 
-// Columns as wide as their widest cell, numbers to the right.
+// Columns as wide as their widest cell, numbers to the right; a last column
+// of notes as long as each is.
 void appendTable(std::string& out, const RatingTable& table) {
+    const bool notes = table.header.back() == ratingTexts(kCommandWordsLanguage).notes;
     std::vector<std::size_t> widths(table.header.size());
     for (std::size_t i = 0; i < widths.size(); ++i) {
         widths[i] = displayWidth(table.header[i]);
@@ -27,7 +29,7 @@ void appendTable(std::string& out, const RatingTable& table) {
         std::string text;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const bool last = i + 1 == cells.size();
-            pad(text, cells[i], last ? 0 : widths[i], i > 0 && !last);
+            pad(text, cells[i], last && notes ? 0 : widths[i], i > 0 && !(last && notes));
             text += last ? "" : "  ";
         }
         while (!text.empty() && text.back() == ' ') {
@@ -45,19 +47,32 @@ const CapacitySteps& stepsAtA(const UnitRatings& ratings) {
     return ratings.ahri.points.front().steps;
 }
 
-Json stepJson(const CapacityStep& step, MessageLanguage language) {
+// A step's figures on the rating's basis.
+Json figuresJson(const StepPerformance& p) {
+    Json object = Json::object();
+    object["compressors"] = p.compressors;
+    object["capacity"] = p.capacity;
+    object["absorbedPower"] = p.absorbedPower;
+    object["netCapacity"] = p.netCapacity;
+    object["totalPower"] = p.totalPower;
+    object["eer"] = p.eer;
+    return object;
+}
+
+Json stepJson(const CapacitySteps& steps, const CapacityStep& step, MessageLanguage language) {
     Json object = Json::object();
     object["compressors"] = step.compressors;
     const std::optional<StepPerformance>& p = step.performance;
-    object["capacity"] = p ? Json(p->capacity) : Json(nullptr);
-    object["absorbedPower"] = p ? Json(p->absorbedPower) : Json(nullptr);
-    object["eer"] = p ? Json(p->eer) : Json(nullptr);
+    for (const char* key : {"capacity", "absorbedPower", "netCapacity", "totalPower", "eer"}) {
+        object[key] = nullptr;
+    }
+    if (p) {
+        object.update(figuresJson(*p));
+    }
     object["eerBtu"] = p ? Json(btuPerWattHour(p->eer)) : Json(nullptr);
     object["capacityFraction"] = jsonOrNull(step.capacityFraction);
     object["status"] = p ? "ok" : "no_operating_point";
-    object["problem"] =
-        p ? Json(nullptr)
-          : Json(messageText(stepProblem(step, languageCodeOf(language), '.'), language));
+    object["problem"] = p ? Json(nullptr) : Json(stepReason(steps, step, language, '.'));
     return object;
 }
 
@@ -76,8 +91,10 @@ std::string_view matchName(LoadMatch match) {
 }
 
 Json pointsJson(const StandardRating& rating, MessageLanguage language) {
+    const RatingTable table = pointsTable(rating, kCommandWordsLanguage, '.', language);
     Json points = Json::array();
-    for (const RatedPoint& point : rating.points) {
+    for (std::size_t i = 0; i < rating.points.size(); ++i) {
+        const RatedPoint& point = rating.points[i];
         Json object = Json::object();
         object["name"] = point.point.name;
         object["outdoorTemperature"] = point.point.outdoorTemperature;
@@ -87,19 +104,37 @@ Json pointsJson(const StandardRating& rating, MessageLanguage language) {
         object["eer"] = r ? Json(r->eer) : Json(nullptr);
         object["eerBtu"] = r ? Json(btuPerWattHour(r->eer)) : Json(nullptr);
         Json steps = Json::array();
+        Json figures = Json::array();
         if (r) {
             steps.push_back(r->lowerCompressors);
             if (r->upperCompressors != r->lowerCompressors) {
                 steps.push_back(r->upperCompressors);
             }
+            for (const StepPerformance& p : r->stepFigures) {
+                figures.push_back(figuresJson(p));
+            }
         }
         object["stages"] = steps;
+        object["stepFigures"] = figures;
         object["match"] = r ? Json(matchName(r->match)) : Json(nullptr);
         object["loadFactor"] = r ? jsonOrNull(r->loadFactor) : Json(nullptr);
+        object["coefficient"] = r ? jsonOrNull(r->coefficient) : Json(nullptr);
         object["degradation"] = r ? jsonOrNull(r->degradation) : Json(nullptr);
-        const std::optional<Message> problem =
-            pointProblem(rating, point, languageCodeOf(language), '.');
-        object["problem"] = problem ? Json(messageText(*problem, language)) : Json(nullptr);
+        Json passedOver = Json::array();
+        for (const int k : point.passedOver) {
+            for (const CapacityStep& step : point.steps.steps) {
+                if (step.compressors == k) {
+                    passedOver.push_back(
+                        {{"compressors", k},
+                         {"problem", stepReason(point.steps, step, language, '.')}});
+                }
+            }
+        }
+        object["passedOver"] = passedOver;
+        const std::string& note = table.rows[i].back();
+        object["note"] = r && !note.empty() ? Json(note) : Json(nullptr);
+        const std::optional<std::string> problem = pointProblem(rating, point, language, '.');
+        object["problem"] = problem ? Json(*problem) : Json(nullptr);
         points.push_back(std::move(object));
     }
     return points;
@@ -113,10 +148,6 @@ Json indoorJson(const StandardRating& rating) {
     return object;
 }
 
-} // namespace
-
-namespace {
-
 std::string stepsAtPointACaption() {
     const RatingTexts& t = ratingTexts(kCommandWordsLanguage);
     return std::string(t.steps) + ", " + std::string(t.ieerTitle) + ", A";
@@ -129,15 +160,24 @@ std::string ratingText(const UnitRatings& ratings, MessageLanguage messages, cha
     const RatingTexts& t = ratingTexts(words);
     std::string out = ratings.model + " - " + std::string(refrigerantText(ratings.refrigerant)) +
                       ": " + std::string(t.title) + "\n";
-    out.append(t.disclaimer).append("\n\n");
+    out.append(t.disclaimer).append("\n");
+    out += basisNotice(ratings.powers, words, separator) + "\n\n";
     out += stepsAtPointACaption() + "\n";
     appendTable(out, stepsTable(stepsAtA(ratings), words, separator, messages));
-    for (const StandardRating* rating : {&ratings.ahri, &ratings.en14825}) {
-        const bool ahri = rating->standard == RatingStandard::Ahri340;
-        out.append("\n").append(ahri ? t.ieerTitle : t.enTitle).append("\n");
-        out += indoorAirLine(*rating, ratings.airFlow, words, separator) + "\n";
-        appendTable(out, pointsTable(*rating, words, separator, messages));
-        out += (ahri ? ieerLine(*rating, words, separator) : std::string(t.seerOnMissing)) + "\n";
+    for (const RatingPart& part : standardParts(ratings, words, separator, messages)) {
+        switch (part.kind) {
+        case RatingPart::Kind::Heading:
+            out += "\n" + part.text + "\n";
+            break;
+        case RatingPart::Kind::Table:
+            appendTable(out, part.table);
+            break;
+        case RatingPart::Kind::Line:
+        case RatingPart::Kind::Value:
+        case RatingPart::Kind::Note:
+            out += part.text + "\n";
+            break;
+        }
     }
     return out;
 }
@@ -148,32 +188,48 @@ std::string ratingCsv(const UnitRatings& ratings, MessageLanguage messages, char
 }
 
 std::string ratingJson(const UnitRatings& ratings, MessageLanguage language) {
-    const RatingTexts& t = ratingTexts(kCommandWordsLanguage);
+    const MessageLanguage words = kCommandWordsLanguage;
+    const RatingTexts& t = ratingTexts(words);
     Json document = Json::object();
     document["model"] = ratings.model;
     document["refrigerant"] = refrigerantText(ratings.refrigerant);
     document["airFlow"] = ratings.airFlow;
     document["notice"] = t.disclaimer;
+    document["basis"] = basisKey(ratings.basis());
+    document["basisNotice"] = basisNotice(ratings.powers, words, '.');
+    document["powers"] = {{"indoorFan", jsonOrNull(ratings.powers.indoorFan)},
+                          {"outdoorFans", jsonOrNull(ratings.powers.outdoorFans)},
+                          {"controls", jsonOrNull(ratings.powers.controls)}};
     Json stages = Json::array();
     for (const CapacityStep& step : stepsAtA(ratings).steps) {
-        stages.push_back(stepJson(step, language));
+        stages.push_back(stepJson(stepsAtA(ratings), step, language));
     }
     document["stages"] = stages;
 
+    const StandardRating& ahri = ratings.ahri;
     Json ieer = Json::object();
-    ieer["value"] = jsonOrNull(ratings.ahri.value);
-    ieer["valueBtu"] =
-        ratings.ahri.value ? Json(btuPerWattHour(*ratings.ahri.value)) : Json(nullptr);
-    ieer["indoor"] = indoorJson(ratings.ahri);
-    ieer["fullLoadCapacity"] = jsonOrNull(ratings.ahri.fullLoadCapacity);
-    ieer["points"] = pointsJson(ratings.ahri, language);
+    ieer["value"] = jsonOrNull(ahri.value);
+    ieer["valueBtu"] = ahri.value ? Json(btuPerWattHour(*ahri.value)) : Json(nullptr);
+    ieer["label"] = basisLabel(t.ieer, ratings.powers, words, '.');
+    ieer["withinScope"] = jsonOrNull(ahri.withinScope);
+    ieer["scope"] = {{"fromBtuPerHour", standards::ahri340::kScopeFromBtuPerHour},
+                     {"belowBtuPerHour", standards::ahri340::kScopeBelowBtuPerHour}};
+    ieer["indoor"] = indoorJson(ahri);
+    ieer["fullLoadCapacity"] = jsonOrNull(ahri.fullLoadCapacity);
+    ieer["fullLoadCapacityBtuPerHour"] =
+        ahri.fullLoadCapacity ? Json(*ahri.fullLoadCapacity * standards::kBtuPerHourPerKilowatt)
+                              : Json(nullptr);
+    ieer["points"] = pointsJson(ahri, language);
     document["ieer"] = ieer;
 
+    const StandardRating& enRating = ratings.en14825;
     Json en = Json::object();
-    en["indoor"] = indoorJson(ratings.en14825);
-    en["fullLoadCapacity"] = jsonOrNull(ratings.en14825.fullLoadCapacity);
-    en["points"] = pointsJson(ratings.en14825, language);
-    en["seerOnNote"] = t.seerOnMissing;
+    en["indoor"] = indoorJson(enRating);
+    en["fullLoadCapacity"] = jsonOrNull(enRating.fullLoadCapacity);
+    en["points"] = pointsJson(enRating, language);
+    en["seerOn"] = jsonOrNull(enRating.value);
+    en["seerOnLabel"] = basisLabel(t.seerOn, ratings.powers, words, '.');
+    en["seerOnNote"] = t.seerOnNote;
     document["en14825"] = en;
     return dumpJson(document);
 }

@@ -14,8 +14,9 @@ std::string ratingText(const UnitRatings& ratings, MessageLanguage messages, cha
 // The same tables as CSV.
 std::string ratingCsv(const UnitRatings& ratings, MessageLanguage messages, char separator);
 
-// One JSON object: the unit, the notice, `stages` (the steps at the IEER's
-// point A), `ieer` and `en14825` with their points; reasons in `messages`.
+// One JSON object: the unit, the notice, the basis and its powers, `stages`
+// (the steps at the IEER's point A), `ieer` and `en14825` with their points,
+// each point with the figures of the steps it used; reasons in `messages`.
 std::string ratingJson(const UnitRatings& ratings, MessageLanguage messages);
 
 } // namespace rooftop::cli

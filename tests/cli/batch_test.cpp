@@ -172,6 +172,39 @@ TEST(Batch, TakesSpreadsheetHeadersAndCarriesUnknownColumns) {
     EXPECT_EQ(run.summary.withResult, 2);
 }
 
+// A header naming the fans' and controls' powers rates each row's unit on
+// them; without such a column the rows are as they always were.
+TEST(Batch, FanAndControlPowerColumnsRateEachRowsUnit) {
+    const BatchRun run = batch("model;indoor-fan-power;Outdoor-Fan-Power;controls-power\n"
+                               "Faroven 78;4,5;1,6;0,2\n"
+                               "Faroven 78;;;\n"
+                               "Faroven 239;;;\n"
+                               "Faroven 78;x;;\n");
+    ASSERT_TRUE(run.done) << run.error.text;
+    EXPECT_TRUE(run.carried.empty()) << "the powers are known columns";
+    const auto rows = parseCsv(run.output, ';');
+    ASSERT_EQ(rows.size(), 5u);
+    const CsvRow& header = rows[0].fields;
+    const CsvRow tail(header.end() - 5, header.end());
+    EXPECT_EQ(tail, (CsvRow{"ieer", "ieerBasis", "ieerWithinScope", "seerOn", "ratingNotice"}));
+    const auto rating = [&](std::size_t row) {
+        const CsvRow& fields = rows[row].fields;
+        return CsvRow(fields.end() - 5, fields.end() - 1);
+    };
+    // As rooftop-calc rating gives them, with the file's decimal comma.
+    EXPECT_EQ(rating(1), (CsvRow{"3,17", "unit", "true", "3,17"}));
+    EXPECT_EQ(rows[1].fields.back(), "IEER, unit (indoor fan 4,5 kW, outdoor fans 1,6 kW, "
+                                     "controls 0,2 kW). Figures calculated by the program from "
+                                     "its own model of the unit: not certified figures.");
+    EXPECT_EQ(rating(2), (CsvRow{"6,50", "compressors", "true", "5,83"}));
+    EXPECT_EQ(rating(3)[2], "false") << "beyond 760,000 Btu/h";
+    EXPECT_EQ(rows[4].fields[5], "error");
+    EXPECT_EQ(rows[4].fields[6].rfind("indoor-fan-power \"x\"", 0), 0u) << rows[4].fields[6];
+    for (const CsvLine& row : rows) {
+        EXPECT_EQ(row.fields.size(), header.size()) << "line " << row.lineNumber;
+    }
+}
+
 TEST(Batch, OutputIsTheSameWhateverTheNumberOfJobs) {
     std::string input = "model,outdoor-temp,refrigerant\n";
     for (int i = 0; i < 700; ++i) {

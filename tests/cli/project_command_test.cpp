@@ -150,7 +150,10 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
                              "maxAbsorbedPower",
                              "weight",
                              "listPrice",
-                             "ieer"};
+                             "ieer",
+                             "ieerBasis",
+                             "ieerWithinScope",
+                             "ieerNotice"};
     EXPECT_EQ(rows[0].fields, header);
     const DirectRun single =
         test::runCalcDirect({"--model", "Corvalo 120", "--mode", "heating", "--refrigerant", "R22",
@@ -190,8 +193,17 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
         EXPECT_EQ(std::stod(text), std::stod(f.screen)) << header[f.column];
         EXPECT_EQ(text.size() - text.find('.'), 2u) << header[f.column] << " " << text;
     }
-    // In heating the sensible capacity is the heating capacity.
+    // In heating the sensible capacity is the heating capacity, and the IEER,
+    // which rates cooling, is left out.
     EXPECT_EQ(rtu2[17], rtu2[5]);
+    EXPECT_EQ((cli::CsvRow{rtu2[22], rtu2[23], rtu2[24], rtu2[25]}), (cli::CsvRow{"", "", "", ""}));
+    // A cooling unit's IEER: the figure, its basis and scope, and what it is.
+    const cli::CsvRow& rtu1 = rows[1].fields;
+    EXPECT_EQ(rtu1[22].size(), 4u) << rtu1[22];
+    EXPECT_EQ((cli::CsvRow{rtu1[23], rtu1[24]}), (cli::CsvRow{"compressors", "true"}));
+    EXPECT_EQ(rtu1[25], "IEER, compressors only (fans and controls not included). Figures "
+                        "calculated by the program from its own model of the unit: not "
+                        "certified figures.");
 
     const DirectRun table = project({file});
     ASSERT_EQ(table.status, 0) << table.err;
@@ -210,6 +222,69 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
     EXPECT_EQ(asJson["totals"]["weight"], 3 * asJson["units"][0]["weight"].get<double>() + 4200);
     EXPECT_EQ(asJson["totals"]["heatingCapacity"],
               2 * asJson["units"][1]["shown"]["capacity"].get<double>());
+    // Cooling and heating apart, never added into one absorbed power.
+    EXPECT_EQ(asJson["totals"]["heatingMachines"], 2);
+    EXPECT_EQ(asJson["totals"]["coolingMachines"], 3);
+    EXPECT_EQ(asJson["totals"]["heatingAbsorbedPower"],
+              2 * asJson["units"][1]["shown"]["absorbedPower"].get<double>());
+    EXPECT_FALSE(asJson["totals"].contains("absorbedPower"));
+    EXPECT_TRUE(asJson["units"][1]["ieer"].is_null());
+    EXPECT_TRUE(asJson["units"][0]["ieer"].is_number());
+    EXPECT_EQ(asJson["units"][0]["ieerBasis"], "compressors");
+    EXPECT_NE(asJson["ieerNotice"].get<std::string>().find("not a certified figure"),
+              std::string::npos);
+}
+
+TEST_F(ProjectCommand, AUnitsFanAndControlPowersPutItsIeerOnTheUnitBasis) {
+    const std::string file = path("fans.rooftop");
+    ASSERT_EQ(project({"new", file}).status, 0);
+    const DirectRun added =
+        project({"add", file, "--tag", "RTU-1", "--model", "Faroven 78", "--indoor-fan-power",
+                 "4,5", "--outdoor-fan-power", "1,6", "--controls-power", "0,2", "--locale", "it"});
+    ASSERT_EQ(added.status, 0) << added.err;
+    ProjectReading read = readProjectFile(contentOf(file));
+    ASSERT_TRUE(read.project);
+    EXPECT_EQ(read.project->units[0].ratingPowers, (RatingPowers{4.5, 1.6, 0.2}));
+
+    const Json schedule = Json::parse(project({file, "--json"}).out);
+    const Json& unit = schedule["units"][0];
+    EXPECT_EQ(unit["ieer"], 3.17);
+    EXPECT_EQ(unit["ieerBasis"], "unit");
+    EXPECT_EQ(unit["ieerWithinScope"], true);
+    EXPECT_EQ(unit["ratingPowers"],
+              Json({{"indoorFan", 4.5}, {"outdoorFans", 1.6}, {"controls", 0.2}}));
+    EXPECT_NE(project({file}).out.find(" 3.17 U "), std::string::npos);
+
+    // The same machine replaced keeps its powers; another model has its own.
+    ASSERT_EQ(project({"add", file, "--tag", "RTU-1", "--replace", "--model", "Faroven 78",
+                       "--outdoor-temp", "30"})
+                  .status,
+              0);
+    read = readProjectFile(contentOf(file));
+    EXPECT_EQ(read.project->units[0].ratingPowers, (RatingPowers{4.5, 1.6, 0.2}));
+    ASSERT_EQ(project({"add", file, "--tag", "RTU-1", "--replace", "--model", "Faroven 91"}).status,
+              0);
+    read = readProjectFile(contentOf(file));
+    EXPECT_FALSE(read.project->units[0].ratingPowers.anyEntered());
+
+    struct Refused {
+        std::vector<std::string> option;
+        const char* says;
+    };
+    const Refused refused[] = {
+        {{"--indoor-fan-power", "abc"}, "--indoor-fan-power \"abc\""},
+        {{"--controls-power", "-1"}, "--controls-power \"-1\": enter a power from 0 to 100 kW"},
+        {{"--outdoor-fan-power", "150"}, "enter a power from 0 to 100 kW"},
+    };
+    const std::string before = contentOf(file);
+    for (const Refused& r : refused) {
+        std::vector<std::string> arguments{"add", file, "--model", "Faroven 78"};
+        arguments.insert(arguments.end(), r.option.begin(), r.option.end());
+        const DirectRun run = project(arguments);
+        EXPECT_EQ(run.status, 2) << r.says;
+        EXPECT_NE(run.err.find(r.says), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(contentOf(file), before);
 }
 
 struct Drift {

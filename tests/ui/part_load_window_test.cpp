@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 
 #include <memory>
@@ -100,10 +102,22 @@ class PartLoadWindowTest : public QObject {
         QCOMPARE(cell(w, "TabellaIEER", 1, 4), QString("1-2"));
         QCOMPARE(cell(w, "TabellaIEER", 3, 4), QString("1"));
         QCOMPARE(w->findChild<QLabel*>("ValoreIEER")->text(),
-                 QString("IEER 6,50 W/W, 22,17 Btu/(W·h)"));
+                 QString("IEER, solo compressori (ventilatori e controlli esclusi): 6,50 W/W, "
+                         "22,17 Btu/(W·h)"));
+        QVERIFY(w->findChild<QLabel*>("Base")->text().startsWith("Base: solo compressori"));
         QCOMPARE(table(w, "TabellaEN14825")->rowCount(), 4);
         QCOMPARE(cell(w, "TabellaEN14825", 1, 2), QString("73,7"));
-        QVERIFY(w->findChild<QLabel*>("NotaSEERon")->text().startsWith("SEERon non calcolato"));
+        QVERIFY(
+            w->findChild<QLabel*>("ValoreSEERon")
+                ->text()
+                .startsWith("SEERon, solo compressori (ventilatori e controlli esclusi): 5,83 "));
+        QVERIFY(w->findChild<QLabel*>("NotaSEERon")->text().contains("2016/2281"));
+        // The steps each point used: A's full step, B's two.
+        QTableWidget* figures = table(w, "FigureGradiniIEER");
+        QCOMPARE(figures->rowCount(), 5);
+        QCOMPARE(cell(w, "FigureGradiniIEER", 1, 0), QString("B"));
+        QCOMPARE(cell(w, "FigureGradiniIEER", 2, 0), QString("B"));
+        QCOMPARE(cell(w, "FigureGradiniIEER", 2, 1), QString("2"));
 
         // Capacity and EER of each step.
         QChart* chart = w->findChild<QChartView*>("GraficoGradini")->chart();
@@ -121,10 +135,106 @@ class PartLoadWindowTest : public QObject {
         QCOMPARE(w->windowTitle(), QString("Part load and seasonal ratings"));
         QCOMPARE(table(w, "TabellaGradini")->rowCount(), 4);
         QVERIFY(w->findChild<QLabel*>("Avvertenza")->text().contains("not certified"));
-        // One compressor of four at the rating conditions: C and D need it.
-        QCOMPARE(cell(w, "TabellaIEER", 2, 7), QString());
-        QVERIFY(cell(w, "TabellaIEER", 2, 9).startsWith("No operating point"));
-        QVERIFY(w->findChild<QLabel*>("ValoreIEER")->text().startsWith("IEER: "));
+        // One compressor of four at the rating conditions: C and D cycle the
+        // second in its place, and say why, both figures given.
+        QCOMPARE(cell(w, "TabellaIEER", 2, 4), QString("2"));
+        const QString note = cell(w, "TabellaIEER", 2, 9);
+        QVERIFY2(note.startsWith("below the lowest step the model reaches here, which cycles in "
+                                 "its place; step 1: no operating point in the unit model: its "
+                                 "compressors give "),
+                 qPrintable(note));
+        QVERIFY(w->findChild<QLabel*>("ValoreIEER")->text().contains(" W/W, "));
+        // Wrapped whole in its row, not cut: the row grows to hold it.
+        QTableWidget* ieer = table(w, "TabellaIEER");
+        QVERIFY(ieer->wordWrap());
+        QTRY_VERIFY(ieer->rowHeight(2) > ieer->rowHeight(0));
+        QCOMPARE(ieer->item(2, 9)->text(), note);
+        QVERIFY(ieer->height() >=
+                ieer->rowHeight(0) + ieer->rowHeight(1) + ieer->rowHeight(2) + ieer->rowHeight(3));
+        // The chart draws the steps the model gives and lists only those: one
+        // colour per step, its capacity solid and its EER dashed.
+        QChart* chart = w->findChild<QChartView*>("GraficoGradini")->chart();
+        QCOMPARE(chart->legend()->markers().size(), chart->series().size());
+        QVERIFY(chart->series().size() < 8);
+        for (int i = 0; i < chart->series().size(); i += 2) {
+            auto* capacity = static_cast<QLineSeries*>(chart->series()[i]);
+            auto* eer = static_cast<QLineSeries*>(chart->series()[i + 1]);
+            QVERIFY(capacity->count() > 0);
+            QCOMPARE(capacity->pen().style(), Qt::SolidLine);
+            QCOMPARE(eer->pen().style(), Qt::DashLine);
+            QCOMPARE(capacity->pen().color(), eer->pen().color());
+            QVERIFY(capacity->name().endsWith("kW"));
+            QVERIFY(eer->name().endsWith("EER"));
+        }
+    }
+
+    // The three boxes put the ratings on the unit basis; the screen keeps what
+    // they hold for its model, and a unit added to a project takes it along.
+    void theFanAndControlPowersPutTheRatingsOnTheUnitBasis() {
+        Fixture f;
+        f.calculate("Faroven 78");
+        PartLoadWindow* w = f.open();
+        QLineEdit* indoor = w->findChild<QLineEdit*>("VentilatoreInterno");
+        QLineEdit* outdoor = w->findChild<QLineEdit*>("VentilatoriEsterni");
+        QLineEdit* controls = w->findChild<QLineEdit*>("Controlli");
+        QVERIFY(indoor && outdoor && controls);
+        QCOMPARE(indoor->text(), QString());
+        const QString bare = w->findChild<QLabel*>("ValoreIEER")->text();
+
+        indoor->setText("4,5");
+        emit indoor->editingFinished();
+        outdoor->setText("1,6");
+        emit outdoor->editingFinished();
+        controls->setText("0,2");
+        emit controls->editingFinished();
+        QVERIFY(f.messages.shown.empty());
+        QVERIFY(w->ratingPowers() == (RatingPowers{4.5, 1.6, 0.2}));
+        QCOMPARE(w->findChild<QLabel*>("ValoreIEER")->text(),
+                 QString("IEER, unità (ventilatore interno 4,5 kW, ventilatori esterni 1,6 kW, "
+                         "controlli 0,2 kW): 3,17 W/W, 10,83 Btu/(W·h)"));
+        QVERIFY(w->findChild<QLabel*>("Base")->text().startsWith("Base: l'unità"));
+        QTableWidget* steps = table(w, "TabellaGradini");
+        QCOMPARE(steps->horizontalHeaderItem(3)->text().replace(QChar('\n'), QChar(' ')),
+                 QString("Resa netta (kW)"));
+        QCOMPARE(
+            cell(w, "TabellaGradini", 1, 3),
+            QLocale().toString(QLocale().toDouble(cell(w, "TabellaGradini", 1, 1)) - 4.5, 'f', 1));
+
+        // Not a power: said, and the box holds what it held.
+        indoor->setText("abc");
+        emit indoor->editingFinished();
+        QCOMPARE(f.messages.shown.size(), std::size_t(1));
+        QVERIFY(f.messages.shown[0].text.starts_with("Ventilatore interno: inserire una potenza"));
+        QCOMPARE(indoor->text(), QString("4,5"));
+        QVERIFY(w->ratingPowers() == (RatingPowers{4.5, 1.6, 0.2}));
+
+        // Emptied, the ratings are the compressors' again.
+        for (QLineEdit* box : {indoor, outdoor, controls}) {
+            box->clear();
+            emit box->editingFinished();
+        }
+        QCOMPARE(w->findChild<QLabel*>("ValoreIEER")->text(), bare);
+
+        indoor->setText("3");
+        emit indoor->editingFinished();
+        // A window opened again starts from the screen's powers; the unit the
+        // screen adds takes them.
+        QPointer<PartLoadWindow> first = w;
+        w->close();
+        QTRY_VERIFY(first.isNull());
+        PartLoadWindow* again = f.open();
+        QVERIFY(again != nullptr);
+        QCOMPARE(again->findChild<QLineEdit*>("VentilatoreInterno")->text(), QString("3"));
+        const std::optional<ProjectUnit> unit = f.screen->projectUnit("RTU-1", 1);
+        QVERIFY(unit);
+        QVERIFY(unit->ratingPowers == (RatingPowers{3.0, std::nullopt, std::nullopt}));
+        // Another model has its own fans: none of these.
+        f.calculate("Faroven 91");
+        QVERIFY(!f.screen->projectUnit("RTU-1", 1)->ratingPowers.anyEntered());
+        QPointer<PartLoadWindow> second = again;
+        again->close();
+        QTRY_VERIFY(second.isNull());
+        QCOMPARE(f.open()->findChild<QLineEdit*>("VentilatoreInterno")->text(), QString());
     }
 
     void aHeatingResultShowsTheStepsAtTheRatingConditions() {
@@ -162,7 +272,8 @@ class PartLoadWindowTest : public QObject {
         const QString csv = QString::fromUtf8(file.readAll());
         QVERIFY(csv.contains("non sono dati certificati"));
         QVERIFY(csv.contains("2;" + f.text("Text7") + ";23,0;"));
-        QVERIFY(csv.contains("IEER 6,50 W/W"));
+        QVERIFY(csv.contains("IEER, solo compressori (ventilatori e controlli esclusi): 6,50 W/W"));
+        QVERIFY(csv.contains("Figure dei gradini usati a ogni punto"));
 
         pdf.pdfPath = dir.filePath("ratings.pdf");
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaPdf"), Qt::LeftButton);

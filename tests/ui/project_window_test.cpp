@@ -8,6 +8,7 @@
 #include "scripted_file_chooser.h"
 #include "scripted_project_dialogs.h"
 #include "ui/calculation/calculation_screen.h"
+#include "ui/calculation/part_load_window.h"
 #include "ui/calculation/performance_map_window.h"
 #include "ui/common/program_state.h"
 #include "ui/documents/add_unit_dialog.h"
@@ -187,6 +188,46 @@ class ProjectWindowTest : public QObject {
     // and the recent files away from the user's.
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The fans' and controls' powers typed in a unit's part-load window go
+    // into the project with it, put its IEER on the unit basis in the
+    // schedule, and come back with the unit into its screen.
+    void aUnitsFanPowersGoWithItIntoTheProjectAndBack() {
+        Fixture f;
+        CalculationScreen* faroven = f.screenWith(samples::farovenCooling());
+        PartLoadWindow* ratings = faroven->openPartLoad();
+        QVERIFY(ratings != nullptr);
+        auto* indoor = child<QLineEdit>(ratings, "VentilatoreInterno");
+        const QString typed = QLocale().toString(4.5);
+        indoor->setText(typed);
+        emit indoor->editingFinished();
+        ratings->close();
+        f.add(faroven, "RTU-1", 1);
+        const RatingPowers given{4.5, std::nullopt, std::nullopt};
+        QVERIFY(f.document().project().units.at(0).ratingPowers == given);
+        QVERIFY(f.cell(0, ScheduleColumn::Ieer).endsWith(" U"));
+        QVERIFY(child<QLabel>(f.projectWindow(), "TotaliProgetto")
+                    ->text()
+                    .contains("U: l'unità, con le sue potenze di ventilatori e controlli"));
+
+        const QString path = f.file("Ventilatori.rooftop");
+        f.files.paths.push_back(path);
+        child<QAction>(f.projectWindow(), "mnuSalvaProgetto")->trigger();
+        QVERIFY(f.projectWindow()->close());
+        f.files.paths.push_back(path);
+        child<QAction>(f.windows->optionsScreen(), "mnuApriProgetto")->trigger();
+        QVERIFY(f.document().project().units.at(0).ratingPowers == given);
+
+        f.projectWindow()->chooseUnit(0);
+        f.projectWindow()->openUnit();
+        auto* again =
+            static_cast<CalculationScreen*>(f.windows->calculationScreen(Series::Faroven));
+        PartLoadWindow* reopened = again->openPartLoad();
+        QVERIFY(reopened != nullptr);
+        QCOMPARE(child<QLineEdit>(reopened, "VentilatoreInterno")->text(), typed);
+        QVERIFY(reopened->ratingPowers() == given);
+        QCOMPARE(f.messages.take(), Messages{});
+    }
 
     void addUnitsSaveReopenOpenUnitBackAndExport() {
         Fixture f;

@@ -132,11 +132,13 @@ class SubmittalExportTest : public QObject {
             QVERIFY2(!text.contains(QString::fromUtf8(italian)), italian);
         }
         // The schedule's further columns, with their units (headings broken
-        // into lines), and its totals.
+        // into lines), and its totals: cooling and heating apart, the
+        // accessories' heat on its own lines.
         for (const char* expected :
-             {"m3/h", "Return", "Outdoor", "Sensible", "absorbed", "Weight", "price €",
-              "Totals (times quantity): 3 machines; cooling capacity 162.4 kW; heating capacity "
-              "95.6 kW"}) {
+             {"m3/h", "Return", "Outdoor", "Sensible", "absorbed", "Weight", "price", "€",
+              "Total 2 Cooling 162.4 46.6", "Total 1 Heating 95.6 26.7",
+              "Hot-water", "63.4", "Burners,", "182.0",
+              "Total 3 136.7 5740 88300", "6.50 C"}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)),
                      qPrintable(QString::fromUtf8(expected) + " missing in " + text));
         }
@@ -217,10 +219,11 @@ class SubmittalExportTest : public QObject {
         QVERIFY(chart > 0 && ratings > chart);
         QVERIFY(ratings < at("Page 5 of 7"));
         QVERIFY(at("calculated by the program from its own model", ratings) > ratings);
-        QVERIFY(at("IEER 6.50 W/W", ratings) > ratings);
+        QVERIFY(at("IEER, compressors only (fans and controls not included): 6.50 W/W",
+                   ratings) > ratings);
         QVERIFY(at("Part load and seasonal ratings", at("Psychrometric chart - Corvalo 120")) > 0);
         // The schedule's IEER column says what it is.
-        QVERIFY(at("IEER: calculated by the program") < at("Page 2 of 7"));
+        QVERIFY(at("IEER: the program's calculation") < at("Page 2 of 7"));
 
         // Ratings alone: each after its sheet, a unit without result has none.
         QCOMPARE(runRooftop({"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf,

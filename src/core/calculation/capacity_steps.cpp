@@ -1,7 +1,11 @@
 #include "core/calculation/capacity_steps.h"
 
 #include "core/calculation/quantities.h"
+#include "core/common/message_texts.h"
+#include "core/common/number_text.h"
+#include "core/texts/own_texts.h"
 #include "core/texts/result_messages.h"
+#include "core/texts/text_language.h"
 #include "core/thermo/cooling_balance.h"
 #include "core/thermo/unit_compressors.h"
 
@@ -10,8 +14,25 @@
 
 namespace rooftop {
 
+namespace {
+
+// Shown with the capacities, as the screen shows them.
+constexpr int kPowerDecimals = 1;
+
+void setFractions(CapacitySteps& out) {
+    const CapacityStep* full = out.steps.empty() ? nullptr : &out.steps.back();
+    for (CapacityStep& step : out.steps) {
+        step.capacityFraction.reset();
+        if (step.hasResult() && full != nullptr && full->hasResult()) {
+            step.capacityFraction = step.performance->netCapacity / full->performance->netCapacity;
+        }
+    }
+}
+
+} // namespace
+
 CapacitySteps capacitySteps(std::string_view model, Refrigerant refrigerant,
-                            const CoolingBalanceArgs& conditions) {
+                            const CoolingBalanceArgs& conditions, const RatingPowers& powers) {
     CapacitySteps out;
     ModelRecord record;
     if (!lookupModel(model, refrigerant, record)) {
@@ -28,41 +49,41 @@ CapacitySteps capacitySteps(std::string_view model, Refrigerant refrigerant,
         const RunningCompressors running =
             count == out.fitted ? RunningCompressors::all() : RunningCompressors::first(count);
         step.outcome = runCoolingBalance(k, step.args, running);
+        if (step.outcome.status == BalanceStatus::NotConverged) {
+            step.shortfall = coilShortfall(k, step.args, running);
+        }
         step.args.Modello = {};
         const CoolingBalanceArgs& a = step.args;
         if (step.outcome.status != BalanceStatus::Converged || a.Assorbimento_comp == 0) {
             continue;
         }
-        StepPerformance p;
-        p.compressors = count;
-        p.capacity = a.Resa_compressori / a.Pompaggio;
-        p.absorbedPower = a.Assorbimento_comp;
-        p.eer = p.capacity / p.absorbedPower;
-        if (std::isfinite(p.eer)) {
-            step.performance = p;
-        }
+        step.compressorFigures =
+            stepOnBasis(count, a.Resa_compressori / a.Pompaggio, a.Assorbimento_comp, {});
     }
-    const CapacityStep* full = out.steps.empty() ? nullptr : &out.steps.back();
-    if (full != nullptr && full->hasResult()) {
-        for (CapacityStep& step : out.steps) {
-            if (step.hasResult()) {
-                step.capacityFraction = step.performance->capacity / full->performance->capacity;
-            }
-        }
-    }
-    return out;
+    return onBasis(std::move(out), powers);
 }
 
-std::vector<CapacitySteps>
-stepsOverOutdoorTemperature(std::string_view model, Refrigerant refrigerant,
-                            const CoolingBalanceArgs& conditions,
-                            const std::vector<double>& outdoorTemperatures) {
+CapacitySteps onBasis(CapacitySteps steps, const RatingPowers& powers) {
+    steps.powers = powers;
+    for (CapacityStep& step : steps.steps) {
+        step.performance.reset();
+        if (const auto& p = step.compressorFigures) {
+            step.performance = stepOnBasis(p->compressors, p->capacity, p->absorbedPower, powers);
+        }
+    }
+    setFractions(steps);
+    return steps;
+}
+
+std::vector<CapacitySteps> stepsOverOutdoorTemperature(
+    std::string_view model, Refrigerant refrigerant, const CoolingBalanceArgs& conditions,
+    const std::vector<double>& outdoorTemperatures, const RatingPowers& powers) {
     std::vector<CapacitySteps> out;
     out.reserve(outdoorTemperatures.size());
     CoolingBalanceArgs at = conditions;
     for (const double t : outdoorTemperatures) {
         at.T_aria_esterna = t;
-        out.push_back(capacitySteps(model, refrigerant, at));
+        out.push_back(capacitySteps(model, refrigerant, at, powers));
     }
     return out;
 }
@@ -102,6 +123,24 @@ Message stepProblem(const CapacityStep& step, int languageCode, char decimalSepa
         }
     }
     return unrepresentableMessage(languageCode);
+}
+
+std::string stepReason(const CapacitySteps& steps, const CapacityStep& step,
+                       MessageLanguage language, char decimalSeparator) {
+    const auto kw = [&](double value) {
+        return fixedText(value, kPowerDecimals, decimalSeparator);
+    };
+    if (step.shortfall) {
+        return ownText(
+            "step_below_coil_model", language,
+            {kw(step.shortfall->compressorsMost), kw(step.shortfall->coilLeast),
+             shortestText(std::round(step.shortfall->evaporating * 10) / 10, decimalSeparator)});
+    }
+    if (const auto& p = step.compressorFigures; p && !step.performance) {
+        return ownText("step_fan_not_below_capacity", language,
+                       {kw(steps.powers.indoorFan.value_or(0)), kw(p->capacity)});
+    }
+    return messageText(stepProblem(step, languageCodeOf(language), decimalSeparator), language);
 }
 
 } // namespace rooftop

@@ -9,12 +9,13 @@ constexpr int kLowestOutdoor = 20;
 
 } // namespace
 
-std::optional<PartLoadPage> partLoadPage(const CalculationRequest& request) {
+std::optional<PartLoadPage> partLoadPage(const CalculationRequest& request,
+                                         const RatingPowers& powers) {
     const std::optional<Refrigerant> refrigerant = refrigerantFromText(request.refrigerant);
     if (!refrigerant) {
         return std::nullopt;
     }
-    std::optional<UnitRatings> ratings = rateUnit(request.model, *refrigerant);
+    std::optional<UnitRatings> ratings = rateUnit(request.model, *refrigerant, powers);
     if (!ratings) {
         return std::nullopt;
     }
@@ -26,15 +27,25 @@ std::optional<PartLoadPage> partLoadPage(const CalculationRequest& request) {
         screen ? *screen
                : ratingConditions(RatingStandard::Ahri340, page.ratings.airFlow,
                                   standards::ahri340::kPoints.front().outdoorTemperature);
-    page.steps = screen ? capacitySteps(request.model, *refrigerant, *screen)
+    page.steps = screen ? capacitySteps(request.model, *refrigerant, *screen, powers)
                         : page.ratings.ahri.points.front().steps;
     const int highest = static_cast<int>(coolingLimitCap(*refrigerant));
     for (int t = kLowestOutdoor; t <= highest; ++t) {
         page.outdoorTemperatures.push_back(t);
     }
     page.sweep = stepsOverOutdoorTemperature(request.model, *refrigerant, page.conditions,
-                                             page.outdoorTemperatures);
+                                             page.outdoorTemperatures, powers);
     return page;
+}
+
+PartLoadPage onBasis(const PartLoadPage& page, const RatingPowers& powers) {
+    PartLoadPage out = page;
+    out.ratings = rateAgain(page.ratings, powers);
+    out.steps = onBasis(page.steps, powers);
+    for (CapacitySteps& steps : out.sweep) {
+        steps = onBasis(std::move(steps), powers);
+    }
+    return out;
 }
 
 } // namespace rooftop

@@ -6,6 +6,7 @@
 
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/capacity_steps.h"
+#include "core/calculation/rating_basis.h"
 #include "core/calculation/unit_ratings.h"
 
 #include <optional>
@@ -25,6 +26,11 @@ struct PartLoadPage {
 };
 
 // None when the request names no model of the catalogue in its refrigerant.
-std::optional<PartLoadPage> partLoadPage(const CalculationRequest& request);
+// The ratings and steps are on the basis of `powers`.
+std::optional<PartLoadPage> partLoadPage(const CalculationRequest& request,
+                                         const RatingPowers& powers = {});
+
+// The same page on another basis, without balancing its steps again.
+PartLoadPage onBasis(const PartLoadPage& page, const RatingPowers& powers);
 
 } // namespace rooftop

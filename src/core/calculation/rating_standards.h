@@ -43,9 +43,18 @@ inline constexpr std::array<PartLoadPoint, 4> kPoints{{
 inline constexpr std::array<double, 4> kWeights{0.020, 0.617, 0.238, 0.125};
 
 // Section 6.2, a unit that cannot unload to the load cycles its lowest step:
-// EER / CD with CD = 1.13 - 0.13 LF, LF the load over that step's capacity.
+// CD = 1.13 - 0.13 LF, LF the load over that step's net capacity. Only the
+// compressors and the condenser fans cycle; the indoor fan and the controls
+// run on: EER = LF Qnet / (LF CD (Pcomp + Pcond) + Pindoor + Pcontrols).
 inline constexpr double kDegradationIntercept = 1.13;
 inline constexpr double kDegradationSlope = -0.13;
+
+// The equipment the standard rates: 65,000 Btu/h up to, not including,
+// 760,000 Btu/h of standard rating cooling capacity (section 2, Scope; the same
+// bounds as the commercial package air conditioners that 10 CFR 431.96, table 1,
+// sends to AHRI 340/360).
+inline constexpr double kScopeFromBtuPerHour = 65000;
+inline constexpr double kScopeBelowBtuPerHour = 760000;
 
 } // namespace ahri340
 
@@ -77,11 +86,31 @@ inline constexpr std::array<PartLoadPoint, 4> kPoints{{
 // units is 0.25 (the clause on the calculation of EERbin at part load).
 inline constexpr double kDefaultCdc = 0.25;
 
+// The reference cooling season: bin temperature Tj (degC) and its hours, 2602 h
+// in all. EN 14825, the table of bins of the reference cooling season (table 36
+// in the 2012 edition), the same hours as Regulation (EU) No 206/2012, annex VII.
+// Transcribed from public copies, which agree with each other; the standard's
+// own text was not at hand to check them against.
+struct CoolingBin {
+    double temperature; // degC
+    double hours;
+};
+
+// clang-format off
+inline constexpr std::array<CoolingBin, 24> kCoolingSeason{{
+    {17, 205}, {18, 227}, {19, 225}, {20, 225}, {21, 216}, {22, 215},
+    {23, 218}, {24, 197}, {25, 178}, {26, 158}, {27, 137}, {28, 109},
+    {29, 88},  {30, 63},  {31, 39},  {32, 31},  {33, 24},  {34, 17},
+    {35, 13},  {36, 9},   {37, 4},   {38, 3},   {39, 1},   {40, 0},
+}};
+// clang-format on
+
 } // namespace en14825
 
 // 1 W = 3.412 142 Btu/h: the International Table Btu, 1 Btu = 1055.055 852 62 J
 // (NIST Special Publication 811, 2008, appendix B.8).
 inline constexpr double kJoulesPerBtu = 1055.05585262;
 inline constexpr double kBtuPerWattHour = 3600.0 / kJoulesPerBtu;
+inline constexpr double kBtuPerHourPerKilowatt = 1000 * kBtuPerWattHour;
 
 } // namespace rooftop::standards

@@ -3,11 +3,12 @@
 #include "core/common/csv_text.h"
 #include "core/common/file_stem.h"
 #include "core/common/number_text.h"
+#include "core/common/text_table.h"
+#include "core/texts/own_texts.h"
 #include "core/texts/rating_texts.h"
 #include "core/texts/text_language.h"
 
 #include <initializer_list>
-#include <string_view>
 
 namespace rooftop {
 
@@ -18,38 +19,75 @@ constexpr int kEerDecimals = 2;
 constexpr int kShareDecimals = 1;
 constexpr int kFactorDecimals = 3;
 
-// The text with %1, %2 ... replaced by the arguments.
-std::string filled(std::string_view text, std::initializer_list<std::string> arguments) {
-    std::string out;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
-        const auto index = static_cast<std::size_t>(next - '1');
-        if (text[at] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
-            out += *(arguments.begin() + index);
-            ++at;
-        } else {
-            out += text[at];
-        }
-    }
-    return out;
+std::string kw(double value, char separator) {
+    return fixedText(value, kPowerDecimals, separator);
 }
 
 std::string percent(double fraction, char separator) {
     return fixedText(100 * fraction, kShareDecimals, separator);
 }
 
-std::string matchNote(const LoadRating& rating, const RatingTexts& t) {
-    switch (rating.match) {
+bool onUnit(const RatingPowers& powers) {
+    return basisOf(powers) == RatingBasis::Unit;
+}
+
+// The header of a step's figures, and its cells: on the unit basis with the
+// net capacity and the total power the EER is formed from.
+std::vector<std::string> figureHeader(const RatingTexts& t, bool unit) {
+    std::vector<std::string> header{std::string(t.compressors), std::string(t.capacity),
+                                    std::string(t.compressorsPower)};
+    if (unit) {
+        header.emplace_back(t.netCapacity);
+        header.emplace_back(t.totalPower);
+    }
+    header.emplace_back(t.eer);
+    header.emplace_back(t.eerBtu);
+    return header;
+}
+
+void appendFigures(std::vector<std::string>& row, const StepPerformance& p, bool unit,
+                   char separator) {
+    row.push_back(std::to_string(p.compressors));
+    row.push_back(kw(p.capacity, separator));
+    row.push_back(kw(p.absorbedPower, separator));
+    if (unit) {
+        row.push_back(kw(p.netCapacity, separator));
+        row.push_back(kw(p.totalPower, separator));
+    }
+    row.push_back(fixedText(p.eer, kEerDecimals, separator));
+    row.push_back(fixedText(btuPerWattHour(p.eer), kEerDecimals, separator));
+}
+
+std::string matchNote(const RatedPoint& point, const RatingTexts& t) {
+    switch (point.rating->match) {
     case LoadMatch::BetweenSteps:
         return std::string(t.betweenSteps);
     case LoadMatch::BelowLowestStep:
-        return std::string(t.belowLowestStep);
+        return std::string(point.passedOver.empty() ? t.belowLowestStep : t.belowLowestReachedStep);
     case LoadMatch::AboveHighestStep:
         return std::string(t.aboveHighestStep);
     case LoadMatch::Step:
         break;
     }
     return {};
+}
+
+// The note of a rated point: how the steps meet the load, and each step the
+// load lies across without figures, with why.
+std::string pointNote(const RatedPoint& point, const RatingTexts& t, MessageLanguage messages,
+                      char separator) {
+    std::string note = matchNote(point, t);
+    for (const int k : point.passedOver) {
+        for (const CapacityStep& step : point.steps.steps) {
+            if (step.compressors == k) {
+                note += (note.empty() ? "" : "; ") +
+                        ownText("passed_over_step", messages,
+                                {std::to_string(k),
+                                 stepReason(point.steps, step, messages, separator)});
+            }
+        }
+    }
+    return note;
 }
 
 } // namespace
@@ -64,26 +102,22 @@ std::string stepsUsedText(const LoadRating& rating) {
 RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, char separator,
                        MessageLanguage messages) {
     const RatingTexts& t = ratingTexts(language);
+    const bool unit = onUnit(steps.powers);
     RatingTable table;
-    table.header = {std::string(t.compressors),   std::string(t.capacity),
-                    std::string(t.absorbedPower), std::string(t.eer),
-                    std::string(t.eerBtu),        std::string(t.capacityShare),
-                    std::string(t.notes)};
+    table.header = figureHeader(t, unit);
+    table.header.emplace_back(t.capacityShare);
+    table.header.emplace_back(t.notes);
     for (const CapacityStep& step : steps.steps) {
-        std::vector<std::string>& row = table.rows.emplace_back(table.header.size());
-        row[0] = std::to_string(step.compressors);
+        std::vector<std::string>& row = table.rows.emplace_back();
         if (!step.hasResult()) {
-            row[6] = messageText(stepProblem(step, languageCodeOf(messages), separator), messages);
+            row.resize(table.header.size());
+            row[0] = std::to_string(step.compressors);
+            row.back() = stepReason(steps, step, messages, separator);
             continue;
         }
-        const StepPerformance& p = *step.performance;
-        row[1] = fixedText(p.capacity, kPowerDecimals, separator);
-        row[2] = fixedText(p.absorbedPower, kPowerDecimals, separator);
-        row[3] = fixedText(p.eer, kEerDecimals, separator);
-        row[4] = fixedText(btuPerWattHour(p.eer), kEerDecimals, separator);
-        if (step.capacityFraction) {
-            row[5] = percent(*step.capacityFraction, separator);
-        }
+        appendFigures(row, *step.performance, unit, separator);
+        row.push_back(step.capacityFraction ? percent(*step.capacityFraction, separator) : "");
+        row.emplace_back();
     }
     return table;
 }
@@ -91,33 +125,61 @@ RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, cha
 RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, char separator,
                         MessageLanguage messages) {
     const RatingTexts& t = ratingTexts(language);
+    const bool ahri = rating.standard == RatingStandard::Ahri340;
     RatingTable table;
-    table.header = {std::string(t.point),       std::string(t.outdoorTemperature),
-                    std::string(t.load),        std::string(t.loadKw),
-                    std::string(t.stepsUsed),   std::string(t.cycling),
-                    std::string(t.degradation), std::string(t.eer),
-                    std::string(t.eerBtu),      std::string(t.notes)};
+    table.header = {std::string(t.point),
+                    std::string(t.outdoorTemperature),
+                    std::string(t.load),
+                    std::string(t.loadKw),
+                    std::string(t.stepsUsed),
+                    std::string(ahri ? t.loadFactor : t.capacityRatio),
+                    std::string(ahri ? t.degradationCd : t.degradationCdc),
+                    std::string(t.eer),
+                    std::string(t.eerBtu),
+                    std::string(t.notes)};
     for (const RatedPoint& point : rating.points) {
         std::vector<std::string>& row = table.rows.emplace_back(table.header.size());
         row[0] = std::string(point.point.name);
         row[1] = fixedText(point.point.outdoorTemperature, 1, separator);
         row[2] = percent(point.point.loadFraction, separator);
         if (!point.rating) {
-            const std::optional<Message> problem =
-                pointProblem(rating, point, languageCodeOf(messages), separator);
-            row[9] = problem ? messageText(*problem, messages) : std::string(t.noOperatingPoint);
+            const std::optional<std::string> problem =
+                pointProblem(rating, point, messages, separator);
+            row[9] = problem ? *problem : std::string(t.noOperatingPoint);
             continue;
         }
         const LoadRating& r = *point.rating;
-        row[3] = fixedText(r.load, kPowerDecimals, separator);
+        row[3] = kw(r.load, separator);
         row[4] = stepsUsedText(r);
         if (r.loadFactor) {
             row[5] = fixedText(*r.loadFactor, kFactorDecimals, separator);
-            row[6] = fixedText(*r.degradation, kFactorDecimals, separator);
+            row[6] = fixedText(*r.coefficient, kFactorDecimals, separator);
         }
         row[7] = fixedText(r.eer, kEerDecimals, separator);
         row[8] = fixedText(btuPerWattHour(r.eer), kEerDecimals, separator);
-        row[9] = matchNote(r, t);
+        row[9] = pointNote(point, t, messages, separator);
+    }
+    return table;
+}
+
+RatingTable stepFiguresTable(const StandardRating& rating, MessageLanguage language,
+                             char separator) {
+    const RatingTexts& t = ratingTexts(language);
+    const bool unit = !rating.points.empty() && onUnit(rating.points.front().steps.powers);
+    RatingTable table;
+    table.header = {std::string(t.point)};
+    for (std::string& caption : figureHeader(t, unit)) {
+        table.header.push_back(std::move(caption));
+    }
+    for (const RatedPoint& point : rating.points) {
+        if (!point.rating) {
+            continue;
+        }
+        for (const StepPerformance& p : point.rating->stepFigures) {
+            std::vector<std::string>& row = table.rows.emplace_back();
+            row.emplace_back(point.point.name);
+            appendFigures(row, p, unit, separator);
+        }
     }
     return table;
 }
@@ -131,21 +193,105 @@ std::string stepConditionsLine(const CoolingBalanceArgs& a, char separator) {
 
 std::string indoorAirLine(const StandardRating& rating, double airFlow, MessageLanguage language,
                           char separator) {
-    return filled(ratingTexts(language).indoorAir,
-                  {shortestText(rating.indoorDryBulb, separator),
-                   shortestText(rating.indoorWetBulb, separator),
-                   roundedText(rating.indoorHumidity, 1, separator),
-                   shortestText(airFlow, separator)});
+    return withArguments(ratingTexts(language).indoorAir,
+                         {shortestText(rating.indoorDryBulb, separator),
+                          shortestText(rating.indoorWetBulb, separator),
+                          roundedText(rating.indoorHumidity, 1, separator),
+                          shortestText(airFlow, separator)});
 }
 
-std::string ieerLine(const StandardRating& rating, MessageLanguage language, char separator) {
-    const RatingTexts& t = ratingTexts(language);
-    if (!rating.value) {
-        return std::string(t.ieer) + ": " + std::string(t.noOperatingPoint);
+std::string basisLabel(std::string_view name, const RatingPowers& powers, MessageLanguage language,
+                       char separator) {
+    if (!onUnit(powers)) {
+        return ownText("basis_compressors_label", language, {name});
     }
-    return std::string(t.ieer) + " " + fixedText(*rating.value, kEerDecimals, separator) +
-           " W/W, " + fixedText(btuPerWattHour(*rating.value), kEerDecimals, separator) +
-           " Btu/(W·h)";
+    return ownText("basis_unit_label", language,
+                   {name, kw(powers.indoorFan.value_or(0), separator),
+                    kw(powers.outdoorFans.value_or(0), separator),
+                    kw(powers.controls.value_or(0), separator)});
+}
+
+std::string basisNotice(const RatingPowers& powers, MessageLanguage language, char separator) {
+    if (!onUnit(powers)) {
+        return std::string(ownText("basis_compressors_notice", language));
+    }
+    return ownText("basis_unit_notice", language,
+                   {kw(powers.indoorFan.value_or(0), separator),
+                    kw(powers.outdoorFans.value_or(0), separator),
+                    kw(powers.controls.value_or(0), separator)});
+}
+
+std::string ieerLine(const UnitRatings& ratings, MessageLanguage language, char separator) {
+    const RatingTexts& t = ratingTexts(language);
+    const StandardRating& ahri = ratings.ahri;
+    std::string line = basisLabel(t.ieer, ratings.powers, language, separator) + ": ";
+    if (!ahri.value) {
+        return line + std::string(t.noOperatingPoint);
+    }
+    line += fixedText(*ahri.value, kEerDecimals, separator) + " W/W, " +
+            fixedText(btuPerWattHour(*ahri.value), kEerDecimals, separator) + " Btu/(W·h)";
+    if (ahri.withinScope == false) {
+        line += " - " + std::string(t.outsideScope);
+    }
+    return line;
+}
+
+std::string scopeLine(const UnitRatings& ratings, MessageLanguage language, char separator) {
+    const StandardRating& ahri = ratings.ahri;
+    if (ahri.withinScope != false) {
+        return {};
+    }
+    const double full = *ahri.fullLoadCapacity;
+    return ownText(
+        "ahri_scope_line", language,
+        {kw(full, separator), fixedText(full * standards::kBtuPerHourPerKilowatt, 0, separator)});
+}
+
+std::string seerOnLine(const UnitRatings& ratings, MessageLanguage language, char separator) {
+    const RatingTexts& t = ratingTexts(language);
+    const StandardRating& en = ratings.en14825;
+    std::string line = basisLabel(t.seerOn, ratings.powers, language, separator) + ": ";
+    if (!en.value) {
+        return line + std::string(t.noOperatingPoint);
+    }
+    return line + fixedText(*en.value, kEerDecimals, separator) + " (" +
+           std::string(t.seerOnSeason) + ")";
+}
+
+std::vector<RatingPart> standardParts(const UnitRatings& ratings, MessageLanguage language,
+                                      char separator, MessageLanguage messages) {
+    const RatingTexts& t = ratingTexts(language);
+    using K = RatingPart::Kind;
+    std::vector<RatingPart> parts;
+    for (const StandardRating* rating : {&ratings.ahri, &ratings.en14825}) {
+        const bool ahri = rating->standard == RatingStandard::Ahri340;
+        parts.push_back({K::Heading, std::string(ahri ? t.ieerTitle : t.enTitle), {}, {}});
+        parts.push_back(
+            {K::Line, indoorAirLine(*rating, ratings.airFlow, language, separator), {}, {}});
+        parts.push_back({K::Table,
+                         {},
+                         pointsTable(*rating, language, separator, messages),
+                         ahri ? "TabellaIEER" : "TabellaEN14825"});
+        RatingTable figures = stepFiguresTable(*rating, language, separator);
+        if (!figures.rows.empty()) {
+            parts.push_back({K::Line, std::string(t.stepFigures), {}, {}});
+            parts.push_back({K::Table,
+                             {},
+                             std::move(figures),
+                             ahri ? "FigureGradiniIEER" : "FigureGradiniEN14825"});
+        }
+        if (ahri) {
+            parts.push_back({K::Value, ieerLine(ratings, language, separator), {}, "ValoreIEER"});
+            if (std::string scope = scopeLine(ratings, language, separator); !scope.empty()) {
+                parts.push_back({K::Note, std::move(scope), {}, "CampoAHRI"});
+            }
+        } else {
+            parts.push_back(
+                {K::Value, seerOnLine(ratings, language, separator), {}, "ValoreSEERon"});
+            parts.push_back({K::Note, std::string(t.seerOnNote), {}, "NotaSEERon"});
+        }
+    }
+    return parts;
 }
 
 std::string ratingsCsv(const UnitRatings& ratings, const CapacitySteps& steps,
@@ -163,14 +309,15 @@ std::string ratingsCsv(const UnitRatings& ratings, const CapacitySteps& steps,
     };
     line(ratings.model + " - " + std::string(refrigerantText(ratings.refrigerant)));
     line(std::string(t.disclaimer));
+    line(basisNotice(ratings.powers, language, separator));
     line(stepsCaption);
     table(stepsTable(steps, language, separator, messages));
-    for (const StandardRating* rating : {&ratings.ahri, &ratings.en14825}) {
-        const bool ahri = rating->standard == RatingStandard::Ahri340;
-        line(std::string(ahri ? t.ieerTitle : t.enTitle));
-        line(indoorAirLine(*rating, ratings.airFlow, language, separator));
-        table(pointsTable(*rating, language, separator, messages));
-        line(ahri ? ieerLine(*rating, language, separator) : std::string(t.seerOnMissing));
+    for (const RatingPart& part : standardParts(ratings, language, separator, messages)) {
+        if (part.kind == RatingPart::Kind::Table) {
+            table(part.table);
+        } else {
+            line(part.text);
+        }
     }
     return out;
 }

@@ -24,35 +24,84 @@ StandardOf standardOf(RatingStandard standard) {
     return {standards::en14825::kIndoor, standards::en14825::kPoints, CyclingRule::EnCdc};
 }
 
-// A step without operating point that the load would need: the one it lies
-// below, above or at. A step that is not needed (the load lies between two
-// balanced steps above it, say) does not matter.
-std::optional<int> missingStepFor(const CapacitySteps& steps, double load) {
-    int lastBalanced = 0;
+// The steps without figures that the rating stepped over: where the standard's
+// own rule for a unit that cannot unload further took the nearest step the
+// model reaches.
+std::vector<int> passedOverSteps(const CapacitySteps& steps, const LoadRating& rating) {
+    std::vector<int> out;
     for (const CapacityStep& step : steps.steps) {
-        if (!step.hasResult()) {
+        const int k = step.compressors;
+        bool over = false;
+        switch (rating.match) {
+        case LoadMatch::BelowLowestStep:
+            over = k < rating.lowerCompressors;
+            break;
+        case LoadMatch::BetweenSteps:
+            over = k > rating.lowerCompressors && k < rating.upperCompressors;
+            break;
+        case LoadMatch::AboveHighestStep:
+            over = k > rating.upperCompressors;
+            break;
+        case LoadMatch::Step:
+            break;
+        }
+        if (over && !step.hasResult()) {
+            out.push_back(k);
+        }
+    }
+    return out;
+}
+
+// The points rated from their steps, which are already on the basis.
+void ratePoints(StandardRating& out) {
+    const StandardOf of = standardOf(out.standard);
+    out.fullLoadCapacity.reset();
+    out.value.reset();
+    out.withinScope.reset();
+    for (RatedPoint& rated : out.points) {
+        rated.rating.reset();
+        rated.passedOver.clear();
+        rated.missingStep.reset();
+    }
+    // Point A's full load is what every load is a share of.
+    const CapacitySteps& atA = out.points.front().steps;
+    if (atA.steps.empty() || !atA.steps.back().hasResult()) {
+        for (RatedPoint& rated : out.points) {
+            rated.missingStep = atA.fitted;
+        }
+        return;
+    }
+    out.fullLoadCapacity = atA.steps.back().performance->netCapacity;
+    if (out.standard == RatingStandard::Ahri340) {
+        out.withinScope = withinAhriScope(*out.fullLoadCapacity);
+    }
+    std::array<double, 4> eers{};
+    std::vector<SeasonPoint> season;
+    bool every = true;
+    for (std::size_t i = 0; i < out.points.size(); ++i) {
+        RatedPoint& rated = out.points[i];
+        // At A the load is the full step itself, to the last bit.
+        const double load =
+            i == 0 ? *out.fullLoadCapacity : rated.point.loadFraction * *out.fullLoadCapacity;
+        const std::vector<StepPerformance> usable = balancedSteps(rated.steps);
+        if (usable.empty()) {
+            rated.missingStep = rated.steps.fitted;
+            every = false;
             continue;
         }
-        if (load <= step.performance->capacity) {
-            // The load is met by this step or between it and the last balanced
-            // one (or the cycling first step): every step between them must
-            // have balanced.
-            if (load < step.performance->capacity && step.compressors - lastBalanced > 1) {
-                return step.compressors - 1;
-            }
-            return std::nullopt;
-        }
-        lastBalanced = step.compressors;
+        rated.rating = rateLoad(usable, load, of.cycling);
+        rated.passedOver = passedOverSteps(rated.steps, *rated.rating);
+        eers[i] = rated.rating->eer;
+        season.push_back({rated.point.outdoorTemperature, rated.rating->eer});
     }
-    // Above every balanced step: the full step must be among them.
-    if (lastBalanced != steps.fitted) {
-        return steps.fitted;
+    if (!every) {
+        return;
     }
-    return std::nullopt;
+    out.value = out.standard == RatingStandard::Ahri340 ? ieerOf(eers) : seerOnOf(season);
 }
 
 StandardRating rate(RatingStandard standard, std::string_view model, Refrigerant refrigerant,
-                    double nominalAirFlow) {
+                    double nominalAirFlow, const RatingPowers& powers) {
     const StandardOf of = standardOf(standard);
     StandardRating out;
     out.standard = standard;
@@ -62,38 +111,20 @@ StandardRating rate(RatingStandard standard, std::string_view model, Refrigerant
     for (const standards::PartLoadPoint& point : of.points) {
         RatedPoint& rated = out.points.emplace_back();
         rated.point = point;
-        rated.steps =
-            capacitySteps(model, refrigerant,
-                          ratingConditions(standard, nominalAirFlow, point.outdoorTemperature));
+        rated.steps = capacitySteps(
+            model, refrigerant,
+            ratingConditions(standard, nominalAirFlow, point.outdoorTemperature), powers);
     }
-    // Point A's full load is what every load is a share of.
-    const CapacitySteps& atA = out.points.front().steps;
-    if (atA.steps.empty() || !atA.steps.back().hasResult()) {
-        for (RatedPoint& rated : out.points) {
-            rated.missingStep = atA.fitted;
-        }
-        return out;
-    }
-    out.fullLoadCapacity = atA.steps.back().performance->capacity;
-    std::array<double, 4> eers{};
-    bool every = true;
-    for (std::size_t i = 0; i < out.points.size(); ++i) {
-        RatedPoint& rated = out.points[i];
-        // At A the load is the full step itself, to the last bit.
-        const double load =
-            i == 0 ? *out.fullLoadCapacity : rated.point.loadFraction * *out.fullLoadCapacity;
-        rated.missingStep = missingStepFor(rated.steps, load);
-        if (rated.missingStep) {
-            every = false;
-            continue;
-        }
-        rated.rating = rateLoad(balancedSteps(rated.steps), load, of.cycling);
-        eers[i] = rated.rating->eer;
-    }
-    if (every && standard == RatingStandard::Ahri340) {
-        out.value = ieerOf(eers);
-    }
+    ratePoints(out);
     return out;
+}
+
+StandardRating rateOnBasis(StandardRating rating, const RatingPowers& powers) {
+    for (RatedPoint& point : rating.points) {
+        point.steps = onBasis(std::move(point.steps), powers);
+    }
+    ratePoints(rating);
+    return rating;
 }
 
 } // namespace
@@ -113,7 +144,8 @@ CoolingBalanceArgs ratingConditions(RatingStandard standard, double nominalAirFl
     return args;
 }
 
-std::optional<UnitRatings> rateUnit(std::string_view model, Refrigerant refrigerant) {
+std::optional<UnitRatings> rateUnit(std::string_view model, Refrigerant refrigerant,
+                                    const RatingPowers& powers) {
     ModelRecord record;
     if (!lookupModel(model, refrigerant, record)) {
         return std::nullopt;
@@ -122,13 +154,22 @@ std::optional<UnitRatings> rateUnit(std::string_view model, Refrigerant refriger
     out.model = std::string(model);
     out.refrigerant = refrigerant;
     out.airFlow = record.nominalAirFlow;
-    out.ahri = rate(RatingStandard::Ahri340, model, refrigerant, record.nominalAirFlow);
-    out.en14825 = rate(RatingStandard::En14825, model, refrigerant, record.nominalAirFlow);
+    out.powers = powers;
+    out.ahri = rate(RatingStandard::Ahri340, model, refrigerant, record.nominalAirFlow, powers);
+    out.en14825 = rate(RatingStandard::En14825, model, refrigerant, record.nominalAirFlow, powers);
     return out;
 }
 
-std::optional<Message> pointProblem(const StandardRating& rating, const RatedPoint& point,
-                                    int languageCode, char decimalSeparator) {
+UnitRatings rateAgain(const UnitRatings& ratings, const RatingPowers& powers) {
+    UnitRatings out = ratings;
+    out.powers = powers;
+    out.ahri = rateOnBasis(ratings.ahri, powers);
+    out.en14825 = rateOnBasis(ratings.en14825, powers);
+    return out;
+}
+
+std::optional<std::string> pointProblem(const StandardRating& rating, const RatedPoint& point,
+                                        MessageLanguage language, char decimalSeparator) {
     if (point.rating || !point.missingStep) {
         return std::nullopt;
     }
@@ -136,7 +177,7 @@ std::optional<Message> pointProblem(const StandardRating& rating, const RatedPoi
         rating.fullLoadCapacity ? point.steps : rating.points.front().steps;
     for (const CapacityStep& step : steps.steps) {
         if (step.compressors == *point.missingStep) {
-            return stepProblem(step, languageCode, decimalSeparator);
+            return stepReason(steps, step, language, decimalSeparator);
         }
     }
     return std::nullopt;

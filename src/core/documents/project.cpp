@@ -86,6 +86,7 @@ std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
     } else if (extras.heatingOption == "btr" && ours(extras.hotWaterCoilFor)) {
         unit.hotWaterCoil = extras.hotWaterCoil;
     }
+    unit.ratingPowers = extras.ratingPowers;
     unit.results = unitResults(calculateUnit(unit));
     return unit;
 }

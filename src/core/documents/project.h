@@ -3,6 +3,7 @@
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/point_fields.h"
 #include "core/calculation/quantities.h"
+#include "core/calculation/rating_basis.h"
 #include "core/calculation/report_data.h"
 #include "core/common/message.h"
 #include "core/data/series.h"
@@ -58,6 +59,7 @@ struct ProjectUnit {
     DesignConditions conditions;                  // the outdoor share 0 on the Bristane
     std::optional<BurnerData> burner;             // with "bruc" only
     std::optional<HotWaterCoilData> hotWaterCoil; // with "btr" only
+    RatingPowers ratingPowers; // the fans' and controls' powers its ratings are on
     UnitResults results;
 
     friend bool operator==(const ProjectUnit&, const ProjectUnit&) = default;
@@ -118,6 +120,7 @@ struct ScreenExtras {
     std::optional<HotWaterCoilData> hotWaterCoil; // saved by its hot-water coil window
     std::optional<SizedUnit> burnerFor;           // the unit each was saved for
     std::optional<SizedUnit> hotWaterCoilFor;
+    RatingPowers ratingPowers;                    // entered in its part-load window
 };
 
 // Whether `unit` is the machine of this model, refrigerant and mode (its

@@ -2,6 +2,7 @@
 
 #include "core/calculation/calculation_driver.h"
 #include "core/common/character_count.h"
+#include "core/common/number_text.h"
 #include "core/common/strict_json.h"
 #include "core/common/unicode_text.h"
 #include "core/data/model_catalogue.h"
@@ -53,6 +54,12 @@ constexpr BurnerNumber kBurnerNumbers[] = {
 // versions go without.
 constexpr BurnerNumber kBurnerInputs[] = {
     {"Portata_aria", &BurnerData::Portata_aria},
+};
+using RatingPower = std::pair<std::string_view, std::optional<double> RatingPowers::*>;
+constexpr RatingPower kRatingPowers[] = {
+    {"indoorFan", &RatingPowers::indoorFan},
+    {"outdoorFans", &RatingPowers::outdoorFans},
+    {"controls", &RatingPowers::controls},
 };
 using CoilNumber = std::pair<std::string_view, float HotWaterCoilData::*>;
 constexpr CoilNumber kCoilNumbers[] = {
@@ -151,6 +158,16 @@ Json unitJson(const ProjectUnit& unit) {
             coil[std::string(key)] = floatNumber((*unit.hotWaterCoil).*field);
         }
         json["hotWaterCoil"] = coil;
+    }
+    // Written only when entered, so that a unit without them is saved as
+    // before.
+    if (unit.ratingPowers.anyEntered()) {
+        Json powers = Json::object();
+        for (const auto& [key, field] : kRatingPowers) {
+            const std::optional<double>& power = unit.ratingPowers.*field;
+            powers[std::string(key)] = power ? Json(*power) : Json(nullptr);
+        }
+        json["ratingPowers"] = powers;
     }
     json["results"] = resultsJson(unit.results);
     return json;
@@ -336,6 +353,32 @@ UnitResults readResults(const Json& unitJson, const std::string& unitWhere) {
     return results;
 }
 
+// Files of earlier versions have none: the ratings are then the compressors'.
+RatingPowers readRatingPowers(const Json& unitJson, const std::string& unitWhere) {
+    RatingPowers powers;
+    const auto found = unitJson.find("ratingPowers");
+    if (found == unitJson.end() || found->is_null()) {
+        return powers;
+    }
+    const std::string where = member(unitWhere, "ratingPowers");
+    if (!found->is_object()) {
+        refuse(ProjectProblem::WrongType, where, "object");
+    }
+    for (const auto& [key, field] : kRatingPowers) {
+        const auto value = found->find(key);
+        if (value == found->end() || value->is_null()) {
+            continue;
+        }
+        const double kilowatts = readNumber(*found, where, key);
+        if (!isRatingPower(kilowatts)) {
+            refuse(ProjectProblem::BadValue, member(where, key),
+                   "outside 0.." + shortestText(kMaxRatingPower, '.') + " kW");
+        }
+        powers.*field = kilowatts;
+    }
+    return powers;
+}
+
 Series readSeries(const Json& json, const std::string& where) {
     const std::string text = readText(json, where, "series", 20);
     const auto found = std::find(kSeriesNames.begin(), kSeriesNames.end(), text);
@@ -436,6 +479,7 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
         }
         unit.hotWaterCoil = data;
     }
+    unit.ratingPowers = readRatingPowers(json, where);
     unit.results = readResults(json, where);
     return unit;
 }

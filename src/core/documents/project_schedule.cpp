@@ -79,17 +79,6 @@ double sensibleCapacity(const ProjectUnit& unit) {
                            : pointOutput(unit.results, "Resa_sensibile");
 }
 
-// The model's IEER in cooling, whatever the unit's mode: it rates the machine,
-// not the unit's conditions. None where a rating point has no operating point.
-std::optional<double> modelIeer(const ProjectUnit& unit) {
-    const std::optional<Refrigerant> refrigerant = refrigerantFromText(unit.refrigerant);
-    if (!refrigerant) {
-        return std::nullopt;
-    }
-    const std::optional<UnitRatings> ratings = rateUnit(unit.model, *refrigerant);
-    return ratings ? ratings->ahri.value : std::nullopt;
-}
-
 std::string figure(ScheduleColumn column, double value, char separator) {
     return fixedText(value, scheduleColumnInfo(column).decimals, separator);
 }
@@ -142,9 +131,7 @@ ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCo
         set(C::Weight, pointOutput(unit.results, "Peso"));
         set(C::ListPrice, pointOutput(unit.results, "Prezzo"));
     }
-    if (const std::optional<double> ieer = modelIeer(unit)) {
-        set(C::Ieer, *ieer);
-    }
+    at(C::Ieer) = scheduleIeerText(scheduleIeer(unit), separator);
     if (!unit.results.hasResult || state == UnitState::NoResult || state == UnitState::Refused) {
         at(C::State) = ownText("no_result", languageCode);
     } else if (state == UnitState::Changed) {
@@ -173,6 +160,30 @@ long long machineCount(const Project& project) {
     return count;
 }
 
+ScheduleIeer scheduleIeer(const ProjectUnit& unit) {
+    ScheduleIeer out;
+    out.basis = basisOf(unit.ratingPowers);
+    const std::optional<Refrigerant> refrigerant = refrigerantFromText(unit.refrigerant);
+    if (isHeating(unit) || !refrigerant) {
+        return out;
+    }
+    const std::optional<UnitRatings> ratings =
+        rateUnit(unit.model, *refrigerant, unit.ratingPowers);
+    if (ratings && ratings->ahri.value) {
+        out.value = ratings->ahri.value;
+        out.withinScope = ratings->ahri.withinScope.value_or(true);
+    }
+    return out;
+}
+
+std::string scheduleIeerText(const ScheduleIeer& ieer, char separator) {
+    if (!ieer.value) {
+        return {};
+    }
+    return figure(C::Ieer, *ieer.value, separator) +
+           (ieer.basis == RatingBasis::Unit ? " U" : " C") + (ieer.withinScope ? "" : "*");
+}
+
 ScheduleTotals scheduleTotals(const Project& project) {
     ScheduleTotals totals;
     totals.machines = machineCount(project);
@@ -180,39 +191,103 @@ ScheduleTotals scheduleTotals(const Project& project) {
         if (!unit.results.hasResult) {
             continue;
         }
-        const double n = unit.quantity;
-        const double capacity = unit.results.shown.capacity * n;
-        (isHeating(unit) ? totals.heatingCapacity : totals.coolingCapacity) += capacity;
-        totals.absorbedPower += unit.results.shown.absorbedPower * n;
-        totals.maxAbsorbedPower += pointOutput(unit.results, "Potenza_max") * n;
-        totals.weight += pointOutput(unit.results, "Peso") * n;
-        totals.listPrice += pointOutput(unit.results, "Prezzo") * n;
+        const long long n = unit.quantity;
+        const double capacity = unit.results.shown.capacity * double(n);
+        const double power = unit.results.shown.absorbedPower * double(n);
+        if (isHeating(unit)) {
+            totals.heatingMachines += n;
+            totals.heatingCapacity += capacity;
+            totals.heatingAbsorbedPower += power;
+        } else {
+            totals.coolingMachines += n;
+            totals.coolingCapacity += capacity;
+            totals.coolingAbsorbedPower += power;
+        }
+        totals.maxAbsorbedPower += pointOutput(unit.results, "Potenza_max") * double(n);
+        totals.weight += pointOutput(unit.results, "Peso") * double(n);
+        totals.listPrice += pointOutput(unit.results, "Prezzo") * double(n);
+        // Each accessory belongs to the heating option it was saved with.
+        if (unit.heatingOption == "btr" && unit.hotWaterCoil) {
+            totals.hotWaterCoils += n;
+            totals.hotWaterCoilCapacity += unit.hotWaterCoil->Resa_batteria_acqua * double(n);
+        }
+        if (unit.heatingOption == "bruc" && unit.burner) {
+            totals.burners += n;
+            totals.burnerMaxCapacity += unit.burner->P_ter_max * double(n);
+        }
     }
     return totals;
 }
 
-ScheduleRow scheduleTotalsRow(const ScheduleTotals& totals, int languageCode, char separator) {
-    ScheduleRow row;
-    const auto set = [&](ScheduleColumn column, double value) {
-        row[static_cast<std::size_t>(column)] = figure(column, value, separator);
+std::vector<ScheduleRow> scheduleTotalsRows(const ScheduleTotals& totals, int languageCode,
+                                            char separator) {
+    std::vector<ScheduleRow> rows;
+    // Each row says what it sums where a unit's row says what the unit is:
+    // its mode, or the accessory in place of the model.
+    const auto row = [&](long long count, ScheduleColumn what,
+                         std::string_view text) -> ScheduleRow& {
+        ScheduleRow& added = rows.emplace_back();
+        added[static_cast<std::size_t>(C::Tag)] = ownText("schedule_total", languageCode);
+        added[static_cast<std::size_t>(C::Quantity)] = std::to_string(count);
+        added[static_cast<std::size_t>(what)] = text;
+        return added;
     };
-    row[static_cast<std::size_t>(C::Tag)] = ownText("schedule_total", languageCode);
-    row[static_cast<std::size_t>(C::Quantity)] = std::to_string(totals.machines);
-    set(C::AbsorbedPower, totals.absorbedPower);
-    set(C::MaxAbsorbedPower, totals.maxAbsorbedPower);
-    set(C::Weight, totals.weight);
-    set(C::ListPrice, totals.listPrice);
-    return row;
+    const auto set = [&](ScheduleRow& r, ScheduleColumn column, double value) {
+        r[static_cast<std::size_t>(column)] = figure(column, value, separator);
+    };
+    if (totals.coolingMachines > 0) {
+        ScheduleRow& r = row(totals.coolingMachines, C::Mode, ownText("cooling", languageCode));
+        set(r, C::Capacity, totals.coolingCapacity);
+        set(r, C::AbsorbedPower, totals.coolingAbsorbedPower);
+    }
+    if (totals.heatingMachines > 0) {
+        ScheduleRow& r = row(totals.heatingMachines, C::Mode, ownText("heating", languageCode));
+        set(r, C::Capacity, totals.heatingCapacity);
+        set(r, C::AbsorbedPower, totals.heatingAbsorbedPower);
+    }
+    if (totals.hotWaterCoils > 0) {
+        set(row(totals.hotWaterCoils, C::Model, ownText("schedule_total_coils", languageCode)),
+            C::Capacity, totals.hotWaterCoilCapacity);
+    }
+    if (totals.burners > 0) {
+        set(row(totals.burners, C::Model, ownText("schedule_total_burners", languageCode)),
+            C::Capacity, totals.burnerMaxCapacity);
+    }
+    ScheduleRow& all = row(totals.machines, C::Model, {});
+    set(all, C::MaxAbsorbedPower, totals.maxAbsorbedPower);
+    set(all, C::Weight, totals.weight);
+    set(all, C::ListPrice, totals.listPrice);
+    return rows;
 }
 
-std::string scheduleTotalsText(const ScheduleTotals& totals, int languageCode, char separator) {
-    return ownText("schedule_totals", languageCode,
-                   {std::to_string(totals.machines),
-                    figure(C::Capacity, totals.coolingCapacity, separator),
-                    figure(C::Capacity, totals.heatingCapacity, separator),
-                    figure(C::AbsorbedPower, totals.absorbedPower, separator),
-                    figure(C::Weight, totals.weight, separator),
-                    figure(C::ListPrice, totals.listPrice, separator)});
+std::vector<std::string> scheduleTotalsLines(const ScheduleTotals& totals, int languageCode,
+                                             char separator) {
+    const auto kw = [&](double value) { return figure(C::Capacity, value, separator); };
+    std::vector<std::string> lines{
+        ownText("schedule_totals", languageCode,
+                {std::to_string(totals.machines), kw(totals.maxAbsorbedPower),
+                 figure(C::Weight, totals.weight, separator),
+                 figure(C::ListPrice, totals.listPrice, separator)})};
+    if (totals.coolingMachines > 0) {
+        lines.push_back(ownText("schedule_totals_cooling", languageCode,
+                                {std::to_string(totals.coolingMachines), kw(totals.coolingCapacity),
+                                 kw(totals.coolingAbsorbedPower)}));
+    }
+    if (totals.heatingMachines > 0) {
+        lines.push_back(ownText("schedule_totals_heating", languageCode,
+                                {std::to_string(totals.heatingMachines), kw(totals.heatingCapacity),
+                                 kw(totals.heatingAbsorbedPower)}));
+    }
+    if (totals.hotWaterCoils > 0) {
+        lines.push_back(
+            ownText("schedule_totals_coils", languageCode,
+                    {std::to_string(totals.hotWaterCoils), kw(totals.hotWaterCoilCapacity)}));
+    }
+    if (totals.burners > 0) {
+        lines.push_back(ownText("schedule_totals_burners", languageCode,
+                                {std::to_string(totals.burners), kw(totals.burnerMaxCapacity)}));
+    }
+    return lines;
 }
 
 std::string_view scheduleIeerNote(int languageCode) {

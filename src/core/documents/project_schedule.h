@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calculation/rating_basis.h"
 #include "core/documents/project.h"
 #include "core/texts/own_texts.h"
 
@@ -40,7 +41,7 @@ enum class ScheduleColumn {
     MaxAbsorbedPower,
     Weight,
     ListPrice,
-    Ieer, // the model's, the program's own calculation
+    Ieer, // the model's on the unit's basis, the program's own calculation; none in heating
 };
 
 inline constexpr std::size_t kScheduleColumnCount = 23;
@@ -87,31 +88,61 @@ std::string_view scheduleModeText(std::string_view modeWord, int languageCode);
 // The machines of the project: the sum of the quantities.
 long long machineCount(const Project& project);
 
+// The IEER the schedule gives a unit: its model's, on the basis of the unit's
+// own fan and control powers. A heating unit has none: the IEER rates
+// cooling, and the row shows the unit's heating. None too where a point has no
+// rating.
+struct ScheduleIeer {
+    std::optional<double> value; // W/W
+    RatingBasis basis = RatingBasis::Compressors;
+    bool withinScope = true; // of AHRI 340/360
+};
+
+ScheduleIeer scheduleIeer(const ProjectUnit& unit);
+
+// "6.50 C", "5.91 U*": the figure with the marks its note explains (C on the
+// compressors alone, U on the unit, * outside the standard's scope); empty
+// without a figure.
+std::string scheduleIeerText(const ScheduleIeer& ieer, char separator);
+
 // The project's sums, each unit counted as many times as its quantity; the
-// figures of the units with a result.
+// figures of the units with a result. Cooling and heating are summed apart,
+// and the accessories' heat on its own.
 struct ScheduleTotals {
-    long long machines = 0;      // every unit's
-    double coolingCapacity = 0;  // kW
-    double heatingCapacity = 0;  // kW
-    double absorbedPower = 0;    // kW, the compressors'
-    double maxAbsorbedPower = 0; // kW
-    double weight = 0;           // kg
-    double listPrice = 0;        // euro
+    long long machines = 0; // every unit's
+    long long coolingMachines = 0;
+    long long heatingMachines = 0;
+    double coolingCapacity = 0;      // kW
+    double heatingCapacity = 0;      // kW, the heat pumps'
+    double coolingAbsorbedPower = 0; // kW, the compressors'
+    double heatingAbsorbedPower = 0; // kW, the compressors'
+    double maxAbsorbedPower = 0;     // kW, every machine's
+    double weight = 0;               // kg
+    double listPrice = 0;            // euro
+    long long hotWaterCoils = 0;
+    double hotWaterCoilCapacity = 0; // kW
+    long long burners = 0;
+    double burnerMaxCapacity = 0; // kW, the burners' maximum heat output
 
     friend bool operator==(const ScheduleTotals&, const ScheduleTotals&) = default;
 };
 
 ScheduleTotals scheduleTotals(const Project& project);
 
-// The totals as a row below the units: the quantity, absorbed powers, weight
-// and price under their columns; the capacities, which add cooling and
-// heating apart, in the sentence of scheduleTotalsText.
-ScheduleRow scheduleTotalsRow(const ScheduleTotals& totals, int languageCode, char separator);
+// The totals as rows below the units, each figure under its column: the
+// cooling units and the heating units (their mode where a unit's is), the
+// hot-water coils and the burners (where its model is), each only where there
+// are some, then every machine (the maximum power, weight and price).
+std::vector<ScheduleRow> scheduleTotalsRows(const ScheduleTotals& totals, int languageCode,
+                                            char separator);
 
-// "Totals (times quantity): 5 machines; cooling capacity 162.4 kW; ..."
-std::string scheduleTotalsText(const ScheduleTotals& totals, int languageCode, char separator);
+// The same in sentences, one a line: "Totals (times quantity): 5 machines;
+// ...", "Cooling units: ...", ...
+std::vector<std::string> scheduleTotalsLines(const ScheduleTotals& totals, int languageCode,
+                                             char separator);
 
-// What the IEER column is: the program's calculation, not a certified figure.
+// What the IEER column is: the program's calculation, not a certified figure,
+// its marks and why heating units have none.
 std::string_view scheduleIeerNote(int languageCode);
 
 } // namespace rooftop

@@ -38,8 +38,9 @@ constexpr int kCellPadding = 60;
 // A cell a little too wide is set smaller, down to this size; one wider than
 // that is broken into lines of its own size.
 constexpr double kSmallestCellPointSize = 7;
-constexpr int kTotalsHeight = 960;  // the totals' row, their sentence and the IEER's note
-constexpr int kScheduleBottom = kFrameBottom - kTotalsHeight;
+constexpr int kTotalsRuleGap = 90; // between the units and the totals' rows
+constexpr int kTotalsLineHeight = 255;
+constexpr int kUnmeasuredNoteLines = 4; // the IEER's note where nothing measures it
 constexpr int kContinuationTop = 1560;
 
 // The columns in the order they are read, with their widths: 15420 twips,
@@ -48,7 +49,7 @@ constexpr int kContinuationTop = 1560;
 constexpr std::array<int, kScheduleColumnCount> kColumnWidths{{
     1150, // tag
     400,  // quantity
-    1000, // model
+    950,  // model
     700,  // refrigerant
     1200, // mode
     620,  // air flow
@@ -61,14 +62,14 @@ constexpr std::array<int, kScheduleColumnCount> kColumnWidths{{
     650,  // sensible capacity
     650,  // absorbed power
     450,  // COP
-    450,  // IEER
+    700,  // IEER, with its marks
     650,  // max absorbed power
     600,  // supply temperature
     600,  // sound pressure
-    550,  // its distance
+    450,  // its distance
     600,  // weight
-    700,  // list price
-    850,  // state
+    650,  // list price
+    800,  // state
 }};
 // clang-format on
 
@@ -266,6 +267,28 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
     cover.lines.push_back({kFrameLeft, top, kFrameRight, top});
     top += kFieldRowHeight / 2;
 
+    // The totals' rows and the IEER's note below the last unit, on the page
+    // that holds it.
+    std::vector<ScheduleRowLines> totalRows;
+    int totalsHeight = 0;
+    for (const ScheduleRow& total :
+         scheduleTotalsRows(scheduleTotals(project), language, context.decimalSeparator)) {
+        totalRows.push_back(rowLines(total, context.textWidth));
+        totalsHeight += totalRows.back().height;
+    }
+    const std::string note(scheduleIeerNote(language));
+    const int noteLines =
+        context.textWidth
+            ? static_cast<int>(breakLines(note, kTableRight - kMargin - kSheetTextSlack,
+                                          [&](std::string_view t) {
+                                              return context.textWidth(t, SheetFont::Caption);
+                                          })
+                                   .size())
+            : kUnmeasuredNoteLines;
+    const int noteHeight = noteLines * sheetLineSpacing(SheetFont::Caption) + 60;
+    const int scheduleBottom =
+        kFrameBottom - kTotalsRuleGap - totalsHeight - kTotalsLineHeight - noteHeight;
+
     // The schedule, carried on to further pages while it does not fit.
     std::size_t next = 0;
     OwnTextKey heading = "unit_schedule";
@@ -282,33 +305,32 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
         const bool mayStayEmpty = pages.size() == 1;
         for (const std::size_t first = next; next < rows.size(); ++next) {
             const ScheduleRowLines row = rowLines(rows[next], context.textWidth);
-            if (top + row.height > kScheduleBottom && (next > first || mayStayEmpty)) {
+            // The last row takes the totals with it.
+            const int bottom = next + 1 == rows.size() ? scheduleBottom : kFrameBottom;
+            if (top + row.height > bottom && (next > first || mayStayEmpty)) {
                 break;
             }
             addScheduleRow(page, top, row);
             top += row.height;
         }
         if (next == rows.size()) {
-            const ScheduleTotals totals = scheduleTotals(project);
             page.lines.push_back({kMargin, top + 60, kTableRight, top + 60});
-            top += 90;
-            addScheduleRow(
-                page, top,
-                rowLines(scheduleTotalsRow(totals, language, context.decimalSeparator), {}),
-                "Totali");
-            top += kRowHeight;
+            top += kTotalsRuleGap;
+            for (const ScheduleRowLines& total : totalRows) {
+                addScheduleRow(page, top, total, "Totali");
+                top += total.height;
+            }
             const std::string count = ownText(
                 "units_and_machines", language,
                 {std::to_string(project.units.size()), std::to_string(machineCount(project))});
+            page.texts.push_back(
+                text("Totale",
+                     {kMargin + kCellPadding, top + 30, kTableRight - kMargin, kTotalsLineHeight},
+                     SheetFont::Caption, SheetAlign::Left, count));
+            top += kTotalsLineHeight;
             page.texts.push_back(text(
-                "Totale", {kMargin + kCellPadding, top + 30, kTableRight - kMargin, 255},
-                SheetFont::Caption, SheetAlign::Left,
-                count + " · " + scheduleTotalsText(totals, language, context.decimalSeparator)));
-            top += 255;
-            page.texts.push_back(text("NotaIEER",
-                                      {kMargin + kCellPadding, top + 30, kTableRight - kMargin, 255},
-                                      SheetFont::Caption, SheetAlign::Left,
-                                      std::string(scheduleIeerNote(language))));
+                "NotaIEER", {kMargin + kCellPadding, top + 30, kTableRight - kMargin, noteHeight},
+                SheetFont::Caption, SheetAlign::Left, note, true));
             return pages;
         }
         pages.emplace_back();

@@ -16,7 +16,9 @@ struct RatingTexts {
     std::string_view stepsAtConditions;
     std::string_view compressors;
     std::string_view capacity;
-    std::string_view absorbedPower;
+    std::string_view compressorsPower;
+    std::string_view netCapacity;
+    std::string_view totalPower;
     std::string_view eer;
     std::string_view eerBtu;
     std::string_view capacityShare;
@@ -28,18 +30,29 @@ struct RatingTexts {
     std::string_view load;
     std::string_view loadKw;
     std::string_view stepsUsed;
-    std::string_view cycling;     // LF or CR
-    std::string_view degradation; // the factor on the EER
-    std::string_view indoorAir;   // "%1 °C b.s., %2 °C b.u. (%3 %)"
+    std::string_view loadFactor;    // LF
+    std::string_view capacityRatio; // CR
+    std::string_view degradationCd;
+    std::string_view degradationCdc;
+    std::string_view stepFigures;
+    std::string_view indoorAir; // "%1 °C b.s., %2 °C b.u. (%3 %)"
     std::string_view ieer;
-    std::string_view seerOnMissing;
+    std::string_view seerOn;
+    std::string_view seerOnSeason;
+    std::string_view seerOnNote;
+    std::string_view outsideScope;
     std::string_view noOperatingPoint;
     std::string_view betweenSteps;
     std::string_view belowLowestStep;
+    std::string_view belowLowestReachedStep;
     std::string_view aboveHighestStep;
     std::string_view chartTitle;
     std::string_view chartCapacity;
     std::string_view chartEer;
+    std::string_view powers;
+    std::string_view indoorFan;
+    std::string_view outdoorFans;
+    std::string_view controls;
     std::string_view exportCsv;
     std::string_view exportPdf;
     std::string_view close;

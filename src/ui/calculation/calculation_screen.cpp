@@ -592,8 +592,9 @@ std::optional<ProjectUnit> CalculationScreen::projectUnit(const std::string& tag
                                                           int quantity) const {
     return unitFromScreen(
         request(),
-        {chosenHeatingOption(), burnerData_, hotWaterCoilData_, burnerFor_, hotWaterCoilFor_}, tag,
-        quantity);
+        {chosenHeatingOption(), burnerData_, hotWaterCoilData_, burnerFor_, hotWaterCoilFor_,
+         shownRatingPowers()},
+        tag, quantity);
 }
 
 void CalculationScreen::keepAccessoryData(HeatingOption option, const ReportData& record) {
@@ -636,6 +637,7 @@ void CalculationScreen::showUnit(const ProjectUnit& unit, ProjectLink link) {
     hotWaterCoilData_ = unit.hotWaterCoil;
     burnerFor_ = sizedUnitOf(unit);
     hotWaterCoilFor_ = sizedUnitOf(unit);
+    ratingPowers_ = GivenRatingPowers{unit.model, unit.ratingPowers};
     projectLink_ = std::move(link);
     // Conditions the boxes would not have let through are refused with the
     // boxes' own words, not computed.
@@ -667,10 +669,22 @@ PartLoadWindow* CalculationScreen::openPartLoad() {
         messages_.show(*refusal, this);
         return nullptr;
     }
-    auto* window = new PartLoadWindow(request(), state_.LanguageCode, messages_, this);
+    const CalculationRequest shown = request();
+    auto* window =
+        new PartLoadWindow(shown, state_.LanguageCode, messages_, this, shownRatingPowers());
+    connect(window, &PartLoadWindow::ratingPowersChanged, this, [this, window, shown] {
+        ratingPowers_ = GivenRatingPowers{shown.model, window->ratingPowers()};
+    });
     centreOnWindow(window, this);
     window->show();
     return window;
+}
+
+RatingPowers CalculationScreen::shownRatingPowers() const {
+    if (ratingPowers_ && ratingPowers_->model == stdText(model_->currentText())) {
+        return ratingPowers_->powers;
+    }
+    return {};
 }
 
 PsychrometricChartWindow* CalculationScreen::openPsychrometricChart() {

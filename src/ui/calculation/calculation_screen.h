@@ -134,6 +134,15 @@ class CalculationScreen : public QMainWindow {
     std::optional<HotWaterCoilData> hotWaterCoilData_;
     std::optional<SizedUnit> burnerFor_; // the unit each was saved for
     std::optional<SizedUnit> hotWaterCoilFor_;
+    // The fans' and controls' powers given in a part-load window or by the
+    // project unit shown, with the model they are of: another model has its
+    // own fans, and takes none of them.
+    struct GivenRatingPowers {
+        std::string model;
+        RatingPowers powers;
+    };
+    std::optional<GivenRatingPowers> ratingPowers_;
+    RatingPowers shownRatingPowers() const;
 };
 
 } // namespace rooftop

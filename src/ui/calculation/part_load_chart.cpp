@@ -23,6 +23,9 @@ QChart* buildPartLoadChart(const PartLoadView& view) {
     auto* chart = new QChart();
     chart->setTitle(qtText(view.texts.chartTitle));
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // Each entry drawn as its line: the step's colour, solid for the capacity,
+    // dashed for the EER.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     auto* x = new QValueAxis(chart);
     x->setTitleText(qtText(view.texts.outdoorTemperature));
     x->setLabelFormat("%.0f");
@@ -60,6 +63,13 @@ QChart* buildPartLoadChart(const PartLoadView& view) {
             eer->append(page.outdoorTemperatures[i], p.eer);
             capacityMax = std::max(capacityMax, p.capacity);
             eerMax = std::max(eerMax, p.eer);
+        }
+        // A step the model gives no figures for draws nothing, and the
+        // legend lists only what is drawn.
+        if (capacity->count() == 0) {
+            delete capacity;
+            delete eer;
+            continue;
         }
         for (QLineSeries* series : {capacity, eer}) {
             chart->addSeries(series);

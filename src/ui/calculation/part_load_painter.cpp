@@ -3,11 +3,13 @@
 #include "core/common/twips.h"
 #include "ui/platform/fonts.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QtCharts/QChart>
 
+#include <algorithm>
 #include <memory>
 
 namespace rooftop {
@@ -16,110 +18,169 @@ namespace {
 
 constexpr double kMargin = 720;
 constexpr double kWidth = kA4WidthTwips - 2 * kMargin;
+constexpr double kNumberWidth = 800;   // a column of figures beside notes
+constexpr double kWidestNumber = 1100; // one in a table without notes
+constexpr double kCellGap = 60;
+constexpr double kRowPadding = 50;
+const QSizeF kChartPixels(900, 360);
 
 QFont font(double points, bool bold) {
     return pageFont(QStringLiteral("DejaVu Sans"), FontKind::Sans, points, bold);
 }
 
-// A line of text the width of the page; returns the height it took.
-double paintLine(QPainter& painter, double y, const std::string& line, double points, bool bold) {
-    painter.setFont(font(points, bold));
-    const QRectF box(kMargin, y, kWidth, 2000);
-    const QRectF used =
-        painter.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, qtText(line));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, qtText(line));
-    return used.height() + 60;
-}
+// Writes the page from the top down; without a painter it only measures, so
+// that the page can be made as tall as what it holds.
+class PageWriter {
+  public:
+    explicit PageWriter(QPainter* painter) : painter_(painter) {}
 
-// Number columns of equal width, the last (notes) takes the rest.
-double paintTable(QPainter& painter, double y, const RatingTable& table) {
-    const std::size_t columns = table.header.size();
-    const double numberWidth = 860;
-    const double notesWidth = kWidth - numberWidth * double(columns - 1);
-    const double rowHeight = 200;
-    auto cell = [&](std::size_t c, double top, double height) {
-        const double left = kMargin + numberWidth * double(c);
-        return QRectF(left, top, c + 1 == columns ? notesWidth : numberWidth - 60, height);
-    };
-    painter.setFont(font(5, true));
-    for (std::size_t c = 0; c < columns; ++c) {
-        painter.drawText(cell(c, y, 3 * rowHeight),
-                         (c + 1 == columns ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom |
-                             Qt::TextWordWrap,
-                         qtText(table.header[c]));
-    }
-    y += 3 * rowHeight + 30;
-    painter.drawLine(QPointF(kMargin, y), QPointF(kMargin + kWidth, y));
-    y += 30;
-    painter.setFont(font(7, false));
-    for (const auto& row : table.rows) {
-        for (std::size_t c = 0; c < columns; ++c) {
-            const QRectF box = cell(c, y, rowHeight);
-            const bool notes = c + 1 == columns;
-            const QString value = qtText(row[c]);
-            painter.drawText(
-                box, (notes ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                notes ? painter.fontMetrics().elidedText(value, Qt::ElideRight, int(box.width()))
-                      : value);
+    double y() const { return y_; }
+    void skip(double twips) { y_ += twips; }
+
+    // Text the width of the page, broken into lines.
+    void line(const std::string& text, double points, bool bold, QColor colour = Qt::black) {
+        const QFont f = font(points, bold);
+        const QString value = qtText(text);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const double height =
+            QFontMetricsF(f).boundingRect(QRectF(0, 0, kWidth, 1e6), flags, value).height();
+        if (painter_ != nullptr) {
+            painter_->setFont(f);
+            painter_->setPen(colour);
+            painter_->drawText(QRectF(kMargin, y_, kWidth, height + 20), flags, value);
         }
-        y += rowHeight;
+        y_ += height + 60;
     }
-    return y + 120;
-}
 
-void paintPartLoad(QPainter& painter, const PartLoadView& view) {
+    // Figures in columns of one width, right aligned; a last column of notes
+    // takes the rest of the width and wraps, its row growing with it.
+    void table(const RatingTable& table, bool notes) {
+        const std::size_t columns = table.header.size();
+        // Without notes the figures share out the width, up to a limit.
+        const double numberWidth =
+            notes ? kNumberWidth : std::min(kWidestNumber, kWidth / double(columns));
+        const double notesWidth =
+            notes ? std::max(numberWidth, kWidth - numberWidth * double(columns - 1)) : numberWidth;
+        const auto left = [&](std::size_t c) { return kMargin + numberWidth * double(c); };
+        const auto width = [&](std::size_t c) {
+            return (notes && c + 1 == columns ? notesWidth : numberWidth) - kCellGap;
+        };
+        const auto align = [&](std::size_t c) {
+            return (notes && c + 1 == columns ? Qt::AlignLeft : Qt::AlignRight) | Qt::TextWordWrap;
+        };
+        const QFont headerFont = font(5, true);
+        const QFont cellFont = font(7, false);
+        double headerHeight = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            headerHeight =
+                std::max(headerHeight, QFontMetricsF(headerFont)
+                                           .boundingRect(QRectF(0, 0, width(c), 1e6), align(c),
+                                                         qtText(table.header[c]))
+                                           .height());
+        }
+        if (painter_ != nullptr) {
+            painter_->setPen(Qt::black);
+            painter_->setFont(headerFont);
+            for (std::size_t c = 0; c < columns; ++c) {
+                painter_->drawText(QRectF(left(c), y_, width(c), headerHeight + 20),
+                                   align(c) | Qt::AlignBottom, qtText(table.header[c]));
+            }
+        }
+        y_ += headerHeight + 30;
+        if (painter_ != nullptr) {
+            painter_->drawLine(QPointF(kMargin, y_), QPointF(kMargin + kWidth, y_));
+        }
+        y_ += 40;
+        const QFontMetricsF metrics(cellFont);
+        for (const auto& row : table.rows) {
+            double height = metrics.height();
+            for (std::size_t c = 0; c < columns; ++c) {
+                height = std::max(
+                    height,
+                    metrics.boundingRect(QRectF(0, 0, width(c), 1e6), align(c), qtText(row[c]))
+                        .height());
+            }
+            if (painter_ != nullptr) {
+                painter_->setFont(cellFont);
+                for (std::size_t c = 0; c < columns; ++c) {
+                    painter_->drawText(QRectF(left(c), y_, width(c), height + 20),
+                                       align(c) | Qt::AlignTop, qtText(row[c]));
+                }
+            }
+            y_ += height + kRowPadding;
+        }
+        y_ += 120;
+    }
+
+    void chart(const PartLoadView& view) {
+        const double height = kWidth * kChartPixels.height() / kChartPixels.width();
+        if (painter_ != nullptr) {
+            QGraphicsScene scene;
+            QChart* chart = buildPartLoadChart(view);
+            scene.addItem(chart);
+            chart->resize(kChartPixels);
+            chart->layout()->activate();
+            scene.render(painter_, QRectF(kMargin, y_, kWidth, height),
+                         QRectF(QPointF(0, 0), kChartPixels));
+        }
+        y_ += height + 160;
+    }
+
+  private:
+    QPainter* painter_;
+    double y_ = kMargin;
+};
+
+const QColor kNoticeInk(0x9a, 0x3b, 0x00);
+
+// The page's content in order; returns where it ends.
+double writePartLoad(QPainter* painter, const PartLoadView& view) {
     const RatingTexts& t = view.texts;
     const PartLoadPage& page = view.page;
     const UnitRatings& ratings = page.ratings;
-    painter.setPen(Qt::black);
-    double y = kMargin;
-    y += paintLine(painter, y, std::string(t.title) + " - " + view.subject, 13, true);
-    painter.setPen(QColor(0x9a, 0x3b, 0x00));
-    y += paintLine(painter, y, std::string(t.disclaimer), 8, true);
-    painter.setPen(Qt::black);
-    y += 80;
-    y += paintLine(painter, y, std::string(page.atScreenConditions ? t.stepsAtConditions : t.steps),
-                   9, true);
-    y += paintLine(painter, y, view.conditions, 7, false);
-    y = paintTable(painter, y,
-                   stepsTable(page.steps, view.language, view.separator, view.language));
-
-    const QSizeF chartPixels(900, 440);
-    QGraphicsScene scene;
-    QChart* chart = buildPartLoadChart(view);
-    scene.addItem(chart);
-    chart->resize(chartPixels);
-    chart->layout()->activate();
-    const double chartHeight = kWidth * chartPixels.height() / chartPixels.width();
-    scene.render(&painter, QRectF(kMargin, y, kWidth, chartHeight),
-                 QRectF(QPointF(0, 0), chartPixels));
-    y += chartHeight + 160;
-
-    for (const StandardRating* rating : {&ratings.ahri, &ratings.en14825}) {
-        const bool ahri = rating->standard == RatingStandard::Ahri340;
-        y += paintLine(painter, y, std::string(ahri ? t.ieerTitle : t.enTitle), 9, true);
-        y += paintLine(painter, y,
-                       indoorAirLine(*rating, ratings.airFlow, view.language, view.separator), 7,
-                       false);
-        y = paintTable(painter, y,
-                       pointsTable(*rating, view.language, view.separator, view.language));
-        y += paintLine(painter, y,
-                       ahri ? ieerLine(*rating, view.language, view.separator)
-                            : std::string(t.seerOnMissing),
-                       ahri ? 9 : 7, ahri);
-        y += 80;
+    PageWriter w(painter);
+    w.line(std::string(t.title) + " - " + view.subject, 13, true);
+    w.line(std::string(t.disclaimer), 8, true, kNoticeInk);
+    w.line(basisNotice(ratings.powers, view.language, view.separator), 7, false, kNoticeInk);
+    w.skip(60);
+    w.line(std::string(page.atScreenConditions ? t.stepsAtConditions : t.steps), 9, true);
+    w.line(view.conditions, 7, false);
+    w.table(stepsTable(page.steps, view.language, view.separator, view.language), true);
+    w.chart(view);
+    for (const RatingPart& part :
+         standardParts(ratings, view.language, view.separator, view.language)) {
+        switch (part.kind) {
+        case RatingPart::Kind::Heading:
+            w.line(part.text, 9, true);
+            break;
+        case RatingPart::Kind::Line:
+        case RatingPart::Kind::Note:
+            w.line(part.text, 7, false);
+            break;
+        case RatingPart::Kind::Value:
+            w.line(part.text, 9, true);
+            break;
+        case RatingPart::Kind::Table:
+            w.table(part.table, part.table.header.back() == t.notes);
+            break;
+        }
     }
+    return w.y();
 }
 
 } // namespace
 
 Page partLoadPage(const PartLoadView& view) {
-    return {QSizeF(kA4WidthTwips, kA4HeightTwips),
-            [view](QPainter& painter) { paintPartLoad(painter, view); }};
+    // As tall as what it holds: a page longer than A4 is set smaller on the
+    // paper as a whole.
+    const double height = std::max<double>(kA4HeightTwips, writePartLoad(nullptr, view) + kMargin);
+    return {QSizeF(kA4WidthTwips, height),
+            [view](QPainter& painter) { writePartLoad(&painter, view); }};
 }
 
-std::optional<Page> partLoadPage(const CalculationRequest& request, int languageCode) {
-    std::optional<PartLoadPage> page = partLoadPage(request);
+std::optional<Page> partLoadPage(const CalculationRequest& request, int languageCode,
+                                 const RatingPowers& powers) {
+    std::optional<PartLoadPage> page = partLoadPage(request, powers);
     if (!page) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "ui/calculation/part_load_window.h"
 
+#include "core/calculation/rating_table.h"
 #include "core/common/replacing_file.h"
 #include "core/texts/output_messages.h"
 #include "ui/calculation/part_load_painter.h"
@@ -10,25 +11,93 @@
 #include "ui/platform/qt_text.h"
 
 #include <QFile>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include <algorithm>
+
 namespace rooftop {
 
+namespace {
+
+// The boxes in the order of their powers.
+constexpr std::array<std::optional<double> RatingPowers::*, 3> kPowerMembers{
+    &RatingPowers::indoorFan, &RatingPowers::outdoorFans, &RatingPowers::controls};
+constexpr std::array<const char*, 3> kPowerBoxNames{"VentilatoreInterno", "VentilatoriEsterni",
+                                                    "Controlli"};
+
+// A column's caption in short lines, so that the figures' columns stay narrow
+// and the notes keep the width.
+QString captionLines(const std::string& caption) {
+    constexpr int kLine = 14; // characters
+    QStringList lines;
+    for (const QString& word : qtText(caption).split(' ')) {
+        if (!lines.isEmpty() && lines.back().size() + 1 + word.size() <= kLine) {
+            lines.back() += ' ' + word;
+        } else {
+            lines << word;
+        }
+    }
+    return lines.join('\n');
+}
+
+// A table as tall as its rows, each as tall as its cells at the columns'
+// widths, so that a long reason wraps whole within its column: the page
+// scrolls, not the table.
+class WrappingTable final : public QTableWidget {
+  public:
+    using QTableWidget::QTableWidget;
+
+  protected:
+    // The columns take their new widths after the resize: the rows are
+    // measured once they have.
+    void resizeEvent(QResizeEvent* event) override {
+        QTableWidget::resizeEvent(event);
+        if (!fitting_) {
+            fitting_ = true;
+            QTimer::singleShot(0, this, [this] {
+                fitting_ = false;
+                fitHeight();
+            });
+        }
+    }
+
+  private:
+    bool fitting_ = false;
+
+    void fitHeight() {
+        resizeRowsToContents();
+        const int header =
+            std::max(horizontalHeader()->height(), horizontalHeader()->sizeHint().height());
+        int height = header + 2 * frameWidth() + 4;
+        for (int r = 0; r < rowCount(); ++r) {
+            height += rowHeight(r);
+        }
+        setFixedHeight(height);
+    }
+};
+
+} // namespace
+
 PartLoadWindow::PartLoadWindow(const CalculationRequest& request, int languageCode,
-                               MessagePresenter& messages, QWidget* parent)
+                               MessagePresenter& messages, QWidget* parent,
+                               const RatingPowers& powers)
     : QWidget(parent, Qt::Window), request_(request), language_(ratingLanguage(languageCode)),
       texts_(ratingTexts(language_)), messages_(messages),
       desktopFiles_(std::make_unique<DesktopFileChooser>()),
       desktopPdf_(std::make_unique<DesktopPageOutput>(messages, *desktopFiles_)),
-      pdf_(desktopPdf_.get()), files_(desktopFiles_.get()), page_(partLoadPage(request)) {
+      pdf_(desktopPdf_.get()), files_(desktopFiles_.get()), powers_(powers),
+      page_(partLoadPage(request, powers)) {
     setObjectName("PrestazioniStagionali");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qtText(texts_.title));
@@ -47,41 +116,39 @@ void PartLoadWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
 }
 
 QTableWidget* PartLoadWindow::addTable(const char* name, const RatingTable& table) {
-    auto* widget = new QTableWidget(static_cast<int>(table.rows.size()),
-                                    static_cast<int>(table.header.size()), this);
+    auto* widget = new WrappingTable(static_cast<int>(table.rows.size()),
+                                     static_cast<int>(table.header.size()), body_);
     widget->setObjectName(name);
     widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget->verticalHeader()->hide();
     QStringList header;
     for (const std::string& caption : table.header) {
-        header << qtText(caption);
+        header << captionLines(caption);
     }
     widget->setHorizontalHeaderLabels(header);
     widget->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // A last column of notes takes the width left; figures stand right.
+    const bool notes = table.header.back() == texts_.notes;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(qtText(table.rows[r][c]));
-            const bool notes = c + 1 == table.rows[r].size();
-            item->setTextAlignment(notes ? Qt::AlignLeft | Qt::AlignVCenter
-                                         : Qt::AlignRight | Qt::AlignVCenter);
-            if (notes) {
-                item->setToolTip(item->text());
-            }
+            const bool note = notes && c + 1 == table.header.size();
+            item->setTextAlignment(note ? Qt::AlignLeft | Qt::AlignVCenter
+                                        : Qt::AlignRight | Qt::AlignVCenter);
             widget->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
     QHeaderView* columns = widget->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::ResizeToContents);
-    columns->setSectionResizeMode(static_cast<int>(table.header.size()) - 1, QHeaderView::Stretch);
-    // As tall as its rows: the page scrolls, not each table.
-    widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // One line a row: a long reason shows whole in its tooltip.
-    widget->setWordWrap(false);
-    int height = widget->horizontalHeader()->sizeHint().height() + 2 * widget->frameWidth() + 4;
-    for (int r = 0; r < widget->rowCount(); ++r) {
-        height += widget->rowHeight(r);
+    columns->setStretchLastSection(false);
+    if (notes) {
+        columns->setSectionResizeMode(static_cast<int>(table.header.size()) - 1,
+                                      QHeaderView::Stretch);
     }
-    widget->setFixedHeight(height);
+    widget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget->setWordWrap(true);
+    widget->setMinimumHeight(columns->sizeHint().height());
     return widget;
 }
 
@@ -93,52 +160,40 @@ void PartLoadWindow::buildControls() {
     notice->setObjectName("Avvertenza");
     notice->setWordWrap(true);
     notice->setStyleSheet("color: #9a3b00; font-weight: bold;");
+    basis_ = new QLabel(this);
+    basis_->setObjectName("Base");
+    basis_->setWordWrap(true);
+    basis_->setStyleSheet("color: #9a3b00;");
     outer->addWidget(subject);
     outer->addWidget(notice);
+    outer->addWidget(basis_);
+
+    auto* powers = new QGridLayout();
+    powers->addWidget(new QLabel(qtText(texts_.powers), this), 0, 0, 1, 6);
+    const std::array<std::string_view, 3> captions{texts_.indoorFan, texts_.outdoorFans,
+                                                   texts_.controls};
+    for (std::size_t i = 0; i < powerBoxes_.size(); ++i) {
+        auto* box = new QLineEdit(
+            qtText(ratingPowerText(powers_.*kPowerMembers[i], request_.decimalSeparator)), this);
+        box->setObjectName(kPowerBoxNames[i]);
+        box->setMaximumWidth(90);
+        box->setEnabled(page_.has_value());
+        auto* caption = new QLabel(qtText(captions[i]), this);
+        caption->setBuddy(box);
+        const int column = 2 * static_cast<int>(i);
+        powers->addWidget(caption, 1, column);
+        powers->addWidget(box, 1, column + 1);
+        connect(box, &QLineEdit::editingFinished, this, [this] { takePowers(); });
+        powerBoxes_[i] = box;
+    }
+    powers->setColumnStretch(6, 1);
+    outer->addLayout(powers);
 
     auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("Pagina");
     scroll->setWidgetResizable(true);
-    auto* body = new QWidget(scroll);
-    auto* page = new QVBoxLayout(body);
-    auto caption = [&](std::string_view text, bool bold) {
-        auto* label = new QLabel(qtText(text), body);
-        label->setWordWrap(true);
-        if (bold) {
-            QFont f = label->font();
-            f.setBold(true);
-            label->setFont(f);
-        }
-        page->addWidget(label);
-        return label;
-    };
-    if (page_) {
-        const char separator = request_.decimalSeparator;
-        caption(page_->atScreenConditions ? texts_.stepsAtConditions : texts_.steps, true);
-        caption(conditions_, false)->setObjectName("Condizioni");
-        page->addWidget(
-            addTable("TabellaGradini", stepsTable(page_->steps, language_, separator, language_)));
-        auto* chartView = new QChartView(buildPartLoadChart(view()), body);
-        chartView->setObjectName("GraficoGradini");
-        chartView->setRenderHint(QPainter::Antialiasing);
-        chartView->setMinimumHeight(380);
-        page->addWidget(chartView);
-        const UnitRatings& r = page_->ratings;
-        caption(texts_.ieerTitle, true);
-        caption(indoorAirLine(r.ahri, r.airFlow, language_, separator), false);
-        page->addWidget(
-            addTable("TabellaIEER", pointsTable(r.ahri, language_, separator, language_)));
-        caption(ieerLine(r.ahri, language_, separator), true)->setObjectName("ValoreIEER");
-        caption(texts_.enTitle, true);
-        caption(indoorAirLine(r.en14825, r.airFlow, language_, separator), false);
-        page->addWidget(
-            addTable("TabellaEN14825", pointsTable(r.en14825, language_, separator, language_)));
-        caption(texts_.seerOnMissing, false)->setObjectName("NotaSEERon");
-    } else {
-        caption(texts_.noOperatingPoint, true);
-    }
-    page->addStretch(1);
-    scroll->setWidget(body);
     outer->addWidget(scroll, 1);
+    fillBody();
 
     auto* buttons = new QHBoxLayout();
     auto* csv = new QPushButton(qtText(texts_.exportCsv), this);
@@ -157,6 +212,80 @@ void PartLoadWindow::buildControls() {
     connect(csv, &QPushButton::clicked, this, [this] { exportCsv(); });
     connect(pdf, &QPushButton::clicked, this, [this] { exportPdf(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// The page below the boxes, drawn again on a change of the powers.
+void PartLoadWindow::fillBody() {
+    const char separator = request_.decimalSeparator;
+    basis_->setText(qtText(basisNotice(powers_, language_, separator)));
+    auto* scroll = findChild<QScrollArea*>("Pagina");
+    body_ = new QWidget(scroll);
+    bodyLayout_ = new QVBoxLayout(body_);
+    auto caption = [&](std::string_view text, bool bold) {
+        auto* label = new QLabel(qtText(text), body_);
+        label->setWordWrap(true);
+        if (bold) {
+            QFont f = label->font();
+            f.setBold(true);
+            label->setFont(f);
+        }
+        bodyLayout_->addWidget(label);
+        return label;
+    };
+    if (page_) {
+        caption(page_->atScreenConditions ? texts_.stepsAtConditions : texts_.steps, true);
+        caption(conditions_, false)->setObjectName("Condizioni");
+        bodyLayout_->addWidget(
+            addTable("TabellaGradini", stepsTable(page_->steps, language_, separator, language_)));
+        auto* chartView = new QChartView(buildPartLoadChart(view()), body_);
+        chartView->setObjectName("GraficoGradini");
+        chartView->setRenderHint(QPainter::Antialiasing);
+        chartView->setMinimumHeight(380);
+        bodyLayout_->addWidget(chartView);
+        for (const RatingPart& part :
+             standardParts(page_->ratings, language_, separator, language_)) {
+            if (part.kind == RatingPart::Kind::Table) {
+                bodyLayout_->addWidget(addTable(part.name.data(), part.table));
+                continue;
+            }
+            const bool bold =
+                part.kind == RatingPart::Kind::Heading || part.kind == RatingPart::Kind::Value;
+            QLabel* label = caption(part.text, bold);
+            if (!part.name.empty()) {
+                label->setObjectName(qtText(part.name));
+            }
+        }
+    } else {
+        caption(texts_.noOperatingPoint, true);
+    }
+    bodyLayout_->addStretch(1);
+    scroll->setWidget(body_);
+}
+
+// The powers the boxes hold: a box that holds none is put back as it was,
+// and says what it takes.
+void PartLoadWindow::takePowers() {
+    const char separator = request_.decimalSeparator;
+    RatingPowers typed;
+    for (std::size_t i = 0; i < powerBoxes_.size(); ++i) {
+        QLineEdit* box = powerBoxes_[i];
+        const TypedRatingPower power = readRatingPower(stdText(box->text()), separator);
+        if (power.refused) {
+            box->setText(qtText(ratingPowerText(powers_.*kPowerMembers[i], separator)));
+            messages_.show(ratingPowerRefusal(static_cast<RatingPowerBox>(i), language_, separator),
+                           this);
+            box->setFocus();
+            return;
+        }
+        typed.*kPowerMembers[i] = power.kilowatts;
+    }
+    if (typed == powers_ || !page_) {
+        return;
+    }
+    powers_ = typed;
+    page_ = onBasis(*page_, powers_);
+    fillBody();
+    emit ratingPowersChanged();
 }
 
 PartLoadView PartLoadWindow::view() const {

@@ -283,8 +283,13 @@ void ProjectWindow::fillTable() {
             units_->setItem(r, c, item);
         }
     }
-    totals_->setText(qtText(scheduleTotalsText(scheduleTotals(project), language, separator)) +
-                     "\n" + qtText(scheduleIeerNote(language)));
+    QStringList totals;
+    for (const std::string& line :
+         scheduleTotalsLines(scheduleTotals(project), language, separator)) {
+        totals << qtText(line);
+    }
+    totals << qtText(scheduleIeerNote(language));
+    totals_->setText(totals.join('\n'));
     chooseUnit(std::min(chosen, units_->rowCount() - 1));
     updateCommands();
 }

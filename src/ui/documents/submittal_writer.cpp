@@ -44,7 +44,8 @@ std::optional<Page> unitRatingsPage(const ProjectUnit& unit, const SubmittalCont
     if (!context.unitPages.ratings) {
         return std::nullopt;
     }
-    return partLoadPage(unitRequest(unit, context.decimalSeparator), context.languageCode);
+    return partLoadPage(unitRequest(unit, context.decimalSeparator), context.languageCode,
+                        unit.ratingPowers);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the points and IEER worked by hand from them.
 #include "core/calculation/unit_ratings.h"
 
+#include "core/calculation/rating_table.h"
 #include "core/common/message_texts.h"
 #include "core/thermo/cooling_balance.h"
 
@@ -104,7 +105,36 @@ TEST(UnitRatings, En14825PointsOfATwoCompressorUnitWorkedByHand) {
     });
     // clang-format on
     EXPECT_NEAR(*en.points[3].rating->loadFactor, crD, 1e-8);
-    EXPECT_FALSE(en.value) << "no seasonal ratio: the bin hours are not in the program";
+
+    // SEERon from the four points and the reference season's bins, summed by
+    // hand: Pc(Tj) in proportion to Tj - 16, the EER linear between the points
+    // at 35, 30, 25 and 20 degC, held beyond them.
+    double eers[4];
+    for (int i = 0; i < 4; ++i) {
+        eers[i] = en.points[std::size_t(i)].rating->eer;
+    }
+    const double hours[] = {205, 227, 225, 225, 216, 215, 218, 197, 178, 158, 137, 109,
+                            88,  63,  39,  31,  24,  17,  13,  9,   4,   3,   1,   0};
+    double cooling = 0;
+    double electricity = 0;
+    for (int j = 0; j < 24; ++j) {
+        const double t = 17 + j;
+        double eer = eers[3];
+        if (t >= 35) {
+            eer = eers[0];
+        } else if (t > 30) {
+            eer = eers[1] + (eers[0] - eers[1]) * (t - 30) / 5;
+        } else if (t > 25) {
+            eer = eers[2] + (eers[1] - eers[2]) * (t - 25) / 5;
+        } else if (t > 20) {
+            eer = eers[3] + (eers[2] - eers[3]) * (t - 20) / 5;
+        }
+        cooling += hours[j] * (t - 16);
+        electricity += hours[j] * (t - 16) / eer;
+    }
+    ASSERT_TRUE(en.value);
+    EXPECT_NEAR(*en.value, cooling / electricity, 1e-12);
+    EXPECT_FALSE(en.withinScope) << "the scope is AHRI's";
 }
 
 // Four compressors: at 35 degC one compressor alone finds no operating point,
@@ -118,6 +148,13 @@ TEST(UnitRatings, IeerOfAFourCompressorUnitWorkedByHand) {
     EXPECT_FALSE(alone.hasResult());
     EXPECT_EQ(alone.outcome.noBalance.reason, NoBalanceReason::CoilWithoutValue);
     EXPECT_EQ(stepProblem(alone, 1, '.').key, "coil_without_value");
+    // What that is: one compressor gives less than the least the coil model
+    // holds, both figures said.
+    ASSERT_TRUE(alone.shortfall);
+    EXPECT_LT(alone.shortfall->compressorsMost, alone.shortfall->coilLeast);
+    EXPECT_EQ(stepReason(ahri.points[0].steps, alone, MessageLanguage::English, '.'),
+              "no operating point in the unit model: its compressors give 59.4 kW at most "
+              "against the coil model's least 59.7 kW (evaporating up to 14.7 °C)");
 
     const double qa = 140.1306166;
     const double a = 3.496944916;
@@ -139,23 +176,184 @@ TEST(UnitRatings, IeerOfAFourCompressorUnitWorkedByHand) {
     EXPECT_NEAR(*ahri.value, 7.344783664, 1e-7);
 }
 
-TEST(UnitRatings, APointWhoseNeededStepHasNoOperatingPointSaysWhy) {
-    // One compressor of four finds no balance at 20 degC either: the 50 % load
-    // lies below the second step, so C needs the first.
+// One compressor of four finds no operating point at 20 and 18.3 degC: the
+// 50 % and 25 % loads lie below the second step, which cycles in its place,
+// and the point says so.
+TEST(UnitRatings, AFourCompressorUnitWhoseFirstStepHasNoPointIsRatedAtEveryPoint) {
     const auto ratings = rateUnit("Faroven 105", Refrigerant::R407C);
     ASSERT_TRUE(ratings);
     const StandardRating& ahri = ratings->ahri;
-    EXPECT_TRUE(ahri.points[1].rating) << "B lies above the first step";
+    const double qa = *ahri.fullLoadCapacity;
     for (const std::size_t i : {2u, 3u}) {
         const RatedPoint& point = ahri.points[i];
-        EXPECT_FALSE(point.rating);
-        EXPECT_EQ(point.missingStep, 1);
-        const std::optional<Message> problem = pointProblem(ahri, point, 2, ',');
-        ASSERT_TRUE(problem);
-        EXPECT_EQ(problem->icon, MessageIcon::Error);
-        EXPECT_NE(problem->text.find("Nessun punto di funzionamento"), std::string::npos);
+        SCOPED_TRACE(point.point.name);
+        EXPECT_FALSE(point.steps.steps[0].hasResult());
+        ASSERT_TRUE(point.rating);
+        EXPECT_EQ(point.rating->match, LoadMatch::BelowLowestStep);
+        EXPECT_EQ(point.rating->lowerCompressors, 2);
+        EXPECT_EQ(point.passedOver, std::vector<int>{1});
+        const StepPerformance& second = *point.steps.steps[1].performance;
+        const double lf = point.point.loadFraction * qa / second.capacity;
+        EXPECT_NEAR(*point.rating->loadFactor, lf, 1e-12);
+        EXPECT_NEAR(point.rating->eer, second.eer / (1.13 - 0.13 * lf), 1e-12);
+        EXPECT_FALSE(pointProblem(ahri, point, MessageLanguage::English, '.'));
+        const std::string note =
+            pointsTable(ahri, MessageLanguage::English, '.', MessageLanguage::English).rows[i][9];
+        EXPECT_EQ(note.find("below the lowest step the model reaches here, which cycles in its "
+                            "place; step 1: no operating point in the unit model: its "
+                            "compressors give "),
+                  0u)
+            << note;
+        EXPECT_NE(note.find(" kW at most against the coil model's least "), std::string::npos);
     }
-    EXPECT_FALSE(ahri.value);
+    EXPECT_TRUE(ahri.points[1].passedOver.empty()) << "B lies between the second and third";
+    ASSERT_TRUE(ahri.value);
+    double eers[4];
+    for (int i = 0; i < 4; ++i) {
+        eers[i] = ahri.points[std::size_t(i)].rating->eer;
+    }
+    EXPECT_NEAR(*ahri.value, 0.020 * eers[0] + 0.617 * eers[1] + 0.238 * eers[2] + 0.125 * eers[3],
+                1e-12);
+    EXPECT_TRUE(ratings->en14825.value) << "the SEERon too";
+}
+
+// The same steps with the fans and controls: the full load is the net
+// capacity at A, a load between steps interpolates the unit's EERs in net
+// capacity, one below the lowest cycles only compressors and outdoor fans.
+TEST(UnitRatings, UnitBasisIeerOfATwoCompressorUnitWorkedByHand) {
+    const RatingPowers powers{4.5, 1.6, 0.2};
+    const auto compressors = rateUnit("Faroven 78", Refrigerant::R407C);
+    const auto unit = rateUnit("Faroven 78", Refrigerant::R407C, powers);
+    ASSERT_TRUE(compressors && unit);
+    EXPECT_EQ(unit->basis(), RatingBasis::Unit);
+    // The model's steps, as the compressor-basis test pins them down.
+    const auto q = [&](std::size_t point, int k) {
+        return compressors->ahri.points[point]
+            .steps.steps[std::size_t(k - 1)]
+            .performance->capacity;
+    };
+    const auto p = [&](std::size_t point, int k) {
+        return compressors->ahri.points[point]
+            .steps.steps[std::size_t(k - 1)]
+            .performance->absorbedPower;
+    };
+    const auto eer = [&](std::size_t point, int k) {
+        return (q(point, k) - 4.5) / (p(point, k) + 4.5 + 1.6 + 0.2);
+    };
+    const double full = q(0, 2) - 4.5;
+    EXPECT_NEAR(*unit->ahri.fullLoadCapacity, full, 1e-12);
+    const double a = eer(0, 2);
+    const double bShare = (0.75 * full - (q(1, 1) - 4.5)) / (q(1, 2) - q(1, 1));
+    const double b = eer(1, 1) + (eer(1, 2) - eer(1, 1)) * bShare;
+    const auto cycled = [&](std::size_t point, double fraction) {
+        const double net = q(point, 1) - 4.5;
+        const double lf = fraction * full / net;
+        const double cd = 1.13 - 0.13 * lf;
+        return lf * net / (lf * cd * (p(point, 1) + 1.6) + 4.5 + 0.2);
+    };
+    const double c = cycled(2, 0.50);
+    const double d = cycled(3, 0.25);
+    const double expected[] = {a, b, c, d};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(unit->ahri.points[i].rating->eer, expected[i], 1e-12) << i;
+    }
+    ASSERT_TRUE(unit->ahri.value);
+    EXPECT_NEAR(*unit->ahri.value, 0.020 * a + 0.617 * b + 0.238 * c + 0.125 * d, 1e-12);
+    // Against the compressors' 6.50 W/W (22.17 Btu/(W h)): well below.
+    EXPECT_NEAR(*unit->ahri.value, 3.1732, 1e-4);
+    EXPECT_LT(*unit->ahri.value, 0.5 * *compressors->ahri.value);
+}
+
+TEST(UnitRatings, UnitBasisIeerOfAFourCompressorUnitWorkedByHand) {
+    const RatingPowers powers{9.0, 3.2, 0.4};
+    const auto compressors = rateUnit("Faroven 137", Refrigerant::R407C);
+    const auto unit = rateUnit("Faroven 137", Refrigerant::R407C, powers);
+    ASSERT_TRUE(compressors && unit);
+    const auto step = [&](std::size_t point, int k) {
+        return *compressors->ahri.points[point].steps.steps[std::size_t(k - 1)].performance;
+    };
+    const auto net = [&](std::size_t point, int k) { return step(point, k).capacity - 9.0; };
+    const auto eer = [&](std::size_t point, int k) {
+        return net(point, k) / (step(point, k).absorbedPower + 9.0 + 3.2 + 0.4);
+    };
+    const auto between = [&](std::size_t point, int k, double load) {
+        return eer(point, k) + (eer(point, k + 1) - eer(point, k)) * (load - net(point, k)) /
+                                   (net(point, k + 1) - net(point, k));
+    };
+    const double full = net(0, 4);
+    // 75 % between the second and third step, 50 % between the first and
+    // second, 25 % below the first, cycling.
+    const double b = between(1, 2, 0.75 * full);
+    const double c = between(2, 1, 0.50 * full);
+    const double lf = 0.25 * full / net(3, 1);
+    const double d =
+        lf * net(3, 1) / (lf * (1.13 - 0.13 * lf) * (step(3, 1).absorbedPower + 3.2) + 9.0 + 0.4);
+    const double expected[] = {eer(0, 4), b, c, d};
+    const int lower[] = {4, 2, 1, 1};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(unit->ahri.points[i].rating->lowerCompressors, lower[i]) << i;
+        EXPECT_NEAR(unit->ahri.points[i].rating->eer, expected[i], 1e-12) << i;
+    }
+    EXPECT_NEAR(*unit->ahri.value, 0.020 * expected[0] + 0.617 * b + 0.238 * c + 0.125 * d, 1e-12);
+}
+
+TEST(UnitRatings, TheScopeFlagFollowsTheFullLoadOnEitherSideOf760000BtuPerHour) {
+    struct Case {
+        const char* model;
+        RatingPowers powers;
+        bool within;
+    };
+    // Faroven 239 R407C: 243.1 kW on the compressors, 760,000 Btu/h is
+    // 222.73 kW; its net capacity with a 25 kW fan lies below.
+    const Case cases[] = {
+        {"Faroven 239", {}, false},
+        {"Faroven 239", {25.0, {}, {}}, true},
+        {"Faroven 78", {}, true},
+    };
+    for (const Case& c : cases) {
+        const auto ratings = rateUnit(c.model, Refrigerant::R407C, c.powers);
+        ASSERT_TRUE(ratings && ratings->ahri.value);
+        EXPECT_EQ(ratings->ahri.withinScope, c.within) << c.model;
+        EXPECT_EQ(withinAhriScope(*ratings->ahri.fullLoadCapacity), c.within);
+        const std::string line = ieerLine(*ratings, MessageLanguage::English, '.');
+        EXPECT_EQ(line.find("outside the scope of AHRI 340/360") != std::string::npos, !c.within)
+            << line;
+    }
+}
+
+TEST(UnitRatings, AnIndoorFanAsLargeAsAStepLeavesTheStepOut) {
+    const auto ratings = rateUnit("Faroven 78", Refrigerant::R407C, {60.0, {}, {}});
+    ASSERT_TRUE(ratings);
+    const CapacitySteps& atA = ratings->ahri.points[0].steps;
+    EXPECT_FALSE(atA.steps[0].hasResult());
+    EXPECT_TRUE(atA.steps[0].compressorFigures) << "the balance has its point";
+    EXPECT_EQ(stepReason(atA, atA.steps[0], MessageLanguage::English, '.'),
+              "the indoor fan's 60.0 kW is not below the step's capacity of 51.9 kW");
+    // The second step cycles where the first would.
+    const RatedPoint& d = ratings->ahri.points[3];
+    ASSERT_TRUE(d.rating);
+    EXPECT_EQ(d.rating->lowerCompressors, 2);
+    EXPECT_EQ(d.passedOver, std::vector<int>{1});
+}
+
+TEST(UnitRatings, RatingAgainOnAnotherBasisGivesWhatRatingOnItGives) {
+    const RatingPowers powers{3.0, 1.0, 0.3};
+    for (const char* model : {"Faroven 78", "Faroven 105", "Corvalo 257"}) {
+        SCOPED_TRACE(model);
+        const auto fresh = rateUnit(model, Refrigerant::R407C, powers);
+        const auto bare = rateUnit(model, Refrigerant::R407C);
+        ASSERT_TRUE(fresh && bare);
+        const UnitRatings again = rateAgain(*bare, powers);
+        EXPECT_EQ(again.powers, powers);
+        EXPECT_EQ(again.ahri.value, fresh->ahri.value);
+        EXPECT_EQ(again.ahri.withinScope, fresh->ahri.withinScope);
+        EXPECT_EQ(again.en14825.value, fresh->en14825.value);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(again.en14825.points[i].rating->eer, fresh->en14825.points[i].rating->eer);
+        }
+        // And back.
+        EXPECT_EQ(rateAgain(again, {}).ahri.value, bare->ahri.value);
+    }
 }
 
 TEST(UnitRatings, StepsRiseInCapacityAndFallInEer) {

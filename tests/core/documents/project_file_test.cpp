@@ -52,6 +52,28 @@ TEST(ProjectFile, RoundTripKeepsEveryField) {
     EXPECT_EQ(writeProjectFile(*read.project), writeProjectFile(project));
 }
 
+// The fans' and controls' powers a unit's ratings are on go with the unit;
+// none entered, and a file written without them, is as before.
+TEST(ProjectFile, FanAndControlPowersRoundTripAndAreLeftOutWhereNoneWereGiven) {
+    Project project = samples::sampleProject();
+    project.units[0].ratingPowers = {4.5, 1.6, 0.2};
+    project.units[2].ratingPowers = {std::nullopt, 0.35, std::nullopt};
+    const std::string bytes = writeProjectFile(project);
+    const ProjectReading read = readProjectFile(bytes);
+    ASSERT_TRUE(read.project) << read.error->path;
+    for (std::size_t i = 0; i < project.units.size(); ++i) {
+        EXPECT_EQ(read.project->units[i].ratingPowers, project.units[i].ratingPowers) << i;
+    }
+    const Json json = Json::parse(bytes);
+    EXPECT_EQ(json["units"][0]["ratingPowers"],
+              Json({{"indoorFan", 4.5}, {"outdoorFans", 1.6}, {"controls", 0.2}}));
+    EXPECT_EQ(json["units"][2]["ratingPowers"],
+              Json({{"indoorFan", nullptr}, {"outdoorFans", 0.35}, {"controls", nullptr}}));
+    EXPECT_FALSE(json["units"][1].contains("ratingPowers"));
+    // A unit without powers writes what files always held.
+    EXPECT_EQ(sampleFile().find("ratingPowers"), std::string::npos);
+}
+
 TEST(ProjectFile, NumbersAreJsonNumbersAndTextsUtf8) {
     const std::string text = sampleFile();
     EXPECT_NE(text.find("\"format\": \"rooftop-project\""), std::string::npos);
@@ -195,6 +217,20 @@ std::vector<Refused> refusals() {
          ProjectProblem::WrongType, "version"},
         {"version 0", edited("\"version\": 1", "\"version\": 0"), ProjectProblem::BadValue,
          "version"},
+        {"fan power negative", changed([](Json& j) {
+             j["units"][0]["ratingPowers"] = {{"indoorFan", -1}};
+         }),
+         ProjectProblem::BadValue, "units[0].ratingPowers.indoorFan"},
+        {"fan power beyond a fan's", changed([](Json& j) {
+             j["units"][1]["ratingPowers"] = {{"outdoorFans", 100.5}};
+         }),
+         ProjectProblem::BadValue, "units[1].ratingPowers.outdoorFans"},
+        {"control power text", changed([](Json& j) {
+             j["units"][0]["ratingPowers"] = {{"controls", "0.2"}};
+         }),
+         ProjectProblem::WrongType, "units[0].ratingPowers.controls"},
+        {"powers not an object", changed([](Json& j) { j["units"][0]["ratingPowers"] = 4.5; }),
+         ProjectProblem::WrongType, "units[0].ratingPowers"},
     };
 }
 
@@ -373,6 +409,11 @@ TEST(ProjectFile, DocumentedExampleOpensAsSaved) {
     const OpenedProject opened = openProjectFile(bytes);
     ASSERT_TRUE(opened.project);
     ASSERT_EQ(opened.reviews.size(), 2u);
+    // Written before units had fan powers: read with none, the ratings the
+    // compressors'.
+    for (const ProjectUnit& unit : opened.project->units) {
+        EXPECT_FALSE(unit.ratingPowers.anyEntered());
+    }
     for (const UnitReview& review : opened.reviews) {
         EXPECT_EQ(review.state, UnitState::Unchanged);
     }

@@ -332,9 +332,9 @@ TEST(ProjectSchedule, EveryFigureHasItsColumnsDecimals) {
         {2, C::Capacity,           ""},      // no result, no figures of it
         {2, C::Weight,             ""},
         {2, C::AirFlow,            "15800"}, // the conditions stay
-        {0, C::Ieer,               "6.50"},  // the model's, as rooftop-calc rating gives it
-        {1, C::Ieer,               "6.50"},  // a heat pump's too: it rates the machine in cooling
-        {2, C::Ieer,               "6.50"},  // not the unit's conditions or results
+        {0, C::Ieer,               "6.50 C"}, // the model's on the compressors, as rooftop-calc rating gives it
+        {1, C::Ieer,               ""},       // a heat pump's heating row: the IEER rates cooling
+        {2, C::Ieer,               "6.50 C"}, // not the unit's conditions or results
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -345,7 +345,8 @@ TEST(ProjectSchedule, EveryFigureHasItsColumnsDecimals) {
     for (const ScheduleRow& row : rows) {
         for (const ScheduleColumnInfo& info : kScheduleColumns) {
             const std::string& text = row[static_cast<std::size_t>(info.column)];
-            if (info.decimals < 0 || text.empty()) {
+            // The IEER carries its basis's mark after the figure.
+            if (info.decimals < 0 || text.empty() || info.column == C::Ieer) {
                 continue;
             }
             const std::size_t point = text.find('.');
@@ -355,38 +356,150 @@ TEST(ProjectSchedule, EveryFigureHasItsColumnsDecimals) {
     }
 }
 
-TEST(ProjectSchedule, IeerIsBlankWhereTheModelHasNone) {
+TEST(ProjectSchedule, EachUnitsIeerIsOnItsOwnBasisAndMarkedSo) {
     Project project = scheduledProject();
-    // A rating point of this model has no operating point, and one model the
-    // catalogue does not know.
-    project.units[0].model = "Corvalo 120";
-    project.units[0].refrigerant = "R22";
+    // A unit with the powers of its fans and controls; one the catalogue does
+    // not know; one beyond the standard's scope.
+    project.units[0].ratingPowers = {4.5, 1.6, 0.2};
+    project.units[1].mode = "Cooling";
     project.units[1].refrigerant = "R12";
+    project.units[2].model = "Faroven 239";
     const auto rows = projectSchedule(project, {}, 1, '.');
-    EXPECT_EQ(rows[0][static_cast<std::size_t>(ScheduleColumn::Ieer)], "");
-    EXPECT_EQ(rows[1][static_cast<std::size_t>(ScheduleColumn::Ieer)], "");
-    EXPECT_EQ(rows[2][static_cast<std::size_t>(ScheduleColumn::Ieer)], "6.50");
+    const auto ieer = [&](std::size_t row) {
+        return rows[row][static_cast<std::size_t>(ScheduleColumn::Ieer)];
+    };
+    EXPECT_EQ(ieer(0), "3.17 U");
+    EXPECT_EQ(ieer(1), "");
+    EXPECT_EQ(ieer(2), "6.88 C*");
+    const ScheduleIeer unit = scheduleIeer(project.units[0]);
+    EXPECT_EQ(unit.basis, RatingBasis::Unit);
+    EXPECT_NEAR(*unit.value, 3.1732, 1e-4);
+    EXPECT_FALSE(scheduleIeer(project.units[2]).withinScope);
+    // Every unit of the catalogue is rated now: the model whose first step of
+    // four has no point at C and D too.
+    project.units[1].refrigerant = "R407C";
+    project.units[1].model = "Faroven 105";
+    EXPECT_TRUE(scheduleIeer(project.units[1]).value);
+    const std::string note(scheduleIeerNote(1));
+    for (const char* says : {"not a certified figure", "C: compressors only", "U: the unit",
+                             "*: outside the scope of AHRI 340/360", "None for heating units"}) {
+        EXPECT_NE(note.find(says), std::string::npos) << says;
+    }
 }
 
-TEST(ProjectSchedule, TotalsCountEachUnitTimesItsQuantity) {
-    const ScheduleTotals totals = scheduleTotals(scheduledProject());
-    EXPECT_EQ(totals.machines, 6); // the unit without a result is a machine all the same
-    EXPECT_NEAR(totals.coolingCapacity, 162.4, 1e-9);
-    EXPECT_NEAR(totals.heatingCapacity, 95.6, 1e-9);
-    EXPECT_NEAR(totals.absorbedPower, 72.7, 1e-9);
-    EXPECT_NEAR(totals.maxAbsorbedPower, 142.4, 1e-9);
-    EXPECT_NEAR(totals.weight, 4600, 1e-9);
-    EXPECT_NEAR(totals.listPrice, 74640, 1e-9);
-    EXPECT_EQ(scheduleTotalsText(totals, 1, '.'),
-              "Totals (times quantity): 6 machines; cooling capacity 162.4 kW; heating capacity "
-              "95.6 kW; absorbed power 72.7 kW; weight 4600 kg; list price 74640 €");
-    const ScheduleRow row = scheduleTotalsRow(totals, 2, ',');
-    EXPECT_EQ(row[static_cast<std::size_t>(ScheduleColumn::Tag)], "Totale");
-    EXPECT_EQ(row[static_cast<std::size_t>(ScheduleColumn::Quantity)], "6");
-    EXPECT_EQ(row[static_cast<std::size_t>(ScheduleColumn::AbsorbedPower)], "72,7");
-    EXPECT_EQ(row[static_cast<std::size_t>(ScheduleColumn::ListPrice)], "74640");
-    // Cooling and heating capacities do not add up into one figure.
-    EXPECT_EQ(row[static_cast<std::size_t>(ScheduleColumn::Capacity)], "");
+// A unit with a hot-water coil or a burner, as its windows saved them.
+ProjectUnit withCoil(ProjectUnit unit, float capacity) {
+    unit.heatingOption = "btr";
+    unit.hotWaterCoil = HotWaterCoilData{};
+    unit.hotWaterCoil->Resa_batteria_acqua = capacity;
+    return unit;
+}
+
+ProjectUnit withBurner(ProjectUnit unit, float maximum) {
+    unit.heatingOption = "bruc";
+    unit.burner = BurnerData{};
+    unit.burner->P_ter_max = maximum;
+    return unit;
+}
+
+TEST(ProjectSchedule, TotalsAddLikeWithLikeEachUnitTimesItsQuantity) {
+    const ShownResults cooling{81.2, 23, 3.5, 14.9, 95.8, 42, 88.6, 60.6};
+    const ShownResults heating{95.6, 26.7, 3.6, 30.8, 26.4, -5, 92.5, 61};
+    const auto unit = [](const char* mode, int quantity, const ShownResults& shown) {
+        return scheduledUnit("X", mode, quantity, shown, 0, 40, 1000, 20000);
+    };
+    ProjectUnit none = unit("Cooling", 3, cooling);
+    none.results = {};
+    struct Case {
+        const char* what;
+        std::vector<ProjectUnit> units;
+        ScheduleTotals totals;
+    };
+    // machines, cooling, heating machines, cooling and heating capacity,
+    // cooling and heating absorbed power, max power, weight, price, coils,
+    // their heat, burners, their maximum.
+    // clang-format off
+    const Case cases[] = {
+        {"cooling and heating apart", {unit("Cooling", 2, cooling), unit("Heating", 1, heating)},
+         {3, 2, 1, 162.4, 95.6, 46.0, 26.7, 120, 3000, 60000, 0, 0, 0, 0}},
+        {"a unit without result is a machine without figures",
+         {unit("Raffreddamento", 1, cooling), none},
+         {4, 1, 0, 81.2, 0, 23, 0, 40, 1000, 20000, 0, 0, 0, 0}},
+        {"hot-water coils on their own line", {withCoil(unit("Cooling", 2, cooling), 124.4f)},
+         {2, 2, 0, 162.4, 0, 46.0, 0, 80, 2000, 40000, 2, 2 * double(124.4f), 0, 0}},
+        {"burners' maximum on its own line",
+         {withBurner(unit("Heating", 1, heating), 120.f), withBurner(unit("Cooling", 2, cooling), 95.5f)},
+         {3, 2, 1, 162.4, 95.6, 46.0, 26.7, 120, 3000, 60000, 0, 0, 3, 120 + 2 * 95.5}},
+        {"the accessory of a unit without result is not counted", {withCoil(none, 124.4f)},
+         {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"an empty project", {}, {}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project project;
+        project.units = c.units;
+        const ScheduleTotals t = scheduleTotals(project);
+        EXPECT_EQ(t.machines, c.totals.machines);
+        EXPECT_EQ(t.coolingMachines, c.totals.coolingMachines);
+        EXPECT_EQ(t.heatingMachines, c.totals.heatingMachines);
+        EXPECT_NEAR(t.coolingCapacity, c.totals.coolingCapacity, 1e-9);
+        EXPECT_NEAR(t.heatingCapacity, c.totals.heatingCapacity, 1e-9);
+        EXPECT_NEAR(t.coolingAbsorbedPower, c.totals.coolingAbsorbedPower, 1e-9);
+        EXPECT_NEAR(t.heatingAbsorbedPower, c.totals.heatingAbsorbedPower, 1e-9);
+        EXPECT_NEAR(t.maxAbsorbedPower, c.totals.maxAbsorbedPower, 1e-9);
+        EXPECT_NEAR(t.weight, c.totals.weight, 1e-9);
+        EXPECT_NEAR(t.listPrice, c.totals.listPrice, 1e-9);
+        EXPECT_EQ(t.hotWaterCoils, c.totals.hotWaterCoils);
+        EXPECT_NEAR(t.hotWaterCoilCapacity, c.totals.hotWaterCoilCapacity, 1e-4);
+        EXPECT_EQ(t.burners, c.totals.burners);
+        EXPECT_NEAR(t.burnerMaxCapacity, c.totals.burnerMaxCapacity, 1e-4);
+    }
+}
+
+TEST(ProjectSchedule, TotalsRowsAndLinesShowEachSumUnderItsOwnName) {
+    Project project = scheduledProject();
+    project.units.push_back(
+        withCoil(scheduledUnit("D", "Cooling", 1, {81.2, 23, 3.5, 14.9, 95.8, 42, 88.6, 60.6},
+                               61.27, 40, 1250, 20000),
+                 124.4f));
+    const ScheduleTotals totals = scheduleTotals(project);
+    const std::vector<ScheduleRow> rows = scheduleTotalsRows(totals, 2, ',');
+    const auto cell = [&](std::size_t row, ScheduleColumn column) {
+        return rows[row][static_cast<std::size_t>(column)];
+    };
+    ASSERT_EQ(rows.size(), 4u);
+    using C = ScheduleColumn;
+    struct Case {
+        std::size_t row;
+        ScheduleColumn column;
+        const char* text;
+    };
+    // What each sums stands where a unit's row says what the unit is.
+    // clang-format off
+    const Case cases[] = {
+        {0, C::Tag, "Totale"}, {0, C::Quantity, "3"}, {0, C::Mode, "Raffreddamento"},
+        {0, C::Capacity, "243,6"},            {0, C::AbsorbedPower, "69,0"},
+        {1, C::Tag, "Totale"}, {1, C::Quantity, "1"}, {1, C::Mode, "Riscaldamento"},
+        {1, C::Capacity, "95,6"},             {1, C::AbsorbedPower, "26,7"},
+        {2, C::Model, "Batterie ad acqua calda"}, {2, C::Quantity, "1"}, {2, C::Capacity, "124,4"},
+        {2, C::AbsorbedPower, ""},
+        {3, C::Tag, "Totale"},                {3, C::Quantity, "7"}, {3, C::Model, ""},
+        {3, C::Capacity, ""},                 {3, C::AbsorbedPower, ""},
+        {3, C::MaxAbsorbedPower, "182,4"},    {3, C::Weight, "5850"}, {3, C::ListPrice, "94640"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(cell(c.row, c.column), c.text)
+            << c.row << " " << scheduleColumnInfo(c.column).key;
+    }
+    EXPECT_EQ(scheduleTotalsLines(totals, 1, '.'),
+              (std::vector<std::string>{
+                  "Totals (times quantity): 7 machines; max absorbed power 182.4 kW; weight 5850 "
+                  "kg; list price 94640 €",
+                  "Cooling units: 3 machines, cooling capacity 243.6 kW, absorbed power 69.0 kW",
+                  "Heating units: 1 machines, heating capacity 95.6 kW, absorbed power 26.7 kW",
+                  "Hot-water coils: 1, heating capacity 124.4 kW"}));
 }
 
 TEST(ProjectSchedule, ReadingOrderHoldsEveryColumnOnce) {

@@ -137,8 +137,15 @@ TEST(Submittal, LongTagWrapsInItsColumnAndItsRowGrows) {
     Project project = samples::sampleProject();
     project.units[0].tag = tag;
     const std::vector<DataSheetPage> pages = submittalCoverPages(project, {}, context);
-    ASSERT_EQ(pages.size(), 1u);
-    const std::vector<const SheetText*> cells = cellsOf(pages[0]);
+    // The last row and the totals may go on to a second page.
+    ASSERT_LE(pages.size(), 2u);
+    std::vector<const SheetText*> cells = cellsOf(pages[0]);
+    ASSERT_GE(cells.size(), 3 * kScheduleColumnCount);
+    if (pages.size() == 2) {
+        for (const SheetText* cell : cellsOf(pages[1])) {
+            cells.push_back(cell);
+        }
+    }
     ASSERT_EQ(cells.size(), project.units.size() * kScheduleColumnCount);
     const SheetText& tagCell = *cells[0];
     const std::vector<std::string> lines = linesOf(tagCell.text);
