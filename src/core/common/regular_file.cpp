@@ -1,5 +1,7 @@
 #include "core/common/regular_file.h"
 
+#include "core/common/link_following.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -202,13 +204,15 @@ bool isReadOnly(const std::filesystem::path& path) {
 }
 
 bool mayReplace(const std::filesystem::path& path) {
-    // Beside the file a link names, where the save writes.
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::weakly_canonical(path, ec).parent_path();
-    if (ec || folder.empty()) {
-        folder = path.parent_path().empty() ? "." : path.parent_path();
+    // Beside the file a link names, where the save writes; not through a
+    // link a save would not follow.
+    const WriteTarget target = followLinksForWriting(path);
+    if (target.problem) {
+        return false;
     }
-    return !isReadOnly(path) && ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    const std::filesystem::path folder = target.path.parent_path();
+    return !isReadOnly(target.path) &&
+           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 } // namespace rooftop
