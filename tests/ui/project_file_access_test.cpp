@@ -100,6 +100,41 @@ class ProjectFileAccessTest : public QObject {
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    // Where the lock cannot be taken the project opens read-only, saying why,
+    // and no save goes where its lock cannot be had; what stands at the
+    // lock's name stays as it is.
+    void noSaveWithoutTheLock() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Le Vele.rooftop");
+        writeProject(path, "Rossi");
+        QVERIFY(QDir().mkdir(lockOf(path)));
+        Program program;
+        QVERIFY(program.open(path));
+        QVERIFY(program.document().isReadOnly());
+        QCOMPARE(program.messages.take(),
+                 (Messages{{MessageIcon::Warning,
+                            "Il progetto " + path.toStdString() +
+                                " è aperto in sola lettura, perché non se ne può prendere il "
+                                "blocco: al nome del blocco, " +
+                                lockOf(path).toStdString() +
+                                ", c'è una cartella. Si può salvare con un altro nome."}}));
+
+        const QString other = folder.filePath("Altro.rooftop");
+        QCOMPARE(::mkfifo(QFile::encodeName(lockOf(other)).constData(), 0644), 0);
+        program.typeClient("Bianchi");
+        program.files.paths.push_back(other);
+        program.save();
+        QCOMPARE(program.messages.take(),
+                 (Messages{{MessageIcon::Error,
+                            "Impossibile salvare il file " + other.toStdString() +
+                                ": impossibile prenderne il blocco: al nome del blocco, " +
+                                lockOf(other).toStdString() + ", c'è una pipe con nome (FIFO)."}}));
+        QVERIFY(!QFile::exists(other));
+        QVERIFY(program.document().isModified());
+        QVERIFY(QFileInfo(lockOf(path)).isDir());
+        QCOMPARE(program.unscripted(), 0);
+    }
+
     void aProjectOpenElsewhereIsOfferedReadOnly() {
         QTemporaryDir folder;
         const QString path = folder.filePath("Le Vele.rooftop");

@@ -89,7 +89,7 @@ inline constexpr MessageText kMessageTexts[] = {
     {"select_gas_burner",       MessageIcon::Error, "Prima calcola", "Select gas burner"},
 
     // Pages and files.
-    {"file_not_written",        MessageIcon::Error, "Impossibile scrivere il file %1", "Cannot write the file %1"},
+    {"file_not_written",        MessageIcon::Error, "Impossibile scrivere il file %1: %2", "Cannot write the file %1: %2"},
 };
 // clang-format on
 
