@@ -313,6 +313,30 @@ TEST_F(SharedFolders, AProjectWithTwoNamesStaysOneFile) {
     EXPECT_EQ(contentOf(first), contentOf(second));
     EXPECT_EQ(fs::hard_link_count(first), 2u);
     EXPECT_TRUE(fs::equivalent(first, second));
+
+    // Each name has a lock of its own: runs at once through both still keep
+    // every unit they say they added (a run that finds the file changed under
+    // it says so, and adds nothing).
+    std::vector<CalcRun> runs(8);
+    {
+        std::vector<std::jthread> started;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            started.emplace_back([&, i] {
+                runs[i] = calcAs(0, "project add " + (i % 2 == 0 ? first : second).string() +
+                                        " --tag P" + std::to_string(i) + " --model 'Faroven 78'");
+            });
+        }
+    }
+    std::set<std::string> said{"A", "B"};
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].out.rfind("added P", 0) == 0) {
+            said.insert("P" + std::to_string(i));
+        } else {
+            EXPECT_EQ(runs[i].status, 3) << runs[i].out;
+        }
+    }
+    EXPECT_EQ(tagsIn(first), said);
+    EXPECT_EQ(fs::hard_link_count(first), 2u);
 }
 
 // A name the system takes is a name the project can be saved under: its

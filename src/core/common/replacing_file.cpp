@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -241,6 +242,25 @@ bool ReplacingFile::commit() {
             return fail("close");
         }
     }
+    // A file of several names is rewritten in place, and its other names
+    // have locks of their own: the file itself is held while it is checked
+    // and rewritten, so two rewritings never mix.
+    int target = -1;
+    if (inPlace_) {
+        target = ::openat(folder_, name_.c_str(),
+                          O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (target < 0) {
+            return fail("open");
+        }
+        while (::flock(target, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    const auto refuseHeld = [&](FileProblemKind kind) {
+        if (target >= 0) {
+            ::close(target);
+        }
+        return refuse(kind);
+    };
     // As late as can be: what another program did meanwhile is not lost.
     switch (expected_.state) {
     case ExpectedOnDisk::State::Anything:
@@ -248,18 +268,18 @@ bool ReplacingFile::commit() {
     case ExpectedOnDisk::State::Absent: {
         struct stat there {};
         if (::fstatat(folder_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
-            return refuse(FileProblemKind::Appeared);
+            return refuseHeld(FileProblemKind::Appeared);
         }
         break;
     }
     case ExpectedOnDisk::State::Unchanged:
         if (!stillTheSame(path_, expected_.fingerprint)) {
-            return refuse(FileProblemKind::Changed);
+            return refuseHeld(FileProblemKind::Changed);
         }
         break;
     }
     if (inPlace_) {
-        return rewriteInPlace();
+        return rewriteInPlace(target);
     }
     if (::renameat(folder_, temporaryName_.c_str(), folder_, name_.c_str()) != 0) {
         return fail("rename");
@@ -275,12 +295,7 @@ bool ReplacingFile::commit() {
     return true;
 }
 
-bool ReplacingFile::rewriteInPlace() {
-    const int target =
-        ::openat(folder_, name_.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (target < 0) {
-        return fail("open");
-    }
+bool ReplacingFile::rewriteInPlace(int target) {
     struct stat before {};
     if (::fstat(target, &before) != 0 || nonRegularKind(before.st_mode) != FileProblemKind::None) {
         const int error = errno;

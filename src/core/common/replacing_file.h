@@ -64,7 +64,8 @@ class ReplacingFile {
 
   private:
     bool begin();
-    bool rewriteInPlace();
+    // Over the file open at `target` (held, and let go by closing it).
+    bool rewriteInPlace(int target);
     void discard();
     bool fail(const char* step);
     bool refuse(FileProblemKind kind);
