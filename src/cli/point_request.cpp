@@ -175,6 +175,40 @@ std::string screenModeWords() {
     return out;
 }
 
+enum class NumberForm { Other, Digits, Exponent };
+
+// "123", "-1.5" (the separator as given), or the same followed by an
+// exponent, "1e308".
+NumberForm numberForm(std::string_view text, char separator) {
+    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            ++at;
+        }
+        return at - from;
+    };
+    std::size_t mantissa = digits();
+    if (at < text.size() && text[at] == separator) {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) {
+        return NumberForm::Other;
+    }
+    if (at == text.size()) {
+        return NumberForm::Digits;
+    }
+    if (text[at] != 'e' && text[at] != 'E') {
+        return NumberForm::Other;
+    }
+    ++at;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        ++at;
+    }
+    return digits() > 0 && at == text.size() ? NumberForm::Exponent : NumberForm::Other;
+}
+
 } // namespace
 
 std::string quotedExcerpt(std::string_view text) {
@@ -237,6 +271,13 @@ std::string numberProblem(std::string_view text, char separator) {
                             {std::string_view(&other, 1), std::string_view(&separator, 1)});
     }
     if (!parseNumber(text, separator)) {
+        // A number all the same, only not one the boxes take: said so, not
+        // "not a number".
+        if (const NumberForm form = numberForm(text, separator); form == NumberForm::Exponent) {
+            return std::string(commandWords("number_with_exponent"));
+        } else if (form == NumberForm::Digits) {
+            return std::string(commandWords("number_beyond_any"));
+        }
         return std::string(commandWords("not_a_number"));
     }
     return {};

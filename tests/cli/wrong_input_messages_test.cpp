@@ -182,6 +182,42 @@ TEST_F(WrongInput, CountsAreDecimalAndRefusedWithTheirReason) {
               0u);
 }
 
+// A number the boxes do not take, though it is one, is not called "not a
+// number": an exponent, or more digits than any number holds.
+TEST_F(WrongInput, NumbersTheBoxesDoNotTakeAreSaidWhy) {
+    const std::string digits(400, '9');
+    const struct {
+        std::vector<std::string> arguments;
+        std::string said;
+    } cases[] = {
+        {{"--model", "Faroven 78", "--outdoor-temp", "1e2"},
+         "rooftop-calc: --outdoor-temp \"1e2\": written with an exponent: write the number out "
+         "in digits\n"},
+        {{"--model", "Faroven 78", "--flow", "1e308"},
+         "rooftop-calc: --flow \"1e308\": written with an exponent: write the number out in "
+         "digits\n"},
+        {{"--model", "Faroven 78", "--flow", digits},
+         std::string("rooftop-calc: --flow \"")
+             .append(40, '9')
+             .append("…\": out of any range: too many digits for a number\n")},
+        {{"map", "--vary", "flow", "--model", "Faroven 78", "--from", "1E4"},
+         "rooftop-calc map: --from \"1E4\": written with an exponent: write the number out in "
+         "digits\n"},
+        {{"select", "--load", digits},
+         std::string("rooftop-calc select: --load \"")
+             .append(40, '9')
+             .append("…\": out of any range: too many digits for a "
+                     "number\n")},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--language", "en"});
+        const DirectRun run = runCalcDirect(arguments);
+        EXPECT_EQ(run.status, 2) << c.said;
+        EXPECT_EQ(run.err.substr(0, run.err.find("(see ")), c.said);
+    }
+}
+
 // A long text typed or read from a cell is quoted in a few dozen characters,
 // and finding no close name in it takes no time of its own.
 TEST_F(WrongInput, LongTextsAreQuotedShort) {

@@ -489,6 +489,10 @@ inline constexpr OwnText kOwnTexts[] = {
     {"unknown_refrigerant",        "refrigerante sconosciuto %1 (R407C, R22 o R134a)", "unknown refrigerant %1 (R407C, R22 or R134a)"},
     {"unknown_refrigerant_or_all", "refrigerante sconosciuto %1 (R407C, R22, R134a o all)", "unknown refrigerant %1 (R407C, R22, R134a or all)"},
     {"not_a_number",               "non è un numero",           "not a number"},
+    {"number_with_exponent",       "scritto con un esponente: scrivere il numero per intero, in cifre",
+                                   "written with an exponent: write the number out in digits"},
+    {"number_beyond_any",          "fuori da ogni intervallo: troppe cifre per un numero",
+                                   "out of any range: too many digits for a number"},
     // %1: the separator given, %2: the locale's.
     {"not_the_decimal_separator",  "\"%1\" non è il separatore decimale qui (può raggruppare le migliaia): scrivere il numero con \"%2\" e senza raggruppamenti, o indicare --locale",
                                    "\"%1\" is not the decimal separator here (it may group thousands): write the number with \"%2\" and no grouping, or give --locale"},
