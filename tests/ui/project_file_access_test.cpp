@@ -2,6 +2,7 @@
 // program on a project open elsewhere is offered it read-only, a file another
 // program changed is not overwritten, and names that are no file are refused
 // before anything waits on them.
+#include "../core/common/other_user.h"
 #include "../core/documents/project_samples.h"
 #include "recording_presenter.h"
 #include "scripted_file_chooser.h"
@@ -132,6 +133,41 @@ class ProjectFileAccessTest : public QObject {
         QVERIFY(!QFile::exists(other));
         QVERIFY(program.document().isModified());
         QVERIFY(QFileInfo(lockOf(path)).isDir());
+        QCOMPARE(program.unscripted(), 0);
+    }
+
+    // Saving as a name that is another user's link in a folder anyone may
+    // write (as /tmp) does not write through it: the file it points at stays.
+    void noSaveThroughAnotherUsersLink() {
+        if (!test::mayActAsOthers()) {
+            QSKIP("needs the superuser and setpriv, to make another user's link");
+        }
+        QTemporaryDir folder;
+        // The other user goes through the test's folder to its shared one.
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+        const QString shared = folder.filePath("tmp");
+        QVERIFY(QDir().mkdir(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString victim = folder.filePath("Le Vele.rooftop");
+        writeProject(victim, "Rossi");
+        const QByteArray kept = contentOf(victim);
+        const QString link = shared + "/Le Vele.rooftop";
+        QVERIFY(test::linkAs(test::kOtherUser, victim.toStdString(), link.toStdString()));
+
+        Program program;
+        child<QAction>(program.windows->optionsScreen(), "mnuNuovoProgetto")->trigger();
+        program.typeClient("Bianchi");
+        program.files.paths.push_back(link);
+        program.save();
+        QCOMPARE(program.messages.take(),
+                 (Messages{{MessageIcon::Error,
+                            "Impossibile salvare il file " + link.toStdString() + ": " +
+                                link.toStdString() + " è un collegamento simbolico dell'utente " +
+                                std::to_string(test::kOtherUser) +
+                                " in una cartella in cui tutti possono scrivere: non viene "
+                                "seguito. Il file precedente non è stato toccato."}}));
+        QCOMPARE(contentOf(victim), kept);
+        QVERIFY(program.document().isModified());
         QCOMPARE(program.unscripted(), 0);
     }
 

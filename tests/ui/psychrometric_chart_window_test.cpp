@@ -324,11 +324,11 @@ class PsychrometricChartWindowTest : public QObject {
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
         struct Case {
             QString path;
-            std::string reason;
+            std::string reason; // and what follows it
         };
         std::vector<Case> cases = {
-            {fifo, "è una pipe con nome (FIFO), non un file"},
-            {"/dev/full", "è un dispositivo, non un file"},
+            {fifo, "è una pipe con nome (FIFO), non un file."},
+            {"/dev/full", "è un dispositivo, non un file."},
         };
         const QString shared = folder.filePath("tmp");
         const QString victim = folder.filePath("victim.png");
@@ -345,7 +345,7 @@ class PsychrometricChartWindowTest : public QObject {
                                  " è un collegamento simbolico dell'utente " +
                                  std::to_string(test::kOtherUser) +
                                  " in una cartella in cui tutti possono scrivere: non viene "
-                                 "seguito"});
+                                 "seguito. Il file precedente non è stato toccato."});
         }
         for (const Case& c : cases) {
             files.paths.push_back(c.path);
@@ -353,10 +353,9 @@ class PsychrometricChartWindowTest : public QObject {
             took.start();
             f.find<QPushButton>(w, "EsportaPng")->click();
             QVERIFY2(took.elapsed() < 5000, qPrintable(c.path));
-            QCOMPARE(
-                f.messages.take(),
-                (Messages{{MessageIcon::Error, "Impossibile salvare il file " +
-                                                   c.path.toStdString() + ": " + c.reason + "."}}));
+            QCOMPARE(f.messages.take(),
+                     (Messages{{MessageIcon::Error, "Impossibile salvare il file " +
+                                                        c.path.toStdString() + ": " + c.reason}}));
         }
         QVERIFY(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
         if (test::mayActAsOthers()) {

@@ -80,7 +80,8 @@ WriteTarget followLinksForWriting(const std::filesystem::path& path) {
             continue;
         }
         if (!mayFollow(status, at)) {
-            target.problem = {FileProblemKind::ForeignLink, {}, 0, false};
+            // Something stood at the name, and stays as it was.
+            target.problem = {FileProblemKind::ForeignLink, {}, 0, true};
             target.problem.path = next.string();
             target.problem.owner = userNameOf(status.st_uid);
             target.path = next;
