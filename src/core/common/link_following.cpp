@@ -1,12 +1,11 @@
 #include "core/common/link_following.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <deque>
 #include <string>
 #include <system_error>
-
-#include <climits>
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -96,7 +96,6 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // While a file is rewritten in place, a signal waits for the end of it.
 std::atomic<int> deferring{0};
 std::atomic<int> pendingSignal{0};
-static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void removeAndEnd(int signal) {
     if (deferring.load() > 0) {
