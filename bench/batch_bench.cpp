@@ -96,6 +96,38 @@ void BM_CalculationsOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculationsOnly)->Unit(benchmark::kMillisecond);
 
+// Rows whose model cell is a long text no model is (a paste gone wrong): each
+// is refused as any unknown model is, and its time should not grow with the
+// cell beyond reading and copying it. The argument is the cell's length.
+void BM_LongCells(benchmark::State& state) {
+    const std::string cell = "Faroven " + std::string(static_cast<std::size_t>(state.range(0)), '7');
+    std::string input = "model,outdoor-temp\n";
+    constexpr int kRows = 10;
+    for (int row = 0; row < kRows; ++row) {
+        input += cell + ",35\n";
+    }
+    cli::BatchSettings settings;
+    settings.jobs = 1;
+    cli::BatchSummary summary;
+    cli::BatchError error;
+    std::size_t written = 0;
+    for (auto _ : state) {
+        std::istringstream in(input);
+        std::ostringstream out;
+        cli::runBatch(in, out, settings, summary, error);
+        written = out.str().size();
+    }
+    state.SetItemsProcessed(state.iterations() * summary.rows);
+    state.counters["bytesPerRowOut"] = static_cast<double>(written) / kRows;
+}
+BENCHMARK(BM_LongCells)
+    ->Arg(16)
+    ->Arg(1024)
+    ->Arg(64 * 1024)
+    ->Arg(1000 * 1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // Reading the input rows and writing rows the size of the results.
 void BM_CsvReadWrite(benchmark::State& state) {
     long rows = 0;

@@ -195,6 +195,16 @@ constexpr std::size_t kChunkBytes = 8 * kMaxCsvRecordBytes;
 
 } // namespace
 
+std::string summaryText(const BatchSummary& summary) {
+    std::string text = commandWords(
+        "rows_with_result", {std::to_string(summary.rows), std::to_string(summary.withResult)});
+    if (summary.linesInOpenQuotes > 0) {
+        text += commandWords("lines_in_open_quotes", {std::to_string(summary.linesInOpenQuotes),
+                                                      std::to_string(summary.firstOpenQuoteLine)});
+    }
+    return text;
+}
+
 bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& settings,
               BatchSummary& summary, BatchError& error) {
     summary = {};
@@ -271,6 +281,12 @@ bool runBatch(std::istream& input, std::ostream& output, const BatchSettings& se
         for (std::size_t i = 0; i < count; ++i) {
             output << rows[i];
             summary.withResult += results[i];
+            if (chunk[i].quoteOpen) {
+                summary.linesInOpenQuotes += chunk[i].lastLine - chunk[i].lineNumber + 1;
+                if (summary.firstOpenQuoteLine == 0) {
+                    summary.firstOpenQuoteLine = chunk[i].lineNumber;
+                }
+            }
             // A long row's memory is not kept for a short one that follows.
             chunk[i] = CsvLine{};
             rows[i] = std::string();

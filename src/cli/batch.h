@@ -29,7 +29,15 @@ struct BatchSettings {
 struct BatchSummary {
     std::int64_t rows = 0;
     std::int64_t withResult = 0;
+    // Input lines that went into quoted fields never closed, each such row
+    // counted once above: what a stray quote took from the count of rows.
+    std::int64_t linesInOpenQuotes = 0;
+    int firstOpenQuoteLine = 0; // where the first of them starts; 0 for none
 };
+
+// "958878 rows, 957848 with a result", and the lines a quote never closed
+// took, where one did.
+std::string summaryText(const BatchSummary& summary);
 
 struct BatchError {
     std::string text; // why the batch stopped

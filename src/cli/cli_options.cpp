@@ -3,6 +3,7 @@
 #include "cli/command_words.h"
 #include "cli/locale_separator.h"
 #include "cli/suggestions.h"
+#include "core/common/unicode_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,12 +76,32 @@ MessageLanguage languageOfEnvironment() {
                                environmentValue("LANG"));
 }
 
+// A message of the option parser with every long word in it (a value it
+// quotes) cut to an excerpt, and the whole kept to a few lines.
+std::string boundedQuotes(std::string_view text) {
+    constexpr std::size_t kLongestWord = 2 * kExcerptCharacters;
+    constexpr std::size_t kLongestMessage = 1000;
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        out += word.size() > kLongestWord ? textExcerpt(word) : std::string(word);
+        if (end < text.size()) {
+            out += ' ';
+        }
+        at = end + 1;
+    }
+    return out.size() > kLongestMessage ? textExcerpt(out, kLongestMessage) : out;
+}
+
 } // namespace
 
 const CLI::Validator& aValue() {
     static const CLI::Validator validator(
         [](const std::string& value) {
-            return value.starts_with("--") ? commandWords("needs_a_value", {value}) : std::string();
+            return value.starts_with("--") ? commandWords("needs_a_value", {textExcerpt(value)})
+                                           : std::string();
         },
         "");
     return validator;
@@ -98,7 +119,8 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
            [&reading](const std::string& name) {
                const auto separator = decimalSeparatorOf(name);
                if (!separator) {
-                   throw CLI::ValidationError("--locale", commandWords("unknown_locale", {name}));
+                   throw CLI::ValidationError("--locale",
+                                              commandWords("unknown_locale", {textExcerpt(name)}));
                }
                reading.separator = *separator;
                reading.localeGiven = true;
@@ -116,8 +138,8 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
                } else if (sameLetters(name, "en") || sameLetters(name, "english") || name == "1") {
                    reading.language = MessageLanguage::English;
                } else {
-                   throw CLI::ValidationError("--language",
-                                              commandWords("unknown_language", {given}));
+                   throw CLI::ValidationError(
+                       "--language", commandWords("unknown_language", {textExcerpt(given)}));
                }
            },
            "Italian (it) or English (en): the language of the program's messages and "
@@ -154,7 +176,9 @@ std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {
         if (e.get_exit_code() == 0) {
             return app.exit(e); // help or version, on standard output
         }
-        return usageError(commandName(app), e.what());
+        // The parser's own words may quote what was given: at most a few
+        // dozen characters of it.
+        return usageError(commandName(app), boundedQuotes(e.what()));
     }
     std::vector<std::string> extra = app.remaining(true);
     // What follows "--" is no option, whatever it looks like.
@@ -168,12 +192,14 @@ std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {
         if (!afterSeparator && first.size() > 1 && first[0] == '-') {
             // "--outdor-temp=35" names "--outdor-temp".
             const std::string option = first.substr(0, first.find('='));
-            return usageError(commandName(app), commandWords("unknown_option", {first}) +
-                                                    didYouMean(option, optionNames(command)));
+            return usageError(commandName(app),
+                              commandWords("unknown_option", {textExcerpt(first)}) +
+                                  didYouMean(option, optionNames(command)));
         }
         // A word no command takes may be a subcommand misspelt.
-        return usageError(commandName(app), commandWords("unexpected_argument", {first}) +
-                                                didYouMean(first, subcommandNames(command)));
+        return usageError(commandName(app),
+                          commandWords("unexpected_argument", {textExcerpt(first)}) +
+                              didYouMean(first, subcommandNames(command)));
     }
     return std::nullopt;
 }

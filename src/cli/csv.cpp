@@ -46,7 +46,9 @@ int CsvReader::take() {
         return -1;
     }
     ++consumed_;
-    return static_cast<unsigned char>(buffer_[at_++]);
+    const char ch = buffer_[at_++];
+    afterLineEnd_ = ch == '\n' || ch == '\r';
+    return static_cast<unsigned char>(ch);
 }
 
 int CsvReader::peekByte() {
@@ -71,6 +73,7 @@ bool CsvReader::next(CsvLine& row) {
         row.fault = CsvFault::None;
         row.lineNumber = line_;
         row.lastLine = line_;
+        row.quoteOpen = false;
         std::string field;
         bool quoted = false;
         bool fieldStarted = false;
@@ -84,6 +87,10 @@ bool CsvReader::next(CsvLine& row) {
                 }
                 if (quoted) {
                     row.fault = CsvFault::UnclosedQuote;
+                    row.quoteOpen = true;
+                    row.lastLine = afterLineEnd_ ? line_ - 1 : line_;
+                    row.fields.push_back(std::move(field));
+                    return true;
                 }
                 break;
             }
@@ -93,6 +100,7 @@ bool CsvReader::next(CsvLine& row) {
                     recordBytes > kMaxCsvRecordBytes ? CsvFault::TooLong : CsvFault::TooManyFields;
                 row.fields.clear();
                 row.lastLine = line_;
+                row.quoteOpen = quoted;
                 skipLine(ch);
                 return true;
             }

@@ -29,6 +29,9 @@ struct CsvLine {
     CsvRow fields;      // none for a record too long or too wide
     CsvFault fault = CsvFault::None;
     int lastLine = 0; // of a record too long or too wide: the line skipped to the end of
+    // A quote was open where the record stopped being read: the lines from
+    // lineNumber to lastLine went into one field that was never closed.
+    bool quoteOpen = false;
 };
 
 // The delimiter of a file, guessed from its header line: ';', tab or ','.
@@ -67,6 +70,7 @@ class CsvReader {
     std::size_t size_ = 0;
     std::uint64_t consumed_ = 0;
     int line_ = 1;
+    bool afterLineEnd_ = false; // the byte taken last ended a line
     char delimiter_ = ',';
 };
 

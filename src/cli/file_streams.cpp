@@ -1,6 +1,7 @@
 #include "cli/file_streams.h"
 
 #include <cerrno>
+#include <ios>
 #include <string_view>
 
 #include <unistd.h>
@@ -15,7 +16,12 @@ DescriptorInput::int_type DescriptorInput::underflow() {
     do {
         n = ::read(descriptor_, buffer_.data(), buffer_.size());
     } while (n < 0 && errno == EINTR);
-    if (n <= 0) {
+    if (n < 0) {
+        // The stream that reads turns this into its bad state.
+        error_ = errno;
+        throw std::ios_base::failure("read");
+    }
+    if (n == 0) {
         return traits_type::eof();
     }
     setg(buffer_.data(), buffer_.data(), buffer_.data() + n);

@@ -8,16 +8,21 @@
 namespace rooftop::cli {
 
 // A stream's bytes from a descriptor it does not own: the batch reads a file
-// opened through the checks of regular_file.h.
+// opened through the checks of regular_file.h. A read that fails breaks the
+// stream (bad(), not the end of the input), and error() keeps why.
 class DescriptorInput final : public std::streambuf {
   public:
     explicit DescriptorInput(int descriptor) : descriptor_(descriptor) {}
+
+    // errno of the read that failed; 0 while none has.
+    int error() const { return error_; }
 
   protected:
     int_type underflow() override;
 
   private:
     int descriptor_;
+    int error_ = 0;
     std::array<char, 64 * 1024> buffer_{};
 };
 

@@ -2,6 +2,7 @@
 #include "cli/batch.h"
 #include "cli/cli_options.h"
 #include "cli/command_words.h"
+#include "cli/count_option.h"
 #include "cli/file_streams.h"
 #include "cli/map_command.h"
 #include "cli/outcome_output.h"
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -92,7 +94,7 @@ void noteCarried(const std::vector<std::string>& carried) {
     const std::vector<std::string> options(kPointOptions.begin(), kPointOptions.end());
     std::string names;
     for (const std::string& name : carried) {
-        names += (names.empty() ? "" : ", ") + ("\"" + name + "\"") +
+        names += (names.empty() ? "" : ", ") + quotedExcerpt(name) +
                  didYouMeanAfterName(trimmed(name), options);
     }
     std::fprintf(stderr, "%s: %s\n", kCommand,
@@ -182,6 +184,15 @@ int runBatchFiles(const PointCommand& command) {
         return notWritten();
     }
     if (!done) {
+        if (reader && reader->error() != 0) {
+            // The file broke off: named with the system's reason, as one
+            // that cannot be opened is.
+            const int reason = reader->error();
+            say(fileNotReadableMessage(command.input,
+                                       {FileProblemKind::System, std::strerror(reason), reason},
+                                       languageCode));
+            return 2;
+        }
         std::fprintf(stderr, "%s: %s: %s\n", kCommand, command.input.c_str(), error.text.c_str());
         return 2;
     }
@@ -191,10 +202,7 @@ int runBatchFiles(const PointCommand& command) {
             return notWritten();
         }
     }
-    std::fprintf(stderr, "%s\n",
-                 commandWords("rows_with_result",
-                              {std::to_string(summary.rows), std::to_string(summary.withResult)})
-                     .c_str());
+    std::fprintf(stderr, "%s\n", summaryText(summary).c_str());
     return summary.withResult == summary.rows ? 0 : 1;
 }
 
@@ -258,8 +266,8 @@ int main(int argc, char** argv) {
                    "batch: where the result rows go (\"-\" for standard output)")
         ->check(aValue())
         ->type_name("FILE");
-    app.add_option("--jobs", point.jobs, "batch: rows computed at once (default: one per core)")
-        ->check(CLI::Range(1, 1024).description(""))
+    addCountOption(app, "--jobs", point.jobs, 1, 1024,
+                   "batch: rows computed at once (default: one per core)")
         ->type_name("N");
     app.footer("Exit status: 0 with a result (every row, in batch), 1 without, 2 for bad usage "
                "or an unreadable file.\nSubcommands have their own --help.");

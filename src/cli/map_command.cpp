@@ -43,7 +43,7 @@ userRange(const MapCommand& command, const CalculationRequest& request, MapVaria
             continue;
         }
         if (const std::string problem = numberProblem(text, separator); !problem.empty()) {
-            return "--" + std::string(g.option) + " \"" + std::string(text) + "\": " + problem;
+            return "--" + std::string(g.option) + " " + quotedExcerpt(text) + ": " + problem;
         }
         g.value = *parseNumber(text, separator);
     }

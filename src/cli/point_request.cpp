@@ -4,6 +4,7 @@
 #include "cli/suggestions.h"
 #include "core/calculation/input_rules.h"
 #include "core/common/number_text.h"
+#include "core/common/unicode_text.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
 #include "core/thermo/unit_compressors.h"
@@ -31,13 +32,6 @@ constexpr std::array<ModeWord, 8> kScreenModeWords{{
     {"Incãlzirea", kRomanian},
     {"Recirea", kRomanian},
 }};
-
-std::string quoted(std::string_view text) {
-    std::string out(1, '"');
-    out += text;
-    out += '"';
-    return out;
-}
 
 std::string sizeList() {
     std::string out;
@@ -108,7 +102,7 @@ std::variant<Model, RequestError> modelOf(const PointFields& fields) {
     if (!seriesText.empty()) {
         series = seriesFromName(seriesText);
         if (!series) {
-            return RequestError{"", commandWords("unknown_series", {quoted(seriesText)}) +
+            return RequestError{"", commandWords("unknown_series", {quotedExcerpt(seriesText)}) +
                                         didYouMean(seriesText, seriesNames())};
         }
     }
@@ -125,12 +119,12 @@ std::variant<Model, RequestError> modelOf(const PointFields& fields) {
             return RequestError{"",
                                 commandWords(modelSeries ? OwnTextKey("unknown_model")
                                                          : OwnTextKey("unknown_model_and_series"),
-                                             {quoted(model), sizeList()}) +
+                                             {quotedExcerpt(model), sizeList()}) +
                                     didYouMean(model, modelNames())};
         }
         if (series && *series != *modelSeries) {
-            return RequestError{
-                "", commandWords("model_not_of_series", {quoted(model), seriesName(*series)})};
+            return RequestError{"", commandWords("model_not_of_series",
+                                                 {quotedExcerpt(model), seriesName(*series)})};
         }
         return Model{*modelSeries, *size};
     }
@@ -138,11 +132,12 @@ std::variant<Model, RequestError> modelOf(const PointFields& fields) {
         return RequestError{"", std::string(commandWords("give_model_or_series_size"))};
     }
     if (!series) {
-        return RequestError{"", commandWords("give_series_of_size", {quoted(sizeText)})};
+        return RequestError{"", commandWords("give_series_of_size", {quotedExcerpt(sizeText)})};
     }
     const std::optional<int> size = sizeFromText(sizeText);
     if (!size) {
-        return RequestError{"", commandWords("unknown_size", {quoted(sizeText), sizeList()})};
+        return RequestError{"",
+                            commandWords("unknown_size", {quotedExcerpt(sizeText), sizeList()})};
     }
     return Model{*series, *size};
 }
@@ -180,7 +175,45 @@ std::string screenModeWords() {
     return out;
 }
 
+enum class NumberForm { Other, Digits, Exponent };
+
+// "123", "-1.5" (the separator as given), or the same followed by an
+// exponent, "1e308".
+NumberForm numberForm(std::string_view text, char separator) {
+    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            ++at;
+        }
+        return at - from;
+    };
+    std::size_t mantissa = digits();
+    if (at < text.size() && text[at] == separator) {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) {
+        return NumberForm::Other;
+    }
+    if (at == text.size()) {
+        return NumberForm::Digits;
+    }
+    if (text[at] != 'e' && text[at] != 'E') {
+        return NumberForm::Other;
+    }
+    ++at;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        ++at;
+    }
+    return digits() > 0 && at == text.size() ? NumberForm::Exponent : NumberForm::Other;
+}
+
 } // namespace
+
+std::string quotedExcerpt(std::string_view text) {
+    return "\"" + textExcerpt(text) + "\"";
+}
 
 bool sameLetters(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -238,6 +271,13 @@ std::string numberProblem(std::string_view text, char separator) {
                             {std::string_view(&other, 1), std::string_view(&separator, 1)});
     }
     if (!parseNumber(text, separator)) {
+        // A number all the same, only not one the boxes take: said so, not
+        // "not a number".
+        if (const NumberForm form = numberForm(text, separator); form == NumberForm::Exponent) {
+            return std::string(commandWords("number_with_exponent"));
+        } else if (form == NumberForm::Digits) {
+            return std::string(commandWords("number_beyond_any"));
+        }
         return std::string(commandWords("not_a_number"));
     }
     return {};
@@ -249,7 +289,7 @@ namespace {
 std::variant<int, RequestError>
 compressorsOf(std::string_view text, const CalculationRequest& request, Refrigerant refrigerant) {
     auto refuse = [&](const std::string& why) {
-        return RequestError{"compressors", quoted(text) + ": " + why};
+        return RequestError{"compressors", quotedExcerpt(text) + ": " + why};
     };
     if (classifyMode(request.mode) != ModeClass::Cooling) {
         return refuse(std::string(commandWords("compressors_cooling_only")));
@@ -288,16 +328,17 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
         for (const ModeWord& word : kScreenModeWords) {
             modes.emplace_back(word.word);
         }
-        return RequestError{"",
-                            commandWords("unknown_mode", {quoted(modeText), screenModeWords()}) +
-                                didYouMean(modeText, modes)};
+        return RequestError{
+            "", commandWords("unknown_mode", {quotedExcerpt(modeText), screenModeWords()}) +
+                    didYouMean(modeText, modes)};
     }
     const std::string_view refrigerantName = given(fields, "refrigerant");
     const std::optional<Refrigerant> refrigerant =
         refrigerantName.empty() ? Refrigerant::R407C : refrigerantFromName(refrigerantName);
     if (!refrigerant) {
-        return RequestError{"", commandWords("unknown_refrigerant", {quoted(refrigerantName)}) +
-                                    didYouMean(refrigerantName, refrigerantNames())};
+        return RequestError{"",
+                            commandWords("unknown_refrigerant", {quotedExcerpt(refrigerantName)}) +
+                                didYouMean(refrigerantName, refrigerantNames())};
     }
 
     CalculationRequest request;
@@ -326,7 +367,7 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
             continue;
         }
         auto refuse = [&](const std::string& why) {
-            return RequestError{std::string(condition.option), quoted(text) + ": " + why};
+            return RequestError{std::string(condition.option), quotedExcerpt(text) + ": " + why};
         };
         // Text that is no number at all gets the screen's words below.
         if (const std::string problem = numberProblem(text, reading.separator);

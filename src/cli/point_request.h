@@ -60,6 +60,11 @@ std::string describe(const RequestError& error, std::string_view prefix);
 std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& fields,
                                                             const PointReading& reading);
 
+// What a message quotes of a text it refuses, in quotes: a few dozen
+// characters, so that a megabyte typed or read from a cell is not written
+// back whole.
+std::string quotedExcerpt(std::string_view text);
+
 // `text` without the blanks around it.
 std::string_view trimmed(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/command_words.h"
+#include "cli/count_option.h"
 #include "cli/outcome_output.h"
 #include "cli/project_output.h"
 #include "cli/project_storage.h"
@@ -59,9 +60,9 @@ int createProject(const ProjectCommand& command) {
     }
     const int languageCode = languageCodeOf(command.reading.language);
     FileLock lock;
-    if (const auto busy = holdProject(lock, command.file, languageCode)) {
-        printLine(name, busy->text);
-        return kFileBusyStatus;
+    if (const auto refused = holdProject(lock, command.file, Holding::New, languageCode)) {
+        printLine(name, refused->message.text);
+        return refused->status;
     }
     Project project = newProject(nowTimestamp());
     project.info.name = command.name;
@@ -86,6 +87,22 @@ std::string unitSummary(const ProjectUnit& unit, const PointReading& reading) {
                 : std::string(commandWords("no_result_note")));
 }
 
+// The units other than `replaced` whose results today are not those the
+// file saved, as opening the project names them.
+std::optional<Message> changedOthers(const Project& project, const std::vector<UnitReview>& reviews,
+                                     const ProjectUnit* replaced, int languageCode,
+                                     char separator) {
+    Project others;
+    std::vector<UnitReview> theirReviews;
+    for (std::size_t i = 0; i < project.units.size() && i < reviews.size(); ++i) {
+        if (&project.units[i] != replaced) {
+            others.units.push_back(project.units[i]);
+            theirReviews.push_back(reviews[i]);
+        }
+    }
+    return reviewMessage(others, theirReviews, languageCode, separator);
+}
+
 // The unit computed as its screen would compute it, added under its tag or,
 // asked to, put in the place of the unit of that tag.
 int addUnit(const ProjectCommand& command) {
@@ -104,9 +121,9 @@ int addUnit(const ProjectCommand& command) {
     }
     // Held from the read to the write: two commands at once add both units.
     FileLock lock;
-    if (const auto busy = holdProject(lock, command.file, languageCode)) {
-        printLine(name, busy->text);
-        return kFileBusyStatus;
+    if (const auto refused = holdProject(lock, command.file, Holding::Existing, languageCode)) {
+        printLine(name, refused->message.text);
+        return refused->status;
     }
     LoadedProject opened = openProject(command.file, languageCode);
     if (opened.refusal) {
@@ -125,6 +142,10 @@ int addUnit(const ProjectCommand& command) {
     }
     const std::string before =
         replaced == nullptr ? std::string() : unitSummary(*replaced, command.reading);
+    if (replaced == nullptr && project.units.size() >= kMaxUnits) {
+        printLine(name, ownText("project_full", languageCode, {std::to_string(kMaxUnits)}));
+        return 2;
+    }
     const std::string placedTag = replaced == nullptr ? tag : replaced->tag;
     // A unit replaced keeps its quantity unless a new one is given.
     const int quantity = command.quantity > 0 ? command.quantity
@@ -150,6 +171,10 @@ int addUnit(const ProjectCommand& command) {
         return 1;
     }
     const std::string after = unitSummary(*unit, command.reading);
+    // The save writes every unit with today's results: those that differ
+    // from what the file held are named, as opening the project names them.
+    const std::optional<Message> othersChanged =
+        changedOthers(project, opened.reviews, replaced, languageCode, command.reading.separator);
     placeUnit(project, std::move(*unit));
     const std::size_t units = project.units.size();
     const ProjectSaving saved =
@@ -166,6 +191,10 @@ int addUnit(const ProjectCommand& command) {
                                                         : OwnTextKey("units_in_project"),
                                              {what, std::to_string(units)});
     std::printf("%s\n", summary.c_str());
+    if (othersChanged) {
+        printLine(name, othersChanged->text + " " +
+                            std::string(ownText("saved_with_todays_results", languageCode)));
+    }
     return 0;
 }
 
@@ -212,7 +241,7 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
     command.create->footer("An existing file is left alone. A file another program holds is "
                            "waited for up to 5 seconds.\n"
                            "Exit status: 0 when the file is written, 3 when another program "
-                           "holds it, 2 otherwise.");
+                           "holds it or its lock cannot be taken, 2 otherwise.");
 
     command.add = project->add_subcommand(
         "add", "Computes one unit and adds it to a project, or updates the unit of its tag.");
@@ -230,10 +259,8 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
         ->add_flag("--replace", command.replace,
                    "replace the unit that has the tag already, in its place")
         ->needs("--tag");
-    command.add
-        ->add_option("--quantity", command.quantity,
-                     "how many machines (default: 1, or what the unit of this tag has)")
-        ->check(CLI::Range(1, kMaxQuantity).description(""))
+    addCountOption(*command.add, "--quantity", command.quantity, 1, kMaxQuantity,
+                   "how many machines (default: 1, or what the unit of this tag has)")
         ->type_name("N");
     addPointOptions(*command.add, command.fields);
     addRatingPowerOptions(*command.add, command.powers);
@@ -249,12 +276,17 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
                         "Exit status: 0 when the file is written, 1 when the unit has no "
                         "result, 2 for bad usage (a tag some unit has, without --replace), or "
                         "a file that is no project, cannot be read or cannot be written, 3 when "
-                        "another program holds the file or changed it meanwhile (nothing is "
-                        "written: run it again).");
+                        "another program holds the file or changed it meanwhile, or its lock "
+                        "cannot be taken (nothing is written: run it again once the reason "
+                        "is seen to).");
     return project;
 }
 
 int runProjectCommand(const ProjectCommand& command) {
+    if ((command.create->parsed() || command.add->parsed()) && command.file.empty()) {
+        return usageError(std::string(kCommand) + (command.create->parsed() ? " new" : " add"),
+                          std::string(commandWords("file_name_empty")));
+    }
     // The schedule's file and options belong to it alone.
     if ((command.create->parsed() || command.add->parsed()) &&
         (command.json || command.csv || command.schedule->count("FILE") > 0)) {

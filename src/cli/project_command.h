@@ -35,7 +35,8 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command);
 // file was written (new, add); 1 when a unit has no result or changed, or the
 // unit to add has no result; 2 for bad usage (a tag of another unit without
 // --replace too) or a file refused, unreadable or not written; 3 (new, add)
-// when another program holds the file or changed it meanwhile.
+// when another program holds the file or changed it meanwhile, or its lock
+// cannot be taken.
 int runProjectCommand(const ProjectCommand& command);
 
 } // namespace rooftop::cli

@@ -4,6 +4,7 @@
 #include "core/texts/file_texts.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace rooftop::cli {
@@ -24,18 +25,35 @@ LoadedProject openProject(const std::string& path, int languageCode) {
     return loaded;
 }
 
-std::optional<Message> holdProject(FileLock& lock, const std::string& path, int languageCode) {
+std::optional<HoldRefusal> holdProject(FileLock& lock, const std::string& path, Holding holding,
+                                       int languageCode) {
     const auto until = std::chrono::steady_clock::now() + kLockWait;
     for (;;) {
         switch (lock.take(path, kProgram)) {
         case FileLock::Outcome::Taken:
-        case FileLock::Outcome::Unavailable:
             return std::nullopt;
+        case FileLock::Outcome::Unavailable:
+            // A path whose folder is missing is the file's problem: said as
+            // its reading or its saving would say it.
+            if (const std::optional<FileProblem> problem = pathProblemOf(lock)) {
+                if (holding == Holding::New) {
+                    return HoldRefusal{fileNotSavedMessage(path, *problem, languageCode), 2};
+                }
+                const int error = lock.problem().error;
+                return HoldRefusal{
+                    fileNotReadableMessage(
+                        path, {FileProblemKind::System, std::strerror(error), error}, languageCode),
+                    2};
+            }
+            // Nothing is written without the lock: another program could be
+            // writing the file at the same time, unseen.
+            return HoldRefusal{lockNotTakenMessage(path, lock, languageCode), kFileBusyStatus};
         case FileLock::Outcome::HeldElsewhere:
             break;
         }
         if (std::chrono::steady_clock::now() >= until) {
-            return fileInUseMessage(path, lock.holder(), languageCode);
+            return HoldRefusal{fileInUseMessage(path, lock.holder(), languageCode),
+                               kFileBusyStatus};
         }
         std::this_thread::sleep_for(kLockPoll);
     }

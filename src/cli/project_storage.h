@@ -12,18 +12,31 @@
 namespace rooftop::cli {
 
 // The exit status when another program holds the file or changed it while
-// it was worked on: nothing was written, and running again may succeed.
+// it was worked on, or its lock cannot be taken: nothing was written, and
+// running again (once the reason is seen to) may succeed.
 inline constexpr int kFileBusyStatus = 3;
 
 // A project file opened as the project window opens it: read, refused with the
 // window's message when it is no project, every unit recomputed.
 LoadedProject openProject(const std::string& path, int languageCode);
 
+// Why a command cannot go on, and its exit status.
+struct HoldRefusal {
+    Message message;
+    int status = kFileBusyStatus;
+};
+
+// Whether the project file is to be made or is there already.
+enum class Holding { New, Existing };
+
 // The lock of the project file, for the whole of a read, change and write.
 // While another program holds it, waits a few seconds for it to let go; the
-// message when it did not. Where no lock can be made (a read-only folder),
-// the work goes on without: the save will say why it cannot write.
-std::optional<Message> holdProject(FileLock& lock, const std::string& path, int languageCode);
+// message when it did not, or when no lock can be had (something else at
+// the lock's name, a folder that takes no file, another user's lock left
+// behind), naming why, with exit status 3. A folder that is missing is said
+// as reading or saving the file would say it, with status 2.
+std::optional<HoldRefusal> holdProject(FileLock& lock, const std::string& path, Holding holding,
+                                       int languageCode);
 
 // The date and time of now, as a project keeps them.
 std::string nowTimestamp();

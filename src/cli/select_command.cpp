@@ -35,7 +35,8 @@ bool isAll(const std::string& text) {
 
 std::string checkedNumber(std::string_view option, const std::string& text, char separator) {
     const std::string problem = numberProblem(trimmed(text), separator);
-    return problem.empty() ? std::string() : std::string(option) + " \"" + text + "\": " + problem;
+    return problem.empty() ? std::string()
+                           : std::string(option) + " " + quotedExcerpt(text) + ": " + problem;
 }
 
 // Empty on success. The conditions are those one model's calculation would be
@@ -61,22 +62,22 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
         }
         request.maxOversize = parseNumber(trimmed(a.maxOversize), separator);
         if (!(*request.maxOversize >= 0)) {
-            return "--max-oversize \"" + a.maxOversize +
-                   "\": " + std::string(commandWords("oversize_not_negative"));
+            return "--max-oversize " + quotedExcerpt(a.maxOversize) + ": " +
+                   std::string(commandWords("oversize_not_negative"));
         }
     }
     const bool allRefrigerants = isAll(a.refrigerant);
     if (!allRefrigerants) {
         request.refrigerant = refrigerantFromName(a.refrigerant);
         if (!request.refrigerant) {
-            return commandWords("unknown_refrigerant_or_all", {"\"" + a.refrigerant + "\""});
+            return commandWords("unknown_refrigerant_or_all", {quotedExcerpt(a.refrigerant)});
         }
     }
     const bool allSeries = isAll(a.series);
     if (!allSeries) {
         request.series = seriesFromName(a.series);
         if (!request.series) {
-            return commandWords("unknown_series_or_all", {"\"" + a.series + "\""});
+            return commandWords("unknown_series_or_all", {quotedExcerpt(a.series)});
         }
     }
     if (!a.flow.empty()) {
@@ -115,12 +116,12 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
         const std::string option = "--" + std::string(info.option);
         if (std::string problem = numberProblem(text, separator);
             !problem.empty() && problem != commandWords("not_a_number")) {
-            return option + " \"" + text + "\": " + problem;
+            return option + " " + quotedExcerpt(text) + ": " + problem;
         }
         if (request.series && !hasCondition(*request.series, info.condition) &&
             *parseNumber(text, separator) != 0.0) {
-            return option + " \"" + text +
-                   "\": " + commandWords("mixes_no_outdoor_air", {seriesName(*request.series)});
+            return option + " " + quotedExcerpt(text) + ": " +
+                   commandWords("mixes_no_outdoor_air", {seriesName(*request.series)});
         }
         const LeaveVerdict verdict = conditionLeaveCheck(
             info.condition, text, c.mode, request.series, request.refrigerant, separator);
@@ -129,7 +130,7 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
             for (const Message& m : verdict.messages) {
                 why += (why.empty() ? "" : " | ") + messageText(m, a.reading.language);
             }
-            return option + " \"" + text + "\": " + why;
+            return option + " " + quotedExcerpt(text) + ": " + why;
         }
         c.conditions[info.condition] = text;
     }

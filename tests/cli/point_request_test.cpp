@@ -167,7 +167,11 @@ TEST(PointRequest, ConditionsTheScreenRefusesAreRefusedInItsWords) {
         {"flow", "9479", "Portata aria troppo bassa"},
         {"outdoor-temp", "46", "Inserire 20°C < T < 45°C"},
         {"return-temp", "abc", "Valore non numerico | Inserire un numero da 20 a 35 °C"},
-        {"distance", "1e3", "Valore non numerico | Inserire un numero in m"},
+        {"distance", "15x", "Valore non numerico | Inserire un numero in m"},
+        // A number all the same, only not one a box takes.
+        {"distance", "1e3",
+         "--distance \"1e3\": written with an exponent: write the number out "
+         "in digits"},
     };
     for (const Case& c : cases) {
         const PointFields fields{{"model", "Faroven 78"}, {c.field, c.value}};

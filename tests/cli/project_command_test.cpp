@@ -377,6 +377,13 @@ TEST_F(ProjectCommand, BadFilesAreRefusedAsTheWindowRefusesThem) {
              json["units"][0]["model"] = "Faroven 999";
              return json.dump();
          }()},
+        // Its screen would show the model under another series' name.
+        {"model of another series",
+         [&] {
+             Json json = Json::parse(good);
+             json["units"][0]["model"] = "Corvalo 78";
+             return json.dump();
+         }()},
         {"missing", "<missing>"},
         {"folder", "<folder>"},
         // No writer: reading it would wait for ever.
@@ -554,6 +561,61 @@ TEST_F(ProjectCommand, ARefusedUnitIsSavedAsItWas) {
     EXPECT_EQ(saved["units"][0]["conditions"], json["units"][0]["conditions"]);
     EXPECT_EQ(saved["units"][0]["results"]["status"], "no_result");
     EXPECT_EQ(saved["units"][1]["results"]["status"], "ok");
+}
+
+// The save that adds a unit writes every other unit with today's results:
+// those whose saved results it changes are named.
+TEST_F(ProjectCommand, AnAddNamesTheOtherUnitsItsSaveChanges) {
+    const std::string file = oneUnit("job.rooftop");
+    Json json = Json::parse(contentOf(file));
+    json["units"][0]["results"]["shown"]["capacity"] = 80.0;
+    writeFile(file, json.dump(2));
+    const DirectRun added =
+        project({"add", file, "--tag", "RTU-2", "--model", "Corvalo 61", "--language", "en"});
+    EXPECT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out.rfind("added RTU-2: Corvalo 61", 0), 0u) << added.out;
+    EXPECT_EQ(added.err.rfind("rooftop-calc project add: Recomputed today, 1 of the project's "
+                              "units differ from their saved results or give no result:\nRTU-1: "
+                              "results changed (",
+                              0),
+              0u)
+        << added.err;
+    EXPECT_TRUE(added.err.ends_with(" They are saved with today's results.\n")) << added.err;
+    EXPECT_EQ(Json::parse(contentOf(file))["units"][0]["results"]["shown"]["capacity"], 81.2);
+
+    // The unit replaced is not among the others.
+    json = Json::parse(contentOf(file));
+    json["units"][1]["results"]["shown"]["capacity"] = 1.0;
+    writeFile(file, json.dump(2));
+    const DirectRun replaced = project(
+        {"add", file, "--tag", "RTU-2", "--replace", "--model", "Corvalo 78", "--language", "en"});
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(replaced.err, "");
+}
+
+// A project holds 1000 units: the next one is refused saying so, before any
+// file is touched.
+TEST_F(ProjectCommand, AUnitBeyondWhatAProjectHoldsIsRefusedSayingSo) {
+    const std::string file = oneUnit("full.rooftop");
+    Json json = Json::parse(contentOf(file));
+    const Json unit = json["units"][0];
+    json["units"] = Json::array();
+    for (std::size_t i = 1; i <= kMaxUnits; ++i) {
+        Json each = unit;
+        each["tag"] = "U-" + std::to_string(i);
+        json["units"].push_back(each);
+    }
+    writeFile(file, json.dump(2));
+    const std::string before = contentOf(file);
+    const DirectRun refused =
+        project({"add", file, "--tag", "U-1001", "--model", "Faroven 78", "--language", "en"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "rooftop-calc project add: Unit not added: the project holds 1000 "
+                           "units already, as many as a project may.\n");
+    EXPECT_EQ(contentOf(file), before);
+    // One of them may still be replaced.
+    EXPECT_EQ(project({"add", file, "--tag", "U-7", "--replace", "--model", "Faroven 91"}).status,
+              0);
 }
 
 TEST_F(ProjectCommand, AUnitWithoutAResultIsNotAdded) {

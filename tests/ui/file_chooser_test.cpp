@@ -1,5 +1,6 @@
 // The desktop's file dialog as the windows ask it: where it starts, what it
 // offers and the name it gives back.
+#include "../core/common/other_user.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/program_settings.h"
 
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace rooftop;
 
@@ -134,6 +137,43 @@ class FileChooserTest : public QObject {
         QCOMPARE(shown.filters, QStringList{"Progetti Rooftop (*.rooftop)"});
         answerNextDialog(shown, QString(), false);
         QVERIFY(files.openPath(nullptr, "Progetti Rooftop (*.rooftop)").isEmpty());
+    }
+
+    // The settings file is written as every file of the program: whole, what
+    // another run set kept, and never through another user's link in a
+    // folder anyone may write.
+    void settingsAreWrittenAsEveryFileIs() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("rooftop.json");
+        ProgramSettings one(file);
+        ProgramSettings other(file);
+        one.setValue("fileDialogs/lastFolder", "/home/mario");
+        other.setValue("recentProjects", QStringList{"/a.rooftop", "/b.rooftop"});
+        QCOMPARE(one.value("recentProjects").toStringList(),
+                 (QStringList{"/a.rooftop", "/b.rooftop"}));
+        QCOMPARE(other.value("fileDialogs/lastFolder").toString(), QString("/home/mario"));
+        QVERIFY(one.value("missing").isNull());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"rooftop.json"});
+
+        if (!test::mayActAsOthers()) {
+            QSKIP("needs the superuser and setpriv, to make another user's link");
+        }
+        // The other user goes through the test's folder to its shared one.
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+        const QString shared = folder.filePath("tmp");
+        QVERIFY(QDir().mkdir(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        QVERIFY(test::linkAs(test::kOtherUser, file.toStdString(),
+                             (shared + "/rooftop.json").toStdString()));
+        QFile before(file);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray kept = before.readAll();
+        ProgramSettings through(shared + "/rooftop.json");
+        through.setValue("fileDialogs/lastFolder", "/tmp/elsewhere");
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), kept);
     }
 };
 

@@ -230,8 +230,10 @@ class PerformanceMapWindowTest : public QObject {
         const QString missing = dir.filePath("no/such/folder/map.csv");
         files.paths.push_back(missing);
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaCsv"), Qt::LeftButton);
-        QCOMPARE(f.messages.take(), (Messages{{MessageIcon::Error, "Impossibile scrivere il file " +
-                                                                       missing.toStdString()}}));
+        QCOMPARE(
+            f.messages.take(),
+            (Messages{{MessageIcon::Error, "Impossibile salvare il file " + missing.toStdString() +
+                                               ": la cartella in cui andrebbe non esiste."}}));
     }
 
     void exportsChartAndTableAsPdf() {

@@ -1,7 +1,8 @@
 // Every way out of the program with a project open: the options screen's exit
 // button, its Exit item and Ctrl+Q, its close box, a calculation screen's exit
 // button and Exit item, and the desktop session ending. Unsaved changes are
-// asked about as closing the project asks; Cancel keeps everything open.
+// asked about as closing the project asks; Cancel keeps everything open. A
+// calculation screen's close box leads back to the options screen instead.
 #include "recording_presenter.h"
 #include "scripted_file_chooser.h"
 #include "scripted_project_dialogs.h"
@@ -191,6 +192,23 @@ class ProgramExitTest : public QObject {
                 QCOMPARE(f.messages.take(), Messages{});
             }
         }
+    }
+
+    // A calculation screen's close box is no way out: it leads back to the
+    // options screen, as the screen's back button does, asking nothing.
+    void theCloseBoxOfACalculationScreenLeadsBack() {
+        Fixture f;
+        f.unsavedProject();
+        f.windows->openSeries(Series::Corvalo);
+        QWidget* screen = f.windows->calculationScreen(Series::Corvalo);
+        QVERIFY(screen->isVisible() && !f.options()->isVisible());
+        QVERIFY(screen->close());
+        QVERIFY(!screen->isVisible());
+        QVERIFY(f.options()->isVisible());
+        QCOMPARE(f.ends, 0);
+        QVERIFY(f.dialogs.questions.empty());
+        QVERIFY(f.document().isOpen() && f.document().isModified());
+        QCOMPARE(f.unscripted(), 0);
     }
 
     void cancelKeepsTheProjectAndTheProgram() {

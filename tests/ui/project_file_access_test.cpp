@@ -2,6 +2,7 @@
 // program on a project open elsewhere is offered it read-only, a file another
 // program changed is not overwritten, and names that are no file are refused
 // before anything waits on them.
+#include "../core/common/other_user.h"
 #include "../core/documents/project_samples.h"
 #include "recording_presenter.h"
 #include "scripted_file_chooser.h"
@@ -99,6 +100,76 @@ class ProjectFileAccessTest : public QObject {
 
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Where the lock cannot be taken the project opens read-only, saying why,
+    // and no save goes where its lock cannot be had; what stands at the
+    // lock's name stays as it is.
+    void noSaveWithoutTheLock() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Le Vele.rooftop");
+        writeProject(path, "Rossi");
+        QVERIFY(QDir().mkdir(lockOf(path)));
+        Program program;
+        QVERIFY(program.open(path));
+        QVERIFY(program.document().isReadOnly());
+        QCOMPARE(program.messages.take(),
+                 (Messages{{MessageIcon::Warning,
+                            "Il progetto " + path.toStdString() +
+                                " è aperto in sola lettura, perché non se ne può prendere il "
+                                "blocco: al nome del blocco, " +
+                                lockOf(path).toStdString() +
+                                ", c'è una cartella. Si può salvare con un altro nome."}}));
+
+        const QString other = folder.filePath("Altro.rooftop");
+        QCOMPARE(::mkfifo(QFile::encodeName(lockOf(other)).constData(), 0644), 0);
+        program.typeClient("Bianchi");
+        program.files.paths.push_back(other);
+        program.save();
+        QCOMPARE(program.messages.take(),
+                 (Messages{{MessageIcon::Error,
+                            "Impossibile salvare il file " + other.toStdString() +
+                                ": impossibile prenderne il blocco: al nome del blocco, " +
+                                lockOf(other).toStdString() + ", c'è una pipe con nome (FIFO)."}}));
+        QVERIFY(!QFile::exists(other));
+        QVERIFY(program.document().isModified());
+        QVERIFY(QFileInfo(lockOf(path)).isDir());
+        QCOMPARE(program.unscripted(), 0);
+    }
+
+    // Saving as a name that is another user's link in a folder anyone may
+    // write (as /tmp) does not write through it: the file it points at stays.
+    void noSaveThroughAnotherUsersLink() {
+        if (!test::mayActAsOthers()) {
+            QSKIP("needs the superuser and setpriv, to make another user's link");
+        }
+        QTemporaryDir folder;
+        // The other user goes through the test's folder to its shared one.
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+        const QString shared = folder.filePath("tmp");
+        QVERIFY(QDir().mkdir(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString victim = folder.filePath("Le Vele.rooftop");
+        writeProject(victim, "Rossi");
+        const QByteArray kept = contentOf(victim);
+        const QString link = shared + "/Le Vele.rooftop";
+        QVERIFY(test::linkAs(test::kOtherUser, victim.toStdString(), link.toStdString()));
+
+        Program program;
+        child<QAction>(program.windows->optionsScreen(), "mnuNuovoProgetto")->trigger();
+        program.typeClient("Bianchi");
+        program.files.paths.push_back(link);
+        program.save();
+        QCOMPARE(program.messages.take(),
+                 (Messages{{MessageIcon::Error,
+                            "Impossibile salvare il file " + link.toStdString() + ": " +
+                                link.toStdString() + " è un collegamento simbolico dell'utente " +
+                                std::to_string(test::kOtherUser) +
+                                " in una cartella in cui tutti possono scrivere: non viene "
+                                "seguito. Il file precedente non è stato toccato."}}));
+        QCOMPARE(contentOf(victim), kept);
+        QVERIFY(program.document().isModified());
+        QCOMPARE(program.unscripted(), 0);
+    }
 
     void aProjectOpenElsewhereIsOfferedReadOnly() {
         QTemporaryDir folder;

@@ -1,5 +1,6 @@
 // rooftop --export-pdf FILE OUT run as a script would run it: no display, no
 // window, the PDF read back, and the exit status of each outcome.
+#include "../core/common/other_user.h"
 #include "pdf_text.h"
 #include "run_rooftop.h"
 
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -360,6 +362,33 @@ class SubmittalExportTest : public QObject {
         QCOMPARE(
             QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
             (QStringList{"cartella", "pipe"}));
+    }
+
+    // Another user's link in a folder anyone may write (as /tmp) is not
+    // written through: the file it points at keeps its content.
+    void anotherUsersLinkIsNotFollowed() {
+        if (!rooftop::test::mayActAsOthers()) {
+            QSKIP("needs the superuser and setpriv, to make another user's link");
+        }
+        QTemporaryDir folder;
+        // The other user goes through the test's folder to its shared one.
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+        const QString shared = folder.filePath("tmp");
+        QVERIFY(QDir().mkdir(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString victim = folder.filePath("victim.pdf");
+        QFile(victim).open(QIODevice::WriteOnly);
+        const QString link = shared + "/submittal.pdf";
+        QVERIFY(rooftop::test::linkAs(rooftop::test::kOtherUser, victim.toStdString(),
+                                      link.toStdString()));
+        const RooftopRun run = runRooftop({"--export-pdf", kExample, link, "--language", "en"});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.errors.contains("Cannot save the file " + link + ": " + link +
+                                     " is a symbolic link of user " +
+                                     QString::number(rooftop::test::kOtherUser) +
+                                     " in a folder anyone may write: it is not followed."),
+                 qPrintable(run.errors));
+        QCOMPARE(QFileInfo(victim).size(), 0);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "core/common/closest_words.h"
 
+#include "core/common/character_count.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -35,6 +37,12 @@ std::vector<char32_t> characters(std::string_view text) {
     return out;
 }
 
+// The most characters a word close to one of `longest` characters can have:
+// n - m <= n / 3 gives n <= 3m / 2.
+std::size_t plausibleLength(std::size_t longest) {
+    return longest + longest / 2 + 2;
+}
+
 std::size_t distance(const std::vector<char32_t>& a, const std::vector<char32_t>& b) {
     // Three rows of the table: two back for a swap of neighbours.
     std::vector<std::size_t> before(b.size() + 1);
@@ -66,15 +74,31 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 
 std::vector<std::string> closestWords(std::string_view given,
                                       const std::vector<std::string_view>& candidates) {
+    std::size_t longest = 0;
+    for (const std::string_view candidate : candidates) {
+        longest = std::max(longest, characterCount(candidate));
+    }
+    // Each edit changes the length by one at most, and a word may take one
+    // edit per three characters: one much longer than every candidate is
+    // close to none, and is not read at all, however long it is.
+    if (given.size() > 4 * plausibleLength(longest) ||
+        characterCount(given) > plausibleLength(longest)) {
+        return {};
+    }
     const std::vector<char32_t> typed = characters(given);
     std::vector<std::string> closest;
     std::vector<std::vector<char32_t>> taken; // as compared: one of "cooling", "Cooling"
     std::size_t fewest = std::numeric_limits<std::size_t>::max();
     for (const std::string_view candidate : candidates) {
         const std::vector<char32_t> word = characters(candidate);
-        const std::size_t edits = distance(typed, word);
         const std::size_t allowed =
             std::max<std::size_t>(1, std::max(typed.size(), word.size()) / 3);
+        const std::size_t apart =
+            typed.size() > word.size() ? typed.size() - word.size() : word.size() - typed.size();
+        if (apart > allowed) {
+            continue;
+        }
+        const std::size_t edits = distance(typed, word);
         if (edits == 0 || edits > allowed || edits > fewest) {
             continue;
         }

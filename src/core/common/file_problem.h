@@ -20,6 +20,9 @@ enum class FileProblemKind {
     Changed,    // the file on disk is no longer the one that was read
     Appeared,   // a file was made where there was none when the work began
     NoFolder,   // the folder a new file would go in does not exist
+    // A symbolic link of another user in a folder anyone may write (/tmp):
+    // `path` names the link, `owner` its owner.
+    ForeignLink,
 };
 
 struct FileProblem {
@@ -29,6 +32,11 @@ struct FileProblem {
     // A file stood at the name before and still holds what it held: a save
     // that failed may say that the previous file is untouched.
     bool previousKept = false;
+    std::string path{};  // with ForeignLink: the link
+    std::string owner{}; // with ForeignLink: the link's owner
+    // The file was changed in place and the change did not end: its whole new
+    // content is kept in this file beside it.
+    std::string keptCopy{};
 
     explicit operator bool() const { return kind != FileProblemKind::None; }
 };

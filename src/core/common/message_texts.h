@@ -94,7 +94,7 @@ inline constexpr MessageText kMessageTexts[] = {
     {"water_temperature_outside", MessageIcon::Error, "La temperatura media dell'acqua esce dal campo da %1 a %2 °C in cui sono note la sua densità e il suo calore specifico: correggere la temperatura acqua ingresso e ripetere il comando.", "The mean water temperature lies outside the range from %1 to %2 °C in which its density and specific heat are known: correct the inlet water temperature and repeat the command."},
 
     // Pages and files.
-    {"file_not_written",        MessageIcon::Error, "Impossibile scrivere il file %1", "Cannot write the file %1"},
+    {"file_not_written",        MessageIcon::Error, "Impossibile scrivere il file %1: %2", "Cannot write the file %1: %2"},
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "core/common/regular_file.h"
 
+#include "core/common/link_following.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +46,23 @@ bool readUpTo(int descriptor, std::size_t most, std::string& bytes, int& error) 
         bytes.resize(at + static_cast<std::size_t>(n));
     }
     return true;
+}
+
+// A file of several names is rewritten in place under an exclusive flock
+// (replacing_file.h): a reader waits a moment for that to end, and holds a
+// shared one while it reads (until the descriptor closes), so it never reads
+// one half old and half new. A lock held longer, by whatever program, is not
+// waited for.
+void waitForRewriting(int descriptor) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (::flock(descriptor, LOCK_SH | LOCK_NB) == 0) {
+            return;
+        }
+        if (errno != EWOULDBLOCK) {
+            return;
+        }
+        ::usleep(20 * 1000);
+    }
 }
 
 } // namespace
@@ -114,9 +134,14 @@ FileContent readRegularFile(const std::filesystem::path& path, std::size_t limit
         content.problem = file.problem();
         return content;
     }
-    content.fingerprint.size = file.size();
+    waitForRewriting(file.descriptor());
+    struct stat now {};
+    const std::uint64_t size = ::fstat(file.descriptor(), &now) == 0
+                                   ? static_cast<std::uint64_t>(now.st_size)
+                                   : file.size();
+    content.fingerprint.size = size;
     content.fingerprint.modifiedNs = file.modifiedNs();
-    if (file.size() > limit) {
+    if (size > limit) {
         return content;
     }
     int error = 0;
@@ -202,13 +227,15 @@ bool isReadOnly(const std::filesystem::path& path) {
 }
 
 bool mayReplace(const std::filesystem::path& path) {
-    // Beside the file a link names, where the save writes.
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::weakly_canonical(path, ec).parent_path();
-    if (ec || folder.empty()) {
-        folder = path.parent_path().empty() ? "." : path.parent_path();
+    // Beside the file a link names, where the save writes; not through a
+    // link a save would not follow.
+    const WriteTarget target = followLinksForWriting(path);
+    if (target.problem) {
+        return false;
     }
-    return !isReadOnly(path) && ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    const std::filesystem::path folder = target.path.parent_path();
+    return !isReadOnly(target.path) &&
+           ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 } // namespace rooftop

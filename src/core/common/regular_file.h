@@ -40,7 +40,8 @@ class ReadableFile {
 
 // A file's bytes and its fingerprint. A file larger than `limit` is not read:
 // its fingerprint's size tells how large it is; one that grows while it is
-// read stops at `limit` + 1 bytes.
+// read stops at `limit` + 1 bytes. A file being rewritten in place (a file of
+// several names, replacing_file.h) is waited for a moment and read whole.
 struct FileContent {
     std::string bytes;
     FileFingerprint fingerprint;

@@ -23,17 +23,22 @@ struct ExpectedOnDisk {
     }
 };
 
-// Writes a file so that it is either the old file or the whole new one,
-// whatever happens meanwhile: the bytes go to a new file in the same folder,
-// are flushed to the disk, and only then take the old file's name. Until
-// commit() the old file is untouched; without commit() the new bytes are
-// dropped, and so they are when SIGINT, SIGTERM or SIGHUP ends the program.
+// The one way this program writes a file: so that it is either the old file
+// or the whole new one, whatever happens meanwhile. The bytes go to a new file
+// in the same folder, are flushed to the disk, and only then take the old
+// file's name. Until commit() the old file is untouched; without commit() the
+// new bytes are dropped, and so they are when SIGINT, SIGTERM or SIGHUP ends
+// the program.
 //
 // The new file keeps the old one's permissions and, where the process may,
 // its owner and group. A name that is no plain file (a directory, a FIFO, a
 // device, a program's stream such as /dev/stdout) and a file the user may not
 // write are refused, not replaced. A symbolic link keeps pointing at its
-// file: the file it names is replaced.
+// file: the file it names is replaced, where the kernel's protected_symlinks
+// rule would follow the link (link_following.h); another user's link in a
+// sticky folder anyone may write is refused. A file with more than one name
+// (hard links) keeps them all: once the whole new content is written and
+// flushed beside it, it is rewritten in place, the room for it taken first.
 class ReplacingFile {
   public:
     explicit ReplacingFile(std::filesystem::path path,
@@ -42,7 +47,8 @@ class ReplacingFile {
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Adds bytes to the new content (the first call makes the new file);
+    // Adds bytes to the new content (the first call makes the new file, and
+    // refuses a name that cannot be written: write({}) asks before any work);
     // false, with problem() set, when they cannot be written.
     bool write(std::string_view bytes);
     // Flushes and renames; false, with problem() set, when the file keeps its
@@ -58,24 +64,31 @@ class ReplacingFile {
 
   private:
     bool begin();
+    // Over the file open at `target` (held, and let go by closing it).
+    bool rewriteInPlace(int target);
     void discard();
     bool fail(const char* step);
     bool refuse(FileProblemKind kind);
 
     std::filesystem::path original_; // as given
-    std::filesystem::path path_;     // links resolved
+    std::filesystem::path path_;     // links followed
+    std::string name_;               // path_'s file name
+    std::string temporaryName_;
     ExpectedOnDisk expected_;
     std::filesystem::path temporary_;
+    int folder_ = -1; // path_'s folder, where every name is made
     int descriptor_ = -1;
     int watch_ = -1;
     ContentHash hash_;
     FileFingerprint written_;
     FileProblem problem_;
     bool hadFile_ = false; // a plain file stood at the name when the save began
+    bool inPlace_ = false; // it has other names, which its rewriting keeps
 };
 
 // `bytes` as the whole new content of the file at `path`, through a
 // ReplacingFile: false, the old file untouched, when it cannot be.
-bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes);
+bool replaceFileContent(const std::filesystem::path& path, std::string_view bytes,
+                        FileProblem* problem = nullptr);
 
 } // namespace rooftop

@@ -1,6 +1,7 @@
 #include "core/common/temporary_files.h"
 
 #include "core/common/file_fingerprint.h"
+#include "core/common/sibling_name.h"
 
 #include <array>
 #include <atomic>
@@ -24,6 +25,9 @@ namespace rooftop {
 namespace {
 
 constexpr std::string_view kMarker = ".tmp-";
+// What a temporary name adds to its target's: the marker, the host's eight hex
+// digits, the pid and a number below 10^9, with their dashes.
+constexpr std::size_t kAdded = kMarker.size() + 8 + 1 + 10 + 1 + 9;
 
 // This machine, in eight hex digits: a shared folder holds other machines'
 // files, whose processes this one cannot see.
@@ -45,13 +49,13 @@ bool allDigits(std::string_view text) {
            text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The pid in a name of the pattern for `target`'s name on this machine; 0 for
-// any other name.
-pid_t leftoverPid(std::string_view name, std::string_view targetName) {
-    if (!name.starts_with(targetName)) {
+// The pid in a name of the pattern for a target whose names start with
+// `stem` on this machine; 0 for any other name.
+pid_t leftoverPid(std::string_view name, std::string_view stem) {
+    if (!name.starts_with(stem)) {
         return 0;
     }
-    name.remove_prefix(targetName.size());
+    name.remove_prefix(stem.size());
     if (!name.starts_with(kMarker)) {
         return 0;
     }
@@ -89,7 +93,15 @@ std::array<Slot, kSlots> slots;
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// While a file is rewritten in place, a signal waits for the end of it.
+std::atomic<int> deferring{0};
+std::atomic<int> pendingSignal{0};
+
 extern "C" void removeAndEnd(int signal) {
+    if (deferring.load() > 0) {
+        pendingSignal.store(signal);
+        return;
+    }
     for (Slot& slot : slots) {
         int watched = kWatched;
         if (slot.state.compare_exchange_strong(watched, kRemoving)) {
@@ -127,14 +139,15 @@ void installHandlers() {
 
 std::filesystem::path temporaryPathBeside(const std::filesystem::path& target) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    std::filesystem::path name = target;
+    std::filesystem::path name =
+        target.parent_path() / siblingStem(target.filename().string(), kAdded);
     name += std::string(kMarker) + hostMark() + "-" + std::to_string(::getpid()) + "-" +
             std::to_string(random() % 1000000000);
     return name;
 }
 
 std::size_t removeLeftoverTemporaries(const std::filesystem::path& target) {
-    const std::string targetName = target.filename().string();
+    const std::string stem = siblingStem(target.filename().string(), kAdded);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) {
         folder = ".";
@@ -144,7 +157,7 @@ std::size_t removeLeftoverTemporaries(const std::filesystem::path& target) {
     std::size_t removed = 0;
     for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
         const std::filesystem::path& entry = entries->path();
-        const pid_t pid = leftoverPid(entry.filename().string(), targetName);
+        const pid_t pid = leftoverPid(entry.filename().string(), stem);
         if (pid == 0 || pid == ::getpid()) {
             continue;
         }
@@ -177,6 +190,19 @@ int watchTemporary(const std::filesystem::path& path) {
         }
     }
     return -1;
+}
+
+SignalsDeferred::SignalsDeferred() {
+    installHandlers();
+    deferring.fetch_add(1);
+}
+
+SignalsDeferred::~SignalsDeferred() {
+    if (deferring.fetch_sub(1) == 1) {
+        if (const int signal = pendingSignal.exchange(0); signal != 0) {
+            removeAndEnd(signal);
+        }
+    }
 }
 
 void forgetTemporary(int ticket) {

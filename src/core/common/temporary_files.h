@@ -7,7 +7,8 @@
 // names follow one pattern of this program's own, "NAME.tmp-HOST-PID-NUMBER",
 // so that a later run can tell them from the user's files, and tell a killed
 // run's from those of a run still writing (on this machine or, in a shared
-// folder, on another).
+// folder, on another). A NAME too long to take the rest is shortened as
+// siblingStem shortens it.
 
 namespace rooftop {
 
@@ -26,5 +27,16 @@ std::size_t removeLeftoverTemporaries(const std::filesystem::path& target);
 int watchTemporary(const std::filesystem::path& path);
 // Takes the file off the list: renamed into place, or removed.
 void forgetTemporary(int ticket);
+
+// While one lives, SIGINT, SIGTERM and SIGHUP wait, in every thread: a file
+// rewritten in place is not left half old, half new. The program ends as the
+// signal would once the last one goes.
+class SignalsDeferred {
+  public:
+    SignalsDeferred();
+    ~SignalsDeferred();
+    SignalsDeferred(const SignalsDeferred&) = delete;
+    SignalsDeferred& operator=(const SignalsDeferred&) = delete;
+};
 
 } // namespace rooftop

@@ -180,8 +180,16 @@ struct Refusal {
     ProjectFileError error;
 };
 
-[[noreturn]] void refuse(ProjectProblem problem, std::string where, std::string detail = {}) {
-    throw Refusal{{problem, std::move(where), 0, 0, std::move(detail)}};
+[[noreturn]] void refuse(ProjectProblem problem, std::string where, std::string detail = {},
+                         std::string other = {}) {
+    throw Refusal{{problem, std::move(where), 0, 0, std::move(detail), std::move(other)}};
+}
+
+// A number as a message quotes it.
+std::string numberText(double value) {
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
 }
 
 std::string member(const std::string& where, std::string_view key) {
@@ -224,7 +232,7 @@ std::string readText(const Json& object, const std::string& where, std::string_v
         return (c < 0x20 || c == 0x7f) && !allowed;
     };
     if (std::any_of(text.begin(), text.end(), control)) {
-        refuse(ProjectProblem::BadValue, member(where, key), "control character");
+        refuse(ProjectProblem::ControlCharacter, member(where, key));
     }
     return text;
 }
@@ -236,7 +244,7 @@ double readNumber(const Json& object, const std::string& where, std::string_view
     }
     const double number = value.get<double>();
     if (!std::isfinite(number)) {
-        refuse(ProjectProblem::BadValue, member(where, key), "not finite");
+        refuse(ProjectProblem::NumberOutOfRange, member(where, key), numberText(number));
     }
     return number;
 }
@@ -244,7 +252,7 @@ double readNumber(const Json& object, const std::string& where, std::string_view
 float readFloat(const Json& object, const std::string& where, std::string_view key) {
     const double number = readNumber(object, where, key);
     if (std::fabs(number) > std::numeric_limits<float>::max()) {
-        refuse(ProjectProblem::BadValue, member(where, key), "beyond single precision");
+        refuse(ProjectProblem::NumberOutOfRange, member(where, key), numberText(number));
     }
     return static_cast<float>(number);
 }
@@ -261,8 +269,10 @@ long long readInteger(const Json& object, const std::string& where, std::string_
                   static_cast<long long>(value.get<unsigned long long>()) >= low
             : value.get<long long>() >= low && value.get<long long>() <= high;
     if (!fits) {
-        refuse(ProjectProblem::BadValue, member(where, key),
-               "outside " + std::to_string(low) + ".." + std::to_string(high));
+        refuse(ProjectProblem::OutOfRange, member(where, key),
+               value.is_number_unsigned() ? std::to_string(value.get<unsigned long long>())
+                                          : std::to_string(value.get<long long>()),
+               std::to_string(low) + "–" + std::to_string(high));
     }
     return value.get<long long>();
 }
@@ -412,8 +422,15 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
         refuse(ProjectProblem::BadValue, member(where, "refrigerant"), unit.refrigerant);
     }
     unit.model = readText(json, where, "model", 40);
-    if (!identifyModel(unit.model)) {
+    const std::optional<ModelIdentity> identity = identifyModel(unit.model);
+    if (!identity) {
         refuse(ProjectProblem::UnknownModel, member(where, "model"), unit.model);
+    }
+    // A unit opens in its series' screen: a model of another series would
+    // show there under the wrong name.
+    if (identity->series != seriesName(unit.series)) {
+        refuse(ProjectProblem::ModelNotOfSeries, member(where, "model"), unit.model,
+               std::string(seriesName(unit.series)));
     }
     unit.heatingOption = readText(json, where, "heatingOption", 10);
     if (std::find(kHeatingOptions.begin(), kHeatingOptions.end(), unit.heatingOption) ==
@@ -427,9 +444,9 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
         unit.conditions.*info.value = readNumber(conditions, conditionsWhere, info.fileKey);
     }
     if (!hasCondition(unit.series, Condition::OutdoorShare) && unit.conditions.outdoorShare != 0) {
-        refuse(ProjectProblem::BadValue,
+        refuse(ProjectProblem::NoOutdoorAir,
                member(conditionsWhere, conditionInfo(Condition::OutdoorShare).fileKey),
-               "the Bristane takes no outdoor air");
+               std::string(seriesName(unit.series)));
     }
 
     // The accessory saved belongs to the heating option chosen.
@@ -439,8 +456,7 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
             return nullptr;
         }
         if (unit.heatingOption != option) {
-            refuse(ProjectProblem::BadValue, member(where, key),
-                   "heating option \"" + unit.heatingOption + "\"");
+            refuse(ProjectProblem::AccessoryNotOfOption, member(where, key), unit.heatingOption);
         }
         if (!found->is_object()) {
             refuse(ProjectProblem::WrongType, member(where, key), "object");
@@ -538,7 +554,7 @@ Project readProject(const Json& root, std::string_view bytes) {
 ProjectFileError textError(ProjectProblem problem, std::string_view bytes, std::size_t offset,
                            std::string detail) {
     const auto [line, column] = lineAndColumn(bytes, offset);
-    return {problem, "", line, column, std::move(detail)};
+    return {problem, "", line, column, std::move(detail), {}};
 }
 
 // The parser builds its tree by recursion; a file that nests deeper than a
@@ -591,12 +607,19 @@ ProjectFileError jsonRefusal(const JsonError& error, std::string_view bytes) {
             refused.path = error.path;
             return refused;
         }
-        return textError(ProjectProblem::NotJson, bytes, error.offset,
-                         "number overflow " + error.detail);
+        {
+            ProjectFileError refused =
+                textError(ProjectProblem::NumberOutOfRange, bytes, error.offset, error.detail);
+            refused.path = error.path;
+            return refused;
+        }
     case JsonFault::NotJson:
         break;
     }
-    return textError(ProjectProblem::NotJson, bytes, error.offset, error.detail);
+    ProjectFileError refused =
+        textError(ProjectProblem::NotJson, bytes, error.offset, error.detail);
+    refused.other = textExcerpt(bytes.substr(std::min(error.offset, bytes.size())), 20);
+    return refused;
 }
 
 } // namespace
@@ -635,10 +658,10 @@ ProjectBytes projectFileBytes(const Project& project) {
 
 std::optional<ProjectFileError> projectFileSizeError(std::uintmax_t size) {
     if (size == 0) {
-        return ProjectFileError{ProjectProblem::Empty, "", 0, 0, ""};
+        return ProjectFileError{ProjectProblem::Empty, "", 0, 0, "", ""};
     }
     if (size > kMaxProjectFileBytes) {
-        return ProjectFileError{ProjectProblem::TooLarge, "", 0, 0, std::to_string(size)};
+        return ProjectFileError{ProjectProblem::TooLarge, "", 0, 0, std::to_string(size), ""};
     }
     return std::nullopt;
 }

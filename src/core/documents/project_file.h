@@ -25,22 +25,28 @@ inline constexpr std::size_t kMaxProjectFileBytes = 8 * 1024 * 1024;
 inline constexpr int kMaxProjectNesting = 8;
 
 enum class ProjectProblem {
-    Empty,         // no bytes at all
-    TooLarge,      // detail: the size in bytes
-    NotJson,       // detail: what the parser found
-    Truncated,     // the text ends inside the document
-    TooDeep,       // nesting beyond kMaxProjectNesting
-    NotAProject,   // no or another format name
-    NewerVersion,  // detail: the file's version
-    Missing,       // a member the format requires
-    WrongType,     // detail: the type the format wants
-    BadValue,      // detail: the value, or why it cannot be
-    UnknownModel,  // detail: the model text
-    DuplicateTag,  // detail: the tag
-    TooMany,       // detail: the limit
-    TooLong,       // detail: the limit
-    DuplicateKey,  // detail: the key written a second time in one object
-    TrailingBytes, // detail: what follows the document
+    Empty,                // no bytes at all
+    TooLarge,             // detail: the size in bytes
+    NotJson,              // detail: what the parser found
+    Truncated,            // the text ends inside the document
+    TooDeep,              // nesting beyond kMaxProjectNesting
+    NotAProject,          // no or another format name
+    NewerVersion,         // detail: the file's version
+    Missing,              // a member the format requires
+    WrongType,            // detail: the type the format wants
+    BadValue,             // detail: the value, or why it cannot be
+    UnknownModel,         // detail: the model text
+    DuplicateTag,         // detail: the tag
+    TooMany,              // detail: the limit
+    TooLong,              // detail: the limit
+    DuplicateKey,         // detail: the key written a second time in one object
+    TrailingBytes,        // detail: what follows the document
+    NumberOutOfRange,     // detail: the number, beyond what a number (or a float) holds
+    OutOfRange,           // detail: the value; other: the range, "1–9999"
+    ControlCharacter,     // a control character in a text
+    ModelNotOfSeries,     // detail: the model; other: the unit's series
+    AccessoryNotOfOption, // detail: the heating option chosen
+    NoOutdoorAir,         // detail: the series, which takes no outdoor air
 };
 
 struct ProjectFileError {
@@ -49,6 +55,10 @@ struct ProjectFileError {
     std::size_t line = 0; // where it is written, from 1; 0 for the file as a whole
     std::size_t column = 0;
     std::string detail;
+    // A second value the problem names (ModelNotOfSeries, OutOfRange), or, for
+    // NotJson, the text where the JSON stops, quoted where the parser's own
+    // words (English) are not to be shown.
+    std::string other{};
 
     friend bool operator==(const ProjectFileError&, const ProjectFileError&) = default;
 };

@@ -24,15 +24,41 @@ std::string text(OwnTextKey key, int languageCode) {
 
 // In ProjectProblem order.
 constexpr OwnTextKey kProblemTexts[] = {
-    "file_empty",         "file_too_large",        "not_json",
-    "file_truncated",     "nested_too_deep",       "not_a_project",
-    "newer_version",      "member_missing",        "wrong_type",
-    "value_not_allowed",  "unknown_model_in_file", "repeated_tag",
-    "too_many_entries",   "text_too_long",         "member_twice",
+    "file_empty",
+    "file_too_large",
+    "not_json",
+    "file_truncated",
+    "nested_too_deep",
+    "not_a_project",
+    "newer_version",
+    "member_missing",
+    "wrong_type",
+    "value_not_allowed",
+    "unknown_model_in_file",
+    "repeated_tag",
+    "too_many_entries",
+    "text_too_long",
+    "member_twice",
     "text_after_project",
+    "number_out_of_range",
+    "value_out_of_range",
+    "control_character_in_text",
+    "model_not_of_unit_series",
+    "accessory_not_of_option",
+    "mixes_no_outdoor_air",
 };
 static_assert(std::size(kProblemTexts) ==
-              static_cast<std::size_t>(ProjectProblem::TrailingBytes) + 1);
+              static_cast<std::size_t>(ProjectProblem::NoOutdoorAir) + 1);
+
+// The JSON types a member may want, in the user's words.
+struct TypeWord {
+    std::string_view word;
+    OwnTextKey key;
+};
+constexpr TypeWord kTypeWords[] = {
+    {"object", "type_object"}, {"array", "type_array"},     {"string", "type_string"},
+    {"number", "type_number"}, {"integer", "type_integer"}, {"null", "type_null"},
+};
 
 std::string withSeparator(std::string number, char separator) {
     std::replace(number.begin(), number.end(), '.', separator);
@@ -100,6 +126,27 @@ std::string problemText(const ProjectFileError& error, int languageCode) {
         what = withArguments(problem,
                              {textExcerpt(error.detail), std::to_string(kProjectFormatVersion)});
         break;
+    case ProjectProblem::OutOfRange:
+    case ProjectProblem::ModelNotOfSeries:
+        what = withArguments(problem, {textExcerpt(error.detail), error.other});
+        break;
+    case ProjectProblem::WrongType: {
+        std::string type = error.detail;
+        for (const auto& [word, key] : kTypeWords) {
+            if (word == error.detail) {
+                type = text(key, languageCode);
+            }
+        }
+        what = withArguments(problem, {type});
+        break;
+    }
+    case ProjectProblem::NotJson:
+        // The parser speaks English: other languages quote the text where it
+        // stopped instead.
+        what = ownTextLanguage(languageCode) == MessageLanguage::English && !error.detail.empty()
+                   ? withArguments(problem, {textExcerpt(error.detail)})
+                   : withArguments(ownText("not_json_near", languageCode), {error.other});
+        break;
     default:
         // A value quoted from the file is quoted short.
         what = withArguments(problem, {textExcerpt(error.detail)});
@@ -128,7 +175,12 @@ Message projectFileMessage(const ProjectFileError& error, std::string_view fileN
 
 Message projectNotSavedMessage(const ProjectFileError& error, std::string_view fileName,
                                bool previousKept, int languageCode) {
-    return fileNotSavedMessage(fileName, problemText(error, languageCode), previousKept,
+    // Lines and columns of bytes that were never written mean nothing to the
+    // user: the member says where.
+    ProjectFileError unwritten = error;
+    unwritten.line = 0;
+    unwritten.column = 0;
+    return fileNotSavedMessage(fileName, problemText(unwritten, languageCode), previousKept,
                                languageCode);
 }
 

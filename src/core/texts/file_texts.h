@@ -4,6 +4,7 @@
 #include "core/common/file_problem.h"
 #include "core/common/message.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,30 @@ Message fileNotSavedMessage(std::string_view fileName, std::string_view reason, 
 
 // "rooftop (process 1234 of user mario on office-pc, since …)".
 std::string lockHolderText(const LockHolder& holder, int languageCode);
+
+// Why the lock `lock` tried last was not taken, naming the lock file, to
+// follow "cannot take the lock: ".
+std::string lockProblemText(const FileLock& lock, int languageCode);
+
+// What the file itself would meet where its lock could not be made because
+// of its path (a folder missing, a part that is no folder): said as the file's
+// problem, not the lock's. nullopt for any other reason.
+std::optional<FileProblem> pathProblemOf(const FileLock& lock);
+
+// Nothing was written: the file's lock could not be taken (lockProblemText).
+Message lockNotTakenMessage(std::string_view fileName, const FileLock& lock, int languageCode);
+
+// A project opened read-only since its lock could not be taken, and why.
+Message readOnlyWithoutLockMessage(std::string_view fileName, const FileLock& lock,
+                                   int languageCode);
+
+// A file not saved since its lock could not be taken, and why; that the
+// previous file is untouched where there is one.
+Message notSavedWithoutLockMessage(std::string_view fileName, const FileLock& lock,
+                                   bool previousKept, int languageCode);
+
+// `text` as one word of the shell, in single quotes.
+std::string shellQuoted(std::string_view text);
 
 // Nothing was written: another program holds the file.
 Message fileInUseMessage(std::string_view fileName, const LockHolder& holder, int languageCode);

@@ -1,12 +1,15 @@
 #include "core/texts/output_messages.h"
 
 #include "core/common/message_texts.h"
+#include "core/texts/file_texts.h"
 #include "core/texts/own_texts.h"
+#include "core/texts/text_language.h"
 
 namespace rooftop {
 
-Message fileNotWrittenMessage(const std::string& path) {
-    return makeMessage("file_not_written", {path});
+Message fileNotWrittenMessage(const std::string& path, const FileProblem& problem) {
+    // In Italian, as the windows of the original program say it.
+    return makeMessage("file_not_written", {path, fileProblemText(problem, kItalian)});
 }
 
 Message printFailedMessage(PrintFailure failure, const std::string& printer,

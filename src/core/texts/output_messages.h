@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/file_problem.h"
 #include "core/common/message.h"
 
 #include <string>
@@ -8,8 +9,8 @@
 
 namespace rooftop {
 
-// A file the user chose could not be written.
-Message fileNotWrittenMessage(const std::string& path);
+// A file the user chose could not be written, and why.
+Message fileNotWrittenMessage(const std::string& path, const FileProblem& problem);
 
 // Why a page did not reach the printer.
 enum class PrintFailure {

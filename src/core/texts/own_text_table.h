@@ -301,6 +301,12 @@ inline constexpr OwnText kOwnTexts[] = {
     {"made_by_another_program",    "un altro programma lo ha creato nel frattempo",
                                    "another program made it meanwhile"},
     {"no_folder",                  "la cartella in cui andrebbe non esiste", "the folder it would go in does not exist"},
+    // %1: the link, %2: its owner.
+    {"is_foreign_link",            "%1 è un collegamento simbolico dell'utente %2 in una cartella in cui tutti possono scrivere: non viene seguito",
+                                   "%1 is a symbolic link of user %2 in a folder anyone may write: it is not followed"},
+    // After the reason; %1: the file that keeps the new content.
+    {"new_content_kept_in",        "; il file può essere rimasto scritto solo in parte, il nuovo contenuto completo è in %1",
+                                   "; the file may be left partly written, the whole new content is in %1"},
     // The operating system's reasons users meet, in their language.
     {"no_such_file",               "il file non esiste",        "no such file"},
     {"permission_denied",          "permesso negato",           "permission denied"},
@@ -318,6 +324,26 @@ inline constexpr OwnText kOwnTexts[] = {
     {"lock_holder",                "%1 (processo %2 dell'utente %3 su %4, dal %5)",
                                    "%1 (process %2 of user %3 on %4, since %5)"},
     {"another_program",            "un altro programma",        "another program"},
+    // Why the lock of a file was not taken; %1: the lock file.
+    {"lock_is_directory",          "al nome del blocco, %1, c'è una cartella", "a directory stands at the lock's name, %1"},
+    {"lock_is_named_pipe",         "al nome del blocco, %1, c'è una pipe con nome (FIFO)", "a named pipe (FIFO) stands at the lock's name, %1"},
+    {"lock_is_socket",             "al nome del blocco, %1, c'è un socket", "a socket stands at the lock's name, %1"},
+    {"lock_is_device",             "al nome del blocco, %1, c'è un dispositivo", "a device stands at the lock's name, %1"},
+    {"lock_is_link",               "al nome del blocco, %1, c'è un collegamento simbolico", "a symbolic link stands at the lock's name, %1"},
+    {"lock_is_special",            "al nome del blocco, %1, c'è qualcosa che non è un file", "something that is not a file stands at the lock's name, %1"},
+    {"lock_is_not_a_lock",         "al nome del blocco, %1, c'è un file che non è un blocco di questo programma, lasciato com'è",
+                                   "a file that is not this program's lock stands at the lock's name, %1, and is left as it is"},
+    // %2: the reason.
+    {"lock_not_made",              "impossibile creare il blocco %1: %2", "the lock %1 cannot be made: %2"},
+    // %2: who left it, %3: the command that removes it.
+    {"lock_left_by_other",         "il blocco %1 è rimasto da %2, che è terminato, e questo utente non può riprenderlo; il suo utente o un amministratore lo può togliere con: %3",
+                                   "the lock %1 is left by %2, which has ended, and this user may not take it over; its user or an administrator can remove it with: %3"},
+    // %1: the file, %2: why.
+    {"lock_not_taken",             "Impossibile prendere il blocco del file %1: %2. Nulla è stato scritto.",
+                                   "Cannot take the lock of the file %1: %2. Nothing was written."},
+    {"lock_not_taken_reason",      "impossibile prenderne il blocco: %1", "its lock cannot be taken: %1"},
+    {"opened_read_only_no_lock",   "Il progetto %1 è aperto in sola lettura, perché non se ne può prendere il blocco: %2. Si può salvare con un altro nome.",
+                                   "The project %1 is opened read-only, as its lock cannot be taken: %2. It can be saved under another name."},
 
     // What opening a project found.
     {"units_differ",               "Ricalcolate oggi, %1 unità del progetto danno risultati diversi da quelli salvati o nessun risultato:",
@@ -374,6 +400,30 @@ inline constexpr OwnText kOwnTexts[] = {
                                    "the member \"%1\" is written twice in one object"},
     {"text_after_project",         "altro testo dopo la fine del progetto: \"%1\"",
                                    "more text after the end of the project: \"%1\""},
+    {"number_out_of_range",        "numero fuori dall'intervallo che un numero può avere: %1",
+                                   "a number beyond what a number can hold: %1"},
+    // %1: the value, %2: the lowest, %3: the highest.
+    {"value_out_of_range",         "valore %1 fuori dall'intervallo %2", "value %1 outside the range %2"},
+    {"control_character_in_text",  "il testo contiene un carattere di controllo", "the text holds a control character"},
+    // %1: the model, %2: the unit's series.
+    {"model_not_of_unit_series",   "il modello \"%1\" non è della serie %2 dell'unità", "the model \"%1\" is not of the unit's series %2"},
+    // %1: the heating option chosen.
+    {"accessory_not_of_option",    "dati di un accessorio diverso dall'opzione di riscaldamento scelta (\"%1\")",
+                                   "data of an accessory other than the heating option chosen (\"%1\")"},
+    // %1: the text where the JSON stops.
+    {"not_json_near",              "il testo non è JSON valido vicino a \"%1\"", "the text is not valid JSON near \"%1\""},
+    // The types a member may have, after "wrong type, %1 expected".
+    {"type_object",                "oggetto",                   "object"},
+    {"type_array",                 "elenco",                    "array"},
+    {"type_string",                "testo",                     "string"},
+    {"type_number",                "numero",                    "number"},
+    {"type_integer",               "numero intero",             "integer"},
+    {"type_null",                  "null",                      "null"},
+    // A project that holds all the units it may, %1 of them.
+    {"project_full",               "Unità non aggiunta: il progetto ha già %1 unità, quante un progetto ne può contenere.",
+                                   "Unit not added: the project holds %1 units already, as many as a project may."},
+    // After adding a unit, the others the same save changed.
+    {"saved_with_todays_results",  "Sono salvate con i risultati di oggi.", "They are saved with today's results."},
 
     // The submittal document.
     {"rooftop_unit_selection",     "Selezione unità rooftop",   "Rooftop unit selection"},
@@ -430,6 +480,9 @@ inline constexpr OwnText kOwnTexts[] = {
     {"columns_carried_through",    "colonne riportate così come sono: %1", "columns carried through unchanged: %1"},
     {"rows_done",                  "%1 righe",                  "%1 rows"},
     {"rows_with_result",           "%1 righe, %2 con un risultato", "%1 rows, %2 with a result"},
+    // %1: lines, %2: the line the first such field starts on.
+    {"lines_in_open_quotes",       "; %1 righe d'ingresso sono finite in campi tra virgolette mai chiusi, dalla riga %2",
+                                   "; %1 input lines went into quoted fields never closed, from line %2"},
     {"unit_added",                 "aggiunta %1: %2",           "added %1: %2"},
     {"unit_replaced",              "sostituita %1: %2 -> %3",   "replaced %1: %2 -> %3"},
     {"one_unit_in_project",        "%1; %2 unità nel progetto", "%1; %2 unit in the project"},
@@ -471,6 +524,10 @@ inline constexpr OwnText kOwnTexts[] = {
     {"unknown_refrigerant",        "refrigerante sconosciuto %1 (R407C, R22 o R134a)", "unknown refrigerant %1 (R407C, R22 or R134a)"},
     {"unknown_refrigerant_or_all", "refrigerante sconosciuto %1 (R407C, R22, R134a o all)", "unknown refrigerant %1 (R407C, R22, R134a or all)"},
     {"not_a_number",               "non è un numero",           "not a number"},
+    {"number_with_exponent",       "scritto con un esponente: scrivere il numero per intero, in cifre",
+                                   "written with an exponent: write the number out in digits"},
+    {"number_beyond_any",          "fuori da ogni intervallo: troppe cifre per un numero",
+                                   "out of any range: too many digits for a number"},
     // %1: the separator given, %2: the locale's.
     {"not_the_decimal_separator",  "\"%1\" non è il separatore decimale qui (può raggruppare le migliaia): scrivere il numero con \"%2\" e senza raggruppamenti, o indicare --locale",
                                    "\"%1\" is not the decimal separator here (it may group thousands): write the number with \"%2\" and no grouping, or give --locale"},
@@ -486,7 +543,16 @@ inline constexpr OwnText kOwnTexts[] = {
     {"tag_taken",                  "un'unità ha già la sigla %1: %2, %3; indicare --replace per sostituirla",
                                    "a unit has the tag %1 already: %2, %3; give --replace to replace it"},
     {"condition_not_a_number",     "una condizione non è un numero", "a condition is no number"},
+    // A count (--quantity, --jobs) not taken; %1: what was typed.
+    {"count_empty",                "serve un numero intero",    "a whole number is needed"},
+    {"count_hexadecimal",          "%1: un conteggio si scrive in cifre decimali, non in esadecimale",
+                                   "%1: a count is written in decimal digits, not in hexadecimal"},
+    {"count_out_of_range",         "%1: fuori dall'intervallo, da %2 a %3", "%1: out of range, %2 to %3"},
+    {"count_not_whole",            "%1: serve un numero intero scritto in cifre decimali",
+                                   "%1: a whole number written in decimal digits is needed"},
+    {"count_not_a_number",         "%1: non è un numero",       "%1: not a number"},
     {"give_project_file",          "indicare un file di progetto", "give a project file"},
+    {"file_name_empty",            "il nome del file è vuoto",  "the file name is empty"},
     {"schedule_options_alone",     "il file e --json, --csv di un elenco vanno senza new o add",
                                    "the file and --json, --csv of a schedule go without new or add"},
     {"column_twice",               "la colonna \"%1\" è nominata due volte nell'intestazione",

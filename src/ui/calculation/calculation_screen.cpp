@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -741,6 +742,14 @@ void CalculationScreen::enterAndCalculate(const CalculationRequest& entry) {
         b->setText(qtText(entry.conditions[row.condition]));
     }
     calculate();
+}
+
+// The close box leads back to the options screen, as the back button does:
+// closing one window leaves the program, its project and the other screens
+// as they are.
+void CalculationScreen::closeEvent(QCloseEvent* event) {
+    navigator_.backToOptions(this);
+    event->accept();
 }
 
 } // namespace rooftop

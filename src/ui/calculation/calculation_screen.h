@@ -80,6 +80,9 @@ class CalculationScreen : public QMainWindow {
     // What an accessory window opened from this screen saved into the record.
     void keepAccessoryData(HeatingOption option, const ReportData& record);
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildControls();
     void buildMenus();

@@ -3,8 +3,8 @@
 #include "core/calculation/load_selection_table.h"
 #include "core/common/number_text.h"
 #include "core/common/replacing_file.h"
+#include "core/texts/file_texts.h"
 #include "core/texts/language_texts.h"
-#include "core/texts/output_messages.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/input_box_guard.h"
 #include "ui/calculation/load_selection_pages.h"
@@ -521,8 +521,9 @@ void LoadSelectionWindow::exportCsv() {
     }
     const std::string csv =
         selectionCsv(shownRequest_, shown_, shownRequest_.languageCode, MessageLanguage::Italian);
-    if (!replaceFileContent(QFile::encodeName(path).toStdString(), csv)) {
-        messages_.show(fileNotWrittenMessage(stdText(path)), this);
+    if (FileProblem problem;
+        !replaceFileContent(QFile::encodeName(path).toStdString(), csv, &problem)) {
+        messages_.show(fileNotSavedMessage(stdText(path), problem, state_.LanguageCode), this);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/calculation/rating_table.h"
 #include "core/common/replacing_file.h"
-#include "core/texts/output_messages.h"
+#include "core/texts/file_texts.h"
 #include "ui/calculation/part_load_painter.h"
 #include "ui/calculation/part_load_view.h"
 #include "ui/calculation/subject_label.h"
@@ -319,8 +319,10 @@ void PartLoadWindow::exportCsv() {
         conditions_;
     const std::string csv = ratingsCsv(page_->ratings, page_->steps, caption, language_,
                                        request_.decimalSeparator, language_);
-    if (!replaceFileContent(QFile::encodeName(path).toStdString(), csv)) {
-        messages_.show(fileNotWrittenMessage(stdText(path)), this);
+    if (FileProblem problem;
+        !replaceFileContent(QFile::encodeName(path).toStdString(), csv, &problem)) {
+        messages_.show(fileNotSavedMessage(stdText(path), problem, languageCodeOf(language_)),
+                       this);
     }
 }
 

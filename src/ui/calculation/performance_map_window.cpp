@@ -1,7 +1,7 @@
 #include "ui/calculation/performance_map_window.h"
 
 #include "core/common/replacing_file.h"
-#include "core/texts/output_messages.h"
+#include "core/texts/file_texts.h"
 #include "ui/calculation/performance_map_chart.h"
 #include "ui/calculation/performance_map_painter.h"
 #include "ui/calculation/subject_label.h"
@@ -231,8 +231,9 @@ void PerformanceMapWindow::exportCsv() {
         return;
     }
     const std::string csv = mapCsv(table_, request_.decimalSeparator);
-    if (!replaceFileContent(QFile::encodeName(path).toStdString(), csv)) {
-        messages_.show(fileNotWrittenMessage(stdText(path)), this);
+    if (FileProblem problem;
+        !replaceFileContent(QFile::encodeName(path).toStdString(), csv, &problem)) {
+        messages_.show(fileNotSavedMessage(stdText(path), problem, languageCode_), this);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/calculation/psychrometric_chart_window.h"
 
 #include "core/calculation/air_path_texts.h"
-#include "core/texts/output_messages.h"
+#include "core/texts/file_texts.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/calculation/psychrometric_chart_view.h"
 #include "ui/calculation/subject_label.h"
@@ -111,8 +111,9 @@ void PsychrometricChartWindow::exportPng() {
     if (path.isEmpty()) {
         return;
     }
-    if (!writePng(picture(), path, kChartPictureDotsPerInch)) {
-        messages_.show(fileNotWrittenMessage(stdText(path)), this);
+    FileProblem problem;
+    if (!writePng(picture(), path, kChartPictureDotsPerInch, &problem)) {
+        messages_.show(fileNotSavedMessage(stdText(path), problem, languageCode_), this);
     }
 }
 

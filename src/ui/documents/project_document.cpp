@@ -134,10 +134,21 @@ std::optional<DocumentSaveFailure> ProjectDocument::saveTo(const QString& path, 
     const bool ownFile = !path_.isEmpty() && lockPathOf(path) == lockPathOf(path_);
     // Another file, or one whose lock could not be had before: its lock now.
     FileLock lock;
-    if (!(ownFile && lock_.held()) &&
-        lockProjectFile(lock, path) == FileLock::Outcome::HeldElsewhere) {
-        return DocumentSaveFailure{
-            fileInUseMessage(name, withLocalTime(lock.holder()), languageCode)};
+    if (!(ownFile && lock_.held())) {
+        switch (lockProjectFile(lock, path)) {
+        case FileLock::Outcome::Taken:
+            break;
+        case FileLock::Outcome::HeldElsewhere:
+            return DocumentSaveFailure{
+                fileInUseMessage(name, withLocalTime(lock.holder()), languageCode)};
+        case FileLock::Outcome::Unavailable:
+            // A missing folder is the file's problem, not its lock's.
+            if (const std::optional<FileProblem> problem = pathProblemOf(lock)) {
+                return DocumentSaveFailure{fileNotSavedMessage(name, *problem, languageCode)};
+            }
+            return DocumentSaveFailure{
+                notSavedWithoutLockMessage(name, lock, QFileInfo(path).isFile(), languageCode)};
+        }
     }
     const ExpectedOnDisk expected =
         ownFile && onDisk_ ? ExpectedOnDisk::unchanged(*onDisk_) : ExpectedOnDisk::anything();

@@ -1,10 +1,11 @@
 #include "ui/documents/project_recovery.h"
 
+#include "core/common/replacing_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -34,8 +35,8 @@ std::unique_ptr<QLockFile> takeLock(const QString& base) {
 }
 
 bool writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return replaceFileContent(QFile::encodeName(path).toStdString(),
+                              std::string_view(bytes.constData(), bytes.size()));
 }
 
 QByteArray fingerprintText(const FileFingerprint& read) {

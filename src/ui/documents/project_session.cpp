@@ -150,9 +150,12 @@ bool ProjectSession::openFile(const QString& path, QWidget* from) {
     // The lock first, so that what is read is what this run may replace.
     FileLock lock;
     bool readOnly = false;
-    if (!document_->holdsLockOf(path) &&
-        lockProjectFile(lock, path) == FileLock::Outcome::HeldElsewhere) {
-        const std::string name = stdText(QDir::toNativeSeparators(path));
+    std::optional<Message> withoutLock;
+    const std::string name = stdText(QDir::toNativeSeparators(path));
+    switch (document_->holdsLockOf(path) ? FileLock::Outcome::Taken : lockProjectFile(lock, path)) {
+    case FileLock::Outcome::Taken:
+        break;
+    case FileLock::Outcome::HeldElsewhere: {
         const QString question =
             ownWords("opened_elsewhere_question", language(),
                      {name, lockHolderText(withLocalTime(lock.holder()), language())});
@@ -162,6 +165,16 @@ bool ProjectSession::openFile(const QString& path, QWidget* from) {
             return false;
         }
         readOnly = true;
+        break;
+    }
+    case FileLock::Outcome::Unavailable:
+        // Nothing is saved without the lock. Where the file could not be
+        // saved anyway (a read-only file or folder), that says enough.
+        readOnly = true;
+        if (mayReplaceProjectFile(path)) {
+            withoutLock = readOnlyWithoutLockMessage(name, lock, language());
+        }
+        break;
     }
     // The file is read before anything else is asked: a file that is refused
     // leaves the open project as it is.
@@ -174,6 +187,9 @@ bool ProjectSession::openFile(const QString& path, QWidget* from) {
         return false;
     }
     install(std::move(loaded), path, std::move(lock), readOnly, from);
+    if (withoutLock) {
+        messages_.show(*withoutLock, window_);
+    }
     return true;
 }
 
@@ -321,6 +337,12 @@ void ProjectSession::addUnit(CalculationScreen* screen) {
         if (answer == ProjectDialogs::Answer::No) {
             placement->tag = freeTag;
         }
+    }
+    if (project.unit(placement->tag) == nullptr && project.units.size() >= kMaxUnits) {
+        messages_.show(
+            {MessageIcon::Error, ownText("project_full", language(), {std::to_string(kMaxUnits)})},
+            screen);
+        return;
     }
     std::optional<ProjectUnit> unit = screen->projectUnit(placement->tag, placement->quantity);
     if (!unit) {

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -123,7 +124,19 @@ bool writePdf(const std::vector<Page>& pages, const QString& path, Paper paper,
     return (painter.end() && !file.problem() && file.commit()) || failed();
 }
 
-bool writePng(const Page& page, const QString& path, int dotsPerInch) {
+bool writePng(const Page& page, const QString& path, int dotsPerInch, FileProblem* problem) {
+    ReplacingFile file(QFile::encodeName(path).toStdString());
+    const auto failed = [&] {
+        if (problem != nullptr) {
+            *problem =
+                file.problem() ? file.problem() : FileProblem{FileProblemKind::System, "PNG"};
+        }
+        return false;
+    };
+    // A name that is no file, or a read-only one, before any pixel is drawn.
+    if (!file.write({})) {
+        return failed();
+    }
     const double pixelsPerTwip = double(dotsPerInch) / kTwipsPerInch;
     QImage image(QSize(int(std::lround(page.sizeTwips.width() * pixelsPerTwip)),
                        int(std::lround(page.sizeTwips.height() * pixelsPerTwip))),
@@ -137,7 +150,10 @@ bool writePng(const Page& page, const QString& path, int dotsPerInch) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintPage(page, painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
     painter.end();
-    return image.save(path, "PNG");
+    ReplacingFileDevice device(file);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, "png");
+    return (writer.write(image) && !file.problem() && file.commit()) || failed();
 }
 
 bool DesktopPageOutput::hasPrinter() const {
@@ -210,8 +226,9 @@ bool DesktopPageOutput::saveAsPdf(const std::vector<Page>& pages, const QString&
     if (path.isEmpty()) {
         return false;
     }
-    if (!writePdf(pages, path)) {
-        messages_.show(fileNotWrittenMessage(stdText(path)), parent);
+    FileProblem problem;
+    if (!writePdf(pages, path, &problem)) {
+        messages_.show(fileNotWrittenMessage(stdText(path), problem), parent);
         return false;
     }
     return true;

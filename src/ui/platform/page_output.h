@@ -42,9 +42,12 @@ void paintPage(const Page& page, QPainter& painter, const QRectF& target);
 // file cannot be written.
 bool writePdf(const Page& page, const QString& path);
 
-// `page` as a PNG picture of `dotsPerInch`, on white. False when the file
-// cannot be written.
-bool writePng(const Page& page, const QString& path, int dotsPerInch);
+// `page` as a PNG picture of `dotsPerInch`, on white, written as every file
+// of the program is (replacing_file.h): a name that is no plain file is
+// refused before anything is drawn. False, with the reason in `problem` when
+// given, when the file cannot be written.
+bool writePng(const Page& page, const QString& path, int dotsPerInch,
+              FileProblem* problem = nullptr);
 
 // A PDF of the pages in order on `paper` (the user's, unless given), each at
 // its own size where it fits within the margins and made smaller where not.

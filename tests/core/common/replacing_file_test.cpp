@@ -2,6 +2,7 @@
 
 #include "core/common/regular_file.h"
 #include "core/common/temporary_files.h"
+#include "other_user.h"
 #include "scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,158 @@ TEST_F(ReplacingFileTest, ALinkKeepsPointingAtItsFile) {
     EXPECT_EQ(content(), "through the link");
 }
 
+// Where the kernel's protected_symlinks rule would follow a link, the save
+// goes through it; where it would not (another user's link in a sticky
+// folder anyone may write, as /tmp), the save is refused naming the link and
+// its owner, and the file the link points at keeps its content.
+TEST_F(ReplacingFileTest, LinksAreFollowedOnlyWhereTheKernelWouldFollowThem) {
+    if (!test::mayActAsOthers()) {
+        GTEST_SKIP() << "needs the superuser and setpriv, to make another user's link";
+    }
+    struct Case {
+        const char* name;
+        fs::perms folderMode;
+        unsigned folderOwner;
+        unsigned linkOwner;  // 0: this process's
+        const char* written; // through the link, under the folder
+        bool followed;
+    };
+    constexpr auto shared = fs::perms::all | fs::perms::sticky_bit;
+    constexpr auto group = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                           fs::perms::others_exec | fs::perms::sticky_bit;
+    const Case cases[] = {
+        {"another user's in a shared sticky folder", shared, 0, test::kOtherUser, "link", false},
+        {"a folder on the way, another user's", shared, 0, test::kOtherUser, "link/lavoro.rooftop",
+         false},
+        {"one's own in a shared sticky folder", shared, 0, 0, "link", true},
+        {"the folder owner's", shared, test::kOtherUser, test::kOtherUser, "link", true},
+        {"another user's where others may not write", group, 0, test::kOtherUser, "link", true},
+        {"another user's in a folder that is not sticky", fs::perms::all, 0, test::kOtherUser,
+         "link", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = at("shared");
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+        const bool toFolder = std::string(c.written).find('/') != std::string::npos;
+        const fs::path target = toFolder ? folder_ : path_;
+        if (c.linkOwner == 0) {
+            fs::create_symlink(target, folder / "link");
+        } else {
+            ASSERT_TRUE(test::linkAs(c.linkOwner, target, folder / "link"));
+        }
+        ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+        fs::permissions(folder, c.folderMode);
+        writeFile(path_, "old content");
+
+        ReplacingFile file(folder / c.written);
+        const bool written = file.write("new content") && file.commit();
+        EXPECT_EQ(written, c.followed);
+        EXPECT_EQ(content(), c.followed ? "new content" : "old content");
+        EXPECT_TRUE(fs::is_symlink(folder / "link"));
+        if (!c.followed) {
+            EXPECT_EQ(file.problem().kind, FileProblemKind::ForeignLink);
+            EXPECT_EQ(file.problem().path, (folder / "link").string());
+            EXPECT_EQ(file.problem().owner, std::to_string(test::kOtherUser));
+        }
+        fs::permissions(folder, fs::perms::all);
+        fs::remove_all(folder);
+        EXPECT_EQ(names(), Names{"lavoro.rooftop"}) << "nothing left beside the file";
+    }
+}
+
+// Two names of one file stay two names of one file: the save is written
+// whole beside it first, then into it, so every name sees the new content.
+TEST_F(ReplacingFileTest, AFileWithMoreNamesKeepsThemAll) {
+    fs::create_directory(at("other"));
+    const fs::path second = at("other") / "copia.rooftop";
+    fs::create_hard_link(path_, second);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    struct stat before {};
+    ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+    for (const std::string& text : {std::string(100000, 'x'), std::string("short")}) {
+        const FileContent read = readRegularFile(second, 1 << 20);
+        ReplacingFile file(second, ExpectedOnDisk::unchanged(read.fingerprint));
+        ASSERT_TRUE(file.write(text));
+        ASSERT_TRUE(file.commit()) << file.problem().system;
+        EXPECT_EQ(content(), text);
+        EXPECT_EQ(contentOf(second), text);
+        struct stat after {};
+        ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_nlink, 2u);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(file.written(), readRegularFile(path_, 1 << 20).fingerprint);
+    }
+    EXPECT_EQ(names(), (Names{"lavoro.rooftop", "other"}));
+    EXPECT_EQ(fs::directory_iterator(at("other"))->path(), second);
+
+    // Changed through the other name meanwhile: neither name is touched.
+    const FileContent read = readRegularFile(path_, 1 << 20);
+    ReplacingFile late(path_, ExpectedOnDisk::unchanged(read.fingerprint));
+    ASSERT_TRUE(late.write("late"));
+    writeFile(second, "someone else's");
+    EXPECT_FALSE(late.commit());
+    EXPECT_EQ(late.problem().kind, FileProblemKind::Changed);
+    EXPECT_EQ(content(), "someone else's");
+}
+
+TEST_F(ReplacingFileTest, AFileWithMoreNamesOnAFullDiskKeepsItsContent) {
+    test::SmallDisk disk(at("disk"), 256 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "needs to mount a small file system";
+    }
+    const fs::path first = at("disk") / "lavoro.rooftop";
+    writeFile(first, "old content");
+    fs::create_hard_link(first, at("disk") / "copia.rooftop");
+    ReplacingFile file(first);
+    ASSERT_TRUE(file.write(std::string(100 * 1024, 'n')));
+    // The new content is whole beside the file; the room it takes in the
+    // file itself is not there.
+    disk.fill();
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(file.problem().error, ENOSPC) << file.problem().system;
+    EXPECT_TRUE(file.problem().previousKept);
+    EXPECT_EQ(contentOf(first), "old content");
+    EXPECT_EQ(contentOf(at("disk") / "copia.rooftop"), "old content");
+    EXPECT_EQ(std::distance(fs::directory_iterator(at("disk")), fs::directory_iterator()), 3)
+        << "the two names and the filler";
+}
+
+// Names of 255 bytes, the most a folder takes, and names of many bytes a
+// letter: the temporary file and the leftovers of a killed save fit beside.
+TEST_F(ReplacingFileTest, AnyNameTheSystemTakesCanBeSaved) {
+    std::string cyrillic;
+    for (int i = 0; i < 119; ++i) {
+        cyrillic += "ж";
+    }
+    for (const std::string& name :
+         {cyrillic + ".rooftop", std::string(255, 'p'), std::string(248, 'p') + "é.csv"}) {
+        SCOPED_TRACE(name.size());
+        const fs::path long_ = at(name);
+        writeFile(long_, "old content");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ReplacingFile killed(long_);
+            ::_exit(killed.write("half") ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(names().size(), 3u) << "a leftover beside it";
+
+        ReplacingFile file(long_);
+        ASSERT_TRUE(file.write("new content")) << file.problem().system;
+        EXPECT_LE(file.temporaryPath().filename().string().size(), 255u);
+        ASSERT_TRUE(file.commit());
+        EXPECT_EQ(contentOf(long_), "new content");
+        EXPECT_EQ(names(), (Names{"lavoro.rooftop", name})) << "the leftover removed";
+        fs::remove(long_);
+    }
+}
+
 TEST_F(ReplacingFileTest, FileThatCannotBeCreatedFailsWithAReason) {
     ReplacingFile file(at("no such folder") / "lavoro.rooftop");
     EXPECT_FALSE(file.write("new content"));
@@ -322,6 +475,28 @@ TEST_F(ReplacingFileTest, ASignalRemovesTheTemporaryFileAndEndsTheProgramAsItWou
         EXPECT_EQ(names(), Names{"lavoro.rooftop"}) << signal;
         EXPECT_EQ(content(), "old content");
     }
+}
+
+// While a file is rewritten in place, a signal waits: the program ends as the
+// signal would once the file is whole.
+TEST_F(ReplacingFileTest, SignalsWaitWhileAFileIsRewrittenInPlace) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ReplacingFile file(path_); // sets the handlers, as any save does
+        file.write("new");
+        {
+            const SignalsDeferred deferred;
+            ::kill(::getpid(), SIGTERM);
+            writeFile(path_, "whole");
+        }
+        ::_exit(0); // not reached: the signal ends it
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(content(), "whole");
+    EXPECT_EQ(names(), Names{"lavoro.rooftop"}) << "the temporary file removed";
 }
 
 TEST_F(ReplacingFileTest, AHangupTheUserIgnoresStaysIgnored) {

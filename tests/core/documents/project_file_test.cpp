@@ -127,10 +127,10 @@ std::vector<Refused> refusals() {
          "project.client"},
         {"quantity text", edited("\"quantity\": 2", "\"quantity\": \"2\""),
          ProjectProblem::WrongType, "units[0].quantity"},
-        {"quantity 0", edited("\"quantity\": 2", "\"quantity\": 0"), ProjectProblem::BadValue,
+        {"quantity 0", edited("\"quantity\": 2", "\"quantity\": 0"), ProjectProblem::OutOfRange,
          "units[0].quantity"},
         {"quantity huge", edited("\"quantity\": 2", "\"quantity\": 18446744073709551615"),
-         ProjectProblem::BadValue, "units[0].quantity"},
+         ProjectProblem::OutOfRange, "units[0].quantity"},
         {"unknown model", edited("\"Corvalo 120\"", "\"Corvalo 999\""),
          ProjectProblem::UnknownModel, "units[1].model"},
         {"unknown refrigerant", edited("\"R134a\"", "\"R410A\""), ProjectProblem::BadValue,
@@ -139,22 +139,29 @@ std::vector<Refused> refusals() {
          "units[1].mode"},
         {"repeated tag", edited("\"RTU-2\"", "\"RTU-1\""), ProjectProblem::DuplicateTag,
          "units[1].tag"},
-        {"tag with a line break", edited("\"RTU-2\"", "\"RTU\\n2\""), ProjectProblem::BadValue,
-         "units[1].tag"},
+        {"tag with a line break", edited("\"RTU-2\"", "\"RTU\\n2\""),
+         ProjectProblem::ControlCharacter, "units[1].tag"},
         {"condition text", edited("\"T_ricircolo\": 26.0", "\"T_ricircolo\": \"26\""),
          ProjectProblem::WrongType, "units[0].conditions.T_ricircolo"},
         {"condition overflow", edited("\"T_ricircolo\": 26.0", "\"T_ricircolo\": 1e400"),
-         ProjectProblem::NotJson, ""},
+         ProjectProblem::NumberOutOfRange, "units[0].conditions.T_ricircolo"},
+        // JSON takes a number of any length; a double does not.
+        {"a number of five megabytes",
+         edited("\"T_ricircolo\": 26.0", "\"T_ricircolo\": 1" + std::string(5 << 20, '0')),
+         ProjectProblem::NumberOutOfRange, "units[0].conditions.T_ricircolo"},
         {"condition NaN", edited("\"T_ricircolo\": 26.0", "\"T_ricircolo\": NaN"),
          ProjectProblem::NotJson, "line"},
         {"burner with the heat pump",
          edited("\"heatingOption\": \"bruc\"", "\"heatingOption\": \"pompa\""),
-         ProjectProblem::BadValue, "units[0].burner"},
+         ProjectProblem::AccessoryNotOfOption, "units[0].burner"},
         {"accessory beyond single precision", edited("\"Tout_max\": 36.9", "\"Tout_max\": 1e39"),
-         ProjectProblem::BadValue, "units[0].burner.Tout_max"},
+         ProjectProblem::NumberOutOfRange, "units[0].burner.Tout_max"},
         {"share on the Bristane",
          changed([](Json& j) { j["units"][2]["conditions"]["Percentuale_esterna"] = 5; }),
-         ProjectProblem::BadValue, "units[2].conditions.Percentuale_esterna"},
+         ProjectProblem::NoOutdoorAir, "units[2].conditions.Percentuale_esterna"},
+        // Its screen would show one series' unit under another's name.
+        {"model of another series", edited("\"Corvalo 120\"", "\"Faroven 120\""),
+         ProjectProblem::ModelNotOfSeries, "units[1].model"},
         {"unit not an object", changed([](Json& j) { j["units"][1] = 7; }),
          ProjectProblem::WrongType, "units[1]"},
         {"no results", changed([](Json& j) { j["units"][0].erase("results"); }),
@@ -212,10 +219,10 @@ std::vector<Refused> refusals() {
         {"version beyond a double", edited("\"version\": 1", "\"version\": 1e400"),
          ProjectProblem::NewerVersion, "version"},
         {"version negative beyond", edited("\"version\": 1", "\"version\": -1e400"),
-         ProjectProblem::NotJson, "line"},
+         ProjectProblem::NumberOutOfRange, "version"},
         {"version a fraction", edited("\"version\": 1", "\"version\": 1.5"),
          ProjectProblem::WrongType, "version"},
-        {"version 0", edited("\"version\": 1", "\"version\": 0"), ProjectProblem::BadValue,
+        {"version 0", edited("\"version\": 1", "\"version\": 0"), ProjectProblem::OutOfRange,
          "version"},
         {"fan power negative", changed([](Json& j) {
              j["units"][0]["ratingPowers"] = {{"indoorFan", -1}};
@@ -290,6 +297,30 @@ TEST(ProjectFile, RefusalMessagesSayWhatIsWrongInTheUsersLanguage) {
     EXPECT_EQ(projectFileMessage(text, "a.rooftop", 1).text,
               "a.rooftop is not a readable project: the text is not valid JSON: invalid literal "
               "(line 1, column 12). Nothing was opened.");
+    // Italian has no word of the parser's English, nor of the program's.
+    const struct {
+        std::string bytes;
+        std::string said;
+    } italian[] = {
+        {"{\"format\": x}", "a.rooftop non è un progetto leggibile: il testo non è JSON valido "
+                            "vicino a \"x}\" (riga 1, colonna 12). Nulla è stato aperto."},
+        {edited("\"T_ricircolo\": 26.0", "\"T_ricircolo\": 1" + std::string(5 << 20, '0')),
+         "a.rooftop non è un progetto leggibile: numero fuori dall'intervallo che un numero può "
+         "avere: 1000000000000000000000000000000000000000… (in units[0].conditions.T_ricircolo, "
+         "riga 23, colonna 24). Nulla è stato aperto."},
+        {edited("\"quantity\": 2", "\"quantity\": 0"),
+         "a.rooftop non è un progetto leggibile: valore 0 fuori dall'intervallo 1–9999 (in "
+         "units[0].quantity, riga 16, colonna 19). Nulla è stato aperto."},
+        {edited("\"quantity\": 2", "\"quantity\": \"2\""),
+         "a.rooftop non è un progetto leggibile: tipo errato, atteso numero intero (in "
+         "units[0].quantity, riga 16, colonna 19). Nulla è stato aperto."},
+        {edited("\"Corvalo 120\"", "\"Faroven 120\""),
+         "a.rooftop non è un progetto leggibile: il modello \"Faroven 120\" non è della serie "
+         "Corvalo dell'unità (in units[1].model, riga 94, colonna 16). Nulla è stato aperto."},
+    };
+    for (const auto& c : italian) {
+        EXPECT_EQ(projectFileMessage(*readProjectFile(c.bytes).error, "a.rooftop", 2).text, c.said);
+    }
 }
 
 // The line and column of a refusal point at what is refused: the value, the
@@ -469,7 +500,9 @@ TEST(ProjectFile, AProjectThatWouldNotOpenIsNotSaved) {
         EXPECT_TRUE(saved.bytes.empty());
         const Message message = projectNotSavedMessage(*saved.error, "lavoro.rooftop", true, 1);
         EXPECT_EQ(message.text.rfind("Cannot save the file lavoro.rooftop: ", 0), 0u);
-        EXPECT_NE(message.text.find("(at " + path + ", line "), std::string::npos) << message.text;
+        // Where it is in the project, not where in bytes that were never written.
+        EXPECT_NE(message.text.find("(at " + path + ")"), std::string::npos) << message.text;
+        EXPECT_EQ(message.text.find("line"), std::string::npos) << message.text;
         EXPECT_TRUE(message.text.ends_with("). The previous file has not been touched."))
             << message.text;
     }
