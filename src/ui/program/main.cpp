@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Selezione Rooftop");
     QApplication::setApplicationVersion(ROOFTOP_VERSION);
     QApplication::setWindowIcon(QIcon(":/pictures/program_icon.svg"));
+    // Wayland desktops find the menu entry, and its icon, by this name.
+    QGuiApplication::setDesktopFileName(ROOFTOP_APP_ID);
 
     if (exporting) {
         const int code = languageName == "en" ? rooftop::kEnglish : rooftop::kItalian;
