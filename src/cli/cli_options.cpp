@@ -133,9 +133,10 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
            "--language",
            [&reading](const std::string& given) {
                const std::string_view name = trimmed(given);
-               if (sameLetters(name, "it") || sameLetters(name, "italian") || name == "2") {
+               if (sameLetters(name, kItalianWord) || sameLetters(name, "italian") || name == "2") {
                    reading.language = MessageLanguage::Italian;
-               } else if (sameLetters(name, "en") || sameLetters(name, "english") || name == "1") {
+               } else if (sameLetters(name, kEnglishWord) || sameLetters(name, "english") ||
+                          name == "1") {
                    reading.language = MessageLanguage::English;
                } else {
                    throw CLI::ValidationError(

@@ -10,6 +10,10 @@
 
 namespace rooftop::cli {
 
+// The words of --language, as its help gives them.
+inline constexpr std::string_view kItalianWord = "it";
+inline constexpr std::string_view kEnglishWord = "en";
+
 // --locale, --language and, with `rangeCheck`, --no-range-check; the language
 // starts as the environment's (LC_ALL, LC_MESSAGES, LANG).
 void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck = true);

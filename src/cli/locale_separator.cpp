@@ -5,16 +5,27 @@
 
 namespace rooftop::cli {
 
+namespace {
+
+constexpr std::array<std::string_view, 8> kPoint{"en", "ja", "zh", "ko", "he", "th", "ga", "mt"};
+constexpr std::array<std::string_view, 22> kComma{"it", "de", "fr", "es", "ro", "pt", "nl", "pl",
+                                                  "ru", "cs", "sk", "sv", "da", "fi", "nb", "nn",
+                                                  "tr", "el", "hu", "sl", "hr", "ca"};
+
+} // namespace
+
+std::vector<std::string> knownLocaleNames() {
+    std::vector<std::string> names{"C", "POSIX"};
+    names.insert(names.end(), kPoint.begin(), kPoint.end());
+    names.insert(names.end(), kComma.begin(), kComma.end());
+    return names;
+}
+
 std::optional<char> decimalSeparatorOf(std::string_view locale) {
     if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) {
         return '.';
     }
     const std::string language(locale.substr(0, locale.find_first_of("_.@-")));
-    static constexpr std::array<std::string_view, 8> kPoint{"en", "ja", "zh", "ko",
-                                                            "he", "th", "ga", "mt"};
-    static constexpr std::array<std::string_view, 22> kComma{
-        "it", "de", "fr", "es", "ro", "pt", "nl", "pl", "ru", "cs", "sk",
-        "sv", "da", "fi", "nb", "nn", "tr", "el", "hu", "sl", "hr", "ca"};
     for (std::string_view l : kPoint) {
         if (l == language) {
             return '.';

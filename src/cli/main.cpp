@@ -1,15 +1,10 @@
 // rooftop-calc: the Calculate command of a calculation screen, from the shell.
 #include "cli/batch.h"
 #include "cli/cli_options.h"
+#include "cli/command_line.h"
 #include "cli/command_words.h"
-#include "cli/count_option.h"
 #include "cli/file_streams.h"
-#include "cli/map_command.h"
 #include "cli/outcome_output.h"
-#include "cli/point_request.h"
-#include "cli/project_command.h"
-#include "cli/rating_command.h"
-#include "cli/select_command.h"
 #include "cli/suggestions.h"
 #include "core/common/regular_file.h"
 #include "core/common/replacing_file.h"
@@ -33,16 +28,6 @@ using namespace rooftop;
 using namespace rooftop::cli;
 
 constexpr const char* kCommand = "rooftop-calc";
-
-struct PointCommand {
-    PointFields fields;
-    PointReading reading;
-    bool json = false;
-    bool states = false;
-    std::string input;
-    std::string output;
-    int jobs = 0; // 0: one per core
-};
 
 int printCatalogue() {
     const auto caption = [](OwnTextKey key) { return std::string(commandWords(key)); };
@@ -241,50 +226,9 @@ int runPoint(const PointCommand& command) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Computes what the Calculate command of the series' calculation screen "
-                 "computes. Conditions not given take the values a model choice fills in on the "
-                 "screen.",
-                 kCommand);
-    app.allow_extras();
-    app.set_version_flag("--version", std::string(kCommand) + " " + ROOFTOP_VERSION);
-
-    PointCommand point;
-    addPointOptions(app, point.fields);
-    app.add_flag("--json", point.json, "one JSON object instead of the table");
-    app.add_flag("--states", point.states,
-                 "the states of the air under the table: return, outdoor, mixed, coil leaving "
-                 "and supply air (in --json always)");
-    addReadingOptions(app, point.reading);
-    app.add_option("--input", point.input,
-                   "batch: a CSV file (\"-\" for standard input) whose header names the point "
-                   "options above (without --), one point per row; empty cells take the "
-                   "defaults; columns indoor-fan-power, outdoor-fan-power, controls-power (kW) "
-                   "rate each row's unit on them; other columns are carried through")
-        ->check(aValue())
-        ->type_name("FILE");
-    app.add_option("--output", point.output,
-                   "batch: where the result rows go (\"-\" for standard output)")
-        ->check(aValue())
-        ->type_name("FILE");
-    addCountOption(app, "--jobs", point.jobs, 1, 1024,
-                   "batch: rows computed at once (default: one per core)")
-        ->type_name("N");
-    app.footer("Exit status: 0 with a result (every row, in batch), 1 without, 2 for bad usage "
-               "or an unreadable file.\nSubcommands have their own --help.");
-
-    CLI::App* catalogue =
-        app.add_subcommand("catalogue", "Lists every model with its compressors, coil, nominal "
-                                        "air flow and price.");
-    catalogue->footer("One line per model and refrigerant, in the order of the series and "
-                      "sizes.\nExit status: 0.");
-    MapCommand map;
-    addMapCommand(app, map);
-    SelectCommand select;
-    addSelectCommand(app, select);
-    ProjectCommand project;
-    addProjectCommand(app, project);
-    RatingCommand rating;
-    addRatingCommand(app, rating);
+    CommandLine line;
+    CLI::App& app = line.app;
+    const PointCommand& point = line.point;
 
     if (argc < 2) {
         std::fputs(app.help().c_str(), stderr);
@@ -301,17 +245,17 @@ int main(int argc, char** argv) {
     if (chosen.empty()) {
         return runPoint(point);
     }
-    if (chosen.front() == catalogue) {
+    if (chosen.front() == line.catalogue) {
         return printCatalogue();
     }
     if (chosen.front()->get_name() == "map") {
-        return runMapCommand(map);
+        return runMapCommand(line.map);
     }
     if (chosen.front()->get_name() == "rating") {
-        return runRatingCommand(rating);
+        return runRatingCommand(line.rating);
     }
-    if (chosen.front() == project.schedule) {
-        return runProjectCommand(project);
+    if (chosen.front() == line.project.schedule) {
+        return runProjectCommand(line.project);
     }
-    return runSelectCommand(select);
+    return runSelectCommand(line.select);
 }

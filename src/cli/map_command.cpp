@@ -74,7 +74,7 @@ CLI::App* addMapCommand(CLI::App& app, MapCommand& command) {
     map->add_option("--vary", command.vary, "the input swept: outdoor-temp or flow")
         ->required()
         ->check(aValue())
-        ->check(CLI::IsMember({"outdoor-temp", "flow"}));
+        ->check(CLI::IsMember({std::string(kVaryOutdoorTemperature), std::string(kVaryAirFlow)}));
     map->add_option("--from", command.from,
                     "the first value of the input swept: degC for outdoor-temp, m3/h for flow "
                     "(default: the lowest the map draws)")
@@ -113,7 +113,7 @@ int runMapCommand(const MapCommand& command) {
         return usageError(kCommand, describe(*bad, "--"));
     }
     const MapVariable variable =
-        command.vary == "flow" ? MapVariable::AirFlow : MapVariable::OutdoorTemperature;
+        command.vary == kVaryAirFlow ? MapVariable::AirFlow : MapVariable::OutdoorTemperature;
     std::optional<std::vector<double>> values;
     if (!command.from.empty() || !command.to.empty() || !command.step.empty()) {
         const auto range = userRange(command, std::get<CalculationRequest>(request), variable);

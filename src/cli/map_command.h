@@ -5,11 +5,16 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace rooftop::cli {
 
 // rooftop-calc map: the performance map of one unit over outdoor temperature
 // or air flow.
+// The words of --vary: the input swept.
+inline constexpr std::string_view kVaryOutdoorTemperature = "outdoor-temp";
+inline constexpr std::string_view kVaryAirFlow = "flow";
+
 struct MapCommand {
     PointFields fields;
     PointReading reading;

@@ -59,28 +59,6 @@ std::string_view given(const PointFields& fields, std::string_view name) {
     return it == fields.end() ? std::string_view() : trimmed(it->second);
 }
 
-std::vector<std::string> seriesNames() {
-    return {kSeriesNames.begin(), kSeriesNames.end()};
-}
-
-std::vector<std::string> modelNames() {
-    std::vector<std::string> names;
-    for (const std::string_view series : kSeriesNames) {
-        for (const int size : kSizes) {
-            names.push_back(modelText(series, size));
-        }
-    }
-    return names;
-}
-
-std::vector<std::string> refrigerantNames() {
-    std::vector<std::string> names;
-    for (const Refrigerant refrigerant : kRefrigerants) {
-        names.emplace_back(refrigerantText(refrigerant));
-    }
-    return names;
-}
-
 std::string joined(const Messages& messages, MessageLanguage language) {
     std::string out;
     for (const Message& m : messages) {
@@ -213,6 +191,36 @@ NumberForm numberForm(std::string_view text, char separator) {
 
 std::string quotedExcerpt(std::string_view text) {
     return "\"" + textExcerpt(text) + "\"";
+}
+
+std::vector<std::string> seriesNames() {
+    return {kSeriesNames.begin(), kSeriesNames.end()};
+}
+
+std::vector<std::string> modelNames() {
+    std::vector<std::string> names;
+    for (const std::string_view series : kSeriesNames) {
+        for (const int size : kSizes) {
+            names.push_back(modelText(series, size));
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> refrigerantNames() {
+    std::vector<std::string> names;
+    for (const Refrigerant refrigerant : kRefrigerants) {
+        names.emplace_back(refrigerantText(refrigerant));
+    }
+    return names;
+}
+
+std::vector<std::string> modeWords() {
+    std::vector<std::string> words{"cooling", "heating"};
+    for (const ModeWord& mode : kScreenModeWords) {
+        words.emplace_back(mode.word);
+    }
+    return words;
 }
 
 bool sameLetters(std::string_view a, std::string_view b) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace rooftop::cli {
 
@@ -73,6 +74,14 @@ bool sameLetters(std::string_view a, std::string_view b);
 
 // The point field `name` stands for, whatever its case and the blanks around it.
 std::optional<std::string_view> pointField(std::string_view name);
+
+// The names the fields take, as the program writes them: the series, the
+// models ("Faroven 78"), the refrigerants, and the modes ("cooling", "heating"
+// and the words of the screens' mode lists).
+std::vector<std::string> seriesNames();
+std::vector<std::string> modelNames();
+std::vector<std::string> refrigerantNames();
+std::vector<std::string> modeWords();
 
 // Case-insensitive, blanks around ignored.
 std::optional<Series> seriesFromName(std::string_view name);

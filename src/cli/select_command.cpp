@@ -30,7 +30,7 @@ std::vector<std::string_view> conditionOptions() {
 }
 
 bool isAll(const std::string& text) {
-    return sameLetters(trimmed(text), "all");
+    return sameLetters(trimmed(text), kEveryWord);
 }
 
 std::string checkedNumber(std::string_view option, const std::string& text, char separator) {
@@ -53,7 +53,7 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
         }
         request.requiredSensible = parseNumber(trimmed(a.sensible), separator);
     }
-    if (sameLetters(trimmed(a.maxOversize), "none")) {
+    if (sameLetters(trimmed(a.maxOversize), kNoLimitWord)) {
         request.maxOversize.reset();
     } else if (!trimmed(a.maxOversize).empty()) {
         if (std::string bad = checkedNumber("--max-oversize", a.maxOversize, separator);

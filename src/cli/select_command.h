@@ -5,10 +5,15 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace rooftop::cli {
 
 // rooftop-calc select: the selection by required load from the shell.
+// --series and --refrigerant: every one; --max-oversize: no limit.
+inline constexpr std::string_view kEveryWord = "all";
+inline constexpr std::string_view kNoLimitWord = "none";
+
 struct SelectCommand {
     std::string load, sensible, series = "all", refrigerant = "all", mode, flow;
     std::string maxOversize; // empty: the default limit; "none": no limit

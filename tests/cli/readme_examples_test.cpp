@@ -21,9 +21,11 @@ std::vector<Example> examples(const std::string& readme) {
     std::vector<Example> out;
     std::istringstream in(readme);
     bool inBlock = false;
+    bool afterCommand = false; // in this block
     for (std::string line; std::getline(in, line);) {
         if (line.starts_with("```")) {
             inBlock = !inBlock;
+            afterCommand = false;
             continue;
         }
         if (!inBlock) {
@@ -31,7 +33,8 @@ std::vector<Example> examples(const std::string& readme) {
         }
         if (line.starts_with("$ ")) {
             out.push_back({line.substr(2), {}});
-        } else if (!out.empty()) {
+            afterCommand = true;
+        } else if (afterCommand) {
             out.back().shown += line + "\n";
         }
     }

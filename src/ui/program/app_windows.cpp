@@ -5,6 +5,7 @@
 #include "ui/calculation/load_selection_window.h"
 #include "ui/documents/capitolato_viewers.h"
 #include "ui/documents/project_dialogs.h"
+#include "ui/documents/project_document.h"
 #include "ui/documents/project_recovery.h"
 #include "ui/documents/project_session.h"
 #include "ui/documents/project_window.h"
@@ -20,13 +21,18 @@
 #include "ui/program/splash_window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 
 namespace rooftop {
 
 namespace {
+
+// How soon a handed project is tried again while a question is open.
+constexpr int kHandedRetryMs = 300;
 
 #ifndef QT_NO_SESSIONMANAGER
 class DesktopSessionEnd final : public SessionEndRequest {
@@ -91,7 +97,9 @@ ProjectSession& AppWindows::projects() {
 void AppWindows::start(const QString& projectFile) {
     auto* splash = new SplashWindow(ROOFTOP_VERSION);
     keep(splash);
+    splash_ = splash;
     connect(splash, &SplashWindow::dismissed, this, [this, splash, projectFile] {
+        splash_ = nullptr;
         splash->deleteLater();
         options_->adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -102,8 +110,58 @@ void AppWindows::start(const QString& projectFile) {
         if (!projectFile.isEmpty()) {
             projects().openFile(projectFile, options_);
         }
+        openHandedProjects();
     });
     splash->show();
+}
+
+void AppWindows::openHandedProject(const QString& file) {
+    handedProjects_.append(file);
+    openHandedProjects();
+}
+
+bool AppWindows::isOpenProject(const QString& file) const {
+    if (!projects_ || !projects_->hasProject() || projects_->window() == nullptr) {
+        return false;
+    }
+    const QString open = QFileInfo(projects_->document().path()).canonicalFilePath();
+    return !open.isEmpty() && open == QFileInfo(file).canonicalFilePath();
+}
+
+void AppWindows::openHandedProjects() {
+    // A question open now (a project's, a file dialog) is answered first:
+    // another one over it would leave the first one's project half done.
+    // The splash, too, leads to the start's own project first.
+    if (openingHanded_ || handedProjects_.isEmpty()) {
+        return;
+    }
+    if (QWidget* question = QApplication::activeModalWidget(); question != nullptr || splash_) {
+        if (question != nullptr) {
+            question->raise();
+            question->activateWindow();
+        }
+        if (handedRetry_ == nullptr) {
+            handedRetry_ = new QTimer(this);
+            handedRetry_->setSingleShot(true);
+            handedRetry_->setInterval(kHandedRetryMs);
+            connect(handedRetry_, &QTimer::timeout, this, &AppWindows::openHandedProjects);
+        }
+        handedRetry_->start();
+        return;
+    }
+    openingHanded_ = true;
+    while (!handedProjects_.isEmpty()) {
+        const QString file = handedProjects_.takeFirst();
+        if (isOpenProject(file)) {
+            ProjectWindow* window = projects_->window();
+            window->show();
+            window->raise();
+            window->activateWindow();
+            continue;
+        }
+        projects().openFile(file, questionParent());
+    }
+    openingHanded_ = false;
 }
 
 QWidget* AppWindows::calculationScreen(Series series) const {

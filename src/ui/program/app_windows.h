@@ -9,11 +9,13 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 #include <memory>
 
+class QTimer;
 class QWidget;
 
 namespace rooftop {
@@ -93,6 +95,12 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     // changes of the open project are asked about first, as closing it does.
     bool exitProgram() override;
 
+    // A project a later start of the program handed over (a second double
+    // click on a project file): opened as the project menu opens one, asking
+    // about unsaved changes, once the splash has gone and no question is
+    // open. The project already open is brought forward, not read again.
+    void openHandedProject(const QString& file);
+
     // The desktop session is ending: unsaved changes are asked about when the
     // session lets the program ask, and the user may keep the session going;
     // otherwise they stay in the recovery copy for the next start.
@@ -103,6 +111,9 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     void keep(QWidget* window);
     // The window a question at the end is asked over.
     QWidget* questionParent() const;
+    // Opens the handed projects waiting, unless something must end first.
+    void openHandedProjects();
+    bool isOpenProject(const QString& file) const;
 
     ProgramState& state_;
     MessagePresenter& messages_;
@@ -122,6 +133,10 @@ class AppWindows final : public QObject, public ScreenNavigator, public OptionsN
     std::unique_ptr<ProjectSession> projects_;
     std::array<QPointer<QWidget>, 4> latestScreens_{};
     QList<QPointer<QWidget>> windows_;
+    QPointer<QWidget> splash_;
+    QStringList handedProjects_;
+    QTimer* handedRetry_ = nullptr;
+    bool openingHanded_ = false;
 };
 
 } // namespace rooftop

@@ -4,9 +4,12 @@
 #include "ui/documents/submittal_export.h"
 #include "ui/documents/submittal_writer.h"
 #include "ui/program/app_windows.h"
+#include "ui/program/project_handoff.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTextStream>
 
@@ -62,7 +65,10 @@ int main(int argc, char** argv) {
     // version and a wrong option need no display.
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription("Selection of rooftop air-conditioning units.");
+    parser.setApplicationDescription(
+        "Selection of rooftop air-conditioning units.\n"
+        "A project given while the program runs opens in the program already running, which "
+        "asks about unsaved changes first, and this start ends.");
     // Not Qt's own help and version options: theirs name the program from
     // the application object, which does not exist yet.
     const QCommandLineOption help({"h", "help"}, "Show this help and end.");
@@ -97,6 +103,10 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText().replace("<executable_name>", "rooftop")), stdout);
+        std::fputs("\nExit status: 0; with --export-pdf, 0 when every unit has its data sheet, 1 "
+                   "when some units have no result (listed without a sheet), 2 when the project "
+                   "is refused or the PDF cannot be written; 2 for bad usage.\n",
+                   stdout);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -132,17 +142,30 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Selezione Rooftop");
     QApplication::setApplicationVersion(ROOFTOP_VERSION);
     QApplication::setWindowIcon(QIcon(":/pictures/program_icon.svg"));
+    // Wayland desktops find the menu entry, and its icon, by this name.
+    QGuiApplication::setDesktopFileName(ROOFTOP_APP_ID);
 
     if (exporting) {
         const int code = languageName == "en" ? rooftop::kEnglish : rooftop::kItalian;
         return rooftop::exportSubmittal(rooftop::SubmittalWriter(), files[0], files[1], code,
-                                        {parser.isSet(charts), parser.isSet(ratings)},
-                                        errors);
+                                        {parser.isSet(charts), parser.isSet(ratings)}, errors);
+    }
+
+    // A project double-clicked while the program runs opens in that run.
+    const QString file = files.isEmpty() ? QString() : QFileInfo(files[0]).absoluteFilePath();
+    rooftop::ProjectHandoff handoff;
+    if (handoff.start(file) == rooftop::ProjectHandoff::Outcome::HandedOver) {
+        errors << "rooftop: " << QDir::toNativeSeparators(file)
+               << " opens in the program already running.\n";
+        return 0;
     }
 
     rooftop::ProgramState state;
     rooftop::BoxMessagePresenter messages;
     rooftop::AppWindows windows(state, messages);
-    windows.start(files.value(0));
+    // Not from within the handoff's socket: opening may ask questions.
+    QObject::connect(&handoff, &rooftop::ProjectHandoff::projectGiven, &windows,
+                     &rooftop::AppWindows::openHandedProject, Qt::QueuedConnection);
+    windows.start(file);
     return app.exec();
 }
