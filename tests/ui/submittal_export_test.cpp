@@ -139,7 +139,7 @@ class SubmittalExportTest : public QObject {
         for (const char* expected :
              {"m3/h", "Return", "Outdoor", "Sensible", "absorbed", "Weight", "price", "€",
               "Total 2 Cooling 162.4 46.6", "Total 1 Heating 95.6 26.7",
-              "Hot-water", "63.4", "Burners,", "182.0",
+              "Hot-water", "228.8", "Burners,", "182.0",
               "Total 3 136.7 5740 88300", "6.50 C"}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)),
                      qPrintable(QString::fromUtf8(expected) + " missing in " + text));

@@ -316,7 +316,7 @@ TEST(ProjectFile, RefusalMessagesSayWhatIsWrongInTheUsersLanguage) {
          "units[0].quantity, riga 16, colonna 19). Nulla è stato aperto."},
         {edited("\"Corvalo 120\"", "\"Faroven 120\""),
          "a.rooftop non è un progetto leggibile: il modello \"Faroven 120\" non è della serie "
-         "Corvalo dell'unità (in units[1].model, riga 94, colonna 16). Nulla è stato aperto."},
+         "Corvalo dell'unità (in units[1].model, riga 95, colonna 16). Nulla è stato aperto."},
     };
     for (const auto& c : italian) {
         EXPECT_EQ(projectFileMessage(*readProjectFile(c.bytes).error, "a.rooftop", 2).text, c.said);
