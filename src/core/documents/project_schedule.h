@@ -105,6 +105,16 @@ ScheduleIeer scheduleIeer(const ProjectUnit& unit);
 // without a figure.
 std::string scheduleIeerText(const ScheduleIeer& ieer, char separator);
 
+// The heat of the accessory a unit has with its heating option, one
+// machine's: the hot-water coil's, or the burner's maximum. None without it
+// or without a result.
+struct ScheduleAccessoryHeat {
+    std::optional<double> hotWaterCoil; // kW
+    std::optional<double> burnerMax;    // kW
+};
+
+ScheduleAccessoryHeat scheduleAccessoryHeat(const ProjectUnit& unit);
+
 // The project's sums, each unit counted as many times as its quantity; the
 // figures of the units with a result. Cooling and heating are summed apart,
 // and the accessories' heat on its own.
