@@ -299,9 +299,11 @@ TEST_F(ProjectXlsx, AWorkbookThatCannotBeWrittenLeavesEveryFileAsItWas) {
     };
     const Case cases[] = {
         {"a folder that does not exist",
-         {file, "--xlsx", path("missing/out.xlsx")},
+         {file, "--xlsx", path("missing/out.xlsx"), "--language", "en"},
          "Cannot save the file"},
-        {"a folder for a file", {file, "--xlsx", path("")}, "Cannot save the file"},
+        {"a folder for a file",
+         {file, "--xlsx", path(""), "--language", "en"},
+         "Cannot save the file"},
         {"standard output", {file, "--xlsx", "-"}, "not to standard output"},
         {"with --csv", {file, "--xlsx", kept, "--csv"}, "excludes"},
         {"with new", {"new", path("other.rooftop"), "--xlsx", kept}, ""},
