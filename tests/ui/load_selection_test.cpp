@@ -10,6 +10,7 @@
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/load_selection_window.h"
 #include "ui/common/program_state.h"
+#include "xlsx_text.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -337,6 +338,24 @@ class LoadSelectionTest : public QObject {
         f.click("EsportaCsv");
         QCOMPARE(files.unscripted, 1);
         QCOMPARE(f.messages.take(), Messages{});
+
+        // The ranking as a workbook: the window's columns, figures as numbers.
+        QVERIFY(f.find<QPushButton>("EsportaXlsx")->isEnabled());
+        const QString xlsxPath = folder.filePath("selection.xlsx");
+        files.paths.push_back(xlsxPath);
+        f.click("EsportaXlsx");
+        QCOMPARE(files.suggestions.back(), QString("selection-60kW.xlsx"));
+        QCOMPARE(f.messages.take(), Messages{});
+        const QString sheets = test::xlsxPart(xlsxPath, "xl/workbook.xml");
+        QVERIFY(sheets.contains("name=\"Suitable models\""));
+        QVERIFY(sheets.contains("name=\"Models left out\""));
+        const QString strings = test::xlsxPart(xlsxPath, "xl/sharedStrings.xml");
+        for (const QString& expected :
+             {QString("Capacity kW"), QString("Bristane 61"), QString("Capacity too large")}) {
+            QVERIFY2(strings.contains(expected), qPrintable(expected + " missing in " + strings));
+        }
+        QCOMPARE(test::xlsxPart(xlsxPath, "xl/worksheets/sheet1.xml").count("<row "),
+                 1 + 168 - f.leftOut()->rowCount());
 
         pdf.pdfPath = folder.filePath("selection.pdf");
         f.click("EsportaPdf");

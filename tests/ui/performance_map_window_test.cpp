@@ -7,6 +7,7 @@
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/performance_map_window.h"
 #include "ui/common/program_state.h"
+#include "xlsx_text.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -230,6 +231,40 @@ class PerformanceMapWindowTest : public QObject {
         const QString missing = dir.filePath("no/such/folder/map.csv");
         files.paths.push_back(missing);
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaCsv"), Qt::LeftButton);
+        QCOMPARE(
+            f.messages.take(),
+            (Messages{{MessageIcon::Error, "Impossibile salvare il file " + missing.toStdString() +
+                                               ": la cartella in cui andrebbe non esiste."}}));
+    }
+
+    void exportsTheTableAsAWorkbook() {
+        Fixture f;
+        f.calculate();
+        PerformanceMapWindow* w = f.openMap();
+        test::ScriptedFileChooser files;
+        test::FakePageOutput pdf;
+        w->setOutputs(pdf, files);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("map.xlsx");
+        files.paths.push_back(path);
+        QTest::mouseClick(w->findChild<QPushButton*>("EsportaXlsx"), Qt::LeftButton);
+        QCOMPARE(files.suggestions.back(),
+                 QString("Faroven_78_R407C_Raffreddamento_outdoor-temp.xlsx"));
+        QCOMPARE(files.questions.back().filter, QString("Cartelle di lavoro Excel (*.xlsx)"));
+        QCOMPARE(files.questions.back().suffix, QString(".xlsx"));
+        QVERIFY(f.messages.shown.empty());
+        // The table's captions with their units, and its figures as numbers.
+        const QString strings = test::xlsxPart(path, "xl/sharedStrings.xml");
+        QVERIFY2(strings.contains("Resa frigorifera (kW)"), qPrintable(strings));
+        QVERIFY(strings.contains("Faroven 78 - R407C - Raffreddamento"));
+        const QString sheet = test::xlsxPart(path, "xl/worksheets/sheet1.xml");
+        QVERIFY2(sheet.contains("<v>" + QString(f.text("Text7")).replace(',', '.') + "</v>"),
+                 qPrintable(f.text("Text7")));
+        QVERIFY(sheet.contains("state=\"frozen\""));
+
+        const QString missing = dir.filePath("no/such/folder/map.xlsx");
+        files.paths.push_back(missing);
+        QTest::mouseClick(w->findChild<QPushButton*>("EsportaXlsx"), Qt::LeftButton);
         QCOMPARE(
             f.messages.take(),
             (Messages{{MessageIcon::Error, "Impossibile salvare il file " + missing.toStdString() +

@@ -3,6 +3,8 @@
 #include "core/calculation/load_selection_table.h"
 #include "core/common/number_text.h"
 #include "core/common/replacing_file.h"
+#include "core/common/xlsx_file.h"
+#include "core/documents/selection_spreadsheet.h"
 #include "core/texts/file_texts.h"
 #include "core/texts/language_texts.h"
 #include "ui/calculation/calculation_screen.h"
@@ -242,6 +244,7 @@ void LoadSelectionWindow::buildControls() {
     openButton_ = makeButton("Apri", "open_in_calculation");
     commands->addStretch(1);
     csvButton_ = makeButton("EsportaCsv", "export_csv");
+    xlsxButton_ = makeButton("EsportaXlsx", "export_xlsx");
     pdfButton_ = makeButton("EsportaPdf", "export_pdf");
     closeButton_ = makeButton("Chiudi", "close");
     top->addLayout(commands);
@@ -280,6 +283,7 @@ void LoadSelectionWindow::connectHandlers() {
     connect(openButton_, &QPushButton::clicked, this, [this] { openChosen(); });
     connect(closeButton_, &QPushButton::clicked, this, [this] { hide(); });
     connect(csvButton_, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(xlsxButton_, &QPushButton::clicked, this, [this] { exportXlsx(); });
     connect(pdfButton_, &QPushButton::clicked, this, [this] { exportPdf(); });
     connect(maxOversize_, &QSpinBox::valueChanged, this, [this] { emptyResults(); });
     connect(ranking_, &QTableWidget::cellDoubleClicked, this, [this] { openChosen(); });
@@ -297,7 +301,7 @@ void LoadSelectionWindow::connectHandlers() {
     }
     for (QWidget* control : std::initializer_list<QWidget*>{
              mode_, series_, refrigerant_, maxOversize_, selectButton_, openButton_, csvButton_,
-             pdfButton_, closeButton_, ranking_, rejected_}) {
+             xlsxButton_, pdfButton_, closeButton_, ranking_, rejected_}) {
         guard_->watchControl(control);
     }
 }
@@ -352,6 +356,7 @@ void LoadSelectionWindow::emptyResults() {
     rejectedGroup_->setTitle(ownWords("models_left_out", language));
     openButton_->setEnabled(false);
     csvButton_->setEnabled(false);
+    xlsxButton_->setEnabled(false);
     pdfButton_->setEnabled(false);
 }
 
@@ -417,6 +422,7 @@ void LoadSelectionWindow::select() {
         QString("%1 (%2)").arg(ownWords("models_left_out", language)).arg(shown_.rejected.size()));
     openButton_->setEnabled(!shown_.ranked.empty());
     csvButton_->setEnabled(true);
+    xlsxButton_->setEnabled(true);
     pdfButton_->setEnabled(true);
     if (!shown_.ranked.empty()) {
         ranking_->selectRow(0);
@@ -523,6 +529,22 @@ void LoadSelectionWindow::exportCsv() {
         selectionCsv(shownRequest_, shown_, shownRequest_.languageCode, MessageLanguage::Italian);
     if (FileProblem problem;
         !replaceFileContent(QFile::encodeName(path).toStdString(), csv, &problem)) {
+        messages_.show(fileNotSavedMessage(stdText(path), problem, state_.LanguageCode), this);
+    }
+}
+
+void LoadSelectionWindow::exportXlsx() {
+    if (!xlsxButton_->isEnabled()) {
+        return;
+    }
+    const QString path = files_->savePath(this, fileStem() + QStringLiteral(".xlsx"),
+                                          ownWords("xlsx_file_filter", state_.LanguageCode),
+                                          QStringLiteral(".xlsx"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (FileProblem problem; !writeXlsxFile(selectionSpreadsheet(shownRequest_, shown_),
+                                            QFile::encodeName(path).toStdString(), &problem)) {
         messages_.show(fileNotSavedMessage(stdText(path), problem, state_.LanguageCode), this);
     }
 }

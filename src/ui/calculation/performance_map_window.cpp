@@ -1,6 +1,8 @@
 #include "ui/calculation/performance_map_window.h"
 
 #include "core/common/replacing_file.h"
+#include "core/common/xlsx_file.h"
+#include "core/documents/map_spreadsheet.h"
 #include "core/texts/file_texts.h"
 #include "ui/calculation/performance_map_chart.h"
 #include "ui/calculation/performance_map_painter.h"
@@ -75,6 +77,8 @@ void PerformanceMapWindow::buildControls() {
     compare_->setObjectName("Refrigeranti");
     auto* exportCsvButton = new QPushButton(words("export_csv"), this);
     exportCsvButton->setObjectName("EsportaCsv");
+    auto* exportXlsxButton = new QPushButton(words("export_xlsx"), this);
+    exportXlsxButton->setObjectName("EsportaXlsx");
     auto* exportPdfButton = new QPushButton(words("export_pdf"), this);
     exportPdfButton->setObjectName("EsportaPdf");
     auto* closeButton = new QPushButton(words("close"), this);
@@ -85,6 +89,7 @@ void PerformanceMapWindow::buildControls() {
     controls->addWidget(compare_);
     controls->addStretch(1);
     controls->addWidget(exportCsvButton);
+    controls->addWidget(exportXlsxButton);
     controls->addWidget(exportPdfButton);
     controls->addWidget(closeButton);
     page->addLayout(controls);
@@ -114,6 +119,7 @@ void PerformanceMapWindow::buildControls() {
     });
     connect(compare_, &QCheckBox::toggled, this, [this](bool on) { compareRefrigerants(on); });
     connect(exportCsvButton, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(exportXlsxButton, &QPushButton::clicked, this, [this] { exportXlsx(); });
     connect(exportPdfButton, &QPushButton::clicked, this, [this] { exportPdf(); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -233,6 +239,19 @@ void PerformanceMapWindow::exportCsv() {
     const std::string csv = mapCsv(table_, request_.decimalSeparator);
     if (FileProblem problem;
         !replaceFileContent(QFile::encodeName(path).toStdString(), csv, &problem)) {
+        messages_.show(fileNotSavedMessage(stdText(path), problem, languageCode_), this);
+    }
+}
+
+void PerformanceMapWindow::exportXlsx() {
+    const QString path =
+        files_->savePath(this, qtText(mapFileStem(map_)) + QStringLiteral(".xlsx"),
+                         ownWords("xlsx_file_filter", languageCode_), QStringLiteral(".xlsx"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (FileProblem problem; !writeXlsxFile(mapSpreadsheet(map_, table_, languageCode_),
+                                            QFile::encodeName(path).toStdString(), &problem)) {
         messages_.show(fileNotSavedMessage(stdText(path), problem, languageCode_), this);
     }
 }
