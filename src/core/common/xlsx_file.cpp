@@ -217,9 +217,14 @@ bool writeXlsxFile(const Spreadsheet& book, const std::filesystem::path& path,
     step(workbook_set_properties(out, &properties));
     Formats formats(out);
     for (const Sheet& sheet : book.sheets) {
+        // The library's own reason for a name it refuses.
+        if (const lxw_error refused = workbook_validate_sheet_name(out, sheet.name.c_str())) {
+            step(refused);
+            continue;
+        }
         lxw_worksheet* sheetOut = workbook_add_worksheet(out, sheet.name.c_str());
         if (sheetOut == nullptr) {
-            step(LXW_ERROR_SHEETNAME_ALREADY_USED);
+            step(LXW_ERROR_MEMORY_MALLOC_FAILED);
             continue;
         }
         writeSheet(sheetOut, sheet, formats, step);
