@@ -7,9 +7,9 @@
 #include "cli/project_output.h"
 #include "cli/project_storage.h"
 #include "cli/rating_powers_input.h"
-#include "core/common/xlsx_file.h"
 #include "core/documents/project_messages.h"
 #include "core/documents/schedule_spreadsheet.h"
+#include "core/documents/xlsx_file.h"
 #include "core/texts/file_texts.h"
 
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/calculation/performance_map_table.h"
-#include "core/common/spreadsheet.h"
+#include "core/documents/spreadsheet.h"
 
 // The performance map's table as a workbook: the window's columns with their
 // units, figures as numbers with the places the window shows, the point at

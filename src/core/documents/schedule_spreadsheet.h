@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/spreadsheet.h"
 #include "core/documents/project.h"
+#include "core/documents/spreadsheet.h"
 
 #include <string>
 #include <vector>

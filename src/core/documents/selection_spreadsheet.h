@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/calculation/load_selection.h"
-#include "core/common/spreadsheet.h"
+#include "core/documents/spreadsheet.h"
 
 // The selection by load as a workbook: the ranking and the models left out
 // with the columns of the window's tables, figures as numbers with the places

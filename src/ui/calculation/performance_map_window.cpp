@@ -1,8 +1,8 @@
 #include "ui/calculation/performance_map_window.h"
 
 #include "core/common/replacing_file.h"
-#include "core/common/xlsx_file.h"
 #include "core/documents/map_spreadsheet.h"
+#include "core/documents/xlsx_file.h"
 #include "core/texts/file_texts.h"
 #include "ui/calculation/performance_map_chart.h"
 #include "ui/calculation/performance_map_painter.h"

@@ -1,9 +1,9 @@
 #include "ui/documents/project_session.h"
 
-#include "core/common/xlsx_file.h"
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
 #include "core/documents/schedule_spreadsheet.h"
+#include "core/documents/xlsx_file.h"
 #include "core/texts/file_texts.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/common/program_state.h"

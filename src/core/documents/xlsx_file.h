@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common/file_problem.h"
-#include "core/common/spreadsheet.h"
+#include "core/documents/spreadsheet.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
-#include "core/common/xlsx_file.h"
+#include "core/documents/xlsx_file.h"
 
-#include "scratch_folder.h"
+#include "../common/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

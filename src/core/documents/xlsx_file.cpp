@@ -1,4 +1,4 @@
-#include "core/common/xlsx_file.h"
+#include "core/documents/xlsx_file.h"
 
 #include "core/common/character_count.h"
 #include "core/common/number_text.h"

@@ -1,4 +1,4 @@
-#include "core/common/spreadsheet.h"
+#include "core/documents/spreadsheet.h"
 
 #include "core/common/number_text.h"
 
