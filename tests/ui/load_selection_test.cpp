@@ -6,7 +6,7 @@
 #include "pdf_text.h"
 #include "recording_navigator.h"
 #include "recording_presenter.h"
-#include "scripted_file_chooser.h"
+#include "scripted_file_output.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/load_selection_window.h"
 #include "ui/common/program_state.h"
@@ -310,7 +310,7 @@ class LoadSelectionTest : public QObject {
     void rankingIsExportedAsCsvAndPdf() {
         Fixture f(1); // English
         test::FakePageOutput pdf;
-        test::ScriptedFileChooser files;
+        test::ScriptedFileOutput files;
         f.window->setOutputs(pdf, files);
         QVERIFY(!f.find<QPushButton>("EsportaCsv")->isEnabled());
         QVERIFY(!f.find<QPushButton>("EsportaPdf")->isEnabled());
@@ -319,23 +319,19 @@ class LoadSelectionTest : public QObject {
         QVERIFY(f.ranking()->rowCount() > 0);
 
         QTemporaryDir folder;
-        const QString csvPath = folder.filePath("chosen name.csv");
-        files.paths.push_back(csvPath);
         f.click("EsportaCsv");
-        QCOMPARE(files.suggestions.back(), QString("selection-60kW.csv"));
-        QFile csv(csvPath);
-        QVERIFY(csv.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(files.saves.size(), std::size_t(1));
+        QCOMPARE(files.saves[0].suggestedName, QString("selection-60kW.csv"));
+        QCOMPARE(files.saves[0].kind.suffix, QString(".csv"));
+        QCOMPARE(files.saves[0].languageCode, 1);
+        const QStringList lines =
+            QString::fromStdString(files.saves[0].bytes).split('\n', Qt::SkipEmptyParts);
         // The columns of rooftop-calc select --csv, a row per unit, ranked first.
         QVERIFY(lines.front().startsWith("rank;status;reason;series;model;size;refrigerant;"));
         QVERIFY(lines.front().endsWith(";solved_by;balance_reason"));
         QCOMPARE(lines.size(), 1 + 168);
         QVERIFY(lines[1].startsWith("1;ok;;Bristane;Bristane 61;61;R407C;"));
         QVERIFY(lines.back().contains(";too_large;Capacity too large;"));
-
-        // Cancelled: nothing written, nothing said.
-        f.click("EsportaCsv");
-        QCOMPARE(files.unscripted, 1);
         QCOMPARE(f.messages.take(), Messages{});
 
         pdf.pdfPath = folder.filePath("selection.pdf");

@@ -1,9 +1,10 @@
 // The part-load window opened from a calculation screen with a result: its
 // steps table against the screen's own result, both ratings, the chart, the
 // exports, and the menu item that waits for a result.
+#include "core/texts/text_language.h"
 #include "fake_page_output.h"
 #include "faroven_screen.h"
-#include "scripted_file_chooser.h"
+#include "scripted_file_output.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/part_load_window.h"
 #include "ui/common/program_state.h"
@@ -258,18 +259,18 @@ class PartLoadWindowTest : public QObject {
         Fixture f;
         f.calculate("Faroven 78");
         PartLoadWindow* w = f.open();
-        test::ScriptedFileChooser files;
+        test::ScriptedFileOutput files;
         test::FakePageOutput pdf;
         w->setOutputs(pdf, files);
         QTemporaryDir dir;
 
-        const QString path = dir.filePath("ratings.csv");
-        files.paths.push_back(path);
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaCsv"), Qt::LeftButton);
-        QCOMPARE(files.suggestions, std::vector<QString>{"Faroven_78_R407C_ratings.csv"});
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString csv = QString::fromUtf8(file.readAll());
+        QCOMPARE(files.saves.size(), std::size_t(1));
+        QCOMPARE(files.saves[0].suggestedName, QString("Faroven_78_R407C_ratings.csv"));
+        QCOMPARE(files.saves[0].kind.suffix, QString(".csv"));
+        // The window's own words speak Italian before a language is chosen.
+        QCOMPARE(files.saves[0].languageCode, kItalian);
+        const QString csv = QString::fromStdString(files.saves[0].bytes);
         QVERIFY(csv.contains("non sono dati certificati"));
         QVERIFY(csv.contains("2;" + f.text("Text7") + ";23,0;"));
         QVERIFY(csv.contains("IEER, solo compressori (ventilatori e controlli esclusi): 6,50 W/W"));

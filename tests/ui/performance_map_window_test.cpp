@@ -3,7 +3,7 @@
 // refrigerants and the two exports.
 #include "fake_page_output.h"
 #include "faroven_screen.h"
-#include "scripted_file_chooser.h"
+#include "scripted_file_output.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/performance_map_window.h"
 #include "ui/common/program_state.h"
@@ -200,24 +200,17 @@ class PerformanceMapWindowTest : public QObject {
         Fixture f;
         f.calculate();
         PerformanceMapWindow* w = f.openMap();
-        test::ScriptedFileChooser files;
+        test::ScriptedFileOutput files;
         test::FakePageOutput pdf;
         w->setOutputs(pdf, files);
-        QTemporaryDir dir;
 
-        // Cancelled: nothing written, nothing said.
         QTest::mouseClick(w->findChild<QPushButton*>("EsportaCsv"), Qt::LeftButton);
-        QCOMPARE(files.suggestions,
-                 std::vector<QString>{"Faroven_78_R407C_Raffreddamento_outdoor-temp.csv"});
-        QCOMPARE(files.questions.back().filter, QString("CSV (*.csv)"));
-        QCOMPARE(files.questions.back().suffix, QString(".csv"));
-
-        const QString path = dir.filePath("map.csv");
-        files.paths.push_back(path);
-        QTest::mouseClick(w->findChild<QPushButton*>("EsportaCsv"), Qt::LeftButton);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(files.saves.size(), std::size_t(1));
+        const test::ScriptedFileOutput::Save& csv = files.saves.back();
+        QCOMPARE(csv.suggestedName, QString("Faroven_78_R407C_Raffreddamento_outdoor-temp.csv"));
+        QCOMPARE(csv.kind.filter, QString("CSV (*.csv)"));
+        QCOMPARE(csv.languageCode, f.state.LanguageCode);
+        const QStringList lines = QString::fromStdString(csv.bytes).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 27);
         QCOMPARE(lines[0], QString("Temperatura aria esterna (°C);Resa frigorifera (kW);"
                                    "Potenza assorbita compressori (kW);COP;"
@@ -226,21 +219,13 @@ class PerformanceMapWindowTest : public QObject {
         QVERIFY(lines[16].startsWith("35;" + f.text("Text7") + ";" + f.text("Text8") + ";"));
         QCOMPARE(lines[26], QString("45;;;;;;;oltre il limite di temperatura esterna"));
         QVERIFY(f.messages.shown.empty());
-
-        const QString missing = dir.filePath("no/such/folder/map.csv");
-        files.paths.push_back(missing);
-        QTest::mouseClick(w->findChild<QPushButton*>("EsportaCsv"), Qt::LeftButton);
-        QCOMPARE(
-            f.messages.take(),
-            (Messages{{MessageIcon::Error, "Impossibile salvare il file " + missing.toStdString() +
-                                               ": la cartella in cui andrebbe non esiste."}}));
     }
 
     void exportsChartAndTableAsPdf() {
         Fixture f;
         f.calculate();
         PerformanceMapWindow* w = f.openMap();
-        test::ScriptedFileChooser files;
+        test::ScriptedFileOutput files;
         test::FakePageOutput pdf;
         w->setOutputs(pdf, files);
         QTemporaryDir dir;

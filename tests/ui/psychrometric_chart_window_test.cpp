@@ -1,11 +1,10 @@
 // The psychrometric chart opened from a calculation screen with a result: its
 // points against the screen, the values a hover or a click shows, how it
-// follows the screen, the language, and the two exports.
-#include "../core/common/other_user.h"
+// follows the screen, the language, and what the two exports hand on.
 #include "core/calculation/air_path_texts.h"
 #include "fake_page_output.h"
 #include "faroven_screen.h"
-#include "scripted_file_chooser.h"
+#include "scripted_file_output.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/psychrometric_chart_view.h"
 #include "ui/calculation/psychrometric_chart_window.h"
@@ -15,10 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,9 +24,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
-
-#include <sys/stat.h>
 
 using namespace rooftop;
 
@@ -274,25 +269,19 @@ class PsychrometricChartWindowTest : public QObject {
         QTemporaryDir folder;
         test::FakePageOutput pdf;
         pdf.pdfPath = folder.filePath("chart.pdf");
-        test::ScriptedFileChooser files;
+        test::ScriptedFileOutput files;
         w->setOutputs(pdf, files);
 
-        // Cancelled: nothing written.
         f.find<QPushButton>(w, "EsportaPng")->click();
-        QCOMPARE(files.suggestions,
-                 std::vector<QString>{"Faroven_78_R407C_Raffreddamento_psychrometric.png"});
-        QCOMPARE(files.questions.back().filter, QString("PNG (*.png)"));
-        QCOMPARE(files.questions.back().suffix, QString(".png"));
-        QVERIFY(QDir(folder.path()).isEmpty());
-
-        const QString path = folder.filePath("chart.png");
-        files.paths.push_back(path);
-        f.find<QPushButton>(w, "EsportaPng")->click();
-        const QImage picture(path);
-        QVERIFY(!picture.isNull());
-        QCOMPARE(picture.width(), 2180);  // 18.5 cm at 300 dpi
-        QVERIFY(picture.height() > 1500); // the chart and the note under it
-        QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(files.saves.size(), std::size_t(1));
+        const test::ScriptedFileOutput::Save& png = files.saves.back();
+        QCOMPARE(png.suggestedName, QString("Faroven_78_R407C_Raffreddamento_psychrometric.png"));
+        QCOMPARE(png.languageCode, f.state.LanguageCode);
+        QVERIFY(png.picture.has_value());
+        // 18.5 cm at 300 dpi; the chart and the note under it.
+        const double pixelsPerTwip = png.dotsPerInch / 1440.0;
+        QCOMPARE(std::lround(png.picture->sizeTwips.width() * pixelsPerTwip), 2180L);
+        QVERIFY(png.picture->sizeTwips.height() * pixelsPerTwip > 1500);
 
         f.find<QPushButton>(w, "EsportaPdf")->click();
         QCOMPARE(pdf.suggestedNames,
@@ -301,66 +290,6 @@ class PsychrometricChartWindowTest : public QObject {
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.read(5) == "%PDF-");
         QVERIFY(f.messages.shown.empty());
-
-        // A folder that cannot be written to is said so.
-        files.paths.push_back(folder.filePath("missing/chart.png"));
-        f.find<QPushButton>(w, "EsportaPng")->click();
-        QCOMPARE(f.messages.shown.size(), std::size_t(1));
-    }
-
-    // The picture goes where the user aimed, through the program's one writer:
-    // a FIFO is refused at once (no wait for a reader), a device and another
-    // user's link in a shared folder too, each saying why; the file a refused
-    // name stands for is left as it is.
-    void exportsThePictureOnlyWhereAFileIsAimed() {
-        Fixture f;
-        f.calculate();
-        PsychrometricChartWindow* w = f.openChart();
-        QTemporaryDir folder;
-        test::FakePageOutput pdf;
-        test::ScriptedFileChooser files;
-        w->setOutputs(pdf, files);
-        const QString fifo = folder.filePath("pipe.png");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-        struct Case {
-            QString path;
-            std::string reason; // and what follows it
-        };
-        std::vector<Case> cases = {
-            {fifo, "è una pipe con nome (FIFO), non un file."},
-            {"/dev/full", "è un dispositivo, non un file."},
-        };
-        const QString shared = folder.filePath("tmp");
-        const QString victim = folder.filePath("victim.png");
-        if (test::mayActAsOthers()) {
-            // The other user goes through the test's folder to its shared one.
-            QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-            QVERIFY(QDir().mkdir(shared));
-            ::chmod(QFile::encodeName(shared).constData(), 01777);
-            QFile(victim).open(QIODevice::WriteOnly);
-            QVERIFY(test::linkAs(test::kOtherUser, victim.toStdString(),
-                                 (shared + "/chart.png").toStdString()));
-            cases.push_back({shared + "/chart.png",
-                             (shared + "/chart.png").toStdString() +
-                                 " è un collegamento simbolico dell'utente " +
-                                 std::to_string(test::kOtherUser) +
-                                 " in una cartella in cui tutti possono scrivere: non viene "
-                                 "seguito. Il file precedente non è stato toccato."});
-        }
-        for (const Case& c : cases) {
-            files.paths.push_back(c.path);
-            QElapsedTimer took;
-            took.start();
-            f.find<QPushButton>(w, "EsportaPng")->click();
-            QVERIFY2(took.elapsed() < 5000, qPrintable(c.path));
-            QCOMPARE(f.messages.take(),
-                     (Messages{{MessageIcon::Error, "Impossibile salvare il file " +
-                                                        c.path.toStdString() + ": " + c.reason}}));
-        }
-        QVERIFY(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
-        if (test::mayActAsOthers()) {
-            QCOMPARE(QFileInfo(victim).size(), 0);
-        }
     }
 };
 

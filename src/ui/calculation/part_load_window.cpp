@@ -1,16 +1,14 @@
 #include "ui/calculation/part_load_window.h"
 
 #include "core/calculation/rating_table.h"
-#include "core/common/replacing_file.h"
-#include "core/texts/file_texts.h"
 #include "ui/calculation/part_load_painter.h"
 #include "ui/calculation/part_load_view.h"
 #include "ui/calculation/subject_label.h"
 #include "ui/platform/file_chooser.h"
+#include "ui/platform/file_output.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/qt_text.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -96,7 +94,8 @@ PartLoadWindow::PartLoadWindow(const CalculationRequest& request, int languageCo
       texts_(ratingTexts(language_)), messages_(messages),
       desktopFiles_(std::make_unique<DesktopFileChooser>()),
       desktopPdf_(std::make_unique<DesktopPageOutput>(messages, *desktopFiles_)),
-      pdf_(desktopPdf_.get()), files_(desktopFiles_.get()), powers_(powers),
+      desktopFileOutput_(std::make_unique<DesktopFileOutput>(messages, *desktopFiles_)),
+      pdf_(desktopPdf_.get()), files_(desktopFileOutput_.get()), powers_(powers),
       page_(partLoadPage(request, powers)) {
     setObjectName("PrestazioniStagionali");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -110,7 +109,7 @@ PartLoadWindow::PartLoadWindow(const CalculationRequest& request, int languageCo
 
 PartLoadWindow::~PartLoadWindow() = default;
 
-void PartLoadWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
+void PartLoadWindow::setOutputs(PageOutput& pdf, FileOutput& files) {
     pdf_ = &pdf;
     files_ = &files;
 }
@@ -309,21 +308,12 @@ void PartLoadWindow::exportCsv() {
     if (!page_) {
         return;
     }
-    const QString path = files_->savePath(this, qtText(fileStem()) + QStringLiteral(".csv"),
-                                          QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
-    if (path.isEmpty()) {
-        return;
-    }
     const std::string caption =
         std::string(page_->atScreenConditions ? texts_.stepsAtConditions : texts_.steps) + ": " +
         conditions_;
     const std::string csv = ratingsCsv(page_->ratings, page_->steps, caption, language_,
                                        request_.decimalSeparator, language_);
-    if (FileProblem problem;
-        !replaceFileContent(QFile::encodeName(path).toStdString(), csv, &problem)) {
-        messages_.show(fileNotSavedMessage(stdText(path), problem, languageCodeOf(language_)),
-                       this);
-    }
+    files_->saveBytes(csv, csvFileKind(), qtText(fileStem()), languageCodeOf(language_), this);
 }
 
 void PartLoadWindow::exportPdf() {
