@@ -3,7 +3,7 @@
 #include "cli/command_words.h"
 #include "cli/json_output.h"
 #include "cli/terminal_text.h"
-#include "core/calculation/rating_table.h"
+#include "core/ratings/rating_table.h"
 #include "core/texts/rating_texts.h"
 
 #include <algorithm>

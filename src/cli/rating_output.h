@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calculation/unit_ratings.h"
+#include "core/ratings/unit_ratings.h"
 #include "core/common/message_texts.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/point_fields.h"
 #include "core/calculation/quantities.h"
-#include "core/calculation/rating_basis.h"
+#include "core/ratings/rating_basis.h"
 #include "core/calculation/report_data.h"
 #include "core/common/message.h"
 #include "core/data/series.h"

@@ -1,6 +1,6 @@
 #include "core/documents/project_schedule.h"
 
-#include "core/calculation/unit_ratings.h"
+#include "core/ratings/unit_ratings.h"
 #include "core/common/number_text.h"
 
 #include <algorithm>

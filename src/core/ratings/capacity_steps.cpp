@@ -1,4 +1,4 @@
-#include "core/calculation/capacity_steps.h"
+#include "core/ratings/capacity_steps.h"
 
 #include "core/calculation/quantities.h"
 #include "core/common/message_texts.h"

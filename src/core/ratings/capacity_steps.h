@@ -5,8 +5,8 @@
 // basis.
 
 #include "core/calculation/calculation_driver.h"
-#include "core/calculation/part_load_rating.h"
-#include "core/calculation/rating_basis.h"
+#include "core/ratings/part_load_rating.h"
+#include "core/ratings/rating_basis.h"
 #include "core/common/message.h"
 #include "core/common/text_table.h"
 #include "core/data/model_catalogue.h"

@@ -1,4 +1,4 @@
-#include "core/calculation/part_load_page.h"
+#include "core/ratings/part_load_page.h"
 
 namespace rooftop {
 

@@ -5,9 +5,9 @@
 // outdoor temperature.
 
 #include "core/calculation/calculation_driver.h"
-#include "core/calculation/capacity_steps.h"
-#include "core/calculation/rating_basis.h"
-#include "core/calculation/unit_ratings.h"
+#include "core/ratings/capacity_steps.h"
+#include "core/ratings/rating_basis.h"
+#include "core/ratings/unit_ratings.h"
 
 #include <optional>
 #include <vector>

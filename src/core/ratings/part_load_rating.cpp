@@ -1,6 +1,6 @@
-#include "core/calculation/part_load_rating.h"
+#include "core/ratings/part_load_rating.h"
 
-#include "core/calculation/rating_standards.h"
+#include "core/ratings/rating_standards.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // outdoor temperature: which step meets a load, the EER between two steps, the
 // cycling of the lowest step, the IEER's weighted sum and the seasonal SEERon.
 
-#include "core/calculation/rating_basis.h"
+#include "core/ratings/rating_basis.h"
 
 #include <array>
 #include <optional>

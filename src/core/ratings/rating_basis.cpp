@@ -1,4 +1,4 @@
-#include "core/calculation/rating_basis.h"
+#include "core/ratings/rating_basis.h"
 
 #include "core/common/number_text.h"
 #include "core/texts/own_texts.h"

@@ -1,4 +1,4 @@
-#include "core/calculation/rating_table.h"
+#include "core/ratings/rating_table.h"
 
 #include "core/common/csv_text.h"
 #include "core/common/file_stem.h"

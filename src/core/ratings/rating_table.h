@@ -3,7 +3,7 @@
 // The part-load ratings as people read them: the same lines and tables in the
 // window, in its CSV and PDF exports and in rooftop-calc.
 
-#include "core/calculation/unit_ratings.h"
+#include "core/ratings/unit_ratings.h"
 #include "core/common/message_texts.h"
 
 #include <string>

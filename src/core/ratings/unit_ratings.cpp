@@ -1,4 +1,4 @@
-#include "core/calculation/unit_ratings.h"
+#include "core/ratings/unit_ratings.h"
 
 #include "core/data/design_conditions.h"
 #include "core/thermo/psychrometrics.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/calculation/part_load_page.h"
-#include "core/calculation/rating_table.h"
+#include "core/ratings/part_load_page.h"
+#include "core/ratings/rating_table.h"
 #include "core/texts/rating_texts.h"
 #include "ui/platform/qt_text.h"
 

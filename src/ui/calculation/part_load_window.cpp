@@ -1,6 +1,6 @@
 #include "ui/calculation/part_load_window.h"
 
-#include "core/calculation/rating_table.h"
+#include "core/ratings/rating_table.h"
 #include "ui/calculation/part_load_painter.h"
 #include "ui/calculation/part_load_view.h"
 #include "ui/calculation/subject_label.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/calculation/calculation_driver.h"
-#include "core/calculation/part_load_page.h"
-#include "core/calculation/rating_basis.h"
+#include "core/ratings/part_load_page.h"
+#include "core/ratings/rating_basis.h"
 #include "core/texts/rating_texts.h"
 #include "ui/platform/page_output.h"
 

@@ -1,6 +1,6 @@
 // The rating arithmetic on step tables worked by hand, on the compressor basis
 // and on the unit basis with fans and controls.
-#include "core/calculation/part_load_rating.h"
+#include "core/ratings/part_load_rating.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A unit's ratings from its own capacity steps: the steps the model gives, and
 // the points and IEER worked by hand from them.
-#include "core/calculation/unit_ratings.h"
+#include "core/ratings/unit_ratings.h"
 
-#include "core/calculation/rating_table.h"
+#include "core/ratings/rating_table.h"
 #include "core/common/message_texts.h"
 #include "core/thermo/cooling_balance.h"
 
