@@ -5,7 +5,6 @@
 #include "core/common/number_text.h"
 #include "core/common/text_table.h"
 #include "core/texts/own_texts.h"
-#include "core/texts/rating_texts.h"
 #include "core/texts/text_language.h"
 
 #include <initializer_list>
@@ -33,15 +32,16 @@ bool onUnit(const RatingPowers& powers) {
 
 // The header of a step's figures, and its cells: on the unit basis with the
 // net capacity and the total power the EER is formed from.
-std::vector<std::string> figureHeader(const RatingTexts& t, bool unit) {
-    std::vector<std::string> header{std::string(t.compressors), std::string(t.capacity),
-                                    std::string(t.compressorsPower)};
+std::vector<std::string> figureHeader(MessageLanguage language, bool unit) {
+    std::vector<std::string> header{std::string(ownText("compressors", language)),
+                                    std::string(ownText("capacity_kw_unit", language)),
+                                    std::string(ownText("compressors_power_kw", language))};
     if (unit) {
-        header.emplace_back(t.netCapacity);
-        header.emplace_back(t.totalPower);
+        header.emplace_back(ownText("net_capacity_kw", language));
+        header.emplace_back(ownText("total_power_kw", language));
     }
-    header.emplace_back(t.eer);
-    header.emplace_back(t.eerBtu);
+    header.emplace_back(ownText("eer_w_w", language));
+    header.emplace_back(ownText("eer_btu", language));
     return header;
 }
 
@@ -58,14 +58,16 @@ void appendFigures(std::vector<std::string>& row, const StepPerformance& p, bool
     row.push_back(fixedText(btuPerWattHour(p.eer), kEerDecimals, separator));
 }
 
-std::string matchNote(const RatedPoint& point, const RatingTexts& t) {
+std::string matchNote(const RatedPoint& point, MessageLanguage language) {
     switch (point.rating->match) {
     case LoadMatch::BetweenSteps:
-        return std::string(t.betweenSteps);
+        return std::string(ownText("between_two_steps", language));
     case LoadMatch::BelowLowestStep:
-        return std::string(point.passedOver.empty() ? t.belowLowestStep : t.belowLowestReachedStep);
+        return std::string(point.passedOver.empty()
+                               ? ownText("below_lowest_step", language)
+                               : ownText("below_lowest_reached_step", language));
     case LoadMatch::AboveHighestStep:
-        return std::string(t.aboveHighestStep);
+        return std::string(ownText("beyond_highest_step", language));
     case LoadMatch::Step:
         break;
     }
@@ -74,9 +76,9 @@ std::string matchNote(const RatedPoint& point, const RatingTexts& t) {
 
 // The note of a rated point: how the steps meet the load, and each step the
 // load lies across without figures, with why.
-std::string pointNote(const RatedPoint& point, const RatingTexts& t, MessageLanguage messages,
+std::string pointNote(const RatedPoint& point, MessageLanguage language, MessageLanguage messages,
                       char separator) {
-    std::string note = matchNote(point, t);
+    std::string note = matchNote(point, language);
     for (const int k : point.passedOver) {
         for (const CapacityStep& step : point.steps.steps) {
             if (step.compressors == k) {
@@ -101,12 +103,11 @@ std::string stepsUsedText(const LoadRating& rating) {
 
 RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, char separator,
                        MessageLanguage messages) {
-    const RatingTexts& t = ratingTexts(language);
     const bool unit = onUnit(steps.powers);
     RatingTable table;
-    table.header = figureHeader(t, unit);
-    table.header.emplace_back(t.capacityShare);
-    table.header.emplace_back(t.notes);
+    table.header = figureHeader(language, unit);
+    table.header.emplace_back(ownText("share_of_full_capacity", language));
+    table.header.emplace_back(ownText("notes", language));
     for (const CapacityStep& step : steps.steps) {
         std::vector<std::string>& row = table.rows.emplace_back();
         if (!step.hasResult()) {
@@ -124,19 +125,20 @@ RatingTable stepsTable(const CapacitySteps& steps, MessageLanguage language, cha
 
 RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, char separator,
                         MessageLanguage messages) {
-    const RatingTexts& t = ratingTexts(language);
     const bool ahri = rating.standard == RatingStandard::Ahri340;
     RatingTable table;
-    table.header = {std::string(t.point),
-                    std::string(t.outdoorTemperature),
-                    std::string(t.load),
-                    std::string(t.loadKw),
-                    std::string(t.stepsUsed),
-                    std::string(ahri ? t.loadFactor : t.capacityRatio),
-                    std::string(ahri ? t.degradationCd : t.degradationCdc),
-                    std::string(t.eer),
-                    std::string(t.eerBtu),
-                    std::string(t.notes)};
+    table.header = {std::string(ownText("rating_point", language)),
+                    std::string(ownText("outdoor_temperature_c", language)),
+                    std::string(ownText("load_percent", language)),
+                    std::string(ownText("load_kw", language)),
+                    std::string(ownText("steps_used", language)),
+                    std::string(ahri ? ownText("load_factor_lf", language)
+                                     : ownText("capacity_ratio_cr", language)),
+                    std::string(ahri ? ownText("degradation_cd", language)
+                                     : ownText("degradation_cdc", language)),
+                    std::string(ownText("eer_w_w", language)),
+                    std::string(ownText("eer_btu", language)),
+                    std::string(ownText("notes", language))};
     for (const RatedPoint& point : rating.points) {
         std::vector<std::string>& row = table.rows.emplace_back(table.header.size());
         row[0] = std::string(point.point.name);
@@ -145,7 +147,7 @@ RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, 
         if (!point.rating) {
             const std::optional<std::string> problem =
                 pointProblem(rating, point, messages, separator);
-            row[9] = problem ? *problem : std::string(t.noOperatingPoint);
+            row[9] = problem ? *problem : std::string(ownText("no_operating_point", language));
             continue;
         }
         const LoadRating& r = *point.rating;
@@ -157,18 +159,17 @@ RatingTable pointsTable(const StandardRating& rating, MessageLanguage language, 
         }
         row[7] = fixedText(r.eer, kEerDecimals, separator);
         row[8] = fixedText(btuPerWattHour(r.eer), kEerDecimals, separator);
-        row[9] = pointNote(point, t, messages, separator);
+        row[9] = pointNote(point, language, messages, separator);
     }
     return table;
 }
 
 RatingTable stepFiguresTable(const StandardRating& rating, MessageLanguage language,
                              char separator) {
-    const RatingTexts& t = ratingTexts(language);
     const bool unit = !rating.points.empty() && onUnit(rating.points.front().steps.powers);
     RatingTable table;
-    table.header = {std::string(t.point)};
-    for (std::string& caption : figureHeader(t, unit)) {
+    table.header = {std::string(ownText("rating_point", language))};
+    for (std::string& caption : figureHeader(language, unit)) {
         table.header.push_back(std::move(caption));
     }
     for (const RatedPoint& point : rating.points) {
@@ -193,7 +194,7 @@ std::string stepConditionsLine(const CoolingBalanceArgs& a, char separator) {
 
 std::string indoorAirLine(const StandardRating& rating, double airFlow, MessageLanguage language,
                           char separator) {
-    return withArguments(ratingTexts(language).indoorAir,
+    return withArguments(ownText("rating_indoor_air", language),
                          {shortestText(rating.indoorDryBulb, separator),
                           shortestText(rating.indoorWetBulb, separator),
                           roundedText(rating.indoorHumidity, 1, separator),
@@ -222,16 +223,16 @@ std::string basisNotice(const RatingPowers& powers, MessageLanguage language, ch
 }
 
 std::string ieerLine(const UnitRatings& ratings, MessageLanguage language, char separator) {
-    const RatingTexts& t = ratingTexts(language);
     const StandardRating& ahri = ratings.ahri;
-    std::string line = basisLabel(t.ieer, ratings.powers, language, separator) + ": ";
+    std::string line =
+        basisLabel(ownText("ieer", language), ratings.powers, language, separator) + ": ";
     if (!ahri.value) {
-        return line + std::string(t.noOperatingPoint);
+        return line + std::string(ownText("no_operating_point", language));
     }
     line += fixedText(*ahri.value, kEerDecimals, separator) + " W/W, " +
             fixedText(btuPerWattHour(*ahri.value), kEerDecimals, separator) + " Btu/(W·h)";
     if (ahri.withinScope == false) {
-        line += " - " + std::string(t.outsideScope);
+        line += " - " + std::string(ownText("outside_ahri_scope", language));
     }
     return line;
 }
@@ -248,24 +249,27 @@ std::string scopeLine(const UnitRatings& ratings, MessageLanguage language, char
 }
 
 std::string seerOnLine(const UnitRatings& ratings, MessageLanguage language, char separator) {
-    const RatingTexts& t = ratingTexts(language);
     const StandardRating& en = ratings.en14825;
-    std::string line = basisLabel(t.seerOn, ratings.powers, language, separator) + ": ";
+    std::string line =
+        basisLabel(ownText("seer_on", language), ratings.powers, language, separator) + ": ";
     if (!en.value) {
-        return line + std::string(t.noOperatingPoint);
+        return line + std::string(ownText("no_operating_point", language));
     }
     return line + fixedText(*en.value, kEerDecimals, separator) + " (" +
-           std::string(t.seerOnSeason) + ")";
+           std::string(ownText("seer_on_season", language)) + ")";
 }
 
 std::vector<RatingPart> standardParts(const UnitRatings& ratings, MessageLanguage language,
                                       char separator, MessageLanguage messages) {
-    const RatingTexts& t = ratingTexts(language);
     using K = RatingPart::Kind;
     std::vector<RatingPart> parts;
     for (const StandardRating* rating : {&ratings.ahri, &ratings.en14825}) {
         const bool ahri = rating->standard == RatingStandard::Ahri340;
-        parts.push_back({K::Heading, std::string(ahri ? t.ieerTitle : t.enTitle), {}, {}});
+        parts.push_back({K::Heading,
+                         std::string(ahri ? ownText("ieer_title", language)
+                                          : ownText("en14825_title", language)),
+                         {},
+                         {}});
         parts.push_back(
             {K::Line, indoorAirLine(*rating, ratings.airFlow, language, separator), {}, {}});
         parts.push_back({K::Table,
@@ -274,7 +278,8 @@ std::vector<RatingPart> standardParts(const UnitRatings& ratings, MessageLanguag
                          ahri ? "TabellaIEER" : "TabellaEN14825"});
         RatingTable figures = stepFiguresTable(*rating, language, separator);
         if (!figures.rows.empty()) {
-            parts.push_back({K::Line, std::string(t.stepFigures), {}, {}});
+            parts.push_back(
+                {K::Line, std::string(ownText("step_figures_title", language)), {}, {}});
             parts.push_back({K::Table,
                              {},
                              std::move(figures),
@@ -288,7 +293,8 @@ std::vector<RatingPart> standardParts(const UnitRatings& ratings, MessageLanguag
         } else {
             parts.push_back(
                 {K::Value, seerOnLine(ratings, language, separator), {}, "ValoreSEERon"});
-            parts.push_back({K::Note, std::string(t.seerOnNote), {}, "NotaSEERon"});
+            parts.push_back(
+                {K::Note, std::string(ownText("seer_on_note", language)), {}, "NotaSEERon"});
         }
     }
     return parts;
@@ -297,7 +303,6 @@ std::vector<RatingPart> standardParts(const UnitRatings& ratings, MessageLanguag
 std::string ratingsCsv(const UnitRatings& ratings, const CapacitySteps& steps,
                        const std::string& stepsCaption, MessageLanguage language, char separator,
                        MessageLanguage messages) {
-    const RatingTexts& t = ratingTexts(language);
     const char delimiter = csvDelimiter(separator);
     std::string out;
     auto line = [&](std::string text) { appendCsvRow(out, {std::move(text)}, delimiter); };
@@ -308,7 +313,7 @@ std::string ratingsCsv(const UnitRatings& ratings, const CapacitySteps& steps,
         }
     };
     line(ratings.model + " - " + std::string(refrigerantText(ratings.refrigerant)));
-    line(std::string(t.disclaimer));
+    line(std::string(ownText("ratings_not_certified", language)));
     line(basisNotice(ratings.powers, language, separator));
     line(stepsCaption);
     table(stepsTable(steps, language, separator, messages));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/calculation/calculation_driver.h"
+#include "core/common/text_table.h"
 #include "core/ratings/part_load_page.h"
 #include "core/ratings/rating_basis.h"
-#include "core/texts/rating_texts.h"
 #include "ui/platform/page_output.h"
 
 #include <QWidget>
@@ -64,7 +64,6 @@ class PartLoadWindow : public QWidget {
 
     CalculationRequest request_;
     MessageLanguage language_;
-    const RatingTexts& texts_;
     MessagePresenter& messages_;
     std::unique_ptr<FileChooser> desktopFiles_;
     std::unique_ptr<PageOutput> desktopPdf_;
