@@ -5,8 +5,8 @@
 #include "cli/outcome_output.h"
 #include "cli/rating_powers_input.h"
 #include "core/ratings/rating_table.h"
-#include "core/common/csv_text.h"
-#include "core/common/number_text.h"
+#include "core/strings/csv_text.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 #include <atomic>

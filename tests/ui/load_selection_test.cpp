@@ -1,7 +1,7 @@
 // The selection-by-load window driven by object name: a selection, the chosen
 // model opened in a new calculation screen, sorting and the input guards.
 #include "core/calculation/load_selection_table.h"
-#include "core/common/csv_text.h"
+#include "core/strings/csv_text.h"
 #include "fake_page_output.h"
 #include "pdf_text.h"
 #include "recording_navigator.h"

@@ -1,6 +1,6 @@
 // rooftop --export-pdf FILE OUT run as a script would run it: no display, no
 // window, the PDF read back, and the exit status of each outcome.
-#include "../core/common/other_user.h"
+#include "../core/files/other_user.h"
 #include "pdf_text.h"
 #include "run_rooftop.h"
 
@@ -102,10 +102,8 @@ class SubmittalExportTest : public QObject {
             const char* locale;
             const char* heading;
         } cases[] = {
-            {"it_IT.UTF-8", "ELENCO UNITÀ"},
-            {"it_CH.UTF-8", "ELENCO UNITÀ"},
-            {"de_DE.UTF-8", "UNIT SCHEDULE"},
-            {"en_GB.UTF-8", "UNIT SCHEDULE"},
+            {"it_IT.UTF-8", "ELENCO UNITÀ"},  {"it_CH.UTF-8", "ELENCO UNITÀ"},
+            {"de_DE.UTF-8", "UNIT SCHEDULE"}, {"en_GB.UTF-8", "UNIT SCHEDULE"},
             {"C.UTF-8", "UNIT SCHEDULE"},
         };
         for (const auto& c : cases) {
@@ -138,9 +136,8 @@ class SubmittalExportTest : public QObject {
         // accessories' heat on its own lines.
         for (const char* expected :
              {"m3/h", "Return", "Outdoor", "Sensible", "absorbed", "Weight", "price", "€",
-              "Total 2 Cooling 162.4 46.6", "Total 1 Heating 95.6 26.7",
-              "Hot-water", "228.8", "Burners,", "182.0",
-              "Total 3 136.7 5740 88300", "6.50 C"}) {
+              "Total 2 Cooling 162.4 46.6", "Total 1 Heating 95.6 26.7", "Hot-water", "228.8",
+              "Burners,", "182.0", "Total 3 136.7 5740 88300", "6.50 C"}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)),
                      qPrintable(QString::fromUtf8(expected) + " missing in " + text));
         }
@@ -151,7 +148,8 @@ class SubmittalExportTest : public QObject {
     void pagesAreOnThePaperOfTheLocale() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts", "--language", "it"}).status, 0);
+        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts", "--language", "it"}).status,
+                 0);
         QProcess info;
         info.start(QStandardPaths::findExecutable("pdfinfo"), {"-f", "1", "-l", "5", pdf});
         QVERIFY(info.waitForFinished());
@@ -178,7 +176,8 @@ class SubmittalExportTest : public QObject {
     void chartsFollowTheirSheetsOnRequest() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts", "--language", "it"}).status, 0);
+        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts", "--language", "it"}).status,
+                 0);
         int pages = 0;
         QString text = rooftop::test::pdfText(pdf, pages);
         QCOMPARE(pages, 5);
@@ -205,10 +204,10 @@ class SubmittalExportTest : public QObject {
     void ratingsFollowEachSheetAndChartOnRequest() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        QCOMPARE(runRooftop({"--export-pdf", kExample, pdf, "--charts", "--ratings", "--language",
-                             "en"})
-                     .status,
-                 0);
+        QCOMPARE(
+            runRooftop({"--export-pdf", kExample, pdf, "--charts", "--ratings", "--language", "en"})
+                .status,
+            0);
         int pages = 0;
         const QString text = rooftop::test::pdfText(pdf, pages);
         QCOMPARE(pages, 7);
@@ -221,8 +220,8 @@ class SubmittalExportTest : public QObject {
         QVERIFY(chart > 0 && ratings > chart);
         QVERIFY(ratings < at("Page 5 of 7"));
         QVERIFY(at("calculated by the program from its own model", ratings) > ratings);
-        QVERIFY(at("IEER, compressors only (fans and controls not included): 6.50 W/W",
-                   ratings) > ratings);
+        QVERIFY(at("IEER, compressors only (fans and controls not included): 6.50 W/W", ratings) >
+                ratings);
         QVERIFY(at("Part load and seasonal ratings", at("Psychrometric chart - Corvalo 120")) > 0);
         // The schedule's IEER column says what it is.
         QVERIFY(at("IEER: the program's calculation") < at("Page 2 of 7"));
@@ -244,7 +243,10 @@ class SubmittalExportTest : public QObject {
                                   "Tetto est lato parcheggio nord campata 7"};
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        QCOMPARE(runRooftop({"--export-pdf", exampleWithTags(folder, tags), pdf, "--language", "it"}).status, 0);
+        QCOMPARE(
+            runRooftop({"--export-pdf", exampleWithTags(folder, tags), pdf, "--language", "it"})
+                .status,
+            0);
         int pages = 0;
         const QString text = rooftop::test::pdfText(pdf, pages);
         // The cover and the schedule carried on to a second page, then the sheets.
@@ -291,8 +293,8 @@ class SubmittalExportTest : public QObject {
     void aUnitWithoutResultIsListedWithoutASheetAndEndsWithOne() {
         QTemporaryDir folder;
         const QString pdf = folder.filePath("submittal.pdf");
-        const RooftopRun run =
-            runRooftop({"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf, "--language", "it"});
+        const RooftopRun run = runRooftop(
+            {"--export-pdf", exampleWithAUnitWithoutResult(folder), pdf, "--language", "it"});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.errors.contains("RTU-2: nessun risultato"), qPrintable(run.errors));
         QVERIFY2(run.errors.contains("elencate senza scheda: RTU-2"), qPrintable(run.errors));
@@ -323,8 +325,8 @@ class SubmittalExportTest : public QObject {
         QVERIFY2(german.errors.contains("Italian (it) or English (en), not de"),
                  qPrintable(german.errors));
         // A PDF that cannot be written says why, in the submittal's language.
-        const RooftopRun unwritable =
-            runRooftop({"--export-pdf", kExample, folder.filePath("no/such/folder.pdf"), "--language", "it"});
+        const RooftopRun unwritable = runRooftop(
+            {"--export-pdf", kExample, folder.filePath("no/such/folder.pdf"), "--language", "it"});
         QCOMPARE(unwritable.status, 2);
         QVERIFY2(unwritable.errors.contains(
                      "no/such/folder.pdf: la cartella in cui andrebbe non esiste.\n"),

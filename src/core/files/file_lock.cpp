@@ -1,8 +1,8 @@
-#include "core/common/file_lock.h"
+#include "core/files/file_lock.h"
 
-#include "core/common/link_following.h"
-#include "core/common/sibling_name.h"
-#include "core/common/temporary_files.h"
+#include "core/files/link_following.h"
+#include "core/files/sibling_name.h"
+#include "core/files/temporary_files.h"
 
 #include <cerrno>
 #include <cstdlib>

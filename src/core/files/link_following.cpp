@@ -1,4 +1,4 @@
-#include "core/common/link_following.h"
+#include "core/files/link_following.h"
 
 #include <cerrno>
 #include <climits>

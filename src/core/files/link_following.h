@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/file_problem.h"
+#include "core/files/file_problem.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
-#include "core/common/regular_file.h"
+#include "core/files/regular_file.h"
 
-#include "core/common/link_following.h"
+#include "core/files/link_following.h"
 
 #include <cerrno>
 #include <charconv>

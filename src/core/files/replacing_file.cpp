@@ -1,9 +1,9 @@
-#include "core/common/replacing_file.h"
+#include "core/files/replacing_file.h"
 
-#include "core/common/link_following.h"
-#include "core/common/regular_file.h"
-#include "core/common/sibling_name.h"
-#include "core/common/temporary_files.h"
+#include "core/files/link_following.h"
+#include "core/files/regular_file.h"
+#include "core/files/sibling_name.h"
+#include "core/files/temporary_files.h"
 
 #include <algorithm>
 #include <array>

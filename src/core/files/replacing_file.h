@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/file_fingerprint.h"
-#include "core/common/file_problem.h"
+#include "core/files/file_fingerprint.h"
+#include "core/files/file_problem.h"
 
 #include <filesystem>
 #include <string>

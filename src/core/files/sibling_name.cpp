@@ -1,6 +1,6 @@
-#include "core/common/sibling_name.h"
+#include "core/files/sibling_name.h"
 
-#include "core/common/file_fingerprint.h"
+#include "core/files/file_fingerprint.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "core/common/temporary_files.h"
+#include "core/files/temporary_files.h"
 
-#include "core/common/file_fingerprint.h"
-#include "core/common/sibling_name.h"
+#include "core/files/file_fingerprint.h"
+#include "core/files/sibling_name.h"
 
 #include <array>
 #include <atomic>

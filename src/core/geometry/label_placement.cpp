@@ -1,4 +1,4 @@
-#include "core/common/label_placement.h"
+#include "core/geometry/label_placement.h"
 
 #include <algorithm>
 #include <cmath>

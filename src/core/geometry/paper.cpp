@@ -1,6 +1,6 @@
-#include "core/common/paper.h"
+#include "core/geometry/paper.h"
 
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
 
 #include <algorithm>
 #include <array>

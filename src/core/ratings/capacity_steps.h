@@ -5,11 +5,11 @@
 // basis.
 
 #include "core/calculation/calculation_driver.h"
+#include "core/data/model_catalogue.h"
 #include "core/ratings/part_load_rating.h"
 #include "core/ratings/rating_basis.h"
-#include "core/common/message.h"
-#include "core/common/text_table.h"
-#include "core/data/model_catalogue.h"
+#include "core/strings/message.h"
+#include "core/strings/text_table.h"
 #include "core/thermo/balance_args.h"
 #include "core/thermo/balance_outcome.h"
 #include "core/thermo/coil_shortfall.h"

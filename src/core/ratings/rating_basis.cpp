@@ -1,6 +1,6 @@
 #include "core/ratings/rating_basis.h"
 
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 #include "core/texts/own_texts.h"
 
 namespace rooftop {

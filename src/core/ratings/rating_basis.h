@@ -5,8 +5,8 @@
 // ratings are the unit's, as the standards rate it (the net capacity over the
 // total power), without them the compressors' alone.
 
-#include "core/common/message.h"
-#include "core/common/text_table.h"
+#include "core/strings/message.h"
+#include "core/strings/text_table.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "core/ratings/rating_table.h"
 
-#include "core/common/csv_text.h"
-#include "core/common/file_stem.h"
-#include "core/common/number_text.h"
-#include "core/common/text_table.h"
+#include "core/files/file_stem.h"
+#include "core/strings/csv_text.h"
+#include "core/strings/number_text.h"
+#include "core/strings/text_table.h"
 #include "core/texts/own_texts.h"
 #include "core/texts/text_language.h"
 

@@ -4,7 +4,7 @@
 // window, in its CSV and PDF exports and in rooftop-calc.
 
 #include "core/ratings/unit_ratings.h"
-#include "core/common/message_texts.h"
+#include "core/strings/message_texts.h"
 
 #include <string>
 #include <string_view>

@@ -7,12 +7,12 @@
 // compressors alone where not. They are this program's calculation, not
 // certified figures.
 
+#include "core/data/model_catalogue.h"
 #include "core/ratings/capacity_steps.h"
 #include "core/ratings/part_load_rating.h"
 #include "core/ratings/rating_basis.h"
 #include "core/ratings/rating_standards.h"
-#include "core/common/text_table.h"
-#include "core/data/model_catalogue.h"
+#include "core/strings/text_table.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "core/common/closest_words.h"
+#include "core/strings/closest_words.h"
 
-#include "core/common/character_count.h"
+#include "core/strings/character_count.h"
 
 #include <algorithm>
 #include <limits>

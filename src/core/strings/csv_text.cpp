@@ -1,4 +1,4 @@
-#include "core/common/csv_text.h"
+#include "core/strings/csv_text.h"
 
 namespace rooftop {
 

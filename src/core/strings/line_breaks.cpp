@@ -1,4 +1,4 @@
-#include "core/common/line_breaks.h"
+#include "core/strings/line_breaks.h"
 
 namespace rooftop {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/message.h"
-#include "core/common/text_table.h"
+#include "core/strings/message.h"
+#include "core/strings/text_table.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "core/common/strict_json.h"
+#include "core/strings/strict_json.h"
 
-#include "core/common/unicode_text.h"
+#include "core/strings/unicode_text.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "core/common/text_table.h"
+#include "core/strings/text_table.h"
 
 namespace rooftop {
 

@@ -1,4 +1,4 @@
-#include "core/common/unicode_text.h"
+#include "core/strings/unicode_text.h"
 
 #include <utf8proc.h>
 

@@ -1,7 +1,7 @@
 #include "ui/calculation/load_selection_window.h"
 
 #include "core/calculation/load_selection_table.h"
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 #include "core/texts/language_texts.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/input_box_guard.h"

@@ -1,6 +1,6 @@
 #include "ui/calculation/part_load_painter.h"
 
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
 #include "core/texts/own_texts.h"
 #include "ui/platform/fonts.h"
 

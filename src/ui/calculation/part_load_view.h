@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/common/text_table.h"
 #include "core/ratings/part_load_page.h"
 #include "core/ratings/rating_table.h"
+#include "core/strings/text_table.h"
 #include "ui/platform/qt_text.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/calculation/calculation_driver.h"
-#include "core/common/text_table.h"
 #include "core/ratings/part_load_page.h"
 #include "core/ratings/rating_basis.h"
+#include "core/strings/text_table.h"
 #include "ui/platform/page_output.h"
 
 #include <QWidget>

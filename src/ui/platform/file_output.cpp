@@ -1,6 +1,6 @@
 #include "ui/platform/file_output.h"
 
-#include "core/common/replacing_file.h"
+#include "core/files/replacing_file.h"
 #include "core/texts/file_texts.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"

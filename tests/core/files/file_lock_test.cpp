@@ -1,4 +1,4 @@
-#include "core/common/file_lock.h"
+#include "core/files/file_lock.h"
 
 #include "other_user.h"
 #include "scratch_folder.h"

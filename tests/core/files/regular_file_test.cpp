@@ -1,4 +1,4 @@
-#include "core/common/regular_file.h"
+#include "core/files/regular_file.h"
 
 #include "scratch_folder.h"
 

@@ -1,7 +1,7 @@
-#include "core/common/replacing_file.h"
+#include "core/files/replacing_file.h"
 
-#include "core/common/regular_file.h"
-#include "core/common/temporary_files.h"
+#include "core/files/regular_file.h"
+#include "core/files/temporary_files.h"
 #include "other_user.h"
 #include "scratch_folder.h"
 

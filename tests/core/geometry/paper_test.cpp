@@ -1,4 +1,4 @@
-#include "core/common/paper.h"
+#include "core/geometry/paper.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/ratings/unit_ratings.h"
 
 #include "core/ratings/rating_table.h"
-#include "core/common/message_texts.h"
+#include "core/strings/message_texts.h"
 #include "core/thermo/cooling_balance.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/common/closest_words.h"
+#include "core/strings/closest_words.h"
 
 #include <gtest/gtest.h>
 

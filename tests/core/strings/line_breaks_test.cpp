@@ -1,6 +1,6 @@
-#include "core/common/line_breaks.h"
+#include "core/strings/line_breaks.h"
 
-#include "core/common/character_count.h"
+#include "core/strings/character_count.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 #include <gtest/gtest.h>
 
