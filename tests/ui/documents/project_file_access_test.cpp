@@ -2,8 +2,8 @@
 // program on a project open elsewhere is offered it read-only, a file another
 // program changed is not overwritten, and names that are no file are refused
 // before anything waits on them.
-#include "../core/documents/project_samples.h"
-#include "../core/files/other_user.h"
+#include "../../core/documents/project_samples.h"
+#include "../../core/files/other_user.h"
 #include "recording_presenter.h"
 #include "scripted_file_chooser.h"
 #include "scripted_project_dialogs.h"

@@ -2,7 +2,7 @@
 // the project saved, closed, opened again, a unit brought back into its
 // screen, the submittal exported; the unsaved-changes question; and the
 // recovery copy offered after the program was killed for real.
-#include "../core/documents/project_samples.h"
+#include "../../core/documents/project_samples.h"
 #include "pdf_text.h"
 #include "recording_presenter.h"
 #include "scripted_file_chooser.h"

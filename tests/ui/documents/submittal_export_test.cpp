@@ -1,6 +1,6 @@
 // rooftop --export-pdf FILE OUT run as a script would run it: no display, no
 // window, the PDF read back, and the exit status of each outcome.
-#include "../core/files/other_user.h"
+#include "../../core/files/other_user.h"
 #include "pdf_text.h"
 #include "run_rooftop.h"
 

@@ -1,6 +1,6 @@
 // The desktop's file dialog as the windows ask it: where it starts, what it
 // offers and the name it gives back.
-#include "../core/files/other_user.h"
+#include "../../core/files/other_user.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/program_settings.h"
 

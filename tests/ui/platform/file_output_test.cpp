@@ -1,7 +1,7 @@
 // The one door the windows save files through: the path asked with the file's
 // kind, the bytes or the picture written whole through the program's writer,
 // and a file that cannot be written said so in the window's language.
-#include "../core/files/other_user.h"
+#include "../../core/files/other_user.h"
 #include "core/texts/text_language.h"
 #include "recording_presenter.h"
 #include "scripted_file_chooser.h"
