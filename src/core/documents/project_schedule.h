@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calculation/rating_basis.h"
+#include "core/ratings/rating_basis.h"
 #include "core/documents/project.h"
 #include "core/texts/own_texts.h"
 
