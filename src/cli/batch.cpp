@@ -4,9 +4,9 @@
 #include "cli/csv.h"
 #include "cli/outcome_output.h"
 #include "cli/rating_powers_input.h"
-#include "core/calculation/rating_table.h"
-#include "core/common/csv_text.h"
-#include "core/common/number_text.h"
+#include "core/ratings/rating_table.h"
+#include "core/strings/csv_text.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,10 +3,10 @@
 #include "cli/command_words.h"
 #include "cli/suggestions.h"
 #include "core/calculation/input_rules.h"
-#include "core/common/number_text.h"
-#include "core/common/unicode_text.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/number_text.h"
+#include "core/strings/unicode_text.h"
 #include "core/thermo/unit_compressors.h"
 
 #include <algorithm>

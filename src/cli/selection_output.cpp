@@ -3,8 +3,8 @@
 #include "cli/command_words.h"
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
-#include "core/common/character_count.h"
-#include "core/common/number_text.h"
+#include "core/strings/character_count.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 #include <string_view>

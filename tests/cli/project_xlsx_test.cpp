@@ -3,7 +3,7 @@
 // figure is a number with its column's places as its format, the header
 // names each unit, the totals are formulas, and the workbook says whose
 // project it is and what its figures are.
-#include "../core/common/file_bytes.h"
+#include "../core/files/file_bytes.h"
 #include "calc_run.h"
 #include "cli/csv.h"
 #include "core/documents/project_schedule.h"

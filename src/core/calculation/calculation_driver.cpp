@@ -3,9 +3,9 @@
 #include "core/calculation/point_fields.h"
 #include "core/calculation/screen_commands.h"
 
-#include "core/common/message_texts.h"
-#include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/message_texts.h"
+#include "core/strings/number_text.h"
 #include "core/texts/language_texts.h"
 #include "core/texts/result_messages.h"
 #include "core/thermo/cooling_balance.h"

@@ -1,8 +1,8 @@
 #include "core/calculation/load_selection_table.h"
 
 #include "core/calculation/quantities.h"
-#include "core/common/csv_text.h"
-#include "core/common/number_text.h"
+#include "core/strings/csv_text.h"
+#include "core/strings/number_text.h"
 
 namespace rooftop {
 

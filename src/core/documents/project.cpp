@@ -1,7 +1,7 @@
 #include "core/documents/project.h"
 
 #include "core/calculation/input_rules.h"
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 #include <charconv>

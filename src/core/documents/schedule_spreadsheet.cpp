@@ -1,9 +1,9 @@
 #include "core/documents/schedule_spreadsheet.h"
 
 #include "core/calculation/calculation_driver.h"
-#include "core/common/number_text.h"
 #include "core/documents/project_messages.h"
 #include "core/documents/project_schedule.h"
+#include "core/strings/number_text.h"
 #include "core/texts/own_texts.h"
 
 #include <algorithm>

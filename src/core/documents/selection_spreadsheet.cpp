@@ -2,7 +2,7 @@
 
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/load_selection_table.h"
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 #include "core/texts/own_texts.h"
 
 namespace rooftop {

@@ -1,6 +1,6 @@
 #include "core/documents/spreadsheet.h"
 
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "core/documents/submittal.h"
 
-#include "core/common/line_breaks.h"
 #include "core/documents/data_sheet_commands.h"
+#include "core/strings/line_breaks.h"
 #include "core/texts/own_texts.h"
 #include "core/texts/text_language.h"
 

@@ -1,8 +1,8 @@
 #include "core/documents/xlsx_file.h"
 
-#include "core/common/character_count.h"
-#include "core/common/number_text.h"
-#include "core/common/replacing_file.h"
+#include "core/files/replacing_file.h"
+#include "core/strings/character_count.h"
+#include "core/strings/number_text.h"
 
 #include <xlsxwriter.h>
 

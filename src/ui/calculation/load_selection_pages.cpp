@@ -2,8 +2,8 @@
 
 #include "core/calculation/load_selection_table.h"
 #include "core/calculation/quantities.h"
-#include "core/common/number_text.h"
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
+#include "core/strings/number_text.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/own_words.h"
 #include "ui/platform/qt_text.h"

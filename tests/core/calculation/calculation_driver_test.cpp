@@ -1,8 +1,8 @@
 #include "core/calculation/calculation_driver.h"
 #include "reference_request.h"
 
-#include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/number_text.h"
 #include "core/texts/result_messages.h"
 #include "core/thermo/psychrometrics.h"
 

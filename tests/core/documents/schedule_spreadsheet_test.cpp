@@ -1,7 +1,7 @@
 #include "core/documents/schedule_spreadsheet.h"
 
-#include "core/common/number_text.h"
 #include "core/documents/project_schedule.h"
+#include "core/strings/number_text.h"
 #include "core/texts/own_texts.h"
 #include "project_samples.h"
 

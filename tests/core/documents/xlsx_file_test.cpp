@@ -1,6 +1,6 @@
 #include "core/documents/xlsx_file.h"
 
-#include "../common/scratch_folder.h"
+#include "../files/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
