@@ -48,8 +48,8 @@ TEST(DocumentedExamples, OutputIsWhatThePageShows) {
     const std::vector<Example> all = examples(readme.str());
     ASSERT_GE(all.size(), 5u) << "docs/rooftop-calc.md shows its examples";
 
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("rooftop_examples_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("rooftop_examples_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (const Example& e : all) {
         if (e.command.starts_with("cat ")) {
@@ -58,8 +58,8 @@ TEST(DocumentedExamples, OutputIsWhatThePageShows) {
             continue;
         }
         ASSERT_TRUE(e.command.starts_with("rooftop-calc ")) << e.command;
-        const std::string run = "cd " + folder.string() + " && " + ROOFTOP_CALC +
-                                e.command.substr(12) + " 2>&1";
+        const std::string run =
+            "cd " + folder.string() + " && " + ROOFTOP_CALC + e.command.substr(12) + " 2>&1";
         std::string out;
         FILE* pipe = popen(run.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
