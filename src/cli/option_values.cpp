@@ -61,7 +61,7 @@ OptionValues optionValues(std::string_view command, std::string_view option) {
     if (option == "--max-oversize") {
         return words({std::string(kNoLimitWord)});
     }
-    if (option == "--input" || option == "--output") {
+    if (option == "--input" || option == "--output" || option == "--xlsx") {
         return {OptionValues::Kind::File, {}};
     }
     if (option == "FILE" && command.starts_with("project")) {

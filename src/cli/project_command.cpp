@@ -8,6 +8,9 @@
 #include "cli/project_storage.h"
 #include "cli/rating_powers_input.h"
 #include "core/documents/project_messages.h"
+#include "core/documents/schedule_spreadsheet.h"
+#include "core/documents/xlsx_file.h"
+#include "core/texts/file_texts.h"
 
 #include <sys/stat.h>
 
@@ -34,7 +37,18 @@ int showSchedule(const ProjectCommand& command) {
     }
     const Project& project = *opened.project;
     const char separator = command.reading.separator;
-    const std::string text = command.json
+    if (!command.xlsx.empty()) {
+        // In the words of the schedule's table, as its CSV.
+        const ScheduleBookContext context{kCommandWordsCode, separator, nowTimestamp()};
+        FileProblem problem;
+        if (!writeXlsxFile(scheduleSpreadsheet(project, opened.reviews, context), command.xlsx,
+                           &problem)) {
+            printLine(kCommand, fileNotSavedMessage(command.xlsx, problem, languageCode).text);
+            return 2;
+        }
+    }
+    const std::string text = !command.xlsx.empty() ? std::string()
+                             : command.json
                                  ? scheduleJson(project, opened.reviews, command.reading.language)
                              : command.csv ? scheduleCsv(project, opened.reviews, separator)
                                            : scheduleTable(project, opened.reviews, separator);
@@ -207,10 +221,19 @@ CLI::App* addProjectCommand(CLI::App& app, ProjectCommand& command) {
         ->check(aValue())
         ->type_name("FILE");
     auto* json = project->add_flag("--json", command.json, "one JSON object instead of the table");
+    auto* csv = project
+                    ->add_flag("--csv", command.csv,
+                               "one row a unit as CSV (';' between fields with a comma locale)")
+                    ->excludes(json);
     project
-        ->add_flag("--csv", command.csv,
-                   "one row a unit as CSV (';' between fields with a comma locale)")
-        ->excludes(json);
+        ->add_option("--xlsx", command.xlsx,
+                     "write the schedule to an Excel workbook (.xlsx) instead of printing it: "
+                     "figures as numbers, the totals as formulas, a sheet of the project's "
+                     "details and one of notices")
+        ->check(aValue())
+        ->type_name("FILE")
+        ->excludes(json)
+        ->excludes(csv);
     addReadingOptions(*project, command.reading, false);
     project->footer("Opens the project as the desktop program does: every unit is computed again "
                     "and compared with the results the file saved.\n"
@@ -289,7 +312,8 @@ int runProjectCommand(const ProjectCommand& command) {
     }
     // The schedule's file and options belong to it alone.
     if ((command.create->parsed() || command.add->parsed()) &&
-        (command.json || command.csv || command.schedule->count("FILE") > 0)) {
+        (command.json || command.csv || !command.xlsx.empty() ||
+         command.schedule->count("FILE") > 0)) {
         return usageError(kCommand, std::string(commandWords("schedule_options_alone")));
     }
     if (command.create->parsed()) {
@@ -300,6 +324,9 @@ int runProjectCommand(const ProjectCommand& command) {
     }
     if (command.file.empty()) {
         return usageError(kCommand, std::string(commandWords("give_project_file")));
+    }
+    if (command.xlsx == "-") {
+        return usageError(kCommand, std::string(commandWords("xlsx_to_a_file")));
     }
     return showSchedule(command);
 }

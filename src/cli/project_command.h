@@ -15,6 +15,7 @@ struct ProjectCommand {
     PointReading reading;
     bool json = false;
     bool csv = false;
+    std::string xlsx; // the workbook's file; empty: none
     // project new
     std::string name, client, reference, notes;
     // project add

@@ -1,5 +1,5 @@
 // rooftop-calc speaks the language of its environment. The tests that run it
-// read its Italian, as the README shows it, whatever the environment of the
+// read its Italian, as the examples show it, whatever the environment of the
 // machine that runs them; a test that wants another language says so itself.
 #include <cstdlib>
 

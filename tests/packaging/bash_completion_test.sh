@@ -69,6 +69,7 @@ expect "--reference"                             rooftop-calc project new --re
 expect "east roof.rooftop|jobs"                  rooftop-calc project add ""
 expect "east roof.rooftop"                       rooftop-calc project e
 expect "points.csv"                              rooftop-calc --input p
+expect "notes.txt"                               rooftop-calc project job.rooftop --xlsx n
 expect "flow|outdoor-temp"                       rooftop-calc map --model "Faroven 78" --json --vary ""
 expect ""                                        rooftop-calc map --version
 expect ""                                        rooftop-calc --flow ""

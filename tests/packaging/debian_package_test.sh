@@ -36,7 +36,7 @@ depends=$(field Depends)
 depended=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/ .*//')
 # Found from the programs' libraries, with the packages they do not link to.
 for package in libc6 libstdc++6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6charts6 \
-  libqt6network6 libcups2 libutf8proc2 fonts-liberation2 fonts-dejavu-core; do
+  libqt6network6 libcups2 libutf8proc2 libxlsxwriter4 fonts-liberation2 fonts-dejavu-core; do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
 

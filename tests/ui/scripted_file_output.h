@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/spreadsheet.h"
 #include "ui/platform/file_output.h"
 
 #include <QString>
@@ -23,18 +24,25 @@ class ScriptedFileOutput final : public FileOutput {
         std::optional<Page> picture; // of savePng
         int dotsPerInch = 0;
         int languageCode = 0;
+        std::optional<Spreadsheet> workbook; // of saveWorkbook
     };
 
     bool saveBytes(std::string_view bytes, const FileKind& kind, const QString& stem,
                    int languageCode, QWidget*) override {
         saves.push_back(
-            {stem + kind.suffix, kind, std::string(bytes), std::nullopt, 0, languageCode});
+            {stem + kind.suffix, kind, std::string(bytes), std::nullopt, 0, languageCode, {}});
         return saved;
     }
     bool savePng(const Page& page, int dotsPerInch, const QString& stem, int languageCode,
                  QWidget*) override {
         const FileKind kind = pngFileKind();
-        saves.push_back({stem + kind.suffix, kind, {}, page, dotsPerInch, languageCode});
+        saves.push_back({stem + kind.suffix, kind, {}, page, dotsPerInch, languageCode, {}});
+        return saved;
+    }
+    bool saveWorkbook(const Spreadsheet& book, const QString& stem, int languageCode,
+                      QWidget*) override {
+        const FileKind kind = xlsxFileKind(languageCode);
+        saves.push_back({stem + kind.suffix, kind, {}, std::nullopt, 0, languageCode, book});
         return saved;
     }
 

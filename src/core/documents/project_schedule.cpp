@@ -184,6 +184,21 @@ std::string scheduleIeerText(const ScheduleIeer& ieer, char separator) {
            (ieer.basis == RatingBasis::Unit ? " U" : " C") + (ieer.withinScope ? "" : "*");
 }
 
+ScheduleAccessoryHeat scheduleAccessoryHeat(const ProjectUnit& unit) {
+    ScheduleAccessoryHeat heat;
+    if (!unit.results.hasResult) {
+        return heat;
+    }
+    // Each accessory belongs to the heating option it was saved with.
+    if (unit.heatingOption == "btr" && unit.hotWaterCoil) {
+        heat.hotWaterCoil = unit.hotWaterCoil->Resa_batteria_acqua;
+    }
+    if (unit.heatingOption == "bruc" && unit.burner) {
+        heat.burnerMax = unit.burner->P_ter_max;
+    }
+    return heat;
+}
+
 ScheduleTotals scheduleTotals(const Project& project) {
     ScheduleTotals totals;
     totals.machines = machineCount(project);
@@ -206,14 +221,14 @@ ScheduleTotals scheduleTotals(const Project& project) {
         totals.maxAbsorbedPower += pointOutput(unit.results, "Potenza_max") * double(n);
         totals.weight += pointOutput(unit.results, "Peso") * double(n);
         totals.listPrice += pointOutput(unit.results, "Prezzo") * double(n);
-        // Each accessory belongs to the heating option it was saved with.
-        if (unit.heatingOption == "btr" && unit.hotWaterCoil) {
+        const ScheduleAccessoryHeat accessory = scheduleAccessoryHeat(unit);
+        if (accessory.hotWaterCoil) {
             totals.hotWaterCoils += n;
-            totals.hotWaterCoilCapacity += unit.hotWaterCoil->Resa_batteria_acqua * double(n);
+            totals.hotWaterCoilCapacity += *accessory.hotWaterCoil * double(n);
         }
-        if (unit.heatingOption == "bruc" && unit.burner) {
+        if (accessory.burnerMax) {
             totals.burners += n;
-            totals.burnerMaxCapacity += unit.burner->P_ter_max * double(n);
+            totals.burnerMaxCapacity += *accessory.burnerMax * double(n);
         }
     }
     return totals;

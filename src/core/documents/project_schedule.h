@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ratings/rating_basis.h"
 #include "core/documents/project.h"
+#include "core/ratings/rating_basis.h"
 #include "core/texts/own_texts.h"
 
 #include <array>
@@ -104,6 +104,16 @@ ScheduleIeer scheduleIeer(const ProjectUnit& unit);
 // compressors alone, U on the unit, * outside the standard's scope); empty
 // without a figure.
 std::string scheduleIeerText(const ScheduleIeer& ieer, char separator);
+
+// The heat of the accessory a unit has with its heating option, one
+// machine's: the hot-water coil's, or the burner's maximum. None without it
+// or without a result.
+struct ScheduleAccessoryHeat {
+    std::optional<double> hotWaterCoil; // kW
+    std::optional<double> burnerMax;    // kW
+};
+
+ScheduleAccessoryHeat scheduleAccessoryHeat(const ProjectUnit& unit);
 
 // The project's sums, each unit counted as many times as its quantity; the
 // figures of the units with a result. Cooling and heating are summed apart,

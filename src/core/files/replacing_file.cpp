@@ -221,6 +221,47 @@ bool ReplacingFile::write(std::string_view bytes) {
     return true;
 }
 
+bool ReplacingFile::adoptWrittenContent() {
+    if (problem_) {
+        return false;
+    }
+    if (descriptor_ < 0) {
+        errno = EBADF;
+        return fail("adopt");
+    }
+    // A writer that put a new file in its place wrote nothing this would
+    // publish.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(descriptor_, &held) != 0) {
+        return fail("adopt");
+    }
+    if (::fstatat(folder_, temporaryName_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_dev != held.st_dev || named.st_ino != held.st_ino) {
+        errno = ENOENT;
+        return fail("adopt");
+    }
+    hash_ = ContentHash();
+    written_.size = 0;
+    std::array<char, 64 * 1024> buffer{};
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(descriptor_, buffer.data(), buffer.size(), at);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return fail("adopt");
+        }
+        if (n == 0) {
+            break;
+        }
+        hash_.add({buffer.data(), static_cast<std::size_t>(n)});
+        written_.size += static_cast<std::uint64_t>(n);
+        at += n;
+    }
+    return true;
+}
+
 bool ReplacingFile::commit() {
     if (problem_) {
         return false;

@@ -51,6 +51,11 @@ class ReplacingFile {
     // refuses a name that cannot be written: write({}) asks before any work);
     // false, with problem() set, when they cannot be written.
     bool write(std::string_view bytes);
+    // For a writer that takes a file name (a library's): once write({}) has
+    // made the new file and the writer has written it at temporaryPath(),
+    // this takes what it holds as the new content. False, with problem() set,
+    // when the name no longer holds the file this made or it cannot be read.
+    bool adoptWrittenContent();
     // Flushes and renames; false, with problem() set, when the file keeps its
     // old content: among others when it is no longer what was expected.
     bool commit();

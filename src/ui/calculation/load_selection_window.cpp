@@ -1,6 +1,7 @@
 #include "ui/calculation/load_selection_window.h"
 
 #include "core/calculation/load_selection_table.h"
+#include "core/documents/selection_spreadsheet.h"
 #include "core/strings/number_text.h"
 #include "core/texts/language_texts.h"
 #include "ui/calculation/calculation_screen.h"
@@ -241,6 +242,7 @@ void LoadSelectionWindow::buildControls() {
     openButton_ = makeButton("Apri", "open_in_calculation");
     commands->addStretch(1);
     csvButton_ = makeButton("EsportaCsv", "export_csv");
+    xlsxButton_ = makeButton("EsportaXlsx", "export_xlsx");
     pdfButton_ = makeButton("EsportaPdf", "export_pdf");
     closeButton_ = makeButton("Chiudi", "close");
     top->addLayout(commands);
@@ -279,6 +281,7 @@ void LoadSelectionWindow::connectHandlers() {
     connect(openButton_, &QPushButton::clicked, this, [this] { openChosen(); });
     connect(closeButton_, &QPushButton::clicked, this, [this] { hide(); });
     connect(csvButton_, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(xlsxButton_, &QPushButton::clicked, this, [this] { exportXlsx(); });
     connect(pdfButton_, &QPushButton::clicked, this, [this] { exportPdf(); });
     connect(maxOversize_, &QSpinBox::valueChanged, this, [this] { emptyResults(); });
     connect(ranking_, &QTableWidget::cellDoubleClicked, this, [this] { openChosen(); });
@@ -296,7 +299,7 @@ void LoadSelectionWindow::connectHandlers() {
     }
     for (QWidget* control : std::initializer_list<QWidget*>{
              mode_, series_, refrigerant_, maxOversize_, selectButton_, openButton_, csvButton_,
-             pdfButton_, closeButton_, ranking_, rejected_}) {
+             xlsxButton_, pdfButton_, closeButton_, ranking_, rejected_}) {
         guard_->watchControl(control);
     }
 }
@@ -351,6 +354,7 @@ void LoadSelectionWindow::emptyResults() {
     rejectedGroup_->setTitle(ownWords("models_left_out", language));
     openButton_->setEnabled(false);
     csvButton_->setEnabled(false);
+    xlsxButton_->setEnabled(false);
     pdfButton_->setEnabled(false);
 }
 
@@ -416,6 +420,7 @@ void LoadSelectionWindow::select() {
         QString("%1 (%2)").arg(ownWords("models_left_out", language)).arg(shown_.rejected.size()));
     openButton_->setEnabled(!shown_.ranked.empty());
     csvButton_->setEnabled(true);
+    xlsxButton_->setEnabled(true);
     pdfButton_->setEnabled(true);
     if (!shown_.ranked.empty()) {
         ranking_->selectRow(0);
@@ -516,6 +521,14 @@ void LoadSelectionWindow::exportCsv() {
     files_->saveBytes(
         selectionCsv(shownRequest_, shown_, shownRequest_.languageCode, MessageLanguage::Italian),
         csvFileKind(), fileStem(), state_.LanguageCode, this);
+}
+
+void LoadSelectionWindow::exportXlsx() {
+    if (!xlsxButton_->isEnabled()) {
+        return;
+    }
+    files_->saveWorkbook(selectionSpreadsheet(shownRequest_, shown_), fileStem(),
+                         state_.LanguageCode, this);
 }
 
 void LoadSelectionWindow::exportPdf() {

@@ -54,6 +54,7 @@ class LoadSelectionWindow : public QWidget {
     // The ranking and the models left out as the selection's CSV, and on A4
     // pages as a PDF; the file's name is asked, a name suggested.
     void exportCsv();
+    void exportXlsx();
     void exportPdf();
 
   private:
@@ -95,6 +96,7 @@ class LoadSelectionWindow : public QWidget {
     QPushButton* openButton_ = nullptr;   // Apri
     QPushButton* closeButton_ = nullptr;  // Chiudi
     QPushButton* csvButton_ = nullptr;    // EsportaCsv
+    QPushButton* xlsxButton_ = nullptr;   // EsportaXlsx
     QPushButton* pdfButton_ = nullptr;    // EsportaPdf
     QGroupBox* rankedGroup_ = nullptr;
     QGroupBox* rejectedGroup_ = nullptr;

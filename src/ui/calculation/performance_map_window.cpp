@@ -1,5 +1,6 @@
 #include "ui/calculation/performance_map_window.h"
 
+#include "core/documents/map_spreadsheet.h"
 #include "ui/calculation/performance_map_chart.h"
 #include "ui/calculation/performance_map_painter.h"
 #include "ui/calculation/subject_label.h"
@@ -74,6 +75,8 @@ void PerformanceMapWindow::buildControls() {
     compare_->setObjectName("Refrigeranti");
     auto* exportCsvButton = new QPushButton(words("export_csv"), this);
     exportCsvButton->setObjectName("EsportaCsv");
+    auto* exportXlsxButton = new QPushButton(words("export_xlsx"), this);
+    exportXlsxButton->setObjectName("EsportaXlsx");
     auto* exportPdfButton = new QPushButton(words("export_pdf"), this);
     exportPdfButton->setObjectName("EsportaPdf");
     auto* closeButton = new QPushButton(words("close"), this);
@@ -84,6 +87,7 @@ void PerformanceMapWindow::buildControls() {
     controls->addWidget(compare_);
     controls->addStretch(1);
     controls->addWidget(exportCsvButton);
+    controls->addWidget(exportXlsxButton);
     controls->addWidget(exportPdfButton);
     controls->addWidget(closeButton);
     page->addLayout(controls);
@@ -113,6 +117,7 @@ void PerformanceMapWindow::buildControls() {
     });
     connect(compare_, &QCheckBox::toggled, this, [this](bool on) { compareRefrigerants(on); });
     connect(exportCsvButton, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(exportXlsxButton, &QPushButton::clicked, this, [this] { exportXlsx(); });
     connect(exportPdfButton, &QPushButton::clicked, this, [this] { exportPdf(); });
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -226,6 +231,11 @@ void PerformanceMapWindow::drawChart() {
 void PerformanceMapWindow::exportCsv() {
     files_->saveBytes(mapCsv(table_, request_.decimalSeparator), csvFileKind(),
                       qtText(mapFileStem(map_)), languageCode_, this);
+}
+
+void PerformanceMapWindow::exportXlsx() {
+    files_->saveWorkbook(mapSpreadsheet(map_, table_, languageCode_), qtText(mapFileStem(map_)),
+                         languageCode_, this);
 }
 
 void PerformanceMapWindow::exportPdf() {

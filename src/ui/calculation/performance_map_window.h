@@ -44,6 +44,7 @@ class PerformanceMapWindow : public QWidget {
 
     void showVariable(MapVariable variable);
     void exportCsv();
+    void exportXlsx();
     void exportPdf();
 
   protected:

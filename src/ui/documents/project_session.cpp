@@ -2,6 +2,8 @@
 
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
+#include "core/documents/schedule_spreadsheet.h"
+#include "core/documents/xlsx_file.h"
 #include "core/texts/file_texts.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/common/program_state.h"
@@ -17,7 +19,9 @@
 #include "ui/platform/qt_text.h"
 #include "ui/platform/window_placement.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -398,6 +402,36 @@ bool ProjectSession::exportPdf(QWidget* from, UnitPagesChoice unitPages) {
     }
     if (const auto missing = unitsWithoutSheetMessage(project, language())) {
         messages_.show(*missing, from);
+    }
+    return true;
+}
+
+bool ProjectSession::exportSpreadsheet(QWidget* from) {
+    if (!document_->isOpen()) {
+        return false;
+    }
+    const Project& project = document_->project();
+    // Named as the submittal is, beside the project.
+    QString suggested =
+        QFileInfo(qtText(submittalFileName(project, language()))).completeBaseName() +
+        QStringLiteral(".xlsx");
+    if (!document_->path().isEmpty()) {
+        suggested = QFileInfo(document_->path()).dir().filePath(suggested);
+    }
+    const QString path = files_.savePath(from, suggested, ownWords("xlsx_file_filter", language()),
+                                         QStringLiteral(".xlsx"));
+    if (path.isEmpty()) {
+        return false;
+    }
+    const ScheduleBookContext context{language(), decimalSeparator(),
+                                      isoTimestamp(QDateTime::currentSecsSinceEpoch())};
+    FileProblem problem;
+    if (!writeXlsxFile(scheduleSpreadsheet(project, document_->reviews(), context),
+                       QFile::encodeName(path).toStdString(), &problem)) {
+        messages_.show(
+            fileNotSavedMessage(stdText(QDir::toNativeSeparators(path)), problem, language()),
+            from);
+        return false;
     }
     return true;
 }

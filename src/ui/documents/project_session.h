@@ -79,6 +79,9 @@ class ProjectSession final : public QObject, public ProjectCommands {
     // The submittal of the open project into a PDF the user names, with each
     // unit's psychrometric chart after its data sheet when asked.
     bool exportPdf(QWidget* from, UnitPagesChoice unitPages = {});
+    // The schedule into an Excel workbook the user names: the figures as
+    // numbers, the totals as formulas, the project's details and notices.
+    bool exportSpreadsheet(QWidget* from);
     // The copies of runs that ended with unsaved changes, offered one by one
     // at start, in the system's language until one is chosen: the first one
     // restored ends the offer; one put off stays for the next start; only

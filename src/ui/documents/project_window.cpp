@@ -50,9 +50,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"ApriUnita", "open_unit"}, {"DuplicaUnita", "duplicate"},
-    {"RimuoviUnita", "remove"}, {"SuUnita", "up"},
-    {"GiuUnita", "down"},       {"EsportaPdf", "export_submittal_pdf"},
+    {"ApriUnita", "open_unit"},     {"DuplicaUnita", "duplicate"},
+    {"RimuoviUnita", "remove"},     {"SuUnita", "up"},
+    {"GiuUnita", "down"},           {"EsportaPdf", "export_submittal_pdf"},
+    {"EsportaXlsx", "export_xlsx"},
 };
 
 } // namespace
@@ -156,8 +157,13 @@ void ProjectWindow::buildControls() {
     totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     page->addWidget(totals_);
 
-    // The submittal under the table, so its option does not narrow it.
+    // The submittal under the table, so its option does not narrow it; the
+    // schedule as a workbook at the other end.
     auto* exportRow = new QHBoxLayout();
+    exportXlsx_ = new QPushButton(central);
+    exportXlsx_->setObjectName("EsportaXlsx");
+    connect(exportXlsx_, &QPushButton::clicked, this, [this] { exportSpreadsheet(); });
+    exportRow->addWidget(exportXlsx_);
     exportRow->addStretch(1);
     charts_ = new QCheckBox(central);
     charts_->setObjectName("DiagrammiNelPdf");
@@ -187,6 +193,9 @@ void ProjectWindow::buildMenus() {
     QAction* exportItem = menu->addAction(QString());
     exportItem->setObjectName("mnuEsportaPdf");
     connect(exportItem, &QAction::triggered, this, [this] { exportPdf(); });
+    QAction* exportXlsxItem = menu->addAction(QString());
+    exportXlsxItem->setObjectName("mnuEsportaXlsx");
+    connect(exportXlsxItem, &QAction::triggered, this, [this] { exportSpreadsheet(); });
     QAction* closeItem = menu->addAction(QString());
     closeItem->setObjectName("mnuChiudiProgetto");
     closeItem->setShortcut(QKeySequence::Close);
@@ -215,6 +224,7 @@ void ProjectWindow::applyTexts() {
     QMenu* menu = findChild<QMenu*>("mnuProgetto");
     applyProjectMenuTexts(menu, language);
     findChild<QAction*>("mnuEsportaPdf")->setText(ownWords("export_submittal_pdf", language));
+    findChild<QAction*>("mnuEsportaXlsx")->setText(ownWords("export_xlsx", language));
     charts_->setText(ownWords("with_psychrometric_charts", language));
     ratings_->setText(ownWords("with_part_load_ratings", language));
     findChild<QAction*>("mnuChiudiProgetto")->setText(ownWords("close_project", language));
@@ -317,6 +327,7 @@ void ProjectWindow::updateCommands() {
     up_->setEnabled(row > 0);
     down_->setEnabled(row >= 0 && row + 1 < count);
     export_->setEnabled(session_.document().isOpen());
+    exportXlsx_->setEnabled(session_.document().isOpen());
     charts_->setEnabled(session_.document().isOpen());
     ratings_->setEnabled(session_.document().isOpen());
 }
@@ -359,6 +370,10 @@ void ProjectWindow::moveUnit(int step) {
 
 void ProjectWindow::exportPdf() {
     session_.exportPdf(this, {charts_->isChecked(), ratings_->isChecked()});
+}
+
+void ProjectWindow::exportSpreadsheet() {
+    session_.exportSpreadsheet(this);
 }
 
 void ProjectWindow::closeEvent(QCloseEvent* event) {

@@ -32,6 +32,7 @@ class ProjectWindow final : public QMainWindow {
     void removeUnit();
     void moveUnit(int step);
     void exportPdf();
+    void exportSpreadsheet();
     // The words of the language in use, on every caption, heading and menu.
     void applyTexts();
 
@@ -51,20 +52,21 @@ class ProjectWindow final : public QMainWindow {
     ProjectSession& session_;
     ProgramState& state_;
     QLabel* dates_ = nullptr;
-    QLineEdit* name_ = nullptr;        // NomeProgetto
-    QLineEdit* client_ = nullptr;      // Cliente
-    QLineEdit* reference_ = nullptr;   // Riferimento
-    QPlainTextEdit* notes_ = nullptr;  // Note
-    QTableWidget* units_ = nullptr;    // Unita
-    QLabel* totals_ = nullptr;         // TotaliProgetto
-    QPushButton* open_ = nullptr;      // ApriUnita
-    QPushButton* duplicate_ = nullptr; // DuplicaUnita
-    QPushButton* remove_ = nullptr;    // RimuoviUnita
-    QPushButton* up_ = nullptr;        // SuUnita
-    QPushButton* down_ = nullptr;      // GiuUnita
-    QPushButton* export_ = nullptr;    // EsportaPdf
-    QCheckBox* charts_ = nullptr;      // DiagrammiNelPdf
-    QCheckBox* ratings_ = nullptr;     // PrestazioniNelPdf
+    QLineEdit* name_ = nullptr;         // NomeProgetto
+    QLineEdit* client_ = nullptr;       // Cliente
+    QLineEdit* reference_ = nullptr;    // Riferimento
+    QPlainTextEdit* notes_ = nullptr;   // Note
+    QTableWidget* units_ = nullptr;     // Unita
+    QLabel* totals_ = nullptr;          // TotaliProgetto
+    QPushButton* open_ = nullptr;       // ApriUnita
+    QPushButton* duplicate_ = nullptr;  // DuplicaUnita
+    QPushButton* remove_ = nullptr;     // RimuoviUnita
+    QPushButton* up_ = nullptr;         // SuUnita
+    QPushButton* down_ = nullptr;       // GiuUnita
+    QPushButton* export_ = nullptr;     // EsportaPdf
+    QPushButton* exportXlsx_ = nullptr; // EsportaXlsx
+    QCheckBox* charts_ = nullptr;       // DiagrammiNelPdf
+    QCheckBox* ratings_ = nullptr;      // PrestazioniNelPdf
     bool refreshing_ = false;
 };
 

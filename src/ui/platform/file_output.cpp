@@ -1,9 +1,11 @@
 #include "ui/platform/file_output.h"
 
+#include "core/documents/xlsx_file.h"
 #include "core/files/replacing_file.h"
 #include "core/texts/file_texts.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"
+#include "ui/platform/own_words.h"
 #include "ui/platform/qt_text.h"
 
 #include <QFile>
@@ -16,6 +18,10 @@ FileKind csvFileKind() {
 
 FileKind pngFileKind() {
     return {QStringLiteral("PNG (*.png)"), QStringLiteral(".png")};
+}
+
+FileKind xlsxFileKind(int languageCode) {
+    return {ownWords("xlsx_file_filter", languageCode), QStringLiteral(".xlsx")};
 }
 
 bool DesktopFileOutput::saveBytes(std::string_view bytes, const FileKind& kind, const QString& stem,
@@ -41,6 +47,21 @@ bool DesktopFileOutput::savePng(const Page& page, int dotsPerInch, const QString
     }
     FileProblem problem;
     if (!writePng(page, path, dotsPerInch, &problem)) {
+        messages_.show(fileNotSavedMessage(stdText(path), problem, languageCode), parent);
+        return false;
+    }
+    return true;
+}
+
+bool DesktopFileOutput::saveWorkbook(const Spreadsheet& book, const QString& stem, int languageCode,
+                                     QWidget* parent) {
+    const FileKind kind = xlsxFileKind(languageCode);
+    const QString path = files_.savePath(parent, stem + kind.suffix, kind.filter, kind.suffix);
+    if (path.isEmpty()) {
+        return false;
+    }
+    FileProblem problem;
+    if (!writeXlsxFile(book, QFile::encodeName(path).toStdString(), &problem)) {
         messages_.show(fileNotSavedMessage(stdText(path), problem, languageCode), parent);
         return false;
     }

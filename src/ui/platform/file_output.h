@@ -12,6 +12,7 @@ namespace rooftop {
 
 class FileChooser;
 class MessagePresenter;
+struct Spreadsheet;
 
 // A kind of file a window saves: what the file dialog lists, and the suffix
 // that a name without one gets.
@@ -22,6 +23,8 @@ struct FileKind {
 
 FileKind csvFileKind();
 FileKind pngFileKind();
+// "Excel workbooks (*.xlsx)" in the words of `languageCode`.
+FileKind xlsxFileKind(int languageCode);
 
 // The one way a window saves a file of its own (PDF pages go through
 // PageOutput): the user chooses where, starting at `stem` plus the kind's
@@ -40,6 +43,9 @@ class FileOutput {
     // `page` as a PNG picture of `dotsPerInch`, on white.
     virtual bool savePng(const Page& page, int dotsPerInch, const QString& stem, int languageCode,
                          QWidget* parent) = 0;
+    // `book` as an Excel workbook (.xlsx).
+    virtual bool saveWorkbook(const Spreadsheet& book, const QString& stem, int languageCode,
+                              QWidget* parent) = 0;
 };
 
 class DesktopFileOutput final : public FileOutput {
@@ -52,6 +58,8 @@ class DesktopFileOutput final : public FileOutput {
                    int languageCode, QWidget* parent) override;
     bool savePng(const Page& page, int dotsPerInch, const QString& stem, int languageCode,
                  QWidget* parent) override;
+    bool saveWorkbook(const Spreadsheet& book, const QString& stem, int languageCode,
+                      QWidget* parent) override;
 
   private:
     MessagePresenter& messages_;

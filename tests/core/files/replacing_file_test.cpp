@@ -392,6 +392,43 @@ struct Meanwhile {
     FileProblemKind problem;              // None: saved
 };
 
+// A library that writes to a name: what it leaves at the temporary name is
+// published as if it had been written through write(), one name or several.
+TEST_F(ReplacingFileTest, ContentAWriterPutAtTheTemporaryNameIsPublished) {
+    const fs::path second = at("copia.rooftop");
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "two names" : "one name");
+        if (linked) {
+            fs::create_hard_link(path_, second);
+        }
+        const std::string text(70000 + (linked ? 1 : 0), 'y');
+        ReplacingFile file(path_);
+        ASSERT_TRUE(file.write({}));
+        std::ofstream(file.temporaryPath(), std::ios::binary | std::ios::trunc) << text;
+        ASSERT_TRUE(file.adoptWrittenContent()) << file.problem().system;
+        ASSERT_TRUE(file.commit()) << file.problem().system;
+        EXPECT_EQ(content(), text);
+        EXPECT_EQ(file.written(), readRegularFile(path_, 1 << 20).fingerprint);
+        if (linked) {
+            EXPECT_EQ(contentOf(second), text);
+        }
+    }
+    EXPECT_EQ(names(), (Names{"copia.rooftop", "lavoro.rooftop"}));
+}
+
+TEST_F(ReplacingFileTest, AWriterThatPutAnotherFileAtTheTemporaryNameIsRefused) {
+    ReplacingFile file(path_);
+    ASSERT_TRUE(file.write({}));
+    const fs::path temporary = file.temporaryPath();
+    writeFile(at("elsewhere"), "not ours");
+    fs::rename(at("elsewhere"), temporary);
+    EXPECT_FALSE(file.adoptWrittenContent());
+    EXPECT_EQ(file.problem().kind, FileProblemKind::System);
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(content(), "old content");
+    EXPECT_EQ(names(), (Names{"lavoro.rooftop"}));
+}
+
 TEST_F(ReplacingFileTest, AFileThatIsNoLongerAsExpectedIsNotReplaced) {
     const Meanwhile cases[] = {
         {"untouched", ExpectedOnDisk::State::Unchanged, [](const fs::path&) {},

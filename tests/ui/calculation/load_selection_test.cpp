@@ -334,6 +334,26 @@ class LoadSelectionTest : public QObject {
         QVERIFY(lines.back().contains(";too_large;Capacity too large;"));
         QCOMPARE(f.messages.take(), Messages{});
 
+        // The ranking as a workbook: the window's columns, figures as numbers.
+        QVERIFY(f.find<QPushButton>("EsportaXlsx")->isEnabled());
+        f.click("EsportaXlsx");
+        const test::ScriptedFileOutput::Save& workbook = files.saves.back();
+        QCOMPARE(workbook.suggestedName, QString("selection-60kW.xlsx"));
+        QCOMPARE(workbook.kind.filter, QString("Excel workbooks (*.xlsx)"));
+        QVERIFY(workbook.workbook);
+        const std::vector<Sheet>& sheets = workbook.workbook->sheets;
+        QCOMPARE(sheets.size(), std::size_t(3));
+        QCOMPARE(sheets[0].name, std::string("Suitable models"));
+        QCOMPARE(sheets[0].rows.size(), std::size_t(1 + f.ranking()->rowCount()));
+        QCOMPARE(sheets[0].rows[0][4].text, std::string("Capacity kW"));
+        QCOMPARE(sheets[0].rows[1][1].text, std::string("Bristane 61"));
+        QCOMPARE(sheets[0].rows[1][4].kind, SheetCell::Kind::Number);
+        QCOMPARE(sheets[0].rows[1][4].decimals, 1);
+        QCOMPARE(sheets[1].name, std::string("Models left out"));
+        QCOMPARE(sheets[1].rows.size(), std::size_t(1 + f.leftOut()->rowCount()));
+        QCOMPARE(sheets[1].rows.back().back().text.rfind("Capacity too large", 0), 0u);
+        QCOMPARE(f.messages.take(), Messages{});
+
         pdf.pdfPath = folder.filePath("selection.pdf");
         f.click("EsportaPdf");
         QCOMPARE(pdf.suggestedNames.back(), QString("selection-60kW.pdf"));

@@ -221,6 +221,35 @@ class PerformanceMapWindowTest : public QObject {
         QVERIFY(f.messages.shown.empty());
     }
 
+    void exportsTheTableAsAWorkbook() {
+        Fixture f;
+        f.calculate();
+        PerformanceMapWindow* w = f.openMap();
+        test::ScriptedFileOutput files;
+        test::FakePageOutput pdf;
+        w->setOutputs(pdf, files);
+        QTest::mouseClick(w->findChild<QPushButton*>("EsportaXlsx"), Qt::LeftButton);
+        QCOMPARE(files.saves.size(), std::size_t(1));
+        const test::ScriptedFileOutput::Save& saved = files.saves.back();
+        QCOMPARE(saved.suggestedName, QString("Faroven_78_R407C_Raffreddamento_outdoor-temp.xlsx"));
+        QCOMPARE(saved.kind.filter, QString("Cartelle di lavoro Excel (*.xlsx)"));
+        QCOMPARE(saved.languageCode, f.state.LanguageCode);
+        QVERIFY(saved.workbook);
+        // The window's table: its captions with their units, its figures as
+        // numbers, the point at the screen's inputs in bold.
+        const Sheet& sheet = saved.workbook->sheets.at(0);
+        QCOMPARE(sheet.rows.size(), std::size_t(1 + 26));
+        QCOMPARE(sheet.rows[0][1].text, std::string("Resa frigorifera (kW)"));
+        const SheetCell& capacity = sheet.rows[16][1];
+        QCOMPARE(capacity.kind, SheetCell::Kind::Number);
+        QCOMPARE(QLocale().toString(capacity.number, 'f', capacity.decimals), f.text("Text7"));
+        QVERIFY(capacity.bold);
+        QCOMPARE(sheet.rows[26][1].kind, SheetCell::Kind::Empty);
+        QCOMPARE(saved.workbook->sheets.at(1).rows.at(1)[0].text,
+                 std::string("Faroven 78 - R407C - Raffreddamento"));
+        QVERIFY(f.messages.shown.empty());
+    }
+
     void exportsChartAndTableAsPdf() {
         Fixture f;
         f.calculate();

@@ -18,6 +18,7 @@
 #include "ui/documents/project_session.h"
 #include "ui/documents/project_window.h"
 #include "ui/program/app_windows.h"
+#include "xlsx_text.h"
 
 #include "core/documents/project_file.h"
 #include "core/documents/project_schedule.h"
@@ -352,6 +353,24 @@ class ProjectWindowTest : public QObject {
         QCOMPARE(f.messages.take(), Messages{});
         QCOMPARE(test::pdfText(pdf, pages).count("Carico parziale e prestazioni stagionali"), 2);
         QCOMPARE(pages, 7);
+
+        // The schedule as a workbook, named as the submittal and beside it.
+        const QString workbook = f.file("Le Vele.xlsx");
+        f.files.paths.push_back(workbook);
+        QTest::mouseClick(child<QPushButton>(f.projectWindow(), "EsportaXlsx"), Qt::LeftButton);
+        QCOMPARE(f.messages.take(), Messages{});
+        QCOMPARE(f.files.questions.back().suffix, QString(".xlsx"));
+        QVERIFY(f.files.suggestions.back().endsWith(".xlsx"));
+        QVERIFY(test::xlsxPart(workbook, "xl/workbook.xml").contains("name=\"Elenco unità\""));
+        const QString strings = test::xlsxPart(workbook, "xl/sharedStrings.xml");
+        for (const QString& expected :
+             {QString("Rossi Impianti"), QString("Centro Le Vele"), QString("RTU-1"),
+              QString("RTU-2"), QString("Resa kW"), QString("Totale")}) {
+            QVERIFY2(strings.contains(expected), qPrintable(expected + " missing in " + strings));
+        }
+        const QString schedule = test::xlsxPart(workbook, "xl/worksheets/sheet1.xml");
+        QVERIFY2(schedule.contains("<f>SUM(B2:B3)</f>"), qPrintable(schedule));
+        QVERIFY(schedule.contains("<f>SUMPRODUCT("));
         QCOMPARE(f.unscripted(), 0);
     }
 

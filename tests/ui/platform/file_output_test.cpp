@@ -2,6 +2,7 @@
 // kind, the bytes or the picture written whole through the program's writer,
 // and a file that cannot be written said so in the window's language.
 #include "../../core/files/other_user.h"
+#include "core/documents/spreadsheet.h"
 #include "core/texts/text_language.h"
 #include "recording_presenter.h"
 #include "scripted_file_chooser.h"
@@ -91,18 +92,44 @@ class FileOutputTest : public QObject {
 
     // Each kind of save says why a file was not written, in the language the
     // window passes.
+    void savesAWorkbook() {
+        Fixture f;
+        Spreadsheet book;
+        book.sheets.push_back(
+            {"Elenco", {{SheetCell::words("Resa kW")}, {SheetCell::figure(81.2, 1)}}, 1});
+        QVERIFY(!f.door.saveWorkbook(book, "Le Vele", kItalian, nullptr));
+        QCOMPARE(f.files.questions.back().suggested, QString("Le Vele.xlsx"));
+        QCOMPARE(f.files.questions.back().filter, QString("Cartelle di lavoro Excel (*.xlsx)"));
+        QCOMPARE(f.files.questions.back().suffix, QString(".xlsx"));
+        QVERIFY(QDir(f.folder.path()).isEmpty());
+
+        const QString path = f.folder.filePath("Le Vele.xlsx");
+        QFile(path).open(QIODevice::WriteOnly);
+        f.files.paths.push_back(path);
+        QVERIFY(f.door.saveWorkbook(book, "Le Vele", kEnglish, nullptr));
+        QCOMPARE(f.files.questions.back().filter, QString("Excel workbooks (*.xlsx)"));
+        // A zip of the workbook's parts, beginning with its local header.
+        QVERIFY(contentOf(path).startsWith("PK\x03\x04"));
+        QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList{"Le Vele.xlsx"});
+        QCOMPARE(f.messages.take(), Messages{});
+    }
+
     void aFileThatCannotBeWrittenIsSaidSo() {
         Fixture f;
         const QString missing = f.folder.filePath("no/such/folder/out");
-        f.files.paths = {missing + ".csv", missing + ".png"};
+        f.files.paths = {missing + ".csv", missing + ".png", missing + ".xlsx"};
         QVERIFY(!f.door.saveBytes("x", csvFileKind(), "out", kItalian, nullptr));
         QVERIFY(!f.door.savePng(squarePage(), 96, "out", kEnglish, nullptr));
-        QCOMPARE(f.messages.take(),
-                 (Messages{
-                     {MessageIcon::Error, "Impossibile salvare il file " + missing.toStdString() +
-                                              ".csv: la cartella in cui andrebbe non esiste."},
-                     {MessageIcon::Error, "Cannot save the file " + missing.toStdString() +
-                                              ".png: the folder it would go in does not exist."}}));
+        QVERIFY(!f.door.saveWorkbook(Spreadsheet{}, "out", kEnglish, nullptr));
+        QCOMPARE(
+            f.messages.take(),
+            (Messages{
+                {MessageIcon::Error, "Impossibile salvare il file " + missing.toStdString() +
+                                         ".csv: la cartella in cui andrebbe non esiste."},
+                {MessageIcon::Error, "Cannot save the file " + missing.toStdString() +
+                                         ".png: the folder it would go in does not exist."},
+                {MessageIcon::Error, "Cannot save the file " + missing.toStdString() +
+                                         ".xlsx: the folder it would go in does not exist."}}));
     }
 
     // A file goes only where one is aimed: a FIFO is refused at once (no wait

@@ -1,5 +1,5 @@
-// The README's rooftop-calc examples, run as they stand: each command's output
-// must be the one the README shows, so the README stays true.
+// The rooftop-calc examples of docs/rooftop-calc.md, run as they stand: each
+// command's output must be the one the page shows, so the page stays true.
 #include "calc_run.h"
 
 #include <gtest/gtest.h>
@@ -41,15 +41,15 @@ std::vector<Example> examples(const std::string& readme) {
     return out;
 }
 
-TEST(ReadmeExamples, OutputIsWhatTheReadmeShows) {
-    std::ifstream file(std::string(ROOFTOP_SOURCE_DIR) + "/README.md");
+TEST(DocumentedExamples, OutputIsWhatThePageShows) {
+    std::ifstream file(std::string(ROOFTOP_SOURCE_DIR) + "/docs/rooftop-calc.md");
     std::stringstream readme;
     readme << file.rdbuf();
     const std::vector<Example> all = examples(readme.str());
-    ASSERT_GE(all.size(), 5u) << "the README shows its examples";
+    ASSERT_GE(all.size(), 5u) << "docs/rooftop-calc.md shows its examples";
 
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("rooftop_readme_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("rooftop_examples_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (const Example& e : all) {
         if (e.command.starts_with("cat ")) {
@@ -58,8 +58,8 @@ TEST(ReadmeExamples, OutputIsWhatTheReadmeShows) {
             continue;
         }
         ASSERT_TRUE(e.command.starts_with("rooftop-calc ")) << e.command;
-        const std::string run = "cd " + folder.string() + " && " + ROOFTOP_CALC +
-                                e.command.substr(12) + " 2>&1";
+        const std::string run =
+            "cd " + folder.string() + " && " + ROOFTOP_CALC + e.command.substr(12) + " 2>&1";
         std::string out;
         FILE* pipe = popen(run.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
