@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calculation/heating_option.h"
+
 #include "core/common/message.h"
 
 #include <optional>
@@ -7,7 +9,6 @@
 
 namespace rooftop {
 
-enum class HeatingOption { Burner, HotWaterCoil, HeatPump };
 
 // What choosing a heating option does on a calculation screen.
 struct HeatingOptionStep {
@@ -15,7 +16,7 @@ struct HeatingOptionStep {
     bool focusHeatPump = false;        // after a refusal of the burner or the coil
     bool modeListEnabled = true;       // Abilitazioni
     bool calculate = false;            // run the Calculate command first
-    std::string Opzione_riscaldamento; // "bruc", "btr" or "pompa"
+    std::string Opzione_riscaldamento; // the option's code
     bool openWindow = false;           // a new burner or hot-water coil window
 };
 

@@ -167,7 +167,7 @@ QString requestText(const LoadSelectionRequest& request, int language) {
         }
         conditions << qtText(loadSelectionCaption(info.caption, language)) + ": " +
                           (text.empty() ? words("each_models_nominal_flow")
-                                        : qtText(text) + " " + qtText(info.unit));
+                                        : qtText(text) + " " + qtText(quantityRow(info.condition).unit));
     }
     lines << conditions.join(QStringLiteral("; "));
     return lines.join('\n');

@@ -51,11 +51,11 @@ void expectSane(const CalculationOutcome& o, const CalculationRequest& q, const 
     SCOPED_TRACE(what);
     if (o.update == ResultUpdate::All) {
         for (const ResultInfo& info : kResults) {
-            EXPECT_TRUE(std::isfinite(o.shown.*info.value)) << info.key;
+            EXPECT_TRUE(std::isfinite(o.shown.*info.value)) << quantityRow(info.result).key;
         }
         ASSERT_TRUE(o.report.has_value());
         const ReportData& r = *o.report;
-        for (const ReportField& field : kReportFields) {
+        for (const ReportField& field : calculatedReportFields()) {
             EXPECT_TRUE(std::isfinite(r.*field.value)) << field.key;
         }
         if (const std::optional<std::string>& label = o.captions[Result::SoundPressure]) {
@@ -69,7 +69,7 @@ void expectSane(const CalculationOutcome& o, const CalculationRequest& q, const 
         EXPECT_FALSE(o.report.has_value());
         EXPECT_EQ(o.shown, ShownResults{});
         for (const ResultInfo& info : kResults) {
-            EXPECT_FALSE(o.captions[info.result].has_value()) << info.key;
+            EXPECT_FALSE(o.captions[info.result].has_value()) << quantityRow(info.result).key;
         }
     }
     for (const Message& m : o.messages) {

@@ -689,9 +689,9 @@ TEST(LoadSelectionInputs, ConditionMustPassEveryScreenTheSelectionMayOpen) {
     for (const Case& k : cases) {
         const LeaveVerdict v =
             conditionLeaveCheck(k.box, k.text, k.mode, k.series, k.refrigerant, ',');
-        EXPECT_EQ(v.accepted, k.refusal.empty()) << conditionInfo(k.box).option << " " << k.text;
-        EXPECT_EQ(v.messages, k.refusal) << conditionInfo(k.box).option << " " << k.text;
-        EXPECT_EQ(v.emptyBox, !k.refusal.empty()) << conditionInfo(k.box).option << " " << k.text;
+        EXPECT_EQ(v.accepted, k.refusal.empty()) << quantityRow(k.box).option << " " << k.text;
+        EXPECT_EQ(v.messages, k.refusal) << quantityRow(k.box).option << " " << k.text;
+        EXPECT_EQ(v.emptyBox, !k.refusal.empty()) << quantityRow(k.box).option << " " << k.text;
     }
 }
 
