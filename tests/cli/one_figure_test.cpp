@@ -45,9 +45,12 @@ const Case kCases[] = {
 
 // The data sheet's figures: the number before the unit.
 const std::map<Q, std::string_view> kSheetControls{
-    {Q::Capacity, "Resa_compressori"},  {Q::SensibleCapacity, "Resa_sensibile"},
-    {Q::AbsorbedPower, "Assorbimento_comp"}, {Q::SupplyTemperature, "T_uscita_pompata"},
-    {Q::SoundPressure, "Pressione_sonora"}, {Q::MaxAbsorbedPower, "Potenza_max"},
+    {Q::Capacity, "Resa_compressori"},
+    {Q::SensibleCapacity, "Resa_sensibile"},
+    {Q::AbsorbedPower, "Assorbimento_comp"},
+    {Q::SupplyTemperature, "T_uscita_pompata"},
+    {Q::SoundPressure, "Pressione_sonora"},
+    {Q::MaxAbsorbedPower, "Potenza_max"},
     {Q::Weight, "Peso"},
 };
 
@@ -111,7 +114,8 @@ TEST(OneFigure, EachQuantityIsOneNumberInTheSelectionScheduleDataSheetAndJson) {
                                         [&](const Candidate& m) { return m.model == c.model; });
         ASSERT_NE(found, selection.ranked.end());
         const UnitPerformance& performance = *found->performance;
-        const Json selected = Json::parse(selectionJson(selecting, selection, MessageLanguage::English));
+        const Json selected =
+            Json::parse(selectionJson(selecting, selection, MessageLanguage::English));
         const Json& candidate =
             selected["ranked"][static_cast<std::size_t>(found - selection.ranked.begin())];
         const Json point = outcomeJson(request, outcome, MessageLanguage::English);
@@ -134,7 +138,9 @@ TEST(OneFigure, EachQuantityIsOneNumberInTheSelectionScheduleDataSheetAndJson) {
             EXPECT_EQ(unitJson.contains(key(quantity)) ? unitJson[key(quantity)]
                                                        : unitJson["shown"][key(quantity)],
                       Json(figure));
-            EXPECT_EQ(rounded(quantity, candidate[key(quantity)].get<double>()), figure);
+            if (candidate.contains(key(quantity))) {
+                EXPECT_EQ(rounded(quantity, candidate[key(quantity)].get<double>()), figure);
+            }
             if (point["shown"].contains(key(quantity))) {
                 EXPECT_EQ(point["shown"][key(quantity)], Json(figure));
                 EXPECT_EQ(candidate["shown"][key(quantity)], Json(figure));

@@ -44,7 +44,10 @@ TEST(QuantityDoors, EveryConditionRoundTripsUnderItsKey) {
         SCOPED_TRACE(std::string(row.key));
 
         // A batch column is named as the option, in any case and with blanks.
-        const std::string column = " " + std::string(row.option) + " ";
+        // Built piece by piece: GCC 12 warns of an overlap in " " + string
+        // (-Wrestrict, GCC bug 105329).
+        std::string column(1, ' ');
+        column.append(row.option).append(1, ' ');
         ASSERT_EQ(pointField(column), row.option);
         std::string shouting(row.option);
         for (char& c : shouting) {
@@ -69,7 +72,8 @@ TEST(QuantityDoors, EveryConditionRoundTripsUnderItsKey) {
         const ProjectReading read = readProjectFile(writeProjectFile(project));
         ASSERT_TRUE(read.project.has_value());
         EXPECT_EQ(conditionValue(read.project->units.at(0).conditions, g.condition), g.value);
-        const Json scheduled = Json::parse(scheduleJson(*read.project, {}, MessageLanguage::English));
+        const Json scheduled =
+            Json::parse(scheduleJson(*read.project, {}, MessageLanguage::English));
         EXPECT_EQ(scheduled["units"][0]["conditions"][std::string(row.key)], Json(g.value));
 
         // The selection's JSON.

@@ -107,8 +107,7 @@ TEST(ScreenAndCalculator, AcceptAndRefuseTheSameInputs) {
     for (const Case& c : cases) {
         std::string where = std::string(c.model) + " " + c.mode + " " + c.refrigerant;
         for (const Typed& t : c.typed) {
-            where +=
-                std::string(" ") + std::string(quantityRow(t.condition).option) + "=" + t.text;
+            where += std::string(" ") + std::string(quantityRow(t.condition).option) + "=" + t.text;
         }
         const std::optional<BoxRefusal> screen = screenRefusal(c);
         const auto calculator = calculatorRequest(c);

@@ -446,7 +446,48 @@ TEST(CalculationDriver, R134aAtFiftyOneDegreesIsAlwaysRefused) {
             EXPECT_EQ(o.messages.back(), kLimitMessage);
             EXPECT_EQ(o.update, ResultUpdate::EmptyLimited);
             EXPECT_FALSE(o.report.has_value());
+            // The outcome says why, whatever else the routine said.
+            EXPECT_EQ(o.noResult, o.point.status == BalanceStatus::Converged
+                                      ? NoResult::OutdoorLimit
+                                      : o.point.status == BalanceStatus::Stopped
+                                            ? NoResult::Stopped
+                                            : NoResult::NotConverged);
         }
+    }
+}
+
+TEST(CalculationDriver, FewerCompressorsRunInCoolingOnlyAndFromOneToThoseFitted) {
+    struct Case {
+        bool heating;
+        int count;
+        const char* refusal; // empty: computed
+    };
+    // The Faroven 78 has two compressors fitted.
+    // clang-format off
+    const Case cases[] = {
+        {false, 1, ""},
+        {false, 2, ""},
+        {false, 0, "un numero intero da 1 a 2, i compressori del Faroven 78"},
+        {false, 3, "un numero intero da 1 a 2, i compressori del Faroven 78"},
+        {true,  1, "una pompa di calore fa funzionare tutti i compressori; meno compressori solo in raffreddamento"},
+        {true,  2, "una pompa di calore fa funzionare tutti i compressori; meno compressori solo in raffreddamento"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        CalculationRequest q = c.heating ? heatingReference() : coolingReference();
+        q.compressors = c.count;
+        const CalculationOutcome o = calcola(q, earlierRecord());
+        SCOPED_TRACE(std::to_string(c.count) + (c.heating ? " heating" : " cooling"));
+        if (*c.refusal == 0) {
+            EXPECT_TRUE(o.hasResult());
+            EXPECT_EQ(o.noResult, NoResult::None);
+            continue;
+        }
+        EXPECT_EQ(o.update, ResultUpdate::None);
+        EXPECT_EQ(o.noResult, NoResult::NotRun);
+        ASSERT_EQ(o.messages.size(), 1u);
+        EXPECT_EQ(o.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(o.messages[0].text, c.refusal);
     }
 }
 

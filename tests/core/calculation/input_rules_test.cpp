@@ -190,9 +190,9 @@ void checkCases(const std::vector<LeaveCase>& cases) {
                                    c.refrigerant, c.model, c.separator};
         const LeaveVerdict verdict = leaveCheck(context);
         EXPECT_EQ(verdict, c.expected)
-            << "series " << static_cast<int>(c.series) << ", " << quantityRow(c.box).option
-            << " \"" << c.text << "\", mode \"" << c.mode << "\", " << c.refrigerant << ", \""
-            << c.model << "\", separator '" << c.separator << "'\n  got:      " << describe(verdict)
+            << "series " << static_cast<int>(c.series) << ", " << quantityRow(c.box).option << " \""
+            << c.text << "\", mode \"" << c.mode << "\", " << c.refrigerant << ", \"" << c.model
+            << "\", separator '" << c.separator << "'\n  got:      " << describe(verdict)
             << "\n  expected: " << describe(c.expected);
     }
 }

@@ -74,7 +74,8 @@ TEST(QuantityRows, EveryModeWordIsClassedAsItsListHasItAndFoundByItsLanguage) {
     }
     EXPECT_EQ(classifyMode("raffreddamento"), ModeClass::Neither) << "exactly as the list has it";
     EXPECT_EQ(classifyMode(""), ModeClass::Neither);
-    EXPECT_EQ(modeWord(kGerman, ModeClass::Cooling), "") << "a German screen has no list of its own";
+    EXPECT_EQ(modeWord(kGerman, ModeClass::Cooling), "")
+        << "a German screen has no list of its own";
 }
 
 } // namespace
