@@ -3,8 +3,8 @@
 #include "cli/batch.h"
 #include "cli/csv.h"
 #include "cli/point_request.h"
-#include "core/common/csv_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/csv_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 // needs one model's map before it paints.
 #include "core/calculation/performance_map.h"
 #include "core/calculation/quantities.h"
-#include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/number_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The part-load ratings of the whole catalogue: every model in every
 // refrigerant, both standards, every capacity step at every rating point.
 // Reports units rated per second and the balance calculations one unit takes.
-#include "core/calculation/unit_ratings.h"
+#include "core/ratings/unit_ratings.h"
 
 #include <benchmark/benchmark.h>
 

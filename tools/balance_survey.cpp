@@ -6,8 +6,8 @@
 //
 //   balance_survey [COUNT per routine, default 50000] [SEED, default 1]
 #include "core/calculation/calculation_driver.h"
-#include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/number_text.h"
 #include "core/thermo/cooling_balance.h"
 
 #include <algorithm>

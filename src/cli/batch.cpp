@@ -4,9 +4,9 @@
 #include "cli/csv.h"
 #include "cli/outcome_output.h"
 #include "cli/rating_powers_input.h"
-#include "core/calculation/rating_table.h"
-#include "core/common/csv_text.h"
-#include "core/common/number_text.h"
+#include "core/ratings/rating_table.h"
+#include "core/strings/csv_text.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -118,8 +118,9 @@ std::string spreadsheetNumber(std::string_view cell) {
 }
 
 bool isCondition(std::string_view field) {
-    return std::any_of(std::begin(kConditions), std::end(kConditions),
-                       [&](const ConditionInfo& c) { return quantityRow(c.condition).option == field; });
+    return std::any_of(std::begin(kConditions), std::end(kConditions), [&](const ConditionInfo& c) {
+        return quantityRow(c.condition).option == field;
+    });
 }
 
 // What a row holds in memory while it waits for its turn.

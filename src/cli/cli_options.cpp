@@ -3,7 +3,7 @@
 #include "cli/command_words.h"
 #include "cli/locale_separator.h"
 #include "cli/suggestions.h"
-#include "core/common/unicode_text.h"
+#include "core/strings/unicode_text.h"
 
 #include <array>
 #include <cstdio>

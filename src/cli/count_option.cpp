@@ -2,7 +2,7 @@
 
 #include "cli/command_words.h"
 #include "cli/point_request.h"
-#include "core/common/unicode_text.h"
+#include "core/strings/unicode_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/replacing_file.h"
+#include "core/files/replacing_file.h"
 
 #include <array>
 #include <streambuf>

@@ -1,6 +1,6 @@
 #include "cli/json_output.h"
 
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 #include <cmath>
 #include <cstdio>

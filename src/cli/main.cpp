@@ -6,9 +6,9 @@
 #include "cli/file_streams.h"
 #include "cli/outcome_output.h"
 #include "cli/suggestions.h"
-#include "core/common/regular_file.h"
-#include "core/common/replacing_file.h"
 #include "core/data/model_catalogue.h"
+#include "core/files/regular_file.h"
+#include "core/files/replacing_file.h"
 #include "core/texts/file_texts.h"
 
 #include <unistd.h>

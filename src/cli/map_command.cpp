@@ -5,7 +5,7 @@
 #include "cli/map_output.h"
 #include "core/calculation/performance_map.h"
 #include "core/calculation/performance_map_table.h"
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 #include <cstdio>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
 #include "cli/terminal_text.h"
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 #include <string_view>

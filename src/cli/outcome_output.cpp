@@ -158,8 +158,8 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
         if (const std::optional<std::string>& caption = outcome.captions[info.result]) {
             captions[std::string(quantityRow(info.result).key)] =
                 info.result == Result::SoundPressure
-                                  ? soundPressureCaption(*caption, request, language)
-                                  : *caption;
+                    ? soundPressureCaption(*caption, request, language)
+                    : *caption;
         }
     }
     object["captions"] = std::move(captions);

@@ -4,10 +4,10 @@
 #include "cli/suggestions.h"
 #include "core/calculation/compressor_count.h"
 #include "core/calculation/input_rules.h"
-#include "core/common/number_text.h"
-#include "core/common/unicode_text.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/number_text.h"
+#include "core/strings/unicode_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -298,9 +298,8 @@ compressorsOf(std::string_view text, const CalculationRequest& request, Refriger
     const bool readable = !digits.empty() && digits.size() <= 2 &&
                           digits.find_first_not_of("0123456789") == std::string_view::npos;
     const int count = readable ? std::stoi(std::string(digits)) : 0;
-    if (const std::optional<std::string> why =
-            compressorCountRefusal(classifyMode(request.mode), request.model, refrigerant, count,
-                                   kCommandWordsCode)) {
+    if (const std::optional<std::string> why = compressorCountRefusal(
+            classifyMode(request.mode), request.model, refrigerant, count, kCommandWordsCode)) {
         return refuse(*why);
     }
     return count;

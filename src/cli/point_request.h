@@ -2,7 +2,7 @@
 
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/quantities.h"
-#include "core/common/message_texts.h"
+#include "core/strings/message_texts.h"
 
 #include <array>
 #include <cstddef>

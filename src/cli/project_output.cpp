@@ -4,11 +4,11 @@
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
 #include "cli/terminal_text.h"
-#include "core/calculation/rating_table.h"
-#include "core/common/csv_text.h"
-#include "core/common/number_text.h"
 #include "core/documents/project_messages.h"
 #include "core/documents/project_schedule.h"
+#include "core/ratings/rating_table.h"
+#include "core/strings/csv_text.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/message_texts.h"
 #include "core/documents/project.h"
+#include "core/strings/message_texts.h"
 
 #include <string>
 #include <vector>

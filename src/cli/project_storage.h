@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/common/file_lock.h"
-#include "core/common/message.h"
-#include "core/common/replacing_file.h"
 #include "core/documents/project.h"
 #include "core/documents/project_disk.h"
+#include "core/files/file_lock.h"
+#include "core/files/replacing_file.h"
+#include "core/strings/message.h"
 
 #include <optional>
 #include <string>

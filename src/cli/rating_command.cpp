@@ -4,8 +4,8 @@
 #include "cli/command_words.h"
 #include "cli/rating_output.h"
 #include "cli/rating_powers_input.h"
-#include "core/calculation/rating_table.h"
-#include "core/calculation/unit_ratings.h"
+#include "core/ratings/rating_table.h"
+#include "core/ratings/unit_ratings.h"
 #include "core/data/model_catalogue.h"
 
 #include <cstdio>

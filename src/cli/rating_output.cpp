@@ -3,8 +3,8 @@
 #include "cli/command_words.h"
 #include "cli/json_output.h"
 #include "cli/terminal_text.h"
-#include "core/calculation/rating_table.h"
-#include "core/texts/rating_texts.h"
+#include "core/ratings/rating_table.h"
+#include "core/texts/own_texts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,7 +17,7 @@ namespace {
 // Columns as wide as their widest cell, numbers to the right; a last column
 // of notes as long as each is.
 void appendTable(std::string& out, const RatingTable& table) {
-    const bool notes = table.header.back() == ratingTexts(kCommandWordsLanguage).notes;
+    const bool notes = table.header.back() == ownText("notes", kCommandWordsLanguage);
     std::vector<std::size_t> widths(table.header.size());
     for (std::size_t i = 0; i < widths.size(); ++i) {
         widths[i] = displayWidth(table.header[i]);
@@ -149,18 +149,18 @@ Json indoorJson(const StandardRating& rating) {
 }
 
 std::string stepsAtPointACaption() {
-    const RatingTexts& t = ratingTexts(kCommandWordsLanguage);
-    return std::string(t.steps) + ", " + std::string(t.ieerTitle) + ", A";
+    const MessageLanguage words = kCommandWordsLanguage;
+    return std::string(ownText("capacity_steps", words)) + ", " +
+           std::string(ownText("ieer_title", words)) + ", A";
 }
 
 } // namespace
 
 std::string ratingText(const UnitRatings& ratings, MessageLanguage messages, char separator) {
     const MessageLanguage words = kCommandWordsLanguage;
-    const RatingTexts& t = ratingTexts(words);
     std::string out = ratings.model + " - " + std::string(refrigerantText(ratings.refrigerant)) +
-                      ": " + std::string(t.title) + "\n";
-    out.append(t.disclaimer).append("\n");
+                      ": " + std::string(ownText("part_load_title", words)) + "\n";
+    out.append(ownText("ratings_not_certified", words)).append("\n");
     out += basisNotice(ratings.powers, words, separator) + "\n\n";
     out += stepsAtPointACaption() + "\n";
     appendTable(out, stepsTable(stepsAtA(ratings), words, separator, messages));
@@ -189,12 +189,11 @@ std::string ratingCsv(const UnitRatings& ratings, MessageLanguage messages, char
 
 std::string ratingJson(const UnitRatings& ratings, MessageLanguage language) {
     const MessageLanguage words = kCommandWordsLanguage;
-    const RatingTexts& t = ratingTexts(words);
     Json document = Json::object();
     document["model"] = ratings.model;
     document["refrigerant"] = refrigerantText(ratings.refrigerant);
     document["airFlow"] = ratings.airFlow;
-    document["notice"] = t.disclaimer;
+    document["notice"] = ownText("ratings_not_certified", words);
     document["basis"] = basisKey(ratings.basis());
     document["basisNotice"] = basisNotice(ratings.powers, words, '.');
     document["powers"] = {{"indoorFan", jsonOrNull(ratings.powers.indoorFan)},
@@ -210,7 +209,7 @@ std::string ratingJson(const UnitRatings& ratings, MessageLanguage language) {
     Json ieer = Json::object();
     ieer["value"] = jsonOrNull(ahri.value);
     ieer["valueBtu"] = ahri.value ? Json(btuPerWattHour(*ahri.value)) : Json(nullptr);
-    ieer["label"] = basisLabel(t.ieer, ratings.powers, words, '.');
+    ieer["label"] = basisLabel(ownText("ieer", words), ratings.powers, words, '.');
     ieer["withinScope"] = jsonOrNull(ahri.withinScope);
     ieer["scope"] = {{"fromBtuPerHour", standards::ahri340::kScopeFromBtuPerHour},
                      {"belowBtuPerHour", standards::ahri340::kScopeBelowBtuPerHour}};
@@ -228,8 +227,8 @@ std::string ratingJson(const UnitRatings& ratings, MessageLanguage language) {
     en["fullLoadCapacity"] = jsonOrNull(enRating.fullLoadCapacity);
     en["points"] = pointsJson(enRating, language);
     en["seerOn"] = jsonOrNull(enRating.value);
-    en["seerOnLabel"] = basisLabel(t.seerOn, ratings.powers, words, '.');
-    en["seerOnNote"] = t.seerOnNote;
+    en["seerOnLabel"] = basisLabel(ownText("seer_on", words), ratings.powers, words, '.');
+    en["seerOnNote"] = ownText("seer_on_note", words);
     document["en14825"] = en;
     return dumpJson(document);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/calculation/unit_ratings.h"
-#include "core/common/message_texts.h"
+#include "core/ratings/unit_ratings.h"
+#include "core/strings/message_texts.h"
 
 #include <string>
 

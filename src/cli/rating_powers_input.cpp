@@ -2,7 +2,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/command_words.h"
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 namespace rooftop::cli {
 

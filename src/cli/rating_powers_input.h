@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/point_request.h"
-#include "core/calculation/rating_basis.h"
+#include "core/ratings/rating_basis.h"
 
 #include <CLI/CLI.hpp>
 

@@ -4,7 +4,7 @@
 #include "cli/command_words.h"
 #include "cli/selection_output.h"
 #include "core/calculation/load_selection.h"
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 #include <cstdio>
 #include <string>

@@ -3,8 +3,8 @@
 #include "cli/command_words.h"
 #include "cli/json_output.h"
 #include "cli/outcome_output.h"
-#include "core/common/character_count.h"
-#include "core/common/number_text.h"
+#include "core/strings/character_count.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -190,9 +190,9 @@ std::string selectionJson(const LoadSelectionRequest& request, const LoadSelecti
     for (const ConditionInfo& info : kConditions) {
         const bool eachModels = info.condition == Condition::AirFlow &&
                                 request.conditions.conditions[info.condition].empty();
-        req[key(quantityOf(info.condition))] =
-            selection.conditions && !eachModels ? Json((*selection.conditions).*info.value)
-                                                : Json(nullptr);
+        req[key(quantityOf(info.condition))] = selection.conditions && !eachModels
+                                                   ? Json((*selection.conditions).*info.value)
+                                                   : Json(nullptr);
     }
     object["request"] = std::move(req);
     const char sep = request.decimalSeparator;

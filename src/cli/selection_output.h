@@ -2,7 +2,7 @@
 
 #include "core/calculation/load_selection.h"
 #include "core/calculation/load_selection_table.h"
-#include "core/common/message_texts.h"
+#include "core/strings/message_texts.h"
 
 #include <string>
 

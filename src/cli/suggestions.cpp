@@ -1,7 +1,7 @@
 #include "cli/suggestions.h"
 
 #include "cli/command_words.h"
-#include "core/common/closest_words.h"
+#include "core/strings/closest_words.h"
 
 namespace rooftop::cli {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 // "Did you mean": what the command line adds to an error about a name it does
-// not know, from the names it does (core/common/closest_words.h says which
+// not know, from the names it does (core/strings/closest_words.h says which
 // are close).
 
 namespace rooftop::cli {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/character_count.h"
+#include "core/strings/character_count.h"
 
 #include <cstddef>
 #include <string>

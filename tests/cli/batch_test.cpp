@@ -1,6 +1,6 @@
 #include "cli/batch.h"
 #include "cli/csv.h"
-#include "core/common/csv_text.h"
+#include "core/strings/csv_text.h"
 
 #include <gtest/gtest.h>
 

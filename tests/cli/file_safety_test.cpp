@@ -2,10 +2,10 @@
 // writer at a time on a project, names that are no file refused at once,
 // saves that keep the file's mode and owner, and runs stopped by a signal that
 // leave nothing behind.
-#include "../core/common/file_bytes.h"
+#include "../core/files/file_bytes.h"
 #include "calc_run.h"
-#include "core/common/file_lock.h"
 #include "core/documents/project_file.h"
+#include "core/files/file_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Names = std::vector<std::string>;
-using test::DirectRun;
 using test::contentOf;
+using test::DirectRun;
 
 DirectRun project(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "project");

@@ -7,10 +7,10 @@
 #include "cli/project_output.h"
 #include "cli/selection_output.h"
 #include "core/calculation/load_selection.h"
-#include "core/common/number_text.h"
 #include "core/documents/data_sheet_content.h"
 #include "core/documents/project.h"
 #include "core/documents/project_schedule.h"
+#include "core/strings/number_text.h"
 
 #include <gtest/gtest.h>
 

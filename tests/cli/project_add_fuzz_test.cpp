@@ -3,7 +3,7 @@
 // writes opens with the unit added. ROOFTOP_FUZZ_RUNS sets the number of
 // files (a long run under the sanitizers, by hand).
 #include "../core/documents/project_mutator.h"
-#include "../core/common/file_bytes.h"
+#include "../core/files/file_bytes.h"
 #include "calc_run.h"
 #include "core/documents/project_file.h"
 
@@ -20,8 +20,8 @@ namespace rooftop {
 namespace {
 
 namespace fs = std::filesystem;
-using test::DirectRun;
 using test::contentOf;
+using test::DirectRun;
 using test::writeFile;
 
 std::size_t runs() {

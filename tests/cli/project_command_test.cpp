@@ -2,7 +2,7 @@
 // opens with its units, the schedule is today's calculation of each unit and
 // tells the units that no longer give their saved results, and a bad file is
 // refused as the project window refuses it, leaving every file as it was.
-#include "../core/common/file_bytes.h"
+#include "../core/files/file_bytes.h"
 #include "calc_run.h"
 #include "cli/csv.h"
 #include "core/documents/project_file.h"

@@ -3,11 +3,11 @@
 // another user's link is not written through, nothing is written without the
 // project's lock, a lock another user left behind is taken over where the
 // folder allows, hard links stay one file and long names can be saved.
-#include "../core/common/file_bytes.h"
-#include "../core/common/other_user.h"
+#include "../core/files/file_bytes.h"
+#include "../core/files/other_user.h"
 #include "calc_run.h"
-#include "core/common/file_lock.h"
 #include "core/documents/project_file.h"
+#include "core/files/file_lock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What rooftop-calc says to a user who got something wrong: files it cannot
 // read or write say why and name the path, in the user's language, and names
 // it does not know get the closest it does.
-#include "../core/common/file_bytes.h"
+#include "../core/files/file_bytes.h"
 #include "calc_run.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/accessories/accessory_form_rules.h"
 
-#include "core/common/message_texts.h"
-#include "core/common/number_text.h"
+#include "core/strings/message_texts.h"
+#include "core/strings/number_text.h"
 #include "core/texts/text_language.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/calculation/report_data.h"
-#include "core/common/message.h"
+#include "core/strings/message.h"
 
 #include <optional>
 #include <span>

@@ -1,8 +1,8 @@
 #include "core/accessories/hot_water_coil.h"
 
-#include "core/common/message_texts.h"
-#include "core/common/number_text.h"
 #include "core/data/model_identity.h"
+#include "core/strings/message_texts.h"
+#include "core/strings/number_text.h"
 #include "core/texts/text_language.h"
 #include "core/thermo/liquid_water.h"
 #include "core/thermo/psychrometrics.h"

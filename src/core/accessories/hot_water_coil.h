@@ -2,7 +2,7 @@
 
 #include "core/accessories/accessory_form_rules.h"
 #include "core/calculation/report_data.h"
-#include "core/common/message.h"
+#include "core/strings/message.h"
 
 #include <optional>
 #include <string>

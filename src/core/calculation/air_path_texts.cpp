@@ -1,7 +1,7 @@
 #include "core/calculation/air_path_texts.h"
 
-#include "core/common/file_stem.h"
-#include "core/common/number_text.h"
+#include "core/files/file_stem.h"
+#include "core/strings/number_text.h"
 #include "core/texts/own_texts.h"
 #include "core/texts/text_language.h"
 #include "core/thermo/air_constants.h"

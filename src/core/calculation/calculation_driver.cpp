@@ -4,9 +4,9 @@
 #include "core/calculation/point_fields.h"
 #include "core/calculation/screen_commands.h"
 
-#include "core/common/message_texts.h"
-#include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/message_texts.h"
+#include "core/strings/number_text.h"
 #include "core/texts/language_texts.h"
 #include "core/texts/own_texts.h"
 #include "core/texts/result_messages.h"
@@ -317,9 +317,8 @@ CalculationOutcome calcola(const SelectionInput& input, const ReportData& curren
         return outcome;
     }
     if (input.compressors) {
-        if (std::optional<std::string> refusal =
-                compressorCountRefusal(mode, input.Modello, *refrigerant, *input.compressors,
-                                       input.languageCode)) {
+        if (std::optional<std::string> refusal = compressorCountRefusal(
+                mode, input.Modello, *refrigerant, *input.compressors, input.languageCode)) {
             outcome.messages.push_back({MessageIcon::Error, std::move(*refusal)});
             outcome.update = ResultUpdate::None;
             return outcome;

@@ -2,11 +2,11 @@
 
 #include "core/calculation/quantities.h"
 #include "core/calculation/report_data.h"
-#include "core/common/message.h"
 #include "core/data/model_catalogue.h"
 #include "core/data/series.h"
-#include "core/thermo/balance_args.h"
+#include "core/strings/message.h"
 #include "core/texts/mode_words.h"
+#include "core/thermo/balance_args.h"
 #include "core/thermo/balance_outcome.h"
 
 #include <optional>

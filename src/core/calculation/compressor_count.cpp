@@ -15,7 +15,8 @@ std::optional<std::string> compressorCountRefusal(ModeClass mode, std::string_vi
     lookupModel(model, refrigerant, record);
     const int fitted = fittedCompressorCount(record);
     if (count < 1 || count > fitted) {
-        return ownText("compressors_range", languageCode, {std::to_string(fitted), std::string(model)});
+        return ownText("compressors_range", languageCode,
+                       {std::to_string(fitted), std::string(model)});
     }
     return std::nullopt;
 }

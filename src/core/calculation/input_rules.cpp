@@ -1,8 +1,8 @@
 #include "core/calculation/input_rules.h"
 
-#include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/number_text.h"
 #include "core/texts/text_language.h"
 
 #include <algorithm>

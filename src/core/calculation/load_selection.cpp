@@ -1,8 +1,8 @@
 #include "core/calculation/load_selection.h"
 
-#include "core/common/message_texts.h"
-#include "core/common/number_text.h"
 #include "core/data/design_conditions.h"
+#include "core/strings/message_texts.h"
+#include "core/strings/number_text.h"
 #include "core/texts/language_texts.h"
 #include "core/texts/own_texts.h"
 #include "core/texts/result_messages.h"

@@ -3,9 +3,9 @@
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/input_rules.h"
 #include "core/calculation/quantities.h"
-#include "core/common/message.h"
-#include "core/common/message_texts.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/message.h"
+#include "core/strings/message_texts.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "core/calculation/load_selection_table.h"
 
 #include "core/calculation/quantities.h"
-#include "core/common/csv_text.h"
-#include "core/common/number_text.h"
+#include "core/strings/csv_text.h"
+#include "core/strings/number_text.h"
 
 namespace rooftop {
 
@@ -163,7 +163,8 @@ std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelectio
             const auto shown = [&](Result result) { return shownText(p.shown, result, sep); };
             capacity = shown(Result::Capacity);
             margin = roundedText(m.margin, 1, sep);
-            sensible = fixedText(p.sensibleCapacity, quantityRow(Quantity::SensibleCapacity).decimals, sep);
+            sensible = fixedText(p.sensibleCapacity,
+                                 quantityRow(Quantity::SensibleCapacity).decimals, sep);
             if (m.sensibleMargin) {
                 sensibleMargin = roundedText(*m.sensibleMargin, 1, sep);
             }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/calculation/load_selection.h"
-#include "core/common/text_table.h"
+#include "core/strings/text_table.h"
 #include "core/texts/own_texts.h"
 
 #include <array>

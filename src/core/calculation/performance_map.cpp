@@ -1,6 +1,6 @@
 #include "core/calculation/performance_map.h"
 
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 #include <cmath>

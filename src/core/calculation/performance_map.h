@@ -2,8 +2,8 @@
 
 #include "core/calculation/calculation_driver.h"
 #include "core/calculation/report_data.h"
-#include "core/common/message.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/message.h"
 
 #include <optional>
 #include <string>

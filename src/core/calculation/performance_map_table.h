@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/calculation/performance_map.h"
-#include "core/common/message_texts.h"
+#include "core/strings/message_texts.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "core/calculation/quantities.h"
 
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 namespace rooftop {
 

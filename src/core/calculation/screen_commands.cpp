@@ -1,6 +1,6 @@
 #include "core/calculation/screen_commands.h"
 
-#include "core/common/message_texts.h"
+#include "core/strings/message_texts.h"
 #include "core/texts/text_language.h"
 
 namespace rooftop {

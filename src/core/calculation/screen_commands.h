@@ -1,14 +1,12 @@
 #pragma once
 
 #include "core/calculation/heating_option.h"
-
-#include "core/common/message.h"
+#include "core/strings/message.h"
 
 #include <optional>
 #include <string>
 
 namespace rooftop {
-
 
 // What choosing a heating option does on a calculation screen.
 struct HeatingOptionStep {

@@ -1,8 +1,8 @@
 #include "core/data/compressor_power.h"
 
-#include "core/common/message_texts.h"
 #include "core/data/compressor_formulas.h"
 #include "core/data/compressor_table.h"
+#include "core/strings/message_texts.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/message.h"
 #include "core/data/compressor_formulas.h"
+#include "core/strings/message.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "core/documents/capitolato.h"
 
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
 
 #include <algorithm>
 #include <cmath>

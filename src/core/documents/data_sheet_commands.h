@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/calculation/report_data.h"
-#include "core/common/message.h"
 #include "core/documents/data_sheet_content.h"
+#include "core/strings/message.h"
 #include "core/texts/own_texts.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "core/documents/data_sheet_content.h"
 
 #include "core/calculation/heating_option.h"
-#include "core/common/number_text.h"
-#include "core/common/twips.h"
 #include "core/data/model_identity.h"
+#include "core/geometry/twips.h"
+#include "core/strings/number_text.h"
 #include "core/texts/mode_words.h"
 #include "core/texts/text_language.h"
 

@@ -1,7 +1,7 @@
 #include "core/documents/project.h"
 
 #include "core/calculation/input_rules.h"
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -83,7 +83,8 @@ std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
     };
     if (isHeatingOption(extras.heatingOption, HeatingOption::Burner) && ours(extras.burnerFor)) {
         unit.burner = extras.burner;
-    } else if (isHeatingOption(extras.heatingOption, HeatingOption::HotWaterCoil) && ours(extras.hotWaterCoilFor)) {
+    } else if (isHeatingOption(extras.heatingOption, HeatingOption::HotWaterCoil) &&
+               ours(extras.hotWaterCoilFor)) {
         unit.hotWaterCoil = extras.hotWaterCoil;
     }
     unit.ratingPowers = extras.ratingPowers;

@@ -4,11 +4,11 @@
 #include "core/calculation/heating_option.h"
 #include "core/calculation/point_fields.h"
 #include "core/calculation/quantities.h"
-#include "core/calculation/rating_basis.h"
 #include "core/calculation/report_data.h"
-#include "core/common/message.h"
 #include "core/data/series.h"
 #include "core/documents/unit_tag.h"
+#include "core/ratings/rating_basis.h"
+#include "core/strings/message.h"
 
 #include <array>
 #include <cstddef>
@@ -48,7 +48,6 @@ struct UnitResults {
 
     friend bool operator==(const UnitResults&, const UnitResults&) = default;
 };
-
 
 struct ProjectUnit {
     std::string tag; // in NFC; no other unit's tag reads alike
@@ -122,7 +121,7 @@ struct ScreenExtras {
     std::optional<HotWaterCoilData> hotWaterCoil; // saved by its hot-water coil window
     std::optional<SizedUnit> burnerFor;           // the unit each was saved for
     std::optional<SizedUnit> hotWaterCoilFor;
-    RatingPowers ratingPowers;                    // entered in its part-load window
+    RatingPowers ratingPowers; // entered in its part-load window
 };
 
 // Whether `unit` is the machine of this model, refrigerant and mode (its

@@ -1,8 +1,8 @@
 #include "core/documents/project_disk.h"
 
-#include "core/common/regular_file.h"
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
+#include "core/files/regular_file.h"
 #include "core/texts/file_texts.h"
 
 #include <filesystem>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/common/file_fingerprint.h"
-#include "core/common/file_problem.h"
-#include "core/common/message.h"
-#include "core/common/replacing_file.h"
 #include "core/documents/project.h"
+#include "core/files/file_fingerprint.h"
+#include "core/files/file_problem.h"
+#include "core/files/replacing_file.h"
+#include "core/strings/message.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,13 +1,13 @@
 #include "core/documents/project_file.h"
 
 #include "core/calculation/calculation_driver.h"
-#include "core/common/character_count.h"
-#include "core/common/number_text.h"
-#include "core/common/strict_json.h"
-#include "core/common/unicode_text.h"
 #include "core/data/model_catalogue.h"
 #include "core/data/model_identity.h"
 #include "core/documents/data_sheet_commands.h"
+#include "core/strings/character_count.h"
+#include "core/strings/number_text.h"
+#include "core/strings/strict_json.h"
+#include "core/strings/unicode_text.h"
 #include "core/texts/own_texts.h"
 
 #include <algorithm>
@@ -479,7 +479,8 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
         }
         unit.burner = std::move(data);
     }
-    if (const Json* coil = accessory("hotWaterCoil", heatingOptionCode(HeatingOption::HotWaterCoil))) {
+    if (const Json* coil =
+            accessory("hotWaterCoil", heatingOptionCode(HeatingOption::HotWaterCoil))) {
         const std::string at = member(where, "hotWaterCoil");
         HotWaterCoilData data;
         for (const auto& [key, field] : kCoilNumbers) {

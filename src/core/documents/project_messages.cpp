@@ -1,8 +1,8 @@
 #include "core/documents/project_messages.h"
 
-#include "core/common/message_texts.h"
-#include "core/common/unicode_text.h"
 #include "core/documents/project_schedule.h"
+#include "core/strings/message_texts.h"
+#include "core/strings/unicode_text.h"
 #include "core/texts/file_texts.h"
 #include "core/texts/own_texts.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/common/message.h"
 #include "core/documents/project.h"
 #include "core/documents/project_file.h"
+#include "core/strings/message.h"
 
 #include <optional>
 #include <string>

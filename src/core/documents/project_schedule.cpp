@@ -1,7 +1,7 @@
 #include "core/documents/project_schedule.h"
 
-#include "core/calculation/unit_ratings.h"
-#include "core/common/number_text.h"
+#include "core/ratings/unit_ratings.h"
+#include "core/strings/number_text.h"
 
 #include <algorithm>
 

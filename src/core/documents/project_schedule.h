@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/calculation/rating_basis.h"
 #include "core/documents/project.h"
+#include "core/ratings/rating_basis.h"
 #include "core/texts/own_texts.h"
 
 #include <array>

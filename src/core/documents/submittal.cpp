@@ -1,7 +1,7 @@
 #include "core/documents/submittal.h"
 
-#include "core/common/line_breaks.h"
 #include "core/documents/data_sheet_commands.h"
+#include "core/strings/line_breaks.h"
 #include "core/texts/own_texts.h"
 #include "core/texts/text_language.h"
 
@@ -210,8 +210,7 @@ struct ScheduleRowLines {
     int height = kRowHeight;
 };
 
-ScheduleRowLines rowLines(const ScheduleRow& row, const SheetTextWidth& measured,
-                          char separator) {
+ScheduleRowLines rowLines(const ScheduleRow& row, const SheetTextWidth& measured, char separator) {
     ScheduleRowLines out;
     int lineCount = 1;
     for (std::size_t i = 0; i < kScheduleColumnCount; ++i) {

@@ -1,8 +1,8 @@
 #include "core/documents/unit_tag.h"
 
-#include "core/common/character_count.h"
-#include "core/common/unicode_text.h"
 #include "core/documents/project.h"
+#include "core/strings/character_count.h"
+#include "core/strings/unicode_text.h"
 
 #include <algorithm>
 #include <unordered_set>

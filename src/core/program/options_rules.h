@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/message.h"
 #include "core/data/series.h"
+#include "core/strings/message.h"
 #include "core/texts/language_texts.h"
 
 #include <array>

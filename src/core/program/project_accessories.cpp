@@ -2,9 +2,9 @@
 
 #include "core/accessories/burner.h"
 #include "core/accessories/hot_water_coil.h"
-#include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
 #include "core/data/model_identity.h"
+#include "core/strings/number_text.h"
 #include "core/thermo/psychrometrics.h"
 
 #include <algorithm>

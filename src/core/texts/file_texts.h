@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/common/file_lock.h"
-#include "core/common/file_problem.h"
-#include "core/common/message.h"
+#include "core/files/file_lock.h"
+#include "core/files/file_problem.h"
+#include "core/strings/message.h"
 
 #include <optional>
 #include <string>

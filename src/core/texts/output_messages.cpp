@@ -1,6 +1,6 @@
 #include "core/texts/output_messages.h"
 
-#include "core/common/message_texts.h"
+#include "core/strings/message_texts.h"
 #include "core/texts/file_texts.h"
 #include "core/texts/own_texts.h"
 #include "core/texts/text_language.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/file_problem.h"
-#include "core/common/message.h"
+#include "core/files/file_problem.h"
+#include "core/strings/message.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/text_table.h"
+#include "core/strings/text_table.h"
 #include "core/texts/own_text_table.h"
 #include "core/texts/text_language.h"
 

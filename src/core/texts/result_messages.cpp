@@ -1,7 +1,7 @@
 #include "core/texts/result_messages.h"
 
-#include "core/common/message_texts.h"
-#include "core/common/number_text.h"
+#include "core/strings/message_texts.h"
+#include "core/strings/number_text.h"
 #include "core/texts/own_texts.h"
 #include "core/texts/text_language.h"
 

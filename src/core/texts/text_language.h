@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/text_table.h"
+#include "core/strings/text_table.h"
 
 #include <string_view>
 

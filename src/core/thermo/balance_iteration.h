@@ -2,8 +2,8 @@
 
 // Pieces shared by the cooling and the heat-pump balance loops.
 
-#include "core/common/message_texts.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/message_texts.h"
 #include "core/thermo/balance_outcome.h"
 #include "core/thermo/psychrometrics.h"
 #include "core/thermo/unit_compressors.h"

@@ -1,6 +1,6 @@
 #include "core/thermo/cooling_balance.h"
 
-#include "core/common/message_texts.h"
+#include "core/strings/message_texts.h"
 #include "core/thermo/balance_fallback.h"
 #include "core/thermo/balance_iteration.h"
 #include "core/thermo/coil_model.h"

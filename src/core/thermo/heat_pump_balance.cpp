@@ -1,6 +1,6 @@
 #include "core/thermo/heat_pump_balance.h"
 
-#include "core/common/message_texts.h"
+#include "core/strings/message_texts.h"
 #include "core/thermo/balance_fallback.h"
 #include "core/thermo/balance_iteration.h"
 #include "core/thermo/psychrometrics.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/common/message.h"
 #include "core/data/compressor_capacity.h"
 #include "core/data/compressor_power.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/message.h"
 
 #include <array>
 #include <cstddef>

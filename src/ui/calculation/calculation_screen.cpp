@@ -593,11 +593,10 @@ void CalculationScreen::setHeatingOption(const std::string& option) {
 
 std::optional<ProjectUnit> CalculationScreen::projectUnit(const std::string& tag,
                                                           int quantity) const {
-    return unitFromScreen(
-        request(),
-        {chosenHeatingOption(), burnerData_, hotWaterCoilData_, burnerFor_, hotWaterCoilFor_,
-         shownRatingPowers()},
-        tag, quantity);
+    return unitFromScreen(request(),
+                          {chosenHeatingOption(), burnerData_, hotWaterCoilData_, burnerFor_,
+                           hotWaterCoilFor_, shownRatingPowers()},
+                          tag, quantity);
 }
 
 void CalculationScreen::keepAccessoryData(HeatingOption option, const ReportData& record) {

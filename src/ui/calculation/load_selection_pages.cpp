@@ -2,8 +2,8 @@
 
 #include "core/calculation/load_selection_table.h"
 #include "core/calculation/quantities.h"
-#include "core/common/number_text.h"
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
+#include "core/strings/number_text.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/own_words.h"
 #include "ui/platform/qt_text.h"
@@ -166,8 +166,9 @@ QString requestText(const LoadSelectionRequest& request, int language) {
             continue;
         }
         conditions << qtText(loadSelectionCaption(info.caption, language)) + ": " +
-                          (text.empty() ? words("each_models_nominal_flow")
-                                        : qtText(text) + " " + qtText(quantityRow(info.condition).unit));
+                          (text.empty()
+                               ? words("each_models_nominal_flow")
+                               : qtText(text) + " " + qtText(quantityRow(info.condition).unit));
     }
     lines << conditions.join(QStringLiteral("; "));
     return lines.join('\n');

@@ -1,9 +1,7 @@
 #include "ui/calculation/load_selection_window.h"
 
 #include "core/calculation/load_selection_table.h"
-#include "core/common/number_text.h"
-#include "core/common/replacing_file.h"
-#include "core/texts/file_texts.h"
+#include "core/strings/number_text.h"
 #include "core/texts/language_texts.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/calculation/input_box_guard.h"
@@ -11,13 +9,13 @@
 #include "ui/calculation/screen_boxes.h"
 #include "ui/common/program_state.h"
 #include "ui/platform/file_chooser.h"
+#include "ui/platform/file_output.h"
 #include "ui/platform/locale_numbers.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/own_words.h"
 #include "ui/platform/qt_text.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -123,7 +121,8 @@ LoadSelectionWindow::LoadSelectionWindow(ProgramState& state, MessagePresenter& 
     : QWidget(parent), state_(state), messages_(messages), openScreen_(std::move(openScreen)),
       desktopFiles_(std::make_unique<DesktopFileChooser>()),
       desktopPdf_(std::make_unique<DesktopPageOutput>(messages, *desktopFiles_)),
-      pdf_(desktopPdf_.get()), files_(desktopFiles_.get()) {
+      desktopFileOutput_(std::make_unique<DesktopFileOutput>(messages, *desktopFiles_)),
+      pdf_(desktopPdf_.get()), files_(desktopFileOutput_.get()) {
     setObjectName("Selezione_carico");
     setWindowFlags(Qt::Window);
     setWindowTitle(ownWords("selection_by_load", state_.LanguageCode));
@@ -136,7 +135,7 @@ LoadSelectionWindow::LoadSelectionWindow(ProgramState& state, MessagePresenter& 
 
 LoadSelectionWindow::~LoadSelectionWindow() = default;
 
-void LoadSelectionWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
+void LoadSelectionWindow::setOutputs(PageOutput& pdf, FileOutput& files) {
     pdf_ = &pdf;
     files_ = &files;
 }
@@ -515,17 +514,9 @@ void LoadSelectionWindow::exportCsv() {
     if (!csvButton_->isEnabled()) {
         return;
     }
-    const QString path = files_->savePath(this, fileStem() + QStringLiteral(".csv"),
-                                          QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
-    if (path.isEmpty()) {
-        return;
-    }
-    const std::string csv =
-        selectionCsv(shownRequest_, shown_, shownRequest_.languageCode, MessageLanguage::Italian);
-    if (FileProblem problem;
-        !replaceFileContent(QFile::encodeName(path).toStdString(), csv, &problem)) {
-        messages_.show(fileNotSavedMessage(stdText(path), problem, state_.LanguageCode), this);
-    }
+    files_->saveBytes(
+        selectionCsv(shownRequest_, shown_, shownRequest_.languageCode, MessageLanguage::Italian),
+        csvFileKind(), fileStem(), state_.LanguageCode, this);
 }
 
 void LoadSelectionWindow::exportPdf() {

@@ -24,6 +24,7 @@ namespace rooftop {
 struct ProgramState;
 class CalculationScreen;
 class FileChooser;
+class FileOutput;
 class InputBoxGuard;
 class MessagePresenter;
 
@@ -43,7 +44,7 @@ class LoadSelectionWindow : public QWidget {
     ~LoadSelectionWindow() override;
 
     // The desktop's dialogs by default; window tests pass recorders.
-    void setOutputs(PageOutput& pdf, FileChooser& files);
+    void setOutputs(PageOutput& pdf, FileOutput& files);
 
     // The Seleziona command: runs the selection and fills the two tables.
     void select();
@@ -81,8 +82,9 @@ class LoadSelectionWindow : public QWidget {
     InputBoxGuard* guard_ = nullptr;
     std::unique_ptr<FileChooser> desktopFiles_;
     std::unique_ptr<PageOutput> desktopPdf_;
+    std::unique_ptr<FileOutput> desktopFileOutput_;
     PageOutput* pdf_ = nullptr;
-    FileChooser* files_ = nullptr;
+    FileOutput* files_ = nullptr;
 
     QComboBox* mode_ = nullptr;        // ComboModo
     QComboBox* series_ = nullptr;      // ComboSerie

@@ -1,5 +1,7 @@
 #include "ui/calculation/part_load_view.h"
 
+#include "core/texts/own_texts.h"
+
 #include <QPen>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
@@ -21,20 +23,20 @@ const std::array<QColor, 4> kStepColours{QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 
 
 QChart* buildPartLoadChart(const PartLoadView& view) {
     auto* chart = new QChart();
-    chart->setTitle(qtText(view.texts.chartTitle));
+    chart->setTitle(qtText(ownText("steps_chart_title", view.language)));
     chart->legend()->setAlignment(Qt::AlignBottom);
     // Each entry drawn as its line: the step's colour, solid for the capacity,
     // dashed for the EER.
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     auto* x = new QValueAxis(chart);
-    x->setTitleText(qtText(view.texts.outdoorTemperature));
+    x->setTitleText(qtText(ownText("outdoor_temperature_c", view.language)));
     x->setLabelFormat("%.0f");
     x->setTickCount(6); // every 5 K from 20 degC
     auto* capacityAxis = new QValueAxis(chart);
-    capacityAxis->setTitleText(qtText(view.texts.chartCapacity));
+    capacityAxis->setTitleText(qtText(ownText("capacity_kw_unit", view.language)));
     capacityAxis->setLabelFormat("%.0f");
     auto* eerAxis = new QValueAxis(chart);
-    eerAxis->setTitleText(qtText(view.texts.chartEer));
+    eerAxis->setTitleText(qtText(ownText("eer_w_w", view.language)));
     eerAxis->setLabelFormat("%.1f");
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(capacityAxis, Qt::AlignLeft);

@@ -1,6 +1,7 @@
 #include "ui/calculation/part_load_painter.h"
 
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
+#include "core/texts/own_texts.h"
 #include "ui/platform/fonts.h"
 
 #include <QFontMetricsF>
@@ -135,15 +136,17 @@ const QColor kNoticeInk(0x9a, 0x3b, 0x00);
 
 // The page's content in order; returns where it ends.
 double writePartLoad(QPainter* painter, const PartLoadView& view) {
-    const RatingTexts& t = view.texts;
     const PartLoadPage& page = view.page;
     const UnitRatings& ratings = page.ratings;
     PageWriter w(painter);
-    w.line(std::string(t.title) + " - " + view.subject, 13, true);
-    w.line(std::string(t.disclaimer), 8, true, kNoticeInk);
+    w.line(std::string(ownText("part_load_title", view.language)) + " - " + view.subject, 13, true);
+    w.line(std::string(ownText("ratings_not_certified", view.language)), 8, true, kNoticeInk);
     w.line(basisNotice(ratings.powers, view.language, view.separator), 7, false, kNoticeInk);
     w.skip(60);
-    w.line(std::string(page.atScreenConditions ? t.stepsAtConditions : t.steps), 9, true);
+    w.line(std::string(page.atScreenConditions
+                           ? ownText("capacity_steps_at_conditions", view.language)
+                           : ownText("capacity_steps", view.language)),
+           9, true);
     w.line(view.conditions, 7, false);
     w.table(stepsTable(page.steps, view.language, view.separator, view.language), true);
     w.chart(view);
@@ -161,7 +164,7 @@ double writePartLoad(QPainter* painter, const PartLoadView& view) {
             w.line(part.text, 9, true);
             break;
         case RatingPart::Kind::Table:
-            w.table(part.table, part.table.header.back() == t.notes);
+            w.table(part.table, part.table.header.back() == ownText("notes", view.language));
             break;
         }
     }
@@ -187,8 +190,8 @@ std::optional<Page> partLoadPage(const CalculationRequest& request, int language
     // The view reads the page, so the painter keeps it.
     const auto held = std::make_shared<const PartLoadPage>(std::move(*page));
     const char separator = request.decimalSeparator;
-    const MessageLanguage language = ratingLanguage(languageCode);
-    Page drawn = partLoadPage(PartLoadView{*held, ratingTexts(language), language, separator,
+    const MessageLanguage language = ownTextLanguage(languageCode);
+    Page drawn = partLoadPage(PartLoadView{*held, language, separator,
                                            request.model + " - " + request.refrigerant,
                                            stepConditionsLine(held->conditions, separator)});
     return Page{drawn.sizeTwips,

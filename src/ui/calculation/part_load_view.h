@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/calculation/part_load_page.h"
-#include "core/calculation/rating_table.h"
-#include "core/texts/rating_texts.h"
+#include "core/ratings/part_load_page.h"
+#include "core/ratings/rating_table.h"
+#include "core/strings/text_table.h"
 #include "ui/platform/qt_text.h"
 
 #include <QString>
@@ -16,7 +16,6 @@ namespace rooftop {
 // The part-load page as the window shows it: the chart and the PDF read it.
 struct PartLoadView {
     const PartLoadPage& page;
-    const RatingTexts& texts;
     MessageLanguage language;
     char separator;
     std::string subject;    // "Faroven 78 - R407C"

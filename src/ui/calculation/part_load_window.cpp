@@ -1,16 +1,15 @@
 #include "ui/calculation/part_load_window.h"
 
-#include "core/calculation/rating_table.h"
-#include "core/common/replacing_file.h"
-#include "core/texts/file_texts.h"
+#include "core/ratings/rating_table.h"
+#include "core/texts/own_texts.h"
 #include "ui/calculation/part_load_painter.h"
 #include "ui/calculation/part_load_view.h"
 #include "ui/calculation/subject_label.h"
 #include "ui/platform/file_chooser.h"
+#include "ui/platform/file_output.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/qt_text.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -92,15 +91,15 @@ class WrappingTable final : public QTableWidget {
 PartLoadWindow::PartLoadWindow(const CalculationRequest& request, int languageCode,
                                MessagePresenter& messages, QWidget* parent,
                                const RatingPowers& powers)
-    : QWidget(parent, Qt::Window), request_(request), language_(ratingLanguage(languageCode)),
-      texts_(ratingTexts(language_)), messages_(messages),
-      desktopFiles_(std::make_unique<DesktopFileChooser>()),
+    : QWidget(parent, Qt::Window), request_(request), language_(ownTextLanguage(languageCode)),
+      messages_(messages), desktopFiles_(std::make_unique<DesktopFileChooser>()),
       desktopPdf_(std::make_unique<DesktopPageOutput>(messages, *desktopFiles_)),
-      pdf_(desktopPdf_.get()), files_(desktopFiles_.get()), powers_(powers),
+      desktopFileOutput_(std::make_unique<DesktopFileOutput>(messages, *desktopFiles_)),
+      pdf_(desktopPdf_.get()), files_(desktopFileOutput_.get()), powers_(powers),
       page_(partLoadPage(request, powers)) {
     setObjectName("PrestazioniStagionali");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(qtText(texts_.title));
+    setWindowTitle(qtText(ownText("part_load_title", language_)));
     if (page_) {
         conditions_ = stepConditionsLine(page_->conditions, request_.decimalSeparator);
     }
@@ -110,7 +109,7 @@ PartLoadWindow::PartLoadWindow(const CalculationRequest& request, int languageCo
 
 PartLoadWindow::~PartLoadWindow() = default;
 
-void PartLoadWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
+void PartLoadWindow::setOutputs(PageOutput& pdf, FileOutput& files) {
     pdf_ = &pdf;
     files_ = &files;
 }
@@ -128,7 +127,7 @@ QTableWidget* PartLoadWindow::addTable(const char* name, const RatingTable& tabl
     widget->setHorizontalHeaderLabels(header);
     widget->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // A last column of notes takes the width left; figures stand right.
-    const bool notes = table.header.back() == texts_.notes;
+    const bool notes = table.header.back() == ownText("notes", language_);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(qtText(table.rows[r][c]));
@@ -156,7 +155,7 @@ void PartLoadWindow::buildControls() {
     auto* outer = new QVBoxLayout(this);
     QLabel* subject = subjectLabel(this);
     subject->setText(qtText(request_.model + " - " + request_.refrigerant));
-    auto* notice = new QLabel(qtText(texts_.disclaimer), this);
+    auto* notice = new QLabel(qtText(ownText("ratings_not_certified", language_)), this);
     notice->setObjectName("Avvertenza");
     notice->setWordWrap(true);
     notice->setStyleSheet("color: #9a3b00; font-weight: bold;");
@@ -169,9 +168,10 @@ void PartLoadWindow::buildControls() {
     outer->addWidget(basis_);
 
     auto* powers = new QGridLayout();
-    powers->addWidget(new QLabel(qtText(texts_.powers), this), 0, 0, 1, 6);
-    const std::array<std::string_view, 3> captions{texts_.indoorFan, texts_.outdoorFans,
-                                                   texts_.controls};
+    powers->addWidget(new QLabel(qtText(ownText("rating_powers", language_)), this), 0, 0, 1, 6);
+    const std::array<std::string_view, 3> captions{ownText("indoor_fan_power", language_),
+                                                   ownText("outdoor_fans_power", language_),
+                                                   ownText("controls_power", language_)};
     for (std::size_t i = 0; i < powerBoxes_.size(); ++i) {
         auto* box = new QLineEdit(
             qtText(ratingPowerText(powers_.*kPowerMembers[i], request_.decimalSeparator)), this);
@@ -196,11 +196,11 @@ void PartLoadWindow::buildControls() {
     fillBody();
 
     auto* buttons = new QHBoxLayout();
-    auto* csv = new QPushButton(qtText(texts_.exportCsv), this);
+    auto* csv = new QPushButton(qtText(ownText("export_csv", language_)), this);
     csv->setObjectName("EsportaCsv");
-    auto* pdf = new QPushButton(qtText(texts_.exportPdf), this);
+    auto* pdf = new QPushButton(qtText(ownText("export_pdf", language_)), this);
     pdf->setObjectName("EsportaPdf");
-    auto* close = new QPushButton(qtText(texts_.close), this);
+    auto* close = new QPushButton(qtText(ownText("close", language_)), this);
     close->setObjectName("Chiudi");
     csv->setEnabled(page_.has_value());
     pdf->setEnabled(page_.has_value());
@@ -233,7 +233,9 @@ void PartLoadWindow::fillBody() {
         return label;
     };
     if (page_) {
-        caption(page_->atScreenConditions ? texts_.stepsAtConditions : texts_.steps, true);
+        caption(page_->atScreenConditions ? ownText("capacity_steps_at_conditions", language_)
+                                          : ownText("capacity_steps", language_),
+                true);
         caption(conditions_, false)->setObjectName("Condizioni");
         bodyLayout_->addWidget(
             addTable("TabellaGradini", stepsTable(page_->steps, language_, separator, language_)));
@@ -256,7 +258,7 @@ void PartLoadWindow::fillBody() {
             }
         }
     } else {
-        caption(texts_.noOperatingPoint, true);
+        caption(ownText("no_operating_point", language_), true);
     }
     bodyLayout_->addStretch(1);
     scroll->setWidget(body_);
@@ -289,12 +291,8 @@ void PartLoadWindow::takePowers() {
 }
 
 PartLoadView PartLoadWindow::view() const {
-    return {*page_,
-            texts_,
-            language_,
-            request_.decimalSeparator,
-            request_.model + " - " + request_.refrigerant,
-            conditions_};
+    return {*page_, language_, request_.decimalSeparator,
+            request_.model + " - " + request_.refrigerant, conditions_};
 }
 
 std::string PartLoadWindow::fileStem() const {
@@ -309,21 +307,13 @@ void PartLoadWindow::exportCsv() {
     if (!page_) {
         return;
     }
-    const QString path = files_->savePath(this, qtText(fileStem()) + QStringLiteral(".csv"),
-                                          QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
-    if (path.isEmpty()) {
-        return;
-    }
     const std::string caption =
-        std::string(page_->atScreenConditions ? texts_.stepsAtConditions : texts_.steps) + ": " +
-        conditions_;
+        std::string(page_->atScreenConditions ? ownText("capacity_steps_at_conditions", language_)
+                                              : ownText("capacity_steps", language_)) +
+        ": " + conditions_;
     const std::string csv = ratingsCsv(page_->ratings, page_->steps, caption, language_,
                                        request_.decimalSeparator, language_);
-    if (FileProblem problem;
-        !replaceFileContent(QFile::encodeName(path).toStdString(), csv, &problem)) {
-        messages_.show(fileNotSavedMessage(stdText(path), problem, languageCodeOf(language_)),
-                       this);
-    }
+    files_->saveBytes(csv, csvFileKind(), qtText(fileStem()), languageCodeOf(language_), this);
 }
 
 void PartLoadWindow::exportPdf() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/calculation/calculation_driver.h"
-#include "core/calculation/part_load_page.h"
-#include "core/calculation/rating_basis.h"
-#include "core/texts/rating_texts.h"
+#include "core/ratings/part_load_page.h"
+#include "core/ratings/rating_basis.h"
+#include "core/strings/text_table.h"
 #include "ui/platform/page_output.h"
 
 #include <QWidget>
@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace rooftop {
 
 class FileChooser;
+class FileOutput;
 class MessagePresenter;
 struct PartLoadView;
 struct RatingTable;
@@ -39,7 +40,7 @@ class PartLoadWindow : public QWidget {
     ~PartLoadWindow() override;
 
     // The desktop's dialogs by default; window tests pass recorders.
-    void setOutputs(PageOutput& pdf, FileChooser& files);
+    void setOutputs(PageOutput& pdf, FileOutput& files);
 
     // None when the request names no model of the catalogue.
     const std::optional<PartLoadPage>& content() const { return page_; }
@@ -63,12 +64,12 @@ class PartLoadWindow : public QWidget {
 
     CalculationRequest request_;
     MessageLanguage language_;
-    const RatingTexts& texts_;
     MessagePresenter& messages_;
     std::unique_ptr<FileChooser> desktopFiles_;
     std::unique_ptr<PageOutput> desktopPdf_;
+    std::unique_ptr<FileOutput> desktopFileOutput_;
     PageOutput* pdf_ = nullptr;
-    FileChooser* files_ = nullptr;
+    FileOutput* files_ = nullptr;
     RatingPowers powers_;
     std::optional<PartLoadPage> page_;
     std::string conditions_;

@@ -1,7 +1,7 @@
 #include "ui/calculation/performance_map_chart.h"
 
-#include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/number_text.h"
 #include "ui/platform/own_words.h"
 #include "ui/platform/qt_text.h"
 

@@ -1,6 +1,6 @@
 #include "ui/calculation/performance_map_painter.h"
 
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
 #include "ui/calculation/performance_map_chart.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/own_words.h"

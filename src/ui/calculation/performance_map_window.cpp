@@ -1,18 +1,16 @@
 #include "ui/calculation/performance_map_window.h"
 
-#include "core/common/replacing_file.h"
-#include "core/texts/file_texts.h"
 #include "ui/calculation/performance_map_chart.h"
 #include "ui/calculation/performance_map_painter.h"
 #include "ui/calculation/subject_label.h"
 #include "ui/platform/file_chooser.h"
+#include "ui/platform/file_output.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/own_words.h"
 #include "ui/platform/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,7 +38,8 @@ PerformanceMapWindow::PerformanceMapWindow(const CalculationRequest& request,
     : QWidget(parent, Qt::Window), request_(request), report_(report), languageCode_(languageCode),
       messages_(messages), desktopFiles_(std::make_unique<DesktopFileChooser>()),
       desktopPdf_(std::make_unique<DesktopPageOutput>(messages, *desktopFiles_)),
-      pdf_(desktopPdf_.get()), files_(desktopFiles_.get()) {
+      desktopFileOutput_(std::make_unique<DesktopFileOutput>(messages, *desktopFiles_)),
+      pdf_(desktopPdf_.get()), files_(desktopFileOutput_.get()) {
     setObjectName("MappaPrestazioni");
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -50,7 +49,7 @@ PerformanceMapWindow::PerformanceMapWindow(const CalculationRequest& request,
 
 PerformanceMapWindow::~PerformanceMapWindow() = default;
 
-void PerformanceMapWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
+void PerformanceMapWindow::setOutputs(PageOutput& pdf, FileOutput& files) {
     pdf_ = &pdf;
     files_ = &files;
 }
@@ -225,16 +224,8 @@ void PerformanceMapWindow::drawChart() {
 }
 
 void PerformanceMapWindow::exportCsv() {
-    const QString path = files_->savePath(this, qtText(mapFileStem(map_)) + QStringLiteral(".csv"),
-                                          QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
-    if (path.isEmpty()) {
-        return;
-    }
-    const std::string csv = mapCsv(table_, request_.decimalSeparator);
-    if (FileProblem problem;
-        !replaceFileContent(QFile::encodeName(path).toStdString(), csv, &problem)) {
-        messages_.show(fileNotSavedMessage(stdText(path), problem, languageCode_), this);
-    }
+    files_->saveBytes(mapCsv(table_, request_.decimalSeparator), csvFileKind(),
+                      qtText(mapFileStem(map_)), languageCode_, this);
 }
 
 void PerformanceMapWindow::exportPdf() {

@@ -21,6 +21,7 @@ class QTableWidget;
 namespace rooftop {
 
 class FileChooser;
+class FileOutput;
 class MessagePresenter;
 struct MapView;
 
@@ -35,7 +36,7 @@ class PerformanceMapWindow : public QWidget {
     ~PerformanceMapWindow() override;
 
     // The desktop's dialogs by default; window tests pass recorders.
-    void setOutputs(PageOutput& pdf, FileChooser& files);
+    void setOutputs(PageOutput& pdf, FileOutput& files);
 
     const PerformanceMap& map() const { return map_; }
     // The chart over the table on an A4 page, for the PDF.
@@ -62,8 +63,9 @@ class PerformanceMapWindow : public QWidget {
     MessagePresenter& messages_;
     std::unique_ptr<FileChooser> desktopFiles_;
     std::unique_ptr<PageOutput> desktopPdf_;
+    std::unique_ptr<FileOutput> desktopFileOutput_;
     PageOutput* pdf_ = nullptr;
-    FileChooser* files_ = nullptr;
+    FileOutput* files_ = nullptr;
 
     PerformanceMap map_;
     MapTable table_;

@@ -1,8 +1,8 @@
 #include "ui/calculation/psychrometric_chart.h"
 
-#include "core/common/label_placement.h"
-#include "core/common/number_text.h"
-#include "core/common/twips.h"
+#include "core/geometry/label_placement.h"
+#include "core/geometry/twips.h"
+#include "core/strings/number_text.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/own_words.h"
 #include "ui/platform/qt_text.h"

@@ -1,6 +1,6 @@
 #include "ui/calculation/psychrometric_chart_view.h"
 
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
 
 #include <QLineF>
 #include <QMouseEvent>

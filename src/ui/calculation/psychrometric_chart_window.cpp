@@ -1,11 +1,11 @@
 #include "ui/calculation/psychrometric_chart_window.h"
 
 #include "core/calculation/air_path_texts.h"
-#include "core/texts/file_texts.h"
 #include "ui/calculation/psychrometric_chart_painter.h"
 #include "ui/calculation/psychrometric_chart_view.h"
 #include "ui/calculation/subject_label.h"
 #include "ui/platform/file_chooser.h"
+#include "ui/platform/file_output.h"
 #include "ui/platform/message_presenter.h"
 #include "ui/platform/own_words.h"
 #include "ui/platform/qt_text.h"
@@ -23,9 +23,10 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
                                                    char decimalSeparator,
                                                    MessagePresenter& messages, QWidget* parent)
     : QWidget(parent, Qt::Window), languageCode_(languageCode), decimalSeparator_(decimalSeparator),
-      messages_(messages), desktopFiles_(std::make_unique<DesktopFileChooser>()),
+      desktopFiles_(std::make_unique<DesktopFileChooser>()),
       desktopPdf_(std::make_unique<DesktopPageOutput>(messages, *desktopFiles_)),
-      pdf_(desktopPdf_.get()), files_(desktopFiles_.get()) {
+      desktopFileOutput_(std::make_unique<DesktopFileOutput>(messages, *desktopFiles_)),
+      pdf_(desktopPdf_.get()), files_(desktopFileOutput_.get()) {
     setObjectName("DiagrammaPsicrometrico");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(ownWords("psychrometric_chart", languageCode));
@@ -69,7 +70,7 @@ PsychrometricChartWindow::PsychrometricChartWindow(std::optional<AirPath> path, 
 
 PsychrometricChartWindow::~PsychrometricChartWindow() = default;
 
-void PsychrometricChartWindow::setOutputs(PageOutput& pdf, FileChooser& files) {
+void PsychrometricChartWindow::setOutputs(PageOutput& pdf, FileOutput& files) {
     pdf_ = &pdf;
     files_ = &files;
 }
@@ -106,15 +107,7 @@ void PsychrometricChartWindow::exportPng() {
     if (!chart_->content().path) {
         return;
     }
-    const QString path = files_->savePath(this, fileStem() + QStringLiteral(".png"),
-                                          QStringLiteral("PNG (*.png)"), QStringLiteral(".png"));
-    if (path.isEmpty()) {
-        return;
-    }
-    FileProblem problem;
-    if (!writePng(picture(), path, kChartPictureDotsPerInch, &problem)) {
-        messages_.show(fileNotSavedMessage(stdText(path), problem, languageCode_), this);
-    }
+    files_->savePng(picture(), kChartPictureDotsPerInch, fileStem(), languageCode_, this);
 }
 
 void PsychrometricChartWindow::exportPdf() {

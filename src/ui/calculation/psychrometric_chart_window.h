@@ -14,6 +14,7 @@ class QPushButton;
 namespace rooftop {
 
 class FileChooser;
+class FileOutput;
 class MessagePresenter;
 class PsychrometricChartView;
 
@@ -28,7 +29,7 @@ class PsychrometricChartWindow : public QWidget {
     ~PsychrometricChartWindow() override;
 
     // The desktop's dialogs by default; window tests pass recorders.
-    void setOutputs(PageOutput& pdf, FileChooser& files);
+    void setOutputs(PageOutput& pdf, FileOutput& files);
 
     void showPath(std::optional<AirPath> path);
 
@@ -46,11 +47,11 @@ class PsychrometricChartWindow : public QWidget {
 
     int languageCode_;
     char decimalSeparator_;
-    MessagePresenter& messages_;
     std::unique_ptr<FileChooser> desktopFiles_;
     std::unique_ptr<PageOutput> desktopPdf_;
+    std::unique_ptr<FileOutput> desktopFileOutput_;
     PageOutput* pdf_ = nullptr;
-    FileChooser* files_ = nullptr;
+    FileOutput* files_ = nullptr;
 
     QLabel* subject_ = nullptr;
     QLabel* conditions_ = nullptr;

@@ -1,6 +1,6 @@
 #include "ui/documents/capitolato_page.h"
 
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ui/documents/project_document.h"
 
-#include "core/common/regular_file.h"
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
+#include "core/files/regular_file.h"
 #include "core/program/project_accessories.h"
 #include "core/texts/file_texts.h"
 #include "ui/documents/project_recovery.h"

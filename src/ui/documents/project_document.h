@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/common/file_fingerprint.h"
-#include "core/common/file_lock.h"
-#include "core/common/file_problem.h"
-#include "core/common/message.h"
 #include "core/documents/project.h"
 #include "core/documents/project_disk.h"
+#include "core/files/file_fingerprint.h"
+#include "core/files/file_lock.h"
+#include "core/files/file_problem.h"
+#include "core/strings/message.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ui/documents/project_recovery.h"
 
-#include "core/common/replacing_file.h"
+#include "core/files/replacing_file.h"
 
 #include <QDir>
 #include <QFile>

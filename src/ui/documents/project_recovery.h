@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/file_fingerprint.h"
+#include "core/files/file_fingerprint.h"
 
 #include <QDateTime>
 #include <QList>

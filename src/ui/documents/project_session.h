@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/file_lock.h"
 #include "core/documents/project_disk.h"
+#include "core/files/file_lock.h"
 #include "ui/common/project_link.h"
 #include "ui/documents/project_commands.h"
 #include "ui/documents/recent_projects.h"

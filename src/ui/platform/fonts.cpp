@@ -1,6 +1,6 @@
 #include "ui/platform/fonts.h"
 
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/file_lock.h"
 #include "core/documents/data_sheet_content.h"
+#include "core/files/file_lock.h"
 #include "ui/platform/qt_text.h"
 
 #include <QDate>

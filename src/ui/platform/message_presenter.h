@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/message.h"
+#include "core/strings/message.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "ui/platform/page_output.h"
 
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
 #include "core/texts/output_messages.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_presenter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/common/file_problem.h"
-#include "core/common/paper.h"
+#include "core/files/file_problem.h"
+#include "core/geometry/paper.h"
 
 #include <QRectF>
 #include <QSizeF>

@@ -1,8 +1,8 @@
 #include "ui/platform/program_settings.h"
 
-#include "core/common/file_lock.h"
-#include "core/common/regular_file.h"
-#include "core/common/replacing_file.h"
+#include "core/files/file_lock.h"
+#include "core/files/regular_file.h"
+#include "core/files/replacing_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

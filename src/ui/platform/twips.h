@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/twips.h"
+#include "core/geometry/twips.h"
 
 #include <cmath>
 

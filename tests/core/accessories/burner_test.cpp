@@ -1,7 +1,7 @@
 #include "core/accessories/burner.h"
 
-#include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/number_text.h"
 
 #include <gtest/gtest.h>
 

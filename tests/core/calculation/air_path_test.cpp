@@ -2,8 +2,8 @@
 #include "core/calculation/air_path_texts.h"
 #include "reference_request.h"
 
-#include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/number_text.h"
 #include "core/thermo/psychrometrics.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/calculation/calculation_driver.h"
 #include "reference_request.h"
 
-#include "core/common/number_text.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/number_text.h"
 #include "core/texts/result_messages.h"
 #include "core/thermo/psychrometrics.h"
 
@@ -447,11 +447,10 @@ TEST(CalculationDriver, R134aAtFiftyOneDegreesIsAlwaysRefused) {
             EXPECT_EQ(o.update, ResultUpdate::EmptyLimited);
             EXPECT_FALSE(o.report.has_value());
             // The outcome says why, whatever else the routine said.
-            EXPECT_EQ(o.noResult, o.point.status == BalanceStatus::Converged
-                                      ? NoResult::OutdoorLimit
-                                      : o.point.status == BalanceStatus::Stopped
-                                            ? NoResult::Stopped
-                                            : NoResult::NotConverged);
+            EXPECT_EQ(o.noResult,
+                      o.point.status == BalanceStatus::Converged ? NoResult::OutdoorLimit
+                      : o.point.status == BalanceStatus::Stopped ? NoResult::Stopped
+                                                                 : NoResult::NotConverged);
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "core/calculation/load_selection.h"
 
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 #include "core/texts/language_texts.h"
 #include "core/thermo/psychrometrics.h"
 

@@ -3,7 +3,7 @@
 #include "core/calculation/point_fields.h"
 #include "reference_request.h"
 
-#include "core/common/number_text.h"
+#include "core/strings/number_text.h"
 #include "core/texts/result_messages.h"
 #include "core/thermo/balance_outcome.h"
 

@@ -1,6 +1,6 @@
 #include "core/documents/project_disk.h"
 
-#include "../common/scratch_folder.h"
+#include "../files/scratch_folder.h"
 #include "core/documents/project_file.h"
 #include "project_samples.h"
 

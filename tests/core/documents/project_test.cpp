@@ -1,9 +1,9 @@
 #include "core/documents/project.h"
 
-#include "core/common/number_text.h"
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
 #include "core/documents/project_schedule.h"
+#include "core/strings/number_text.h"
 #include "project_samples.h"
 
 #include <gtest/gtest.h>

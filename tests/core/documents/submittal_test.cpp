@@ -1,7 +1,7 @@
 #include "core/documents/submittal.h"
 
-#include "core/common/character_count.h"
 #include "core/documents/project_file.h"
+#include "core/strings/character_count.h"
 #include "project_samples.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "core/documents/unit_tag.h"
 
-#include "core/common/unicode_text.h"
 #include "core/documents/project.h"
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
+#include "core/strings/unicode_text.h"
 #include "project_samples.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "../documents/project_samples.h"
 #include "core/accessories/hot_water_coil.h"
-#include "core/common/number_text.h"
 #include "core/documents/project_file.h"
 #include "core/documents/project_messages.h"
+#include "core/strings/number_text.h"
 
 #include <gtest/gtest.h>
 

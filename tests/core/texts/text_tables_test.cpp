@@ -1,4 +1,4 @@
-#include "core/common/message_texts.h"
+#include "core/strings/message_texts.h"
 #include "core/texts/own_texts.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Running fewer compressors: which slots stay, which counts a unit refuses, and
 // what the balance says of a refused count.
-#include "core/common/message_texts.h"
 #include "core/data/model_catalogue.h"
+#include "core/strings/message_texts.h"
 #include "core/thermo/cooling_balance.h"
 #include "core/thermo/unit_compressors.h"
 
