@@ -118,8 +118,9 @@ std::string spreadsheetNumber(std::string_view cell) {
 }
 
 bool isCondition(std::string_view field) {
-    return std::any_of(std::begin(kConditions), std::end(kConditions),
-                       [&](const ConditionInfo& c) { return c.option == field; });
+    return std::any_of(std::begin(kConditions), std::end(kConditions), [&](const ConditionInfo& c) {
+        return quantityRow(c.condition).option == field;
+    });
 }
 
 // What a row holds in memory while it waits for its turn.

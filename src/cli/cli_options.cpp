@@ -5,46 +5,45 @@
 #include "cli/suggestions.h"
 #include "core/strings/unicode_text.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace rooftop::cli {
 
 namespace {
 
 struct FieldHelp {
-    std::string_view name;
-    std::string_view type;
-    std::string_view help;
+    std::string type;
+    std::string help;
 };
 
+// The conditions' help is their quantities'; the fields that choose the unit
+// and how it runs are no quantity.
 // clang-format off
-constexpr FieldHelp kFieldHelp[] = {
-    {"series",        "NAME", "Faroven, Corvalo, Ustrane or Bristane (taken from --model if not given)"},
-    {"model",         "TEXT", "model text, e.g. \"Faroven 78\""},
-    {"size",          "N",    "size, with --series: 34 40 52 61 78 91 105 120 137 153 181 217 239 257"},
-    {"mode",          "WORD", "cooling (default), heating, or a word of a screen's mode list "
-                              "(Raffreddamento, Riscaldamento, Cooling, Heating, ...)"},
-    {"refrigerant",   "NAME", "R407C (default), R22 or R134a"},
-    {"return-temp",   "T",    "return-air temperature, degC"},
-    {"return-rh",     "RH",   "return-air relative humidity, %"},
-    {"flow",          "V",    "total air flow, m3/h (default: the model's nominal flow)"},
-    {"outdoor-share", "S",    "share of outdoor air, % (the Bristane takes 0 only)"},
-    {"outdoor-temp",  "T",    "outdoor-air temperature, degC"},
-    {"outdoor-rh",    "RH",   "outdoor-air relative humidity, %"},
-    {"distance",      "D",    "listening distance, m"},
-    {"compressors",   "K",    "cooling with the first K of the unit's compressors in slot order "
-                              "(default: every one fitted, as the screens run)"},
-};
+constexpr std::array<std::array<std::string_view, 3>, 6> kUnitFieldHelp{{
+    {"series",      "NAME", "Faroven, Corvalo, Ustrane or Bristane (taken from --model if not given)"},
+    {"model",       "TEXT", "model text, e.g. \"Faroven 78\""},
+    {"size",        "N",    "size, with --series: 34 40 52 61 78 91 105 120 137 153 181 217 239 257"},
+    {"mode",        "WORD", "cooling (default), heating, or a word of a screen's mode list "
+                            "(Raffreddamento, Riscaldamento, Cooling, Heating, ...)"},
+    {"refrigerant", "NAME", "R407C (default), R22 or R134a"},
+    {"compressors", "K",    "cooling with the first K of the unit's compressors in slot order "
+                            "(default: every one fitted, as the screens run)"},
+}};
 // clang-format on
 
-const FieldHelp* helpOf(std::string_view name) {
-    for (const FieldHelp& field : kFieldHelp) {
-        if (field.name == name) {
-            return &field;
+std::optional<FieldHelp> helpOf(std::string_view name) {
+    if (const QuantityRow* row = quantityByOption(name)) {
+        return FieldHelp{std::string(row->placeholder), optionHelp(*row)};
+    }
+    for (const auto& [field, type, help] : kUnitFieldHelp) {
+        if (field == name) {
+            return FieldHelp{std::string(type), std::string(help)};
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // The command a user was running: the last subcommand parsed.
@@ -108,8 +107,8 @@ const CLI::Validator& aValue() {
 }
 
 std::string pointFieldHelp(std::string_view name) {
-    const FieldHelp* field = helpOf(name);
-    return field ? std::string(field->help) : std::string();
+    const std::optional<FieldHelp> field = helpOf(name);
+    return field ? field->help : std::string();
 }
 
 void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
@@ -160,13 +159,13 @@ void addReadingOptions(CLI::App& app, PointReading& reading, bool rangeCheck) {
 void addPointOptions(CLI::App& app, PointFields& fields,
                      const std::vector<std::string_view>& names) {
     for (const std::string_view name : names) {
-        const FieldHelp* field = helpOf(name);
+        const std::optional<FieldHelp> field = helpOf(name);
         app.add_option_function<std::string>(
                "--" + std::string(name),
                [&fields, name](const std::string& value) { fields[std::string(name)] = value; },
-               std::string(field->help))
+               field->help)
             ->check(aValue())
-            ->type_name(std::string(field->type));
+            ->type_name(field->type);
     }
 }
 

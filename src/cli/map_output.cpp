@@ -31,7 +31,7 @@ Json pointJson(const MapPoint& point, int languageCode, MessageLanguage language
     object["messages"] = messagesJson(point.outcome.allMessages(), language);
     const std::optional<ShownResults> shown = shownValues(point);
     for (const Result result : kMapResults) {
-        object[std::string(resultInfo(result).key)] =
+        object[std::string(quantityRow(result).key)] =
             shown ? Json(resultValue(*shown, result)) : Json(nullptr);
     }
     return object;

@@ -29,7 +29,7 @@ Json reportJson(const ReportData& r) {
     object["Tipo_calcolo"] = r.Tipo_calcolo;
     object["Modello"] = r.Modello;
     object["Refrigerante"] = r.Refrigerante;
-    for (const ReportField& field : kReportFields) {
+    for (const ReportField& field : calculatedReportFields()) {
         object[std::string(field.key)] = static_cast<double>(r.*field.value);
     }
     return object;
@@ -124,10 +124,18 @@ PerResult<std::string> outcomeTexts(const CalculationOutcome& outcome, char sepa
     return outcome.hasResult() ? shownTexts(outcome.shown, separator) : PerResult<std::string>{};
 }
 
-Json shownJson(const PerResult<std::string>& texts) {
+Json shownJson(const ShownResults& shown) {
     Json object = Json::object();
     for (const ResultInfo& info : kResults) {
-        object[std::string(info.key)] = texts[info.result];
+        object[std::string(quantityRow(info.result).key)] = resultValue(shown, info.result);
+    }
+    return object;
+}
+
+Json shownTextJson(const PerResult<std::string>& texts) {
+    Json object = Json::object();
+    for (const ResultInfo& info : kResults) {
+        object[std::string(quantityRow(info.result).key)] = texts[info.result];
     }
     return object;
 }
@@ -142,15 +150,16 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
     object["solvedBy"] = solvedByJson(outcome.point);
     object["reason"] = noBalanceReasonJson(outcome.point);
     object["messages"] = messagesJson(outcome.allMessages(), language);
-    object["shown"] = shownJson(outcomeTexts(outcome, request.decimalSeparator));
-    // Each caption under the name of the screen's label that shows it.
+    object["shown"] = outcome.hasResult() ? shownJson(outcome.shown) : Json(nullptr);
+    object["shownText"] = shownTextJson(outcomeTexts(outcome, request.decimalSeparator));
+    // Each caption the run rewrites, under its result's key.
     Json captions = Json::object();
     for (const ResultInfo& info : kResults) {
         if (const std::optional<std::string>& caption = outcome.captions[info.result]) {
-            const std::string label(*captionControl(request.series, info.caption));
-            captions[label] = info.result == Result::SoundPressure
-                                  ? soundPressureCaption(*caption, request, language)
-                                  : *caption;
+            captions[std::string(quantityRow(info.result).key)] =
+                info.result == Result::SoundPressure
+                    ? soundPressureCaption(*caption, request, language)
+                    : *caption;
         }
     }
     object["captions"] = std::move(captions);
@@ -163,7 +172,8 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
 std::string outcomeJsonText(const CalculationRequest& request, const CalculationOutcome& outcome,
                             MessageLanguage language) {
     return dumpJson(outcomeJson(request, outcome, language),
-                    {JsonNumbers::Exact, {{"report", JsonNumbers::SinglePrecision}}});
+                    {JsonNumbers::Exact,
+                     {{"report", JsonNumbers::SinglePrecision}, {"shown", JsonNumbers::AsShown}}});
 }
 
 std::string outcomeTable(const CalculationRequest& request, const CalculationOutcome& outcome,
@@ -212,9 +222,9 @@ std::string outcomeTable(const CalculationRequest& request, const CalculationOut
                       shown[info.result].c_str());
         out += line;
         // A figure without a unit (the COP) ends the line.
-        if (!info.unit.empty()) {
+        if (const std::string_view unit = quantityRow(info.result).unit; !unit.empty()) {
             out += ' ';
-            out += info.unit;
+            out += unit;
         }
         out += '\n';
     }
@@ -251,7 +261,7 @@ std::string statesTable(const CalculationRequest& request, const CalculationOutc
 CsvRow outcomeColumns() {
     CsvRow columns{"status", "messages"};
     for (const ResultInfo& info : kResults) {
-        columns.emplace_back(info.key);
+        columns.emplace_back(quantityRow(info.result).key);
     }
     columns.push_back("solvedBy");
     columns.push_back("reason");

@@ -27,8 +27,10 @@ std::string joinedMessages(const Messages& messages, MessageLanguage language);
 // shows nothing.
 PerResult<std::string> outcomeTexts(const CalculationOutcome& outcome, char separator);
 
-// The texts as an object keyed as in kResults.
-Json shownJson(const PerResult<std::string>& texts);
+// The results as numbers, rounded as the screen shows them, and as its texts;
+// each object keyed by the results' keys.
+Json shownJson(const ShownResults& shown);
+Json shownTextJson(const PerResult<std::string>& texts);
 
 // "return", "outdoor", "mixed", "coilLeaving", "supply".
 const char* stateKey(AirStateKind kind);
@@ -40,7 +42,7 @@ Json outcomeJson(const CalculationRequest& request, const CalculationOutcome& ou
                  MessageLanguage language);
 
 // outcomeJson as text, the routine's numbers at 17 significant digits, the
-// record's at 9.
+// record's at 9, the shown results as the screen writes them.
 std::string outcomeJsonText(const CalculationRequest& request, const CalculationOutcome& outcome,
                             MessageLanguage language);
 

@@ -2,12 +2,12 @@
 
 #include "cli/command_words.h"
 #include "cli/suggestions.h"
+#include "core/calculation/compressor_count.h"
 #include "core/calculation/input_rules.h"
 #include "core/data/design_conditions.h"
 #include "core/data/model_catalogue.h"
 #include "core/strings/number_text.h"
 #include "core/strings/unicode_text.h"
-#include "core/thermo/unit_compressors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,22 +16,17 @@ namespace rooftop::cli {
 
 namespace {
 
-struct ModeWord {
-    std::string_view word;
-    int languageCode; // the language whose list holds the word
-};
+using ModeWord = ModeWordRow;
 
-// The entries of the screens' mode lists.
-constexpr std::array<ModeWord, 8> kScreenModeWords{{
-    {"Raffreddamento", kItalian},
-    {"Riscaldamento", kItalian},
-    {"Cooling", kEnglish},
-    {"Heating", kEnglish},
-    {"Enfriamiento", kSpanish},
-    {"Calefaccion", kSpanish},
-    {"Incãlzirea", kRomanian},
-    {"Recirea", kRomanian},
-}};
+// The words the command line takes for the two modes besides the screens'.
+constexpr std::string_view kCoolingOption = "cooling";
+constexpr std::string_view kHeatingOption = "heating";
+
+// The word of `mode` as the screens of `language` write it.
+ModeWord screenWord(ModeClass mode, MessageLanguage language) {
+    const int code = language == MessageLanguage::English ? kEnglish : kItalian;
+    return {modeWord(code, mode), mode, code};
+}
 
 std::string sizeList() {
     std::string out;
@@ -122,20 +117,19 @@ std::variant<Model, RequestError> modelOf(const PointFields& fields) {
 
 // The word the driver is given, and the language whose list holds it.
 std::optional<ModeWord> modeOf(std::string_view text, MessageLanguage language) {
-    const bool english = language == MessageLanguage::English;
     // A screen's word as the list writes it keeps its list's language.
-    for (const ModeWord& mode : kScreenModeWords) {
+    for (const ModeWord& mode : kModeWords) {
         if (text == mode.word) {
             return mode;
         }
     }
-    if (text.empty() || sameLetters(text, "cooling")) {
-        return english ? ModeWord{"Cooling", kEnglish} : ModeWord{"Raffreddamento", kItalian};
+    if (text.empty() || sameLetters(text, kCoolingOption)) {
+        return screenWord(ModeClass::Cooling, language);
     }
-    if (sameLetters(text, "heating")) {
-        return english ? ModeWord{"Heating", kEnglish} : ModeWord{"Riscaldamento", kItalian};
+    if (sameLetters(text, kHeatingOption)) {
+        return screenWord(ModeClass::Heating, language);
     }
-    for (const ModeWord& mode : kScreenModeWords) {
+    for (const ModeWord& mode : kModeWords) {
         if (sameLetters(text, mode.word)) {
             return mode;
         }
@@ -146,7 +140,7 @@ std::optional<ModeWord> modeOf(std::string_view text, MessageLanguage language) 
 // The words of the screens' mode lists, each after a blank.
 std::string screenModeWords() {
     std::string out;
-    for (const ModeWord& mode : kScreenModeWords) {
+    for (const ModeWord& mode : kModeWords) {
         out += ' ';
         out += mode.word;
     }
@@ -216,8 +210,8 @@ std::vector<std::string> refrigerantNames() {
 }
 
 std::vector<std::string> modeWords() {
-    std::vector<std::string> words{"cooling", "heating"};
-    for (const ModeWord& mode : kScreenModeWords) {
+    std::vector<std::string> words{std::string(kCoolingOption), std::string(kHeatingOption)};
+    for (const ModeWord& mode : kModeWords) {
         words.emplace_back(mode.word);
     }
     return words;
@@ -299,22 +293,14 @@ compressorsOf(std::string_view text, const CalculationRequest& request, Refriger
     auto refuse = [&](const std::string& why) {
         return RequestError{"compressors", quotedExcerpt(text) + ": " + why};
     };
-    if (classifyMode(request.mode) != ModeClass::Cooling) {
-        return refuse(std::string(commandWords("compressors_cooling_only")));
-    }
-    ModelRecord record;
-    lookupModel(request.model, refrigerant, record);
-    const int fitted = fittedCompressorCount(record);
-    const std::string range =
-        commandWords("compressors_range", {std::to_string(fitted), request.model});
+    // What is no count of two digits at most is refused as out of range.
     const std::string_view digits = trimmed(text);
-    if (digits.empty() || digits.size() > 2 ||
-        digits.find_first_not_of("0123456789") != std::string_view::npos) {
-        return refuse(range);
-    }
-    const int count = std::stoi(std::string(digits));
-    if (count < 1 || count > fitted) {
-        return refuse(range);
+    const bool readable = !digits.empty() && digits.size() <= 2 &&
+                          digits.find_first_not_of("0123456789") == std::string_view::npos;
+    const int count = readable ? std::stoi(std::string(digits)) : 0;
+    if (const std::optional<std::string> why = compressorCountRefusal(
+            classifyMode(request.mode), request.model, refrigerant, count, kCommandWordsCode)) {
+        return refuse(*why);
     }
     return count;
 }
@@ -332,13 +318,9 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
     const std::string_view modeText = given(fields, "mode");
     const std::optional<ModeWord> mode = modeOf(modeText, reading.language);
     if (!mode) {
-        std::vector<std::string> modes{"cooling", "heating"};
-        for (const ModeWord& word : kScreenModeWords) {
-            modes.emplace_back(word.word);
-        }
         return RequestError{
             "", commandWords("unknown_mode", {quotedExcerpt(modeText), screenModeWords()}) +
-                    didYouMean(modeText, modes)};
+                    didYouMean(modeText, modeWords())};
     }
     const std::string_view refrigerantName = given(fields, "refrigerant");
     const std::optional<Refrigerant> refrigerant =
@@ -365,7 +347,8 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
     const DesignConditions defaults = defaultConditions(heating, record.nominalAirFlow);
 
     for (const ConditionInfo& condition : kConditions) {
-        const std::string_view text = given(fields, condition.option);
+        const std::string_view option = quantityRow(condition.condition).option;
+        const std::string_view text = given(fields, option);
         const bool hasBox = hasCondition(series, condition.condition);
         std::string& box = request.conditions[condition.condition];
         if (text.empty()) {
@@ -375,7 +358,7 @@ std::variant<CalculationRequest, RequestError> buildRequest(const PointFields& f
             continue;
         }
         auto refuse = [&](const std::string& why) {
-            return RequestError{std::string(condition.option), quotedExcerpt(text) + ": " + why};
+            return RequestError{std::string(option), quotedExcerpt(text) + ": " + why};
         };
         // Text that is no number at all gets the screen's words below.
         if (const std::string problem = numberProblem(text, reading.separator);

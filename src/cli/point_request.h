@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 6 + kConditionCount> pointOptions() {
     std::array<std::string_view, 6 + kConditionCount> names{"series", "model", "size", "mode",
                                                             "refrigerant"};
     for (std::size_t i = 0; i < kConditionCount; ++i) {
-        names[5 + i] = kConditions[i].option;
+        names[5 + i] = quantityRow(kConditions[i].condition).option;
     }
     names[5 + kConditionCount] = "compressors";
     return names;

@@ -20,9 +20,8 @@ std::string_view words(OwnTextKey key) {
     return commandWords(key);
 }
 
-// A figure as its column shows it, as a number.
 double rounded(ScheduleColumn column, double value) {
-    return *parseNumber(fixedText(value, scheduleColumnInfo(column).decimals, '.'), '.');
+    return scheduleRounded(column, value);
 }
 
 // The IEER's notice on a row that has one: what it is and its basis.
@@ -51,7 +50,7 @@ const char* stateKey(const ProjectUnit& unit, UnitState state) {
 Json conditionsJson(const DesignConditions& conditions) {
     Json object = Json::object();
     for (const ConditionInfo& info : kConditions) {
-        object[std::string(info.fileKey)] = conditions.*info.value;
+        object[std::string(quantityRow(info.condition).key)] = conditions.*info.value;
     }
     return object;
 }
@@ -71,7 +70,7 @@ Json unitJson(const ProjectUnit& unit, const UnitReview& review, MessageLanguage
     if (unit.results.hasResult) {
         Json shown = Json::object();
         for (const ResultInfo& info : kResults) {
-            shown[std::string(info.key)] = unit.results.shown.*info.value;
+            shown[std::string(quantityRow(info.result).key)] = unit.results.shown.*info.value;
         }
         object["shown"] = std::move(shown);
     } else {
@@ -84,18 +83,15 @@ Json unitJson(const ProjectUnit& unit, const UnitReview& review, MessageLanguage
     object["differences"] = std::move(differences);
     object["note"] = unitReviewText(unit, review, languageCode, '.');
     object["messages"] = messagesJson(unit.results.messages, language);
-    // The schedule's further figures, as numbers with their columns' decimals.
-    const ScheduleRow row = scheduleRow(unit, review.state, languageCode, '.');
+    // The schedule's further figures, rounded as its columns write them.
     for (const ScheduleColumn column :
          {ScheduleColumn::SensibleCapacity, ScheduleColumn::MaxAbsorbedPower,
-          ScheduleColumn::Weight, ScheduleColumn::ListPrice}) {
-        const std::string& text = row[static_cast<std::size_t>(column)];
+          ScheduleColumn::Weight, ScheduleColumn::ListPrice, ScheduleColumn::Ieer}) {
+        const std::optional<double> value = scheduleFigure(unit, column);
         object[std::string(scheduleColumnInfo(column).key)] =
-            text.empty() ? Json(nullptr) : Json(*parseNumber(text, '.'));
+            value ? Json(rounded(column, *value)) : Json(nullptr);
     }
     const ScheduleIeer ieer = scheduleIeer(unit);
-    object["ieer"] = ieer.value ? Json(rounded(ScheduleColumn::Ieer, *ieer.value)) : Json(nullptr);
-    object["soundPressureDistance"] = unit.conditions.distance;
     object["ieerBasis"] = ieer.value ? Json(basisKey(ieer.basis)) : Json(nullptr);
     object["ieerWithinScope"] = ieer.value ? Json(ieer.withinScope) : Json(nullptr);
     object["ratingPowers"] = {{"indoorFan", jsonOrNull(unit.ratingPowers.indoorFan)},
@@ -120,17 +116,25 @@ std::string scheduleTable(const Project& project, const std::vector<UnitReview>&
     field("site_reference", info.reference);
     out += "\n";
 
-    std::vector<ScheduleRow> rows = projectSchedule(project, reviews, kCommandWordsCode, separator);
+    std::vector<ScheduleRow> rows = projectSchedule(project, reviews, kCommandWordsCode);
     const ScheduleTotals totals = scheduleTotals(project);
-    for (ScheduleRow& total : scheduleTotalsRows(totals, kCommandWordsCode, separator)) {
+    for (ScheduleRow& total : scheduleTotalsRows(totals, kCommandWordsCode)) {
         rows.push_back(std::move(total));
+    }
+    std::vector<std::array<std::string, kScheduleColumnCount>> cells;
+    for (const ScheduleRow& row : rows) {
+        std::array<std::string, kScheduleColumnCount>& texts = cells.emplace_back();
+        for (const ScheduleColumnInfo& info : kScheduleColumns) {
+            texts[static_cast<std::size_t>(info.column)] =
+                scheduleCellText(row, info.column, separator);
+        }
     }
     std::array<std::size_t, kScheduleColumnCount> widths{};
     for (const ScheduleColumn column : kScheduleReadingOrder) {
         const auto c = static_cast<std::size_t>(column);
         widths[c] = displayWidth(words(kScheduleColumns[c].heading));
-        for (const ScheduleRow& row : rows) {
-            widths[c] = std::max(widths[c], displayWidth(row[c]));
+        for (const auto& texts : cells) {
+            widths[c] = std::max(widths[c], displayWidth(texts[c]));
         }
     }
     const auto line = [&](auto cell) {
@@ -146,8 +150,8 @@ std::string scheduleTable(const Project& project, const std::vector<UnitReview>&
         out += text + "\n";
     };
     line([](std::size_t c) { return words(kScheduleColumns[c].heading); });
-    for (const ScheduleRow& row : rows) {
-        line([&row](std::size_t c) { return std::string_view(row[c]); });
+    for (const auto& texts : cells) {
+        line([&texts](std::size_t c) { return std::string_view(texts[c]); });
     }
     out += commandWords("units_and_machines", {std::to_string(project.units.size()),
                                                std::to_string(machineCount(project))}) +
@@ -212,15 +216,16 @@ std::string scheduleCsv(const Project& project, const std::vector<UnitReview>& r
     appendCsvRow(out, header, delimiter);
     for (std::size_t i = 0; i < project.units.size(); ++i) {
         const ProjectUnit& unit = project.units[i];
-        ScheduleRow row = scheduleRow(unit, stateOf(reviews, i), kCommandWordsCode, separator);
-        row[static_cast<std::size_t>(ScheduleColumn::State)] = stateKey(unit, stateOf(reviews, i));
+        ScheduleRow row = scheduleRow(unit, stateOf(reviews, i), kCommandWordsCode);
+        row[static_cast<std::size_t>(ScheduleColumn::State)].text =
+            stateKey(unit, stateOf(reviews, i));
         // The figure alone: its basis and scope have their own columns.
+        row[static_cast<std::size_t>(ScheduleColumn::Ieer)].text.clear();
         const ScheduleIeer ieer = scheduleIeer(unit);
-        row[static_cast<std::size_t>(ScheduleColumn::Ieer)] =
-            ieer.value ? fixedText(*ieer.value, scheduleColumnInfo(ScheduleColumn::Ieer).decimals,
-                                   separator)
-                       : std::string();
-        std::vector<std::string> cells(row.begin(), row.end());
+        std::vector<std::string> cells;
+        for (const ScheduleColumnInfo& info : kScheduleColumns) {
+            cells.push_back(scheduleCellText(row, info.column, separator));
+        }
         cells.emplace_back(ieer.value ? basisKey(ieer.basis) : "");
         cells.emplace_back(ieer.value ? (ieer.withinScope ? "true" : "false") : "");
         cells.push_back(ieerNotice(unit, ieer, separator));

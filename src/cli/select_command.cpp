@@ -23,7 +23,7 @@ std::vector<std::string_view> conditionOptions() {
     std::vector<std::string_view> options;
     for (const ConditionInfo& info : kConditions) {
         if (info.condition != Condition::AirFlow) {
-            options.push_back(info.option);
+            options.push_back(quantityRow(info.condition).option);
         }
     }
     return options;
@@ -107,13 +107,14 @@ std::string buildSelectionRequest(const SelectCommand& a, LoadSelectionRequest& 
     c.conditions[Condition::OutdoorShare] = "0";
 
     for (const ConditionInfo& info : kConditions) {
-        const auto found = a.conditions.find(std::string(info.option));
+        const std::string_view name = quantityRow(info.condition).option;
+        const auto found = a.conditions.find(std::string(name));
         if (info.condition == Condition::AirFlow || found == a.conditions.end() ||
             trimmed(found->second).empty()) {
             continue;
         }
         const std::string text(trimmed(found->second));
-        const std::string option = "--" + std::string(info.option);
+        const std::string option = "--" + std::string(name);
         if (std::string problem = numberProblem(text, separator);
             !problem.empty() && problem != commandWords("not_a_number")) {
             return option + " " + quotedExcerpt(text) + ": " + problem;

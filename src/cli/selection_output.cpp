@@ -14,6 +14,10 @@ namespace rooftop::cli {
 
 namespace {
 
+std::string key(Quantity quantity) {
+    return std::string(quantityRow(quantity).key);
+}
+
 // Figures unrounded: seventeen digits give a double back exactly.
 Json candidateJson(const Candidate& c, int rank, char separator, MessageLanguage language) {
     Json object = Json::object();
@@ -24,7 +28,7 @@ Json candidateJson(const Candidate& c, int rank, char separator, MessageLanguage
     object["model"] = c.model;
     object["size"] = c.size;
     object["refrigerant"] = refrigerantText(c.refrigerant);
-    object["airFlow"] = c.airFlow;
+    object[key(Quantity::AirFlow)] = c.airFlow;
     if (c.rejection) {
         object["reason"] = rejectionKey(*c.rejection);
         object["reasonText"] = rejectionText(c, kCommandWordsCode, separator, language);
@@ -37,21 +41,22 @@ Json candidateJson(const Candidate& c, int rank, char separator, MessageLanguage
     }
     if (c.performance) {
         const UnitPerformance& p = *c.performance;
-        object["capacity"] = p.capacity;
+        object[key(Quantity::Capacity)] = p.capacity;
         object["margin"] = c.margin;
-        object["sensibleCapacity"] = p.sensibleCapacity;
+        object[key(Quantity::SensibleCapacity)] = p.sensibleCapacity;
         if (c.sensibleMargin) {
             object["sensibleMargin"] = *c.sensibleMargin;
         }
-        object["absorbedPower"] = p.absorbedPower;
-        object["cop"] = p.cop;
-        object["supplyTemperature"] = p.supplyTemperature;
-        object["soundPressure"] = p.soundPressure;
+        object[key(Quantity::AbsorbedPower)] = p.absorbedPower;
+        object[key(Quantity::Cop)] = p.cop;
+        object[key(Quantity::SupplyTemperature)] = p.supplyTemperature;
+        object[key(Quantity::SoundPressure)] = p.soundPressure;
     }
-    object["price"] = c.price;
-    object["weight"] = c.weight;
+    object[key(Quantity::ListPrice)] = c.price;
+    object[key(Quantity::Weight)] = c.weight;
     if (c.performance) {
-        object["shown"] = shownJson(shownTexts(c.performance->shown, separator));
+        object["shown"] = shownJson(c.performance->shown);
+        object["shownText"] = shownTextJson(shownTexts(c.performance->shown, separator));
     }
     object["messages"] = messagesJson(c.messages, language);
     return object;
@@ -181,8 +186,13 @@ std::string selectionJson(const LoadSelectionRequest& request, const LoadSelecti
     }
     req["series"] = request.series ? seriesName(*request.series) : "all";
     req["refrigerant"] = request.refrigerant ? refrigerantText(*request.refrigerant) : "all";
+    // The conditions as read; the air flow null where each model takes its own.
     for (const ConditionInfo& info : kConditions) {
-        req[std::string(info.jsonKey)] = request.conditions.conditions[info.condition];
+        const bool eachModels = info.condition == Condition::AirFlow &&
+                                request.conditions.conditions[info.condition].empty();
+        req[key(quantityOf(info.condition))] = selection.conditions && !eachModels
+                                                   ? Json((*selection.conditions).*info.value)
+                                                   : Json(nullptr);
     }
     object["request"] = std::move(req);
     const char sep = request.decimalSeparator;
@@ -197,7 +207,7 @@ std::string selectionJson(const LoadSelectionRequest& request, const LoadSelecti
         rejected.push_back(candidateJson(candidate, 0, sep, language));
     }
     object["rejected"] = std::move(rejected);
-    return dumpJson(object);
+    return dumpJson(object, {JsonNumbers::Exact, {{"shown", JsonNumbers::AsShown}}});
 }
 
 std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelection& selection,

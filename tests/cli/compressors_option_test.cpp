@@ -35,7 +35,7 @@ TEST(CompressorsOption, EveryCompressorIsTheScreensPointAndFewerGiveLess) {
     double previous = 0;
     for (const int k : {2, 3, 4}) {
         const nlohmann::json j = pointJson(point + " --compressors " + std::to_string(k));
-        const double capacity = std::stod(j["shown"]["capacity"].get<std::string>());
+        const double capacity = j["shown"]["capacity"].get<double>();
         EXPECT_GT(capacity, previous) << k;
         previous = capacity;
     }

@@ -160,7 +160,7 @@ TEST_F(ProjectCommand, BuiltFromAScriptOpensWithItsUnitsInOrder) {
                              "--outdoor-temp", "-2.5", "--json"});
     ASSERT_EQ(single.status, 0) << single.err;
     const Json result = Json::parse(single.out);
-    const Json shown = result["shown"];
+    const Json shown = result["shownText"];
     const cli::CsvRow& rtu2 = rows[2].fields;
     ASSERT_EQ(rtu2.size(), header.size());
     EXPECT_EQ((cli::CsvRow{rtu2[0], rtu2[1], rtu2[2], rtu2[3], rtu2[4], rtu2[10]}),

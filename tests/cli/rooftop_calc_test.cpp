@@ -116,7 +116,7 @@ TEST(RooftopCalc, HeatPumpReferencePoints) {
                          {"Assorbimento_comp", 19.5439, 4},
                          {"Resa_batteria", 51.6250, 4},
                          {"T_uscita", 30.2257, 4}});
-    EXPECT_NE(r.out.find(R"("Label44":"Pressione sonora a 10 m")"), std::string::npos);
+    EXPECT_NE(r.out.find(R"("soundPressure":"Pressione sonora a 10 m")"), std::string::npos);
 
     r = runCalc("--model 'Corvalo 78' " + kWinter);
     expectDigits(r.out, {{"e", -5.9189, 4},
@@ -211,8 +211,8 @@ TEST(RooftopCalc, EnglishMessagesAndCaptions) {
                 "--json");
     ASSERT_EQ(r.status, 0) << r.out;
     const auto captions = nlohmann::json::parse(r.out)["captions"];
-    EXPECT_EQ(captions["Label7"], "Heat capacity");
-    EXPECT_EQ(captions["Label44"], "Sound pressure at 10 m");
+    EXPECT_EQ(captions["capacity"], "Heat capacity");
+    EXPECT_EQ(captions["soundPressure"], "Sound pressure at 10 m");
     EXPECT_EQ(nlohmann::json::parse(r.out)["report"]["Tipo_calcolo"], "Heating");
 
     r = runCalc("--model 'Faroven 78' --refrigerant R134a --outdoor-temp 51 --language en");

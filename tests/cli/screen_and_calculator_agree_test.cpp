@@ -52,7 +52,7 @@ std::optional<BoxRefusal> screenRefusal(const Case& c) {
 std::variant<CalculationRequest, RequestError> calculatorRequest(const Case& c) {
     PointFields fields{{"model", c.model}, {"mode", c.mode}, {"refrigerant", c.refrigerant}};
     for (const Typed& t : c.typed) {
-        fields[std::string(conditionInfo(t.condition).option)] = t.text;
+        fields[std::string(quantityRow(t.condition).option)] = t.text;
     }
     return buildRequest(fields, {'.', MessageLanguage::Italian, true, false});
 }
@@ -107,8 +107,7 @@ TEST(ScreenAndCalculator, AcceptAndRefuseTheSameInputs) {
     for (const Case& c : cases) {
         std::string where = std::string(c.model) + " " + c.mode + " " + c.refrigerant;
         for (const Typed& t : c.typed) {
-            where +=
-                std::string(" ") + std::string(conditionInfo(t.condition).option) + "=" + t.text;
+            where += std::string(" ") + std::string(quantityRow(t.condition).option) + "=" + t.text;
         }
         const std::optional<BoxRefusal> screen = screenRefusal(c);
         const auto calculator = calculatorRequest(c);
@@ -118,7 +117,7 @@ TEST(ScreenAndCalculator, AcceptAndRefuseTheSameInputs) {
         if (screen && std::holds_alternative<RequestError>(calculator)) {
             // The same words, for the same box.
             const RequestError& error = std::get<RequestError>(calculator);
-            EXPECT_EQ(error.field, conditionInfo(screen->condition).option) << where;
+            EXPECT_EQ(error.field, quantityRow(screen->condition).option) << where;
             for (const Message& m : screen->verdict.messages) {
                 if (m.text != "Valore non numerico") {
                     EXPECT_NE(error.text.find(m.text), std::string::npos)

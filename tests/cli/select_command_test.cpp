@@ -67,10 +67,10 @@ TEST(SelectCommand, CsvRowsAreTheCoreSelectionInItsOrder) {
 }
 
 TEST(SelectCommand, JsonCarriesTheUnroundedFigures) {
-    const CalcRun r = run("--load 60 --sensible 50 --series Ustrane --refrigerant R22 --json");
+    const CalcRun r = run("--load 60 --sensible 45 --series Ustrane --refrigerant R22 --json");
     ASSERT_EQ(r.status, 0) << r.out;
     LoadSelectionRequest q = coreRequest(60, "Raffreddamento", '.');
-    q.requiredSensible = 50;
+    q.requiredSensible = 45;
     q.series = Series::Ustrane;
     q.refrigerant = Refrigerant::R22;
     const LoadSelection s = selectByLoad(q);
@@ -93,7 +93,7 @@ TEST(SelectCommand, TableListsTheRankingAndTheReasons) {
     // Numbers right-aligned under their headings, with their column's decimals.
     EXPECT_NE(r.out.find("  #  Model       Refr.  Air m3/h  Cap. kW  Margin %  Sens. kW  Power kW"
                          "  COP  Supply °C  SPL dB(A)  Price €  Weight kg  Notes\n"
-                         "  1  Faroven 91  R407C     19200     81.7      36.2      74.5      32.3"
+                         "  1  Faroven 91  R407C     19200     81.7      36.2      69.6      32.3"
                          "  2.5       14.6       59.9    28000       1870\n"),
               std::string::npos)
         << r.out;
@@ -122,8 +122,8 @@ TEST(SelectCommand, FallbackPointsAreMarkedAndMissingPointsSayWhy) {
     const std::vector<CsvLine> lines = parseCsv(r.out, ',');
     ASSERT_GT(lines.size(), 1u);
     const CsvRow& header = lines[0].fields;
-    ASSERT_EQ(header.end()[-2], "solved_by");
-    ASSERT_EQ(header.end()[-1], "balance_reason");
+    ASSERT_EQ(header.end()[-2], "solvedBy");
+    ASSERT_EQ(header.end()[-1], "balanceReason");
     EXPECT_EQ(lines[1].fields[4], "Faroven 78");
     EXPECT_EQ(lines[1].fields.end()[-2], "fallback");
     EXPECT_EQ(lines[1].fields.end()[-1], "");

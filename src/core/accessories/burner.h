@@ -13,6 +13,9 @@
 // heat outputs, fuel consumptions and supply-air temperatures. The window holds
 // its boxes' texts; every command is a call here that takes the boxes as they
 // stand and rewrites those it owns.
+//
+// A form kept as data: its tables name the window's controls (Label3,
+// Text3, ...), as the window's form has them.
 
 namespace rooftop {
 

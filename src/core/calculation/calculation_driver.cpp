@@ -1,5 +1,6 @@
 #include "core/calculation/calculation_driver.h"
 
+#include "core/calculation/compressor_count.h"
 #include "core/calculation/point_fields.h"
 #include "core/calculation/screen_commands.h"
 
@@ -7,6 +8,7 @@
 #include "core/strings/message_texts.h"
 #include "core/strings/number_text.h"
 #include "core/texts/language_texts.h"
+#include "core/texts/own_texts.h"
 #include "core/texts/result_messages.h"
 #include "core/thermo/cooling_balance.h"
 #include "core/thermo/heat_pump_balance.h"
@@ -22,12 +24,6 @@ namespace rooftop {
 
 namespace {
 
-// The entries each language puts in the mode list. The Romanian list has its
-// two words the other way round; they are classified as they stand.
-constexpr std::string_view kCoolingWords[] = {"Raffreddamento", "Cooling", "Enfriamiento",
-                                              "Incãlzirea"};
-constexpr std::string_view kHeatingWords[] = {"Riscaldamento", "Heating", "Calefaccion", "Recirea"};
-
 struct CaptionRow {
     std::string_view mode;
     std::string_view label7;
@@ -36,12 +32,12 @@ struct CaptionRow {
 
 // clang-format off
 constexpr CaptionRow kCaptions[] = {
-    {"Raffreddamento", "Resa Frigorifera",                      "Max temperatura aria esterna"},
-    {"Cooling",        "Cooling capacity",                      "Max temperature external air"},
-    {"Enfriamiento",   "Capacidad de enfriamiento",             "Max temperatura del aire exterior"},
-    {"Riscaldamento",  "Resa Termica",                          "Min temperatura aria esterna"},
-    {"Heating",        "Heat capacity",                         "Min temperature external air"},
-    {"Calefaccion",    "Capacidad de enfriamiento calefaccion", "Min temperatura del aire exterior"},
+    {modeWord(kItalian, ModeClass::Cooling), "Resa Frigorifera",                      "Max temperatura aria esterna"},
+    {modeWord(kEnglish, ModeClass::Cooling), "Cooling capacity",                      "Max temperature external air"},
+    {modeWord(kSpanish, ModeClass::Cooling), "Capacidad de enfriamiento",             "Max temperatura del aire exterior"},
+    {modeWord(kItalian, ModeClass::Heating), "Resa Termica",                          "Min temperatura aria esterna"},
+    {modeWord(kEnglish, ModeClass::Heating), "Heat capacity",                         "Min temperature external air"},
+    {modeWord(kSpanish, ModeClass::Heating), "Capacidad de enfriamiento calefaccion", "Min temperatura del aire exterior"},
 };
 // clang-format on
 
@@ -155,7 +151,8 @@ double shownLimit(ModeClass mode, const OutdoorLimitRow& row, double limit) {
 }
 
 bool calcolaFieldsFinite(const ReportData& r) {
-    return std::all_of(kReportFields.begin(), kReportFields.end(),
+    const std::vector<ReportField> fields = calculatedReportFields();
+    return std::all_of(fields.begin(), fields.end(),
                        [&](const ReportField& field) { return std::isfinite(r.*field.value); });
 }
 
@@ -200,6 +197,24 @@ double screenCapacity(ModeClass mode, const HeatPumpBalanceArgs& a) {
                                       : a.Resa_compressori / a.Pompaggio + a.Assorbimento_comp;
 }
 
+std::vector<ReportField> calculatedReportFields() {
+    std::vector<ReportField> fields;
+    for (const ConditionInfo& info : kConditions) {
+        fields.push_back({quantityRow(info.condition).key, info.report});
+    }
+    for (const PointField& field : kPointFields) {
+        if (field.report) {
+            fields.push_back({field.key, field.report});
+        }
+    }
+    fields.insert(fields.end(), kDerivedReportFields.begin(), kDerivedReportFields.end());
+    return fields;
+}
+
+double sensibleCapacity(ModeClass mode, const HeatPumpBalanceArgs& a) {
+    return mode == ModeClass::Cooling ? a.Resa_sensibile : screenCapacity(mode, a);
+}
+
 double coolingLimitCap(Refrigerant refrigerant) {
     return outdoorLimits(refrigerant).cap;
 }
@@ -221,19 +236,6 @@ bool requestComplete(const CalculationRequest& request, std::optional<Condition>
         }
     }
     return !request.model.empty();
-}
-
-ModeClass classifyMode(std::string_view modeText) {
-    auto among = [&](const auto& words) {
-        return std::find(std::begin(words), std::end(words), modeText) != std::end(words);
-    };
-    if (among(kCoolingWords)) {
-        return ModeClass::Cooling;
-    }
-    if (among(kHeatingWords)) {
-        return ModeClass::Heating;
-    }
-    return ModeClass::Neither;
 }
 
 std::optional<double> readCondition(const CalculationRequest& request, Condition condition) {
@@ -314,6 +316,14 @@ CalculationOutcome calcola(const SelectionInput& input, const ReportData& curren
         outcome.update = ResultUpdate::None;
         return outcome;
     }
+    if (input.compressors) {
+        if (std::optional<std::string> refusal = compressorCountRefusal(
+                mode, input.Modello, *refrigerant, *input.compressors, input.languageCode)) {
+            outcome.messages.push_back({MessageIcon::Error, std::move(*refusal)});
+            outcome.update = ResultUpdate::None;
+            return outcome;
+        }
+    }
 
     runBalance(mode, *refrigerant, input, outcome.point, outcome.messages);
     HeatPumpBalanceArgs args = outcome.point.args;
@@ -322,11 +332,22 @@ CalculationOutcome calcola(const SelectionInput& input, const ReportData& curren
     // A stopped routine still meets the limit check, as it always has.
     const OutdoorLimitRow& limits = outdoorLimits(*refrigerant);
     const std::optional<double> limit = outdoorLimit(mode, limits, args);
+    // A stopped routine still meets the limit check, but the stop is the cause.
+    outcome.noResult = outcome.point.status == BalanceStatus::Stopped ? NoResult::Stopped
+                       : outcome.point.status == BalanceStatus::NotConverged
+                           ? NoResult::NotConverged
+                           : NoResult::None;
     if (limit && outdoorBeyondLimit(mode, *limit, args.T_aria_esterna)) {
         outcome.messages.push_back(outdoorLimitMessage());
         args.Resa_compressori = 0;
+        if (outcome.noResult == NoResult::None) {
+            outcome.noResult = NoResult::OutdoorLimit;
+        }
     }
     if (args.Resa_compressori == 0) {
+        if (outcome.noResult == NoResult::None) {
+            outcome.noResult = NoResult::NotConverged;
+        }
         return outcome;
     }
 
@@ -341,6 +362,7 @@ CalculationOutcome calcola(const SelectionInput& input, const ReportData& curren
     }
     if (!finite) {
         outcome.messages.push_back(unrepresentableMessage(input.languageCode));
+        outcome.noResult = NoResult::Unrepresentable;
         return outcome;
     }
 
@@ -363,14 +385,16 @@ CalculationOutcome calcola(const SelectionInput& input, const ReportData& curren
             break;
         }
     }
+    // The screens write it in Italian whatever their language, as they always have.
     if (mode == ModeClass::Heating) {
         outcome.captions[Result::SoundPressure] =
-            "Pressione sonora a " +
-            shortestText(input.conditions.distance, input.decimalSeparator) + " m";
+            ownText("sound_pressure_at", MessageLanguage::Italian,
+                    {shortestText(input.conditions.distance, input.decimalSeparator)});
     }
 
     outcome.report = report;
     outcome.update = ResultUpdate::All;
+    outcome.noResult = NoResult::None;
     if (outcome.point.solvedBy == SolvedBy::Fallback) {
         outcome.afterResults.push_back(fallbackMessage(input.languageCode));
     }

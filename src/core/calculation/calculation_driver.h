@@ -5,6 +5,7 @@
 #include "core/data/model_catalogue.h"
 #include "core/data/series.h"
 #include "core/strings/message.h"
+#include "core/texts/mode_words.h"
 #include "core/thermo/balance_args.h"
 #include "core/thermo/balance_outcome.h"
 
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace rooftop {
-
-enum class ModeClass { Cooling, Heating, Neither };
-
-// Exact, case-sensitive match against the mode words of every language.
-ModeClass classifyMode(std::string_view modeText);
 
 // What the Calculate command reads off a calculation screen: the texts as they
 // stand in the lists and boxes.
@@ -74,6 +70,16 @@ struct OperatingPoint {
     NoBalance noBalance;                     // without one: why
 };
 
+// Why a run gives no result.
+enum class NoResult {
+    None,            // it gives one
+    NotRun,          // the routine did not run: the request ended or was refused before it
+    Stopped,         // an operating check of the routine stopped it
+    NotConverged,    // the balance found no operating point
+    OutdoorLimit,    // the point lies beyond the unit's outdoor limit
+    Unrepresentable, // a figure that is not a number came out
+};
+
 struct CalculationOutcome {
     Messages messages;     // in the order they are shown, before the results are written
     Messages afterResults; // shown once the results show
@@ -84,6 +90,7 @@ struct CalculationOutcome {
     PerResult<std::optional<std::string>> captions;
     std::optional<ReportData> report; // the new record when the run wrote it
     OperatingPoint point;
+    NoResult noResult = NoResult::NotRun;
 
     bool hasResult() const { return update == ResultUpdate::All; }
 
@@ -107,6 +114,17 @@ double supplyHumidity(ModeClass mode, const HeatPumpBalanceArgs& args);
 // compressors' power is delivered too. Its COP divides it by
 // Assorbimento_comp.
 double screenCapacity(ModeClass mode, const HeatPumpBalanceArgs& args);
+
+// Every number the Calculate command writes into the record: the conditions
+// under their keys, the routine's outputs under their names, then the ones it
+// derives.
+std::vector<ReportField> calculatedReportFields();
+
+// The sensible capacity, kW: the routine's sensible part of the coil's
+// capacity in cooling, the whole heating capacity in heating (all of it
+// sensible heat). The data sheet, the schedule, the selection and every
+// output show this one.
+double sensibleCapacity(ModeClass mode, const HeatPumpBalanceArgs& args);
 
 // The highest T_max of a refrigerant in cooling, degC.
 double coolingLimitCap(Refrigerant refrigerant);

@@ -22,15 +22,18 @@ bool isSeparatorKey(char32_t key, char localeDecimalSeparator) {
     return key < 0x80 && isDecimalSeparator(static_cast<char>(key), localeDecimalSeparator);
 }
 
+constexpr std::string_view kCoolingWord = modeWord(kItalian, ModeClass::Cooling);
+constexpr std::string_view kHeatingWord = modeWord(kItalian, ModeClass::Heating);
+
 // The mode-dependent checks know only the Italian words; every other language's
 // mode word is "any other mode text" to them.
 enum class ItalianMode { Raffreddamento, Riscaldamento };
 
 std::optional<ItalianMode> italianMode(std::string_view mode) {
-    if (mode == "Raffreddamento") {
+    if (mode == kCoolingWord) {
         return ItalianMode::Raffreddamento;
     }
-    if (mode == "Riscaldamento") {
+    if (mode == kHeatingWord) {
         return ItalianMode::Riscaldamento;
     }
     return std::nullopt;
@@ -38,12 +41,12 @@ std::optional<ItalianMode> italianMode(std::string_view mode) {
 
 // clang-format off
 constexpr OutdoorTemperatureRange kOutdoorRanges[] = {
-    {"Raffreddamento", "R407C", 20, 45, "outdoor_temperature_20_45"},
-    {"Raffreddamento", "R22",   20, 45, "outdoor_temperature_20_45"},
-    {"Raffreddamento", "R134a", 20, 52, "outdoor_temperature_20_52"},
-    {"Riscaldamento",  "R407C", -5, 20, "outdoor_temperature_m5_20"},
-    {"Riscaldamento",  "R22",   -5, 20, "outdoor_temperature_m5_20"},
-    {"Riscaldamento",  "R134a", -5, 20, "outdoor_temperature_m5_20_r134a"},
+    {kCoolingWord, "R407C", 20, 45, "outdoor_temperature_20_45"},
+    {kCoolingWord, "R22",   20, 45, "outdoor_temperature_20_45"},
+    {kCoolingWord, "R134a", 20, 52, "outdoor_temperature_20_52"},
+    {kHeatingWord, "R407C", -5, 20, "outdoor_temperature_m5_20"},
+    {kHeatingWord, "R22",   -5, 20, "outdoor_temperature_m5_20"},
+    {kHeatingWord, "R134a", -5, 20, "outdoor_temperature_m5_20_r134a"},
 };
 // clang-format on
 
@@ -172,7 +175,7 @@ LeaveVerdict refused(Messages messages, bool emptyBox) {
 // What to type instead of text that reads as no number: the range the check
 // would accept, with the bounds written as the user writes numbers.
 Message numberHint(Condition condition, const std::optional<Range>& range, char separator) {
-    const std::string unit(conditionInfo(condition).unit);
+    const std::string unit(quantityRow(condition).unit);
     if (range) {
         return makeMessage("number_range_hint", {shortestText(range->low, separator),
                                                  shortestText(range->high, separator), unit});
@@ -305,15 +308,8 @@ LeaveVerdict leaveCheck(const LeaveContext& context, double value) {
 }
 
 std::string_view checkedModeWord(std::string_view mode) {
-    switch (classifyMode(mode)) {
-    case ModeClass::Cooling:
-        return "Raffreddamento";
-    case ModeClass::Heating:
-        return "Riscaldamento";
-    case ModeClass::Neither:
-        break;
-    }
-    return mode;
+    const ModeClass kind = classifyMode(mode);
+    return kind == ModeClass::Neither ? mode : modeWord(kItalian, kind);
 }
 
 std::optional<BoxRefusal> calculateRefusal(const CalculationRequest& request) {

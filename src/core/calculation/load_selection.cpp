@@ -103,33 +103,23 @@ std::variant<DesignConditions, Message> readSelection(const LoadSelectionRequest
 }
 
 // Why a calculation without result ended.
+// A figure that is not a number counts as no convergence, as the driver says.
 Rejection failureOf(const CalculationOutcome& outcome) {
-    switch (outcome.point.status) {
-    case BalanceStatus::Stopped:
+    switch (outcome.noResult) {
+    case NoResult::Stopped:
         return Rejection::Stopped;
-    case BalanceStatus::NotConverged:
+    case NoResult::OutdoorLimit:
+        return Rejection::OutdoorLimit;
+    default:
         return Rejection::NotConverged;
-    case BalanceStatus::Converged:
-        break;
     }
-    // A converged point is lost to the outdoor limit, or to a figure that is not
-    // a number, which the driver reports as no convergence.
-    const Message limit = outdoorLimitMessage();
-    const bool beyondLimit = std::find(outcome.messages.begin(), outcome.messages.end(), limit) !=
-                             outcome.messages.end();
-    return beyondLimit ? Rejection::OutdoorLimit : Rejection::NotConverged;
 }
 
 UnitPerformance performanceOf(ModeClass mode, const CalculationOutcome& outcome) {
     const HeatPumpBalanceArgs& a = outcome.point.args;
     UnitPerformance p;
     p.capacity = screenCapacity(mode, a);
-    // The sensible part of the supply-air cooling, the one from which the
-    // routine derives T_uscita_pompata: the coil's total scaled like the shown
-    // capacity, less its latent part.
-    p.sensibleCapacity = mode == ModeClass::Cooling
-                             ? a.Resa_batteria / a.Pompaggio - (a.Resa_batteria - a.Resa_sensibile)
-                             : 0;
+    p.sensibleCapacity = sensibleCapacity(mode, a);
     p.absorbedPower = a.Assorbimento_comp;
     p.cop = p.capacity / a.Assorbimento_comp;
     p.supplyTemperature = a.T_uscita_pompata;
@@ -298,7 +288,7 @@ LoadSelection selectByLoad(const LoadSelectionRequest& request) {
         selection.refusal = *refusal;
         return selection;
     }
-    const DesignConditions& held = std::get<DesignConditions>(read);
+    const DesignConditions& held = selection.conditions.emplace(std::get<DesignConditions>(read));
     const ModeClass mode = classifyMode(request.conditions.mode);
     const bool flowFixed = !request.conditions.conditions[Condition::AirFlow].empty();
     const double fixedFlow = held.airFlow;

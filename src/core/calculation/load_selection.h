@@ -64,7 +64,7 @@ enum class Rejection {
 // screen shows them.
 struct UnitPerformance {
     double capacity = 0;          // kW, before the screen rounds it
-    double sensibleCapacity = 0;  // kW, cooling: the part the supply-air temperature shows
+    double sensibleCapacity = 0;  // kW, as sensibleCapacity() gives it
     double absorbedPower = 0;     // kW
     double cop = 0;               // before the screen rounds it
     double supplyTemperature = 0; // degC
@@ -92,6 +92,9 @@ struct Candidate {
 
 struct LoadSelection {
     std::optional<Message> refusal; // a request that cannot be calculated: nothing ran
+    // The conditions as read, without a refusal; the air flow 0 where each
+    // model takes its nominal flow.
+    std::optional<DesignConditions> conditions;
     // Smallest size first, then smallest margin; units of equal performance
     // (the same capacity and COP as the screen shows them) cheapest first.
     std::vector<Candidate> ranked;

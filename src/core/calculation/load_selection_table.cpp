@@ -50,7 +50,7 @@ std::optional<double> figure(const Candidate& c, int rank, RankingColumn column)
     case RankingColumn::Margin:
         return c.margin;
     case RankingColumn::Sensible:
-        return p.sensibleCapacity != 0 ? std::optional<double>(p.sensibleCapacity) : std::nullopt;
+        return p.sensibleCapacity;
     case RankingColumn::AbsorbedPower:
         return p.absorbedPower;
     case RankingColumn::Cop:
@@ -132,7 +132,8 @@ std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelectio
     const char sep = request.decimalSeparator;
     const char delimiter = csvDelimiter(sep);
     std::string out;
-    const auto column = [](Result result) { return std::string(resultInfo(result).csvColumn); };
+    // The keys of the selection's JSON.
+    const auto column = [](Quantity quantity) { return std::string(quantityRow(quantity).key); };
     appendCsvRow(out,
                  {"rank",
                   "status",
@@ -141,19 +142,19 @@ std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelectio
                   "model",
                   "size",
                   "refrigerant",
-                  std::string(conditionInfo(Condition::AirFlow).csvColumn),
-                  column(Result::Capacity),
+                  column(Quantity::AirFlow),
+                  column(Quantity::Capacity),
                   "margin",
-                  "sensible_capacity",
-                  "sensible_margin",
-                  column(Result::AbsorbedPower),
-                  column(Result::Cop),
-                  column(Result::SupplyTemperature),
-                  column(Result::SoundPressure),
-                  "price",
-                  "weight",
-                  "solved_by",
-                  "balance_reason"},
+                  column(Quantity::SensibleCapacity),
+                  "sensibleMargin",
+                  column(Quantity::AbsorbedPower),
+                  column(Quantity::Cop),
+                  column(Quantity::SupplyTemperature),
+                  column(Quantity::SoundPressure),
+                  column(Quantity::ListPrice),
+                  column(Quantity::Weight),
+                  "solvedBy",
+                  "balanceReason"},
                  delimiter);
     auto row = [&](const Candidate& m, int rank) {
         std::string capacity, margin, sensible, sensibleMargin, power, cop, supply, soundPressure;
@@ -162,9 +163,8 @@ std::string selectionCsv(const LoadSelectionRequest& request, const LoadSelectio
             const auto shown = [&](Result result) { return shownText(p.shown, result, sep); };
             capacity = shown(Result::Capacity);
             margin = roundedText(m.margin, 1, sep);
-            if (p.sensibleCapacity != 0) {
-                sensible = roundedText(p.sensibleCapacity, 1, sep);
-            }
+            sensible = fixedText(p.sensibleCapacity,
+                                 quantityRow(Quantity::SensibleCapacity).decimals, sep);
             if (m.sensibleMargin) {
                 sensibleMargin = roundedText(*m.sensibleMargin, 1, sep);
             }

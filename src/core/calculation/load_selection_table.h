@@ -69,8 +69,7 @@ constexpr bool isNumberColumn(RankingColumn column) {
 
 // The cell of a ranked model (`rank` from 1) in `column`: numbers with the
 // column's decimals, the capacity, power, COP, supply and sound pressure as the
-// screen shows them; empty where the model has no such figure (no result, the
-// sensible capacity in heating).
+// screen shows them; empty where the model has no such figure (no result).
 std::string rankingCell(const Candidate& candidate, int rank, RankingColumn column,
                         char decimalSeparator, int languageCode,
                         MessageLanguage messages = MessageLanguage::Italian);

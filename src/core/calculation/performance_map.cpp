@@ -71,21 +71,15 @@ PointStatus pointStatus(const CalculationOutcome& outcome) {
     if (!outcome.point.routineRan) {
         return PointStatus::Refused;
     }
-    // A stopped routine meets the limit check as well; the stop is the cause.
-    switch (outcome.point.status) {
-    case BalanceStatus::Stopped:
+    switch (outcome.noResult) {
+    case NoResult::Stopped:
         return PointStatus::Stopped;
-    case BalanceStatus::NotConverged:
+    case NoResult::OutdoorLimit:
+        return PointStatus::OutdoorLimit;
+    default:
+        // Values the driver cannot show are told as a balance that failed.
         return PointStatus::NotConverged;
-    case BalanceStatus::Converged:
-        break;
     }
-    const Message limit = outdoorLimitMessage();
-    const bool beyondLimit = std::find(outcome.messages.begin(), outcome.messages.end(), limit) !=
-                             outcome.messages.end();
-    // Otherwise the driver found values it cannot show, and says so as it says
-    // of a balance that failed.
-    return beyondLimit ? PointStatus::OutdoorLimit : PointStatus::NotConverged;
 }
 
 std::string_view pointStatusName(PointStatus status) {

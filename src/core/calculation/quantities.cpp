@@ -18,6 +18,10 @@ constexpr bool indexedByQuantity(const Rows& rows, Quantity Rows::value_type::*q
 
 static_assert(indexedByQuantity(kConditions, &ConditionInfo::condition));
 static_assert(indexedByQuantity(kResults, &ResultInfo::result));
+static_assert(indexedByQuantity(kQuantities, &QuantityRow::quantity));
+static_assert(quantityOf(Condition::Distance) == Quantity::SoundPressureDistance);
+static_assert(quantityOf(Result::Capacity) == Quantity::Capacity);
+static_assert(quantityOf(Result::SoundPressure) == Quantity::SoundPressure);
 
 } // namespace
 
@@ -39,7 +43,7 @@ double shownValue(Result result, double computed) {
 }
 
 std::string shownText(const ShownResults& shown, Result result, char separator) {
-    return fixedText(resultValue(shown, result), resultInfo(result).places, separator);
+    return fixedText(resultValue(shown, result), quantityRow(result).decimals, separator);
 }
 
 std::string alignedShownText(const ShownResults& shown, Result result, char separator) {
@@ -52,6 +56,35 @@ PerResult<std::string> shownTexts(const ShownResults& shown, char separator) {
         texts[info.result] = shownText(shown, info.result, separator);
     }
     return texts;
+}
+
+std::string optionHelp(const QuantityRow& row) {
+    std::string help(row.help);
+    if (!row.unit.empty()) {
+        help.append(", ").append(row.unit);
+    }
+    if (!row.helpNote.empty()) {
+        help.append(" (").append(row.helpNote).append(")");
+    }
+    return help;
+}
+
+const QuantityRow* quantityByKey(std::string_view key) {
+    for (const QuantityRow& row : kQuantities) {
+        if (row.key == key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+const QuantityRow* quantityByOption(std::string_view option) {
+    for (const QuantityRow& row : kQuantities) {
+        if (!row.option.empty() && row.option == option) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace rooftop

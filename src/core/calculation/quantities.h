@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calculation/quantity_rows.h"
 #include "core/calculation/report_data.h"
 #include "core/data/design_conditions.h"
 #include "core/data/series.h"
@@ -11,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-// Each quantity a calculation takes or gives, named once: its key in every
-// file and output, its caption, its unit and the fields that hold it. The
-// screens, rooftop-calc, the project file, the map and the selection look a
-// quantity up here rather than naming it themselves.
+// Each quantity a calculation takes or gives: its row of the vocabulary
+// (quantity_rows.h), its caption and the fields that hold it. The screens,
+// rooftop-calc, the project file, the map and the selection look a quantity up
+// here rather than naming it themselves.
 
 namespace rooftop {
 
@@ -46,12 +47,8 @@ using ConditionTexts = PerCondition<std::string>;
 struct ConditionInfo {
     Condition condition;
     double DesignConditions::*value;
-    std::string_view fileKey;   // in project files
-    std::string_view option;    // rooftop-calc's option (after "--") and batch column
-    std::string_view jsonKey;   // rooftop-calc's JSON
-    std::string_view csvColumn; // in snake_case CSV files (the selection's)
+    std::string_view fileKey; // in project files, as they have always kept it
     CaptionRole caption;
-    std::string_view unit;
     bool onBristane; // the Bristane has no outdoor share: it mixes in no outdoor air
     double CoolingBalanceArgs::*argument; // what the balance routines read
     float ReportData::*report;            // where the Calculate command keeps it
@@ -60,13 +57,13 @@ struct ConditionInfo {
 // In the order of the screens' boxes.
 // clang-format off
 inline constexpr std::array<ConditionInfo, kConditionCount> kConditions{{
-    {Condition::ReturnTemperature,  &DesignConditions::returnTemperature,  "T_ricircolo",         "return-temp",   "returnTemperature",  "return_temperature",  CaptionRole::ReturnTemperature,  "°C",   true,  &CoolingBalanceArgs::T_ricircolo,         &ReportData::T_ricircolo},
-    {Condition::ReturnHumidity,     &DesignConditions::returnHumidity,     "Umidita_ricircolo",   "return-rh",     "returnHumidity",     "return_humidity",     CaptionRole::ReturnHumidity,     "%",    true,  &CoolingBalanceArgs::Umidita_ricircolo,   &ReportData::Umidita_ricircolo},
-    {Condition::AirFlow,            &DesignConditions::airFlow,            "Portata_totale",      "flow",          "airFlow",            "air_flow",            CaptionRole::AirFlow,            "m3/h", true,  &CoolingBalanceArgs::Portata_totale,      &ReportData::Portata_totale},
-    {Condition::OutdoorShare,       &DesignConditions::outdoorShare,       "Percentuale_esterna", "outdoor-share", "outdoorShare",       "outdoor_share",       CaptionRole::OutdoorShare,       "%",    false, &CoolingBalanceArgs::Percentuale_esterna, &ReportData::Percentuale_esterna},
-    {Condition::OutdoorTemperature, &DesignConditions::outdoorTemperature, "T_aria_esterna",      "outdoor-temp",  "outdoorTemperature", "outdoor_temperature", CaptionRole::OutdoorTemperature, "°C",   true,  &CoolingBalanceArgs::T_aria_esterna,      &ReportData::T_esterna},
-    {Condition::OutdoorHumidity,    &DesignConditions::outdoorHumidity,    "Umidita_esterna",     "outdoor-rh",    "outdoorHumidity",    "outdoor_humidity",    CaptionRole::OutdoorHumidity,    "%",    true,  &CoolingBalanceArgs::Umidita_esterna,     &ReportData::Umidita_esterna},
-    {Condition::Distance,           &DesignConditions::distance,           "distanza",            "distance",      "distance",           "distance",            CaptionRole::Distance,           "m",    true,  &CoolingBalanceArgs::distanza,            &ReportData::distanza},
+    {Condition::ReturnTemperature,  &DesignConditions::returnTemperature,  "T_ricircolo",         CaptionRole::ReturnTemperature,  true,  &CoolingBalanceArgs::T_ricircolo,         &ReportData::T_ricircolo},
+    {Condition::ReturnHumidity,     &DesignConditions::returnHumidity,     "Umidita_ricircolo",   CaptionRole::ReturnHumidity,     true,  &CoolingBalanceArgs::Umidita_ricircolo,   &ReportData::Umidita_ricircolo},
+    {Condition::AirFlow,            &DesignConditions::airFlow,            "Portata_totale",      CaptionRole::AirFlow,            true,  &CoolingBalanceArgs::Portata_totale,      &ReportData::Portata_totale},
+    {Condition::OutdoorShare,       &DesignConditions::outdoorShare,       "Percentuale_esterna", CaptionRole::OutdoorShare,       false, &CoolingBalanceArgs::Percentuale_esterna, &ReportData::Percentuale_esterna},
+    {Condition::OutdoorTemperature, &DesignConditions::outdoorTemperature, "T_aria_esterna",      CaptionRole::OutdoorTemperature, true,  &CoolingBalanceArgs::T_aria_esterna,      &ReportData::T_esterna},
+    {Condition::OutdoorHumidity,    &DesignConditions::outdoorHumidity,    "Umidita_esterna",     CaptionRole::OutdoorHumidity,    true,  &CoolingBalanceArgs::Umidita_esterna,     &ReportData::Umidita_esterna},
+    {Condition::Distance,           &DesignConditions::distance,           "distanza",            CaptionRole::Distance,           true,  &CoolingBalanceArgs::distanza,            &ReportData::distanza},
 }};
 // clang-format on
 
@@ -132,28 +129,34 @@ enum class Rounding {
 struct ResultInfo {
     Result result;
     double ShownResults::*value;
-    std::string_view key;       // in rooftop-calc's outputs and project files
-    std::string_view csvColumn; // in snake_case CSV files (the selection's)
     CaptionRole caption;
-    std::string_view unit;
     Rounding rounding;
-    int places; // written with this many decimals, trailing zeros kept
 };
 
-// In the order of the screens' result column.
+// In the order of the screens' result column. Each is written with its row's
+// places, trailing zeros kept.
 // clang-format off
 inline constexpr std::array<ResultInfo, kResultCount> kResults{{
-    {Result::Capacity,          &ShownResults::capacity,          "capacity",          "capacity",           CaptionRole::Capacity,          "kW",    Rounding::OneDecimal, 1},
-    {Result::AbsorbedPower,     &ShownResults::absorbedPower,     "absorbedPower",     "absorbed_power",     CaptionRole::AbsorbedPower,     "kW",    Rounding::OneDecimal, 1},
-    {Result::Cop,               &ShownResults::cop,               "cop",               "cop",                CaptionRole::Cop,               "",      Rounding::OneDecimal, 1},
-    {Result::SupplyTemperature, &ShownResults::supplyTemperature, "supplyTemperature", "supply_temperature", CaptionRole::SupplyTemperature, "°C",    Rounding::OneDecimal, 1},
-    {Result::SupplyHumidity,    &ShownResults::supplyHumidity,    "supplyHumidity",    "supply_humidity",    CaptionRole::SupplyHumidity,    "%",     Rounding::OneDecimal, 1},
-    {Result::OutdoorLimit,      &ShownResults::outdoorLimit,      "outdoorLimit",      "outdoor_limit",      CaptionRole::OutdoorLimit,      "°C",    Rounding::None,       0},
+    {Result::Capacity,          &ShownResults::capacity,          CaptionRole::Capacity,          Rounding::OneDecimal},
+    {Result::AbsorbedPower,     &ShownResults::absorbedPower,     CaptionRole::AbsorbedPower,     Rounding::OneDecimal},
+    {Result::Cop,               &ShownResults::cop,               CaptionRole::Cop,               Rounding::OneDecimal},
+    {Result::SupplyTemperature, &ShownResults::supplyTemperature, CaptionRole::SupplyTemperature, Rounding::OneDecimal},
+    {Result::SupplyHumidity,    &ShownResults::supplyHumidity,    CaptionRole::SupplyHumidity,    Rounding::OneDecimal},
+    {Result::OutdoorLimit,      &ShownResults::outdoorLimit,      CaptionRole::OutdoorLimit,      Rounding::None},
     // The catalogue's sound powers have one decimal each.
-    {Result::SoundPower,        &ShownResults::soundPower,        "soundPower",        "sound_power",        CaptionRole::SoundPower,        "dB(A)", Rounding::None,       1},
-    {Result::SoundPressure,     &ShownResults::soundPressure,     "soundPressure",     "sound_pressure",     CaptionRole::SoundPressure,     "dB(A)", Rounding::OneDecimal, 1},
+    {Result::SoundPower,        &ShownResults::soundPower,        CaptionRole::SoundPower,        Rounding::None},
+    {Result::SoundPressure,     &ShownResults::soundPressure,     CaptionRole::SoundPressure,     Rounding::OneDecimal},
 }};
 // clang-format on
+
+// The results follow the conditions among the quantities, in their own order.
+constexpr Quantity quantityOf(Result result) {
+    return static_cast<Quantity>(kConditionCount + static_cast<std::size_t>(result));
+}
+
+constexpr const QuantityRow& quantityRow(Result result) {
+    return quantityRow(quantityOf(result));
+}
 
 constexpr const ResultInfo& resultInfo(Result result) {
     return kResults[static_cast<std::size_t>(result)];

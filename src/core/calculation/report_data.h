@@ -94,7 +94,7 @@ struct ReportData {
     float Peso = 0;
     float Prezzo = 0;
 
-    // Heating option buttons: "bruc", "btr" or "pompa".
+    // Heating option buttons: a code of kHeatingOptions, or empty.
     std::string Opzione_riscaldamento;
 
     // The accessory windows' saves. The record has one inlet air temperature
@@ -128,36 +128,15 @@ struct ReportField {
     float ReportData::*value;
 };
 
-// The numbers the Calculate command writes, in the record's order.
+// The numbers the Calculate command derives itself; it copies the conditions
+// and the routine's outputs through their own tables (kConditions,
+// kPointFields).
 // clang-format off
-inline constexpr std::array<ReportField, 27> kReportFields{{
-    {"T_ricircolo",         &ReportData::T_ricircolo},
-    {"Umidita_ricircolo",   &ReportData::Umidita_ricircolo},
-    {"Portata_totale",      &ReportData::Portata_totale},
-    {"Percentuale_esterna", &ReportData::Percentuale_esterna},
-    {"T_esterna",           &ReportData::T_esterna},
-    {"Umidita_esterna",     &ReportData::Umidita_esterna},
-    {"distanza",            &ReportData::distanza},
-    {"Resa_compressori",    &ReportData::Resa_compressori},
-    {"Assorbimento_comp",   &ReportData::Assorbimento_comp},
-    {"T_uscita_pompata",    &ReportData::T_uscita_pompata},
-    {"Pompaggio",           &ReportData::Pompaggio},
-    {"Umidita_uscita",      &ReportData::Umidita_uscita},
-    {"T_max",               &ReportData::T_max},
-    {"T_min",               &ReportData::T_min},
-    {"Pressione_sonora",    &ReportData::Pressione_sonora},
-    {"Resa_sensibile",      &ReportData::Resa_sensibile},
-    {"COP",                 &ReportData::COP},
-    {"Potenza_sonora",      &ReportData::Potenza_sonora},
-    {"Potenza_sonora1",     &ReportData::Potenza_sonora1},
-    {"Potenza_max",         &ReportData::Potenza_max},
-    {"Corrente_max",        &ReportData::Corrente_max},
-    {"Corrente_spunto",     &ReportData::Corrente_spunto},
-    {"Lunghezza",           &ReportData::Lunghezza},
-    {"Larghezza",           &ReportData::Larghezza},
-    {"Altezza",             &ReportData::Altezza},
-    {"Peso",                &ReportData::Peso},
-    {"Prezzo",              &ReportData::Prezzo},
+inline constexpr std::array<ReportField, 4> kDerivedReportFields{{
+    {"Umidita_uscita", &ReportData::Umidita_uscita},
+    {"T_max",          &ReportData::T_max},
+    {"T_min",          &ReportData::T_min},
+    {"COP",            &ReportData::COP},
 }};
 // clang-format on
 

@@ -21,17 +21,17 @@ HeatingOptionStep chooseHeatingOption(HeatingOption option, const std::string& m
     case HeatingOption::Burner:
         step.modeListEnabled = false;
         step.calculate = true;
-        step.Opzione_riscaldamento = "bruc";
+        step.Opzione_riscaldamento = heatingOptionCode(option);
         step.openWindow = true;
         break;
     case HeatingOption::HotWaterCoil:
         step.modeListEnabled = false;
         step.calculate = true;
-        step.Opzione_riscaldamento = "btr";
+        step.Opzione_riscaldamento = heatingOptionCode(option);
         step.openWindow = true;
         break;
     case HeatingOption::HeatPump:
-        step.Opzione_riscaldamento = "pompa";
+        step.Opzione_riscaldamento = heatingOptionCode(option);
         break;
     }
     return step;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calculation/heating_option.h"
 #include "core/strings/message.h"
 
 #include <optional>
@@ -7,15 +8,13 @@
 
 namespace rooftop {
 
-enum class HeatingOption { Burner, HotWaterCoil, HeatPump };
-
 // What choosing a heating option does on a calculation screen.
 struct HeatingOptionStep {
     std::optional<Message> refusal;    // no model chosen: nothing else happens
     bool focusHeatPump = false;        // after a refusal of the burner or the coil
     bool modeListEnabled = true;       // Abilitazioni
     bool calculate = false;            // run the Calculate command first
-    std::string Opzione_riscaldamento; // "bruc", "btr" or "pompa"
+    std::string Opzione_riscaldamento; // the option's code
     bool openWindow = false;           // a new burner or hot-water coil window
 };
 

@@ -1,8 +1,10 @@
 #include "core/documents/data_sheet_content.h"
 
+#include "core/calculation/heating_option.h"
 #include "core/data/model_identity.h"
 #include "core/geometry/twips.h"
 #include "core/strings/number_text.h"
+#include "core/texts/mode_words.h"
 #include "core/texts/text_language.h"
 
 #include <algorithm>
@@ -217,16 +219,16 @@ struct ModeRow {
 // language, as every caption but these two does.
 // clang-format off
 constexpr ModeRow kModeRows[] = {
-    {"Raffreddamento", "Resa frigorifera", "Max temperatura aria esterna",  ModeKind::Cooling},
-    {"Cooling",        "Cooling capacity", "Max temperature external air", ModeKind::Cooling},
-    {"Riscaldamento",  "Resa termica",     "Min temperatura aria esterna",  ModeKind::Heating},
-    {"Heating",        "Heat capacity",    "Min temperature external air",  ModeKind::Heating},
+    {modeWord(kItalian, ModeClass::Cooling), "Resa frigorifera", "Max temperatura aria esterna",  ModeKind::Cooling},
+    {modeWord(kEnglish, ModeClass::Cooling), "Cooling capacity", "Max temperature external air", ModeKind::Cooling},
+    {modeWord(kItalian, ModeClass::Heating), "Resa termica",     "Min temperatura aria esterna",  ModeKind::Heating},
+    {modeWord(kEnglish, ModeClass::Heating), "Heat capacity",    "Min temperature external air",  ModeKind::Heating},
 };
 // clang-format on
 
-constexpr std::string_view kBurnerOption = "bruc";
-constexpr std::string_view kCoilOption = "btr";
-constexpr std::string_view kHeatPumpOption = "pompa";
+constexpr std::string_view kBurnerOption = heatingOptionCode(HeatingOption::Burner);
+constexpr std::string_view kCoilOption = heatingOptionCode(HeatingOption::HotWaterCoil);
+constexpr std::string_view kHeatPumpOption = heatingOptionCode(HeatingOption::HeatPump);
 
 // clang-format off
 constexpr SheetLine kLines[] = {

@@ -15,6 +15,10 @@
 // leaves alone (an unknown mode word, the heat pump's first accessory rows) keep
 // what an earlier fill of the same window wrote, or their design-time texts in
 // a new one.
+//
+// A form kept as data: its tables name the page's controls (Label26,
+// Resa_sensibile, ...), the one place outside the windows that may, so that
+// each row can be checked against the form it reproduces.
 
 namespace rooftop {
 

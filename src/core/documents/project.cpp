@@ -81,9 +81,10 @@ std::optional<ProjectUnit> unitFromScreen(const CalculationRequest& request,
     const auto ours = [&](const std::optional<SizedUnit>& savedFor) {
         return savedFor && sameSizedUnit(*savedFor, sized);
     };
-    if (extras.heatingOption == "bruc" && ours(extras.burnerFor)) {
+    if (isHeatingOption(extras.heatingOption, HeatingOption::Burner) && ours(extras.burnerFor)) {
         unit.burner = extras.burner;
-    } else if (extras.heatingOption == "btr" && ours(extras.hotWaterCoilFor)) {
+    } else if (isHeatingOption(extras.heatingOption, HeatingOption::HotWaterCoil) &&
+               ours(extras.hotWaterCoilFor)) {
         unit.hotWaterCoil = extras.hotWaterCoil;
     }
     unit.ratingPowers = extras.ratingPowers;
@@ -156,6 +157,14 @@ CalculationOutcome calculateUnit(const ProjectUnit& unit) {
     return calcola(unitInput(unit), ReportData{});
 }
 
+HeatPumpBalanceArgs pointArgs(const UnitPoint& point) {
+    HeatPumpBalanceArgs args;
+    for (std::size_t i = 0; i < kPointFields.size(); ++i) {
+        args.*kPointFields[i].value = point.outputs[i];
+    }
+    return args;
+}
+
 UnitResults unitResults(const CalculationOutcome& outcome) {
     UnitResults results;
     results.hasResult = outcome.hasResult();
@@ -205,7 +214,7 @@ UnitReview reviewResults(const UnitResults& saved, const UnitResults& now) {
         const double a = saved.shown.*info.value;
         const double b = now.shown.*info.value;
         if (a != b && saved.hasResult && now.hasResult) {
-            review.differences.push_back({info.key, plain(a), plain(b)});
+            review.differences.push_back({quantityRow(info.result).key, plain(a), plain(b)});
         }
     }
     for (std::size_t i = 0; i < kPointFields.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculation/calculation_driver.h"
+#include "core/calculation/heating_option.h"
 #include "core/calculation/point_fields.h"
 #include "core/calculation/quantities.h"
 #include "core/calculation/report_data.h"
@@ -34,6 +35,10 @@ struct UnitPoint {
     friend bool operator==(const UnitPoint& a, const UnitPoint& b);
 };
 
+// The routine's outputs as it left them in its argument record; its inputs
+// are not kept and stay at 0.
+HeatPumpBalanceArgs pointArgs(const UnitPoint& point);
+
 // What a unit's selection gave when it was last computed.
 struct UnitResults {
     bool hasResult = false;
@@ -44,10 +49,6 @@ struct UnitResults {
     friend bool operator==(const UnitResults&, const UnitResults&) = default;
 };
 
-// Opzione_riscaldamento: "bruc", "btr", "pompa", or empty when no option was
-// chosen.
-inline constexpr std::array<std::string_view, 4> kHeatingOptions{"", "bruc", "btr", "pompa"};
-
 struct ProjectUnit {
     std::string tag; // in NFC; no other unit's tag reads alike
     int quantity = 1;
@@ -57,8 +58,8 @@ struct ProjectUnit {
     std::string model;
     std::string heatingOption;
     DesignConditions conditions;                  // the outdoor share 0 on the Bristane
-    std::optional<BurnerData> burner;             // with "bruc" only
-    std::optional<HotWaterCoilData> hotWaterCoil; // with "btr" only
+    std::optional<BurnerData> burner;             // with the burner option only
+    std::optional<HotWaterCoilData> hotWaterCoil; // with the hot-water coil option only
     RatingPowers ratingPowers; // the fans' and controls' powers its ratings are on
     UnitResults results;
 

@@ -101,7 +101,7 @@ Json messagesJson(const Messages& messages) {
 Json resultsJson(const UnitResults& results) {
     Json shown = Json::object();
     for (const ResultInfo& info : kResults) {
-        shown[std::string(info.key)] = results.shown.*info.value;
+        shown[std::string(quantityRow(info.result).key)] = results.shown.*info.value;
     }
     Json point = Json::object();
     for (std::size_t i = 0; i < kPointFields.size(); ++i) {
@@ -341,7 +341,8 @@ UnitResults readResults(const Json& unitJson, const std::string& unitWhere) {
             refuse(ProjectProblem::WrongType, member(where, "shown"), "object");
         }
         for (const ResultInfo& info : kResults) {
-            results.shown.*info.value = readNumber(shown, member(where, "shown"), info.key);
+            results.shown.*info.value =
+                readNumber(shown, member(where, "shown"), quantityRow(info.result).key);
         }
     } else if (!shown.is_null()) {
         refuse(ProjectProblem::WrongType, member(where, "shown"), "null");
@@ -433,8 +434,7 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
                std::string(seriesName(unit.series)));
     }
     unit.heatingOption = readText(json, where, "heatingOption", 10);
-    if (std::find(kHeatingOptions.begin(), kHeatingOptions.end(), unit.heatingOption) ==
-        kHeatingOptions.end()) {
+    if (!isHeatingOptionCode(unit.heatingOption)) {
         refuse(ProjectProblem::BadValue, member(where, "heatingOption"), unit.heatingOption);
     }
 
@@ -463,7 +463,7 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
         }
         return &*found;
     };
-    if (const Json* burner = accessory("burner", "bruc")) {
+    if (const Json* burner = accessory("burner", heatingOptionCode(HeatingOption::Burner))) {
         const std::string at = member(where, "burner");
         BurnerData data;
         for (const auto& [key, field] : kBurnerTexts) {
@@ -479,7 +479,8 @@ ProjectUnit readUnit(const Json& json, const std::string& where) {
         }
         unit.burner = std::move(data);
     }
-    if (const Json* coil = accessory("hotWaterCoil", "btr")) {
+    if (const Json* coil =
+            accessory("hotWaterCoil", heatingOptionCode(HeatingOption::HotWaterCoil))) {
         const std::string at = member(where, "hotWaterCoil");
         HotWaterCoilData data;
         for (const auto& [key, field] : kCoilNumbers) {

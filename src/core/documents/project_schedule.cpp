@@ -8,43 +8,46 @@
 namespace rooftop {
 
 using C = ScheduleColumn;
+using Q = Quantity;
 namespace {
 
-constexpr std::string_view key(Result result) {
-    return resultInfo(result).key;
+// A figure's column: its quantity's key and places.
+constexpr ScheduleColumnInfo column(C column, Q quantity, OwnTextKey heading) {
+    return {column, quantityRow(quantity).key, heading, quantityRow(quantity).decimals};
 }
 
-constexpr std::string_view key(Condition condition) {
-    return conditionInfo(condition).jsonKey;
+constexpr ScheduleColumnInfo textColumn(C column, std::string_view key, OwnTextKey heading,
+                                        int decimals = -1) {
+    return {column, key, heading, decimals};
 }
 
 } // namespace
 
 // clang-format off
 const std::array<ScheduleColumnInfo, kScheduleColumnCount> kScheduleColumns{{
-    {C::Tag,                "tag",                               "tag",                      -1},
-    {C::Quantity,           "quantity",                          "quantity_short",           0},
-    {C::Model,              "model",                             "model",                    -1},
-    {C::Refrigerant,        "refrigerant",                       "refrigerant",              -1},
-    {C::Mode,               "mode",                              "mode",                     -1},
-    {C::Capacity,           key(Result::Capacity),               "capacity_kw",              1},
-    {C::AbsorbedPower,      key(Result::AbsorbedPower),          "absorbed_power_kw_short",  1},
-    {C::Cop,                key(Result::Cop),                    "cop",                      1},
-    {C::SupplyTemperature,  key(Result::SupplyTemperature),      "supply_air_c",             1},
-    {C::SoundPressure,      key(Result::SoundPressure),          "sound_pressure_dba_short", 1},
-    {C::State,              "state",                             "status",                   -1},
-    {C::AirFlow,            key(Condition::AirFlow),             "air_flow_m3h",             0},
-    {C::ReturnTemperature,  key(Condition::ReturnTemperature),   "return_air_c",             1},
-    {C::ReturnHumidity,     key(Condition::ReturnHumidity),      "return_rh_pct",            1},
-    {C::OutdoorShare,       key(Condition::OutdoorShare),        "outdoor_share_pct",        1},
-    {C::OutdoorTemperature, key(Condition::OutdoorTemperature),  "outdoor_air_c",            1},
-    {C::OutdoorHumidity,    key(Condition::OutdoorHumidity),     "outdoor_rh_pct",           1},
-    {C::SensibleCapacity,   "sensibleCapacity",                  "sensible_capacity_kw",     1},
-    {C::SoundDistance,      "soundPressureDistance",             "sound_distance_m",         1},
-    {C::MaxAbsorbedPower,   "maxAbsorbedPower",                  "max_absorbed_power_kw",    1},
-    {C::Weight,             "weight",                            "weight_kg",                0},
-    {C::ListPrice,          "listPrice",                         "list_price_euro",          0},
-    {C::Ieer,               "ieer",                              "ieer_w_w",                 2},
+    textColumn(C::Tag,         "tag",         "tag"),
+    textColumn(C::Quantity,    "quantity",    "quantity_short", 0),
+    textColumn(C::Model,       "model",       "model"),
+    textColumn(C::Refrigerant, "refrigerant", "refrigerant"),
+    textColumn(C::Mode,        "mode",        "mode"),
+    column(C::Capacity,           Q::Capacity,              "capacity_kw"),
+    column(C::AbsorbedPower,      Q::AbsorbedPower,         "absorbed_power_kw_short"),
+    column(C::Cop,                Q::Cop,                   "cop"),
+    column(C::SupplyTemperature,  Q::SupplyTemperature,     "supply_air_c"),
+    column(C::SoundPressure,      Q::SoundPressure,         "sound_pressure_dba_short"),
+    textColumn(C::State,       "state",       "status"),
+    column(C::AirFlow,            Q::AirFlow,               "air_flow_m3h"),
+    column(C::ReturnTemperature,  Q::ReturnTemperature,     "return_air_c"),
+    column(C::ReturnHumidity,     Q::ReturnHumidity,        "return_rh_pct"),
+    column(C::OutdoorShare,       Q::OutdoorShare,          "outdoor_share_pct"),
+    column(C::OutdoorTemperature, Q::OutdoorTemperature,    "outdoor_air_c"),
+    column(C::OutdoorHumidity,    Q::OutdoorHumidity,       "outdoor_rh_pct"),
+    column(C::SensibleCapacity,   Q::SensibleCapacity,      "sensible_capacity_kw"),
+    column(C::SoundDistance,      Q::SoundPressureDistance, "sound_distance_m"),
+    column(C::MaxAbsorbedPower,   Q::MaxAbsorbedPower,      "max_absorbed_power_kw"),
+    column(C::Weight,             Q::Weight,                "weight_kg"),
+    column(C::ListPrice,          Q::ListPrice,             "list_price_euro"),
+    column(C::Ieer,               Q::Ieer,                  "ieer_w_w"),
 }};
 
 const std::array<ScheduleColumn, kScheduleColumnCount> kScheduleReadingOrder{{
@@ -59,24 +62,8 @@ const std::array<ScheduleColumn, kScheduleColumnCount> kScheduleReadingOrder{{
 
 namespace {
 
-// The figures a unit's selection gave besides its boxes.
-double pointOutput(const UnitResults& results, std::string_view field) {
-    for (std::size_t i = 0; i < kPointFieldCount; ++i) {
-        if (kPointFields[i].key == field) {
-            return results.point.outputs[i];
-        }
-    }
-    return 0;
-}
-
 bool isHeating(const ProjectUnit& unit) {
     return classifyMode(unit.mode) == ModeClass::Heating;
-}
-
-// The heat a heat pump gives the air is all sensible.
-double sensibleCapacity(const ProjectUnit& unit) {
-    return isHeating(unit) ? unit.results.shown.capacity
-                           : pointOutput(unit.results, "Resa_sensibile");
 }
 
 std::string figure(ScheduleColumn column, double value, char separator) {
@@ -97,41 +84,83 @@ std::string_view scheduleModeText(std::string_view modeWord, int languageCode) {
     return modeWord;
 }
 
-ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCode,
-                        char separator) {
+std::optional<double> scheduleFigure(const ProjectUnit& unit, ScheduleColumn column) {
+    const DesignConditions& c = unit.conditions;
+    switch (column) {
+    case C::AirFlow:
+        return c.airFlow;
+    case C::ReturnTemperature:
+        return c.returnTemperature;
+    case C::ReturnHumidity:
+        return c.returnHumidity;
+    case C::OutdoorShare:
+        return c.outdoorShare;
+    case C::OutdoorTemperature:
+        return c.outdoorTemperature;
+    case C::OutdoorHumidity:
+        return c.outdoorHumidity;
+    case C::SoundDistance:
+        return c.distance;
+    case C::Ieer:
+        return scheduleIeer(unit).value;
+    default:
+        break;
+    }
+    if (!unit.results.hasResult) {
+        return std::nullopt;
+    }
+    const ShownResults& shown = unit.results.shown;
+    const HeatPumpBalanceArgs point = pointArgs(unit.results.point);
+    switch (column) {
+    case C::Capacity:
+        return shown.capacity;
+    case C::AbsorbedPower:
+        return shown.absorbedPower;
+    case C::Cop:
+        return shown.cop;
+    case C::SupplyTemperature:
+        return shown.supplyTemperature;
+    case C::SoundPressure:
+        return shown.soundPressure;
+    case C::SensibleCapacity:
+        return sensibleCapacity(classifyMode(unit.mode), point);
+    case C::MaxAbsorbedPower:
+        return point.Potenza_max;
+    case C::Weight:
+        return point.Peso;
+    case C::ListPrice:
+        return point.Prezzo;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+double scheduleRounded(ScheduleColumn column, double value) {
+    return roundHalfEven(value, scheduleColumnInfo(column).decimals);
+}
+
+std::string scheduleCellText(const ScheduleRow& row, ScheduleColumn column, char separator) {
+    const ScheduleCell& cell = scheduleCell(row, column);
+    return cell.figure ? figure(column, *cell.figure, separator) + cell.text : cell.text;
+}
+
+ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCode) {
     ScheduleRow row;
     const auto at = [&](ScheduleColumn column) -> std::string& {
-        return row[static_cast<std::size_t>(column)];
-    };
-    const auto set = [&](ScheduleColumn column, double value) {
-        at(column) = figure(column, value, separator);
+        return row[static_cast<std::size_t>(column)].text;
     };
     at(C::Tag) = unit.tag;
-    at(C::Quantity) = std::to_string(unit.quantity);
+    row[static_cast<std::size_t>(C::Quantity)].figure = unit.quantity;
     at(C::Model) = unit.model;
     at(C::Refrigerant) = unit.refrigerant;
     at(C::Mode) = std::string(scheduleModeText(unit.mode, languageCode));
-    const DesignConditions& c = unit.conditions;
-    set(C::AirFlow, c.airFlow);
-    set(C::ReturnTemperature, c.returnTemperature);
-    set(C::ReturnHumidity, c.returnHumidity);
-    set(C::OutdoorShare, c.outdoorShare);
-    set(C::OutdoorTemperature, c.outdoorTemperature);
-    set(C::OutdoorHumidity, c.outdoorHumidity);
-    set(C::SoundDistance, c.distance);
-    if (unit.results.hasResult) {
-        const ShownResults& shown = unit.results.shown;
-        set(C::Capacity, shown.capacity);
-        set(C::AbsorbedPower, shown.absorbedPower);
-        set(C::Cop, shown.cop);
-        set(C::SupplyTemperature, shown.supplyTemperature);
-        set(C::SoundPressure, shown.soundPressure);
-        set(C::SensibleCapacity, sensibleCapacity(unit));
-        set(C::MaxAbsorbedPower, pointOutput(unit.results, "Potenza_max"));
-        set(C::Weight, pointOutput(unit.results, "Peso"));
-        set(C::ListPrice, pointOutput(unit.results, "Prezzo"));
+    for (const ScheduleColumnInfo& info : kScheduleColumns) {
+        if (isFigure(info.column) && info.column != C::Quantity) {
+            row[static_cast<std::size_t>(info.column)].figure = scheduleFigure(unit, info.column);
+        }
     }
-    at(C::Ieer) = scheduleIeerText(scheduleIeer(unit), separator);
+    at(C::Ieer) = scheduleIeerMarks(scheduleIeer(unit));
     if (!unit.results.hasResult || state == UnitState::NoResult || state == UnitState::Refused) {
         at(C::State) = ownText("no_result", languageCode);
     } else if (state == UnitState::Changed) {
@@ -141,13 +170,12 @@ ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCo
 }
 
 std::vector<ScheduleRow> projectSchedule(const Project& project,
-                                         const std::vector<UnitReview>& reviews, int languageCode,
-                                         char separator) {
+                                         const std::vector<UnitReview>& reviews, int languageCode) {
     std::vector<ScheduleRow> rows;
     rows.reserve(project.units.size());
     for (std::size_t i = 0; i < project.units.size(); ++i) {
         const UnitState state = i < reviews.size() ? reviews[i].state : UnitState::Unchanged;
-        rows.push_back(scheduleRow(project.units[i], state, languageCode, separator));
+        rows.push_back(scheduleRow(project.units[i], state, languageCode));
     }
     return rows;
 }
@@ -176,12 +204,12 @@ ScheduleIeer scheduleIeer(const ProjectUnit& unit) {
     return out;
 }
 
-std::string scheduleIeerText(const ScheduleIeer& ieer, char separator) {
+std::string scheduleIeerMarks(const ScheduleIeer& ieer) {
     if (!ieer.value) {
         return {};
     }
-    return figure(C::Ieer, *ieer.value, separator) +
-           (ieer.basis == RatingBasis::Unit ? " U" : " C") + (ieer.withinScope ? "" : "*");
+    return std::string(ieer.basis == RatingBasis::Unit ? " U" : " C") +
+           (ieer.withinScope ? "" : "*");
 }
 
 ScheduleAccessoryHeat scheduleAccessoryHeat(const ProjectUnit& unit) {
@@ -190,10 +218,10 @@ ScheduleAccessoryHeat scheduleAccessoryHeat(const ProjectUnit& unit) {
         return heat;
     }
     // Each accessory belongs to the heating option it was saved with.
-    if (unit.heatingOption == "btr" && unit.hotWaterCoil) {
+    if (isHeatingOption(unit.heatingOption, HeatingOption::HotWaterCoil) && unit.hotWaterCoil) {
         heat.hotWaterCoil = unit.hotWaterCoil->Resa_batteria_acqua;
     }
-    if (unit.heatingOption == "bruc" && unit.burner) {
+    if (isHeatingOption(unit.heatingOption, HeatingOption::Burner) && unit.burner) {
         heat.burnerMax = unit.burner->P_ter_max;
     }
     return heat;
@@ -218,9 +246,10 @@ ScheduleTotals scheduleTotals(const Project& project) {
             totals.coolingCapacity += capacity;
             totals.coolingAbsorbedPower += power;
         }
-        totals.maxAbsorbedPower += pointOutput(unit.results, "Potenza_max") * double(n);
-        totals.weight += pointOutput(unit.results, "Peso") * double(n);
-        totals.listPrice += pointOutput(unit.results, "Prezzo") * double(n);
+        const HeatPumpBalanceArgs point = pointArgs(unit.results.point);
+        totals.maxAbsorbedPower += point.Potenza_max * double(n);
+        totals.weight += point.Peso * double(n);
+        totals.listPrice += point.Prezzo * double(n);
         const ScheduleAccessoryHeat accessory = scheduleAccessoryHeat(unit);
         if (accessory.hotWaterCoil) {
             totals.hotWaterCoils += n;
@@ -234,21 +263,20 @@ ScheduleTotals scheduleTotals(const Project& project) {
     return totals;
 }
 
-std::vector<ScheduleRow> scheduleTotalsRows(const ScheduleTotals& totals, int languageCode,
-                                            char separator) {
+std::vector<ScheduleRow> scheduleTotalsRows(const ScheduleTotals& totals, int languageCode) {
     std::vector<ScheduleRow> rows;
     // Each row says what it sums where a unit's row says what the unit is:
     // its mode, or the accessory in place of the model.
     const auto row = [&](long long count, ScheduleColumn what,
                          std::string_view text) -> ScheduleRow& {
         ScheduleRow& added = rows.emplace_back();
-        added[static_cast<std::size_t>(C::Tag)] = ownText("schedule_total", languageCode);
-        added[static_cast<std::size_t>(C::Quantity)] = std::to_string(count);
-        added[static_cast<std::size_t>(what)] = text;
+        added[static_cast<std::size_t>(C::Tag)].text = ownText("schedule_total", languageCode);
+        added[static_cast<std::size_t>(C::Quantity)].figure = static_cast<double>(count);
+        added[static_cast<std::size_t>(what)].text = text;
         return added;
     };
     const auto set = [&](ScheduleRow& r, ScheduleColumn column, double value) {
-        r[static_cast<std::size_t>(column)] = figure(column, value, separator);
+        r[static_cast<std::size_t>(column)].figure = value;
     };
     if (totals.coolingMachines > 0) {
         ScheduleRow& r = row(totals.coolingMachines, C::Mode, ownText("cooling", languageCode));

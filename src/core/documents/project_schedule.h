@@ -68,18 +68,42 @@ constexpr bool isFigure(ScheduleColumn column) {
 // figures, its state.
 extern const std::array<ScheduleColumn, kScheduleColumnCount> kScheduleReadingOrder;
 
-// The texts of one unit's row, in kScheduleColumns order. Figures have their
-// column's decimals and `separator`, empty without a result; the state is
-// empty for a unit whose results are as saved.
-using ScheduleRow = std::array<std::string, kScheduleColumnCount>;
+// One cell of a row: the number of a figure column, unrounded (none where
+// the unit has none: a result's column without a result), and the words of a
+// text column or the marks that follow a figure (the IEER's).
+struct ScheduleCell {
+    std::optional<double> figure;
+    std::string text;
 
-ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCode, char separator);
+    friend bool operator==(const ScheduleCell&, const ScheduleCell&) = default;
+};
+
+// One unit's row, in kScheduleColumns order; the state is empty for a unit
+// whose results are as saved.
+using ScheduleRow = std::array<ScheduleCell, kScheduleColumnCount>;
+
+constexpr const ScheduleCell& scheduleCell(const ScheduleRow& row, ScheduleColumn column) {
+    return row[static_cast<std::size_t>(column)];
+}
+
+// A cell as the table, the page and the CSV write it: the figure with its
+// column's decimals and `separator`, then the text.
+std::string scheduleCellText(const ScheduleRow& row, ScheduleColumn column, char separator);
+
+ScheduleRow scheduleRow(const ProjectUnit& unit, UnitState state, int languageCode);
+
+// The number a unit has in a figure column (the quantity excepted), unrounded;
+// none where it has none: a result's column without a result, the IEER of a
+// heating unit.
+std::optional<double> scheduleFigure(const ProjectUnit& unit, ScheduleColumn column);
+
+// A figure rounded as its column writes it.
+double scheduleRounded(ScheduleColumn column, double value);
 
 // Every unit's row; `reviews` may be shorter than the units (a unit added
 // since is as saved).
 std::vector<ScheduleRow> projectSchedule(const Project& project,
-                                         const std::vector<UnitReview>& reviews, int languageCode,
-                                         char separator);
+                                         const std::vector<UnitReview>& reviews, int languageCode);
 
 // The mode word in the language of the schedule: its class, not the word the
 // unit's screen showed.
@@ -100,10 +124,10 @@ struct ScheduleIeer {
 
 ScheduleIeer scheduleIeer(const ProjectUnit& unit);
 
-// "6.50 C", "5.91 U*": the figure with the marks its note explains (C on the
-// compressors alone, U on the unit, * outside the standard's scope); empty
+// " C", " U*": the marks that follow the figure, which its note explains (C on
+// the compressors alone, U on the unit, * outside the standard's scope); empty
 // without a figure.
-std::string scheduleIeerText(const ScheduleIeer& ieer, char separator);
+std::string scheduleIeerMarks(const ScheduleIeer& ieer);
 
 // The heat of the accessory a unit has with its heating option, one
 // machine's: the hot-water coil's, or the burner's maximum. None without it
@@ -143,8 +167,7 @@ ScheduleTotals scheduleTotals(const Project& project);
 // cooling units and the heating units (their mode where a unit's is), the
 // hot-water coils and the burners (where its model is), each only where there
 // are some, then every machine (the maximum power, weight and price).
-std::vector<ScheduleRow> scheduleTotalsRows(const ScheduleTotals& totals, int languageCode,
-                                            char separator);
+std::vector<ScheduleRow> scheduleTotalsRows(const ScheduleTotals& totals, int languageCode);
 
 // The same in sentences, one a line: "Totals (times quantity): 5 machines;
 // ...", "Cooling units: ...", ...

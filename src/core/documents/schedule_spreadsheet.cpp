@@ -66,7 +66,7 @@ SheetCell unitCell(const BookColumn& column, const ProjectUnit& unit, const Sche
     constexpr int kKwPlaces = 1; // the schedule's kW columns
     switch (column.kind) {
     case BookColumn::Kind::Schedule: {
-        const std::string& text = row[static_cast<std::size_t>(column.column)];
+        const ScheduleCell& cell = scheduleCell(row, column.column);
         if (column.column == C::Quantity) {
             return SheetCell::figure(unit.quantity, 0);
         }
@@ -74,10 +74,11 @@ SheetCell unitCell(const BookColumn& column, const ProjectUnit& unit, const Sche
             return ieer.value ? shownFigure(*ieer.value, scheduleColumnInfo(C::Ieer).decimals)
                               : SheetCell{};
         }
-        // The row's figures are written with a point.
-        return isFigure(column.column) ? shownCell(text, '.')
-               : text.empty()          ? SheetCell{}
-                                       : SheetCell::words(text);
+        if (cell.figure) {
+            return SheetCell::figure(scheduleRounded(column.column, *cell.figure),
+                                     scheduleColumnInfo(column.column).decimals);
+        }
+        return cell.text.empty() ? SheetCell{} : SheetCell::words(cell.text);
     }
     case BookColumn::Kind::IeerBasis:
         if (!ieer.value) {
@@ -203,7 +204,7 @@ Sheet scheduleSheet(const Project& project, const std::vector<UnitReview>& revie
     for (const BookColumn& column : columns) {
         header.push_back(SheetCell::words(heading(column, languageCode)));
     }
-    const std::vector<ScheduleRow> rows = projectSchedule(project, reviews, languageCode, '.');
+    const std::vector<ScheduleRow> rows = projectSchedule(project, reviews, languageCode);
     std::vector<SheetRow> units;
     for (std::size_t i = 0; i < project.units.size(); ++i) {
         const ProjectUnit& unit = project.units[i];

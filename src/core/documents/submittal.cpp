@@ -210,11 +210,11 @@ struct ScheduleRowLines {
     int height = kRowHeight;
 };
 
-ScheduleRowLines rowLines(const ScheduleRow& row, const SheetTextWidth& measured) {
+ScheduleRowLines rowLines(const ScheduleRow& row, const SheetTextWidth& measured, char separator) {
     ScheduleRowLines out;
     int lineCount = 1;
     for (std::size_t i = 0; i < kScheduleColumnCount; ++i) {
-        const std::string& cell = row[static_cast<std::size_t>(columnAt(i))];
+        const std::string cell = scheduleCellText(row, columnAt(i), separator);
         const SheetFont font = cellFont(i);
         const double room = cellRoom(i);
         const auto width = [&](std::string_view text) { return measured(text, font); };
@@ -247,8 +247,7 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
                                                const std::vector<UnitReview>& reviews,
                                                const SubmittalContext& context) {
     const int language = context.languageCode;
-    const std::vector<ScheduleRow> rows =
-        projectSchedule(project, reviews, language, context.decimalSeparator);
+    const std::vector<ScheduleRow> rows = projectSchedule(project, reviews, language);
 
     std::vector<DataSheetPage> pages(1);
     DataSheetPage& cover = pages.back();
@@ -271,9 +270,8 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
     // that holds it.
     std::vector<ScheduleRowLines> totalRows;
     int totalsHeight = 0;
-    for (const ScheduleRow& total :
-         scheduleTotalsRows(scheduleTotals(project), language, context.decimalSeparator)) {
-        totalRows.push_back(rowLines(total, context.textWidth));
+    for (const ScheduleRow& total : scheduleTotalsRows(scheduleTotals(project), language)) {
+        totalRows.push_back(rowLines(total, context.textWidth, context.decimalSeparator));
         totalsHeight += totalRows.back().height;
     }
     const std::string note(scheduleIeerNote(language));
@@ -304,7 +302,8 @@ std::vector<DataSheetPage> submittalCoverPages(const Project& project,
         // however tall, holds the schedule back.
         const bool mayStayEmpty = pages.size() == 1;
         for (const std::size_t first = next; next < rows.size(); ++next) {
-            const ScheduleRowLines row = rowLines(rows[next], context.textWidth);
+            const ScheduleRowLines row =
+                rowLines(rows[next], context.textWidth, context.decimalSeparator);
             // The last row takes the totals with it.
             const int bottom = next + 1 == rows.size() ? scheduleBottom : kFrameBottom;
             if (top + row.height > bottom && (next > first || mayStayEmpty)) {

@@ -1,5 +1,6 @@
 #include "core/texts/language_texts.h"
 
+#include "core/texts/mode_words.h"
 #include "core/texts/own_texts.h"
 
 #include <algorithm>
@@ -142,12 +143,14 @@ struct ModeEntries {
     std::string_view heating;
 };
 
-// clang-format off
-constexpr ModeEntries kItalianModes  {"Raffreddamento", "Riscaldamento"};
-constexpr ModeEntries kEnglishModes  {"Cooling",        "Heating"};
-constexpr ModeEntries kSpanishModes  {"Enfriamiento",   "Calefaccion"};
-constexpr ModeEntries kRomanianModes {"Incãlzirea",     "Recirea"};
-// clang-format on
+constexpr ModeEntries modeEntriesOf(int languageCode) {
+    return {modeWord(languageCode, ModeClass::Cooling), modeWord(languageCode, ModeClass::Heating)};
+}
+
+constexpr ModeEntries kItalianModes = modeEntriesOf(kItalian);
+constexpr ModeEntries kEnglishModes = modeEntriesOf(kEnglish);
+constexpr ModeEntries kSpanishModes = modeEntriesOf(kSpanish);
+constexpr ModeEntries kRomanianModes = modeEntriesOf(kRomanian);
 
 struct MenuRow {
     std::string_view control;

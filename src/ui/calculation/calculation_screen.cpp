@@ -52,7 +52,7 @@ std::vector<BoxRow> inputRows(Series series) {
     for (const ConditionBox& b : kConditionBoxes) {
         if (hasCondition(series, b.condition)) {
             const ConditionInfo& info = conditionInfo(b.condition);
-            rows.push_back({info.caption, b.caption, b.box, info.unit});
+            rows.push_back({info.caption, b.caption, b.box, quantityRow(b.condition).unit});
         }
     }
     return rows;
@@ -62,7 +62,7 @@ std::vector<BoxRow> resultRows() {
     std::vector<BoxRow> rows;
     for (const ResultBox& b : kResultBoxes) {
         const ResultInfo& info = resultInfo(b.result);
-        rows.push_back({info.caption, b.caption, b.box, info.unit});
+        rows.push_back({info.caption, b.caption, b.box, quantityRow(b.result).unit});
     }
     return rows;
 }
@@ -567,17 +567,19 @@ void CalculationScreen::heatingOptionChosen(QRadioButton* option) {
 }
 
 std::string CalculationScreen::chosenHeatingOption() const {
-    return burner_->isChecked()     ? "bruc"
-           : hotWater_->isChecked() ? "btr"
-           : heatPump_->isChecked() ? "pompa"
-                                    : "";
+    const auto code = [](HeatingOption option) { return std::string(heatingOptionCode(option)); };
+    return burner_->isChecked()     ? code(HeatingOption::Burner)
+           : hotWater_->isChecked() ? code(HeatingOption::HotWaterCoil)
+           : heatPump_->isChecked() ? code(HeatingOption::HeatPump)
+                                    : std::string();
 }
 
 void CalculationScreen::setHeatingOption(const std::string& option) {
-    QRadioButton* chosen = option == "bruc"    ? burner_
-                           : option == "btr"   ? hotWater_
-                           : option == "pompa" ? heatPump_
-                                               : nullptr;
+    const std::optional<HeatingOption> given = heatingOptionOf(option);
+    QRadioButton* chosen = given == HeatingOption::Burner         ? burner_
+                           : given == HeatingOption::HotWaterCoil ? hotWater_
+                           : given == HeatingOption::HeatPump     ? heatPump_
+                                                                  : nullptr;
     // No option chosen: the group lets go of its check for a moment.
     QButtonGroup* group = burner_->group();
     group->setExclusive(false);
@@ -591,11 +593,10 @@ void CalculationScreen::setHeatingOption(const std::string& option) {
 
 std::optional<ProjectUnit> CalculationScreen::projectUnit(const std::string& tag,
                                                           int quantity) const {
-    return unitFromScreen(
-        request(),
-        {chosenHeatingOption(), burnerData_, hotWaterCoilData_, burnerFor_, hotWaterCoilFor_,
-         shownRatingPowers()},
-        tag, quantity);
+    return unitFromScreen(request(),
+                          {chosenHeatingOption(), burnerData_, hotWaterCoilData_, burnerFor_,
+                           hotWaterCoilFor_, shownRatingPowers()},
+                          tag, quantity);
 }
 
 void CalculationScreen::keepAccessoryData(HeatingOption option, const ReportData& record) {

@@ -166,8 +166,9 @@ QString requestText(const LoadSelectionRequest& request, int language) {
             continue;
         }
         conditions << qtText(loadSelectionCaption(info.caption, language)) + ": " +
-                          (text.empty() ? words("each_models_nominal_flow")
-                                        : qtText(text) + " " + qtText(info.unit));
+                          (text.empty()
+                               ? words("each_models_nominal_flow")
+                               : qtText(text) + " " + qtText(quantityRow(info.condition).unit));
     }
     lines << conditions.join(QStringLiteral("; "));
     return lines.join('\n');

@@ -224,7 +224,8 @@ void LoadSelectionWindow::buildControls() {
     conditionGrid->setVerticalSpacing(6);
     row = 0;
     for (const ConditionInfo& c : kConditions) {
-        addRow(conditionGrid, caption(c.caption), makeBox(boxOf(c.condition), conditions), c.unit);
+        addRow(conditionGrid, caption(c.caption), makeBox(boxOf(c.condition), conditions),
+               quantityRow(c.condition).unit);
     }
     box(boxOf(Condition::AirFlow))->setPlaceholderText(t("each_models_nominal_flow"));
     box(boxOf(Condition::AirFlow))->setFixedWidth(170);

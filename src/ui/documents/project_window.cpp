@@ -268,8 +268,7 @@ void ProjectWindow::fillTable() {
     const int language = state_.LanguageCode;
     const char separator = decimalSeparator();
     const Project& project = document.project();
-    const std::vector<ScheduleRow> rows =
-        projectSchedule(project, document.reviews(), language, separator);
+    const std::vector<ScheduleRow> rows = projectSchedule(project, document.reviews(), language);
     const int chosen = currentUnit();
     units_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -279,10 +278,10 @@ void ProjectWindow::fillTable() {
         const QString why =
             qtText(unitReviewText(project.units[unitIndex], review, language, separator));
         const ScheduleRow& row = rows[unitIndex];
-        const bool noteworthy = !row[static_cast<std::size_t>(ScheduleColumn::State)].empty();
+        const bool noteworthy = !scheduleCell(row, ScheduleColumn::State).text.empty();
         for (int c = 0; c < static_cast<int>(kScheduleColumnCount); ++c) {
             const ScheduleColumn column = kScheduleReadingOrder[static_cast<std::size_t>(c)];
-            auto* item = new QTableWidgetItem(qtText(row[static_cast<std::size_t>(column)]));
+            auto* item = new QTableWidgetItem(qtText(scheduleCellText(row, column, separator)));
             if (isFigure(column)) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }

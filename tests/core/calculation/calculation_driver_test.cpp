@@ -51,11 +51,11 @@ void expectSane(const CalculationOutcome& o, const CalculationRequest& q, const 
     SCOPED_TRACE(what);
     if (o.update == ResultUpdate::All) {
         for (const ResultInfo& info : kResults) {
-            EXPECT_TRUE(std::isfinite(o.shown.*info.value)) << info.key;
+            EXPECT_TRUE(std::isfinite(o.shown.*info.value)) << quantityRow(info.result).key;
         }
         ASSERT_TRUE(o.report.has_value());
         const ReportData& r = *o.report;
-        for (const ReportField& field : kReportFields) {
+        for (const ReportField& field : calculatedReportFields()) {
             EXPECT_TRUE(std::isfinite(r.*field.value)) << field.key;
         }
         if (const std::optional<std::string>& label = o.captions[Result::SoundPressure]) {
@@ -69,7 +69,7 @@ void expectSane(const CalculationOutcome& o, const CalculationRequest& q, const 
         EXPECT_FALSE(o.report.has_value());
         EXPECT_EQ(o.shown, ShownResults{});
         for (const ResultInfo& info : kResults) {
-            EXPECT_FALSE(o.captions[info.result].has_value()) << info.key;
+            EXPECT_FALSE(o.captions[info.result].has_value()) << quantityRow(info.result).key;
         }
     }
     for (const Message& m : o.messages) {
@@ -446,7 +446,47 @@ TEST(CalculationDriver, R134aAtFiftyOneDegreesIsAlwaysRefused) {
             EXPECT_EQ(o.messages.back(), kLimitMessage);
             EXPECT_EQ(o.update, ResultUpdate::EmptyLimited);
             EXPECT_FALSE(o.report.has_value());
+            // The outcome says why, whatever else the routine said.
+            EXPECT_EQ(o.noResult,
+                      o.point.status == BalanceStatus::Converged ? NoResult::OutdoorLimit
+                      : o.point.status == BalanceStatus::Stopped ? NoResult::Stopped
+                                                                 : NoResult::NotConverged);
         }
+    }
+}
+
+TEST(CalculationDriver, FewerCompressorsRunInCoolingOnlyAndFromOneToThoseFitted) {
+    struct Case {
+        bool heating;
+        int count;
+        const char* refusal; // empty: computed
+    };
+    // The Faroven 78 has two compressors fitted.
+    // clang-format off
+    const Case cases[] = {
+        {false, 1, ""},
+        {false, 2, ""},
+        {false, 0, "un numero intero da 1 a 2, i compressori del Faroven 78"},
+        {false, 3, "un numero intero da 1 a 2, i compressori del Faroven 78"},
+        {true,  1, "una pompa di calore fa funzionare tutti i compressori; meno compressori solo in raffreddamento"},
+        {true,  2, "una pompa di calore fa funzionare tutti i compressori; meno compressori solo in raffreddamento"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        CalculationRequest q = c.heating ? heatingReference() : coolingReference();
+        q.compressors = c.count;
+        const CalculationOutcome o = calcola(q, earlierRecord());
+        SCOPED_TRACE(std::to_string(c.count) + (c.heating ? " heating" : " cooling"));
+        if (*c.refusal == 0) {
+            EXPECT_TRUE(o.hasResult());
+            EXPECT_EQ(o.noResult, NoResult::None);
+            continue;
+        }
+        EXPECT_EQ(o.update, ResultUpdate::None);
+        EXPECT_EQ(o.noResult, NoResult::NotRun);
+        ASSERT_EQ(o.messages.size(), 1u);
+        EXPECT_EQ(o.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(o.messages[0].text, c.refusal);
     }
 }
 

@@ -66,7 +66,7 @@ TEST(KeyFilter, EachBoxTakesItsCharactersOnBothLocales) {
     // clang-format on
     for (const Series series : kAllSeries) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(conditionInfo(c.box).option) + " key " +
+            SCOPED_TRACE(std::string(quantityRow(c.box).option) + " key " +
                          std::to_string(static_cast<unsigned>(c.key)));
             EXPECT_EQ(keyAccepted(series, c.box, c.key, ','), c.onCommaLocale);
             EXPECT_EQ(keyAccepted(series, c.box, c.key, '.'), c.onPointLocale);
@@ -114,7 +114,7 @@ TEST(KeyFilter, ControlKeysAlwaysPass) {
     for (const Condition box : kAllConditions) {
         for (const char32_t key : {U'\b', U'\t', U'\r', U'\x01', U'\x16', U'\x1f', U'\x7f'}) {
             EXPECT_TRUE(keyAccepted(Series::Faroven, box, key, ','))
-                << conditionInfo(box).option << " " << static_cast<unsigned>(key);
+                << quantityRow(box).option << " " << static_cast<unsigned>(key);
         }
     }
 }
@@ -132,7 +132,7 @@ TEST(ChangeHandler, EveryEditEmptiesTheResultsBristaneTemperatureKeepsSoundPower
             const bool exception =
                 series == Series::Bristane && box == Condition::ReturnTemperature;
             EXPECT_EQ(resultsEmptiedBy(series, box), exception ? withoutSoundPower : all)
-                << conditionInfo(box).option;
+                << quantityRow(box).option;
         }
     }
 }
@@ -190,9 +190,9 @@ void checkCases(const std::vector<LeaveCase>& cases) {
                                    c.refrigerant, c.model, c.separator};
         const LeaveVerdict verdict = leaveCheck(context);
         EXPECT_EQ(verdict, c.expected)
-            << "series " << static_cast<int>(c.series) << ", " << conditionInfo(c.box).option
-            << " \"" << c.text << "\", mode \"" << c.mode << "\", " << c.refrigerant << ", \""
-            << c.model << "\", separator '" << c.separator << "'\n  got:      " << describe(verdict)
+            << "series " << static_cast<int>(c.series) << ", " << quantityRow(c.box).option << " \""
+            << c.text << "\", mode \"" << c.mode << "\", " << c.refrigerant << ", \"" << c.model
+            << "\", separator '" << c.separator << "'\n  got:      " << describe(verdict)
             << "\n  expected: " << describe(c.expected);
     }
 }

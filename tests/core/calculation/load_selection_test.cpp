@@ -316,15 +316,9 @@ void expectFiguresOfTheSingleCalculation(const LoadSelectionRequest& request) {
             EXPECT_EQ(p.cop, p.capacity / a.Assorbimento_comp);
             EXPECT_EQ(p.supplyTemperature, a.T_uscita_pompata);
             EXPECT_EQ(p.soundPressure, a.Pressione_sonora);
-            if (heats) {
-                EXPECT_EQ(p.sensibleCapacity, 0);
-            } else {
-                // The sensible capacity is the one the supply-air temperature shows.
-                EXPECT_NEAR(airTemperatureChange(p.sensibleCapacity, a.Portata_totale),
-                            a.T_ingresso - a.T_uscita_pompata,
-                            1e-12 * std::abs(a.T_ingresso - a.T_uscita_pompata));
-                EXPECT_LT(p.sensibleCapacity, p.capacity);
-            }
+            // The data sheet's: the routine's sensible part in cooling, all the
+            // heat in heating.
+            EXPECT_EQ(p.sensibleCapacity, heats ? p.capacity : a.Resa_sensibile);
         }
     }
     EXPECT_GT(compared, 0);
@@ -505,22 +499,22 @@ TEST(LoadSelection, NotConvergedIsItsOwnReason) {
 }
 
 TEST(LoadSelection, SensibleRequirementIsJudgedOnItsOwn) {
-    // Faroven 61 R407C: 61.3 kW total, 52.0 kW sensible at the defaults.
+    // Faroven 61 R407C: 61.3 kW total, 48.3 kW sensible at the defaults.
     LoadSelectionRequest r = cooling(60);
     r.series = Series::Faroven;
     r.refrigerant = Refrigerant::R407C;
-    r.requiredSensible = 55;
+    r.requiredSensible = 50;
     const LoadSelection s = selectByLoad(r);
     const Candidate* c61 = find(s.rejected, "Faroven 61", Refrigerant::R407C);
     ASSERT_NE(c61, nullptr);
     EXPECT_EQ(c61->rejection, Rejection::SensibleTooSmall);
-    EXPECT_EQ(roundedText(c61->performance->sensibleCapacity, 1, '.'), "52");
+    EXPECT_EQ(roundedText(c61->performance->sensibleCapacity, 1, '.'), "48.3");
     EXPECT_GT(c61->margin, 0);
     EXPECT_LT(*c61->sensibleMargin, 0);
     EXPECT_EQ(s.ranked.front().model, "Faroven 78");
     EXPECT_GE(*s.ranked.front().sensibleMargin, 0);
 
-    r.requiredSensible = 50;
+    r.requiredSensible = 48;
     EXPECT_EQ(selectByLoad(r).ranked.front().model, "Faroven 61");
 }
 
@@ -689,9 +683,9 @@ TEST(LoadSelectionInputs, ConditionMustPassEveryScreenTheSelectionMayOpen) {
     for (const Case& k : cases) {
         const LeaveVerdict v =
             conditionLeaveCheck(k.box, k.text, k.mode, k.series, k.refrigerant, ',');
-        EXPECT_EQ(v.accepted, k.refusal.empty()) << conditionInfo(k.box).option << " " << k.text;
-        EXPECT_EQ(v.messages, k.refusal) << conditionInfo(k.box).option << " " << k.text;
-        EXPECT_EQ(v.emptyBox, !k.refusal.empty()) << conditionInfo(k.box).option << " " << k.text;
+        EXPECT_EQ(v.accepted, k.refusal.empty()) << quantityRow(k.box).option << " " << k.text;
+        EXPECT_EQ(v.messages, k.refusal) << quantityRow(k.box).option << " " << k.text;
+        EXPECT_EQ(v.emptyBox, !k.refusal.empty()) << quantityRow(k.box).option << " " << k.text;
     }
 }
 

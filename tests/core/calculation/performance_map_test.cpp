@@ -318,44 +318,26 @@ TEST(PerformanceMap, FlowSweepEndsSitOnTheRoutinesOwnBoundsForEveryModel) {
 TEST(PerformanceMap, StatusOfAnOutcome) {
     struct Case {
         bool routineRan;
-        BalanceStatus balance;
-        Messages messages;
+        NoResult noResult;
         ResultUpdate update;
         PointStatus expected;
     };
-    const Message stop{MessageIcon::Error, "Portata aria troppo bassa"};
+    // clang-format off
     const Case cases[] = {
-        {true, BalanceStatus::Converged, {}, ResultUpdate::All, PointStatus::Result},
-        {true,
-         BalanceStatus::Converged,
-         {outdoorLimitMessage()},
-         ResultUpdate::EmptyLimited,
-         PointStatus::OutdoorLimit},
-        // A stopped routine meets the limit check too; the stop is the cause.
-        {true,
-         BalanceStatus::Stopped,
-         {stop, outdoorLimitMessage()},
-         ResultUpdate::EmptyLimited,
-         PointStatus::Stopped},
-        {true,
-         BalanceStatus::NotConverged,
-         {noBalanceMessage({NoBalanceReason::Cycling, 0, 30}, {}, 2, ',')},
-         ResultUpdate::EmptyLimited,
-         PointStatus::NotConverged},
+        {true,  NoResult::None,            ResultUpdate::All,          PointStatus::Result},
+        {true,  NoResult::OutdoorLimit,    ResultUpdate::EmptyLimited, PointStatus::OutdoorLimit},
+        {true,  NoResult::Stopped,         ResultUpdate::EmptyLimited, PointStatus::Stopped},
+        {true,  NoResult::NotConverged,    ResultUpdate::EmptyLimited, PointStatus::NotConverged},
         // Values the driver will not show end as a failed balance does.
-        {true,
-         BalanceStatus::Converged,
-         {unrepresentableMessage(2)},
-         ResultUpdate::EmptyLimited,
-         PointStatus::NotConverged},
-        {false, BalanceStatus::Stopped, {}, ResultUpdate::EmptyLimited, PointStatus::Refused},
-        {false, BalanceStatus::Stopped, {stop}, ResultUpdate::None, PointStatus::Refused},
+        {true,  NoResult::Unrepresentable, ResultUpdate::EmptyLimited, PointStatus::NotConverged},
+        {false, NoResult::NotRun,          ResultUpdate::EmptyLimited, PointStatus::Refused},
+        {false, NoResult::NotRun,          ResultUpdate::None,         PointStatus::Refused},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CalculationOutcome outcome;
         outcome.point.routineRan = c.routineRan;
-        outcome.point.status = c.balance;
-        outcome.messages = c.messages;
+        outcome.noResult = c.noResult;
         outcome.update = c.update;
         EXPECT_EQ(pointStatus(outcome), c.expected) << pointStatusName(c.expected);
     }

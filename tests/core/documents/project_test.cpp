@@ -154,9 +154,9 @@ TEST(Project, UnitsWhoseConditionsTheScreenRefusesAreNotComputed) {
         }
         // No data sheet, a row without figures, and the values saved as they were.
         EXPECT_FALSE(unitReport(unit, "Rossi")) << c.name;
-        EXPECT_EQ(scheduleRow(unit, reviews[c.unit].state, 1,
-                              '.')[static_cast<std::size_t>(ScheduleColumn::State)],
-                  "No result");
+        EXPECT_EQ(
+            scheduleCell(scheduleRow(unit, reviews[c.unit].state, 1), ScheduleColumn::State).text,
+            "No result");
         const ProjectReading again = readProjectFile(writeProjectFile(project));
         ASSERT_TRUE(again.project) << c.name << ": " << again.error->path;
         EXPECT_EQ(again.project->units[c.unit].conditions.*c.condition, c.value) << c.name;
@@ -238,10 +238,10 @@ TEST(ProjectSchedule, RowsShowTheBoxesInTheUsersLanguageAndSeparator) {
     const std::vector<UnitReview> reviews{{UnitState::Unchanged, {}, {}},
                                           {UnitState::Changed, {}, {}},
                                           {UnitState::Unchanged, {}, {}}};
-    const auto italian = projectSchedule(project, reviews, 2, ',');
+    const auto italian = projectSchedule(project, reviews, 2);
     ASSERT_EQ(italian.size(), 4u);
     const auto cell = [](const ScheduleRow& row, ScheduleColumn column) {
-        return row[static_cast<std::size_t>(column)];
+        return scheduleCellText(row, column, ',');
     };
     EXPECT_EQ(cell(italian[0], ScheduleColumn::Tag), "RTU-1");
     EXPECT_EQ(cell(italian[0], ScheduleColumn::Quantity), "2");
@@ -257,7 +257,7 @@ TEST(ProjectSchedule, RowsShowTheBoxesInTheUsersLanguageAndSeparator) {
     EXPECT_EQ(cell(italian[3], ScheduleColumn::Capacity), "");
     EXPECT_EQ(cell(italian[3], ScheduleColumn::State), "Nessun risultato");
 
-    const auto english = projectSchedule(project, reviews, 1, '.');
+    const auto english = projectSchedule(project, reviews, 1);
     EXPECT_EQ(cell(english[0], ScheduleColumn::Mode), "Cooling");
     EXPECT_EQ(cell(english[3], ScheduleColumn::State), "No result");
     EXPECT_EQ(machineCount(project), 5);
@@ -282,6 +282,11 @@ ProjectUnit scheduledUnit(std::string tag, std::string mode, int quantity, Shown
             }
         }
     };
+    // The capacity the screen showed, as the routine's outputs give it.
+    const bool heating = classifyMode(unit.mode) == ModeClass::Heating;
+    set("Resa_compressori", heating ? shown.capacity - shown.absorbedPower : shown.capacity);
+    set("Pompaggio", 1);
+    set("Assorbimento_comp", shown.absorbedPower);
     set("Resa_sensibile", sensible);
     set("Potenza_max", maxPower);
     set("Peso", weight);
@@ -303,9 +308,9 @@ Project scheduledProject() {
 }
 
 TEST(ProjectSchedule, EveryFigureHasItsColumnsDecimals) {
-    const auto rows = projectSchedule(scheduledProject(), {}, 1, '.');
+    const auto rows = projectSchedule(scheduledProject(), {}, 1);
     const auto cell = [&](std::size_t row, ScheduleColumn column) {
-        return rows[row][static_cast<std::size_t>(column)];
+        return scheduleCellText(rows[row], column, '.');
     };
     struct Case {
         std::size_t row;
@@ -344,7 +349,7 @@ TEST(ProjectSchedule, EveryFigureHasItsColumnsDecimals) {
     // Any figure: exactly its column's decimals.
     for (const ScheduleRow& row : rows) {
         for (const ScheduleColumnInfo& info : kScheduleColumns) {
-            const std::string& text = row[static_cast<std::size_t>(info.column)];
+            const std::string text = scheduleCellText(row, info.column, '.');
             // The IEER carries its basis's mark after the figure.
             if (info.decimals < 0 || text.empty() || info.column == C::Ieer) {
                 continue;
@@ -364,9 +369,9 @@ TEST(ProjectSchedule, EachUnitsIeerIsOnItsOwnBasisAndMarkedSo) {
     project.units[1].mode = "Cooling";
     project.units[1].refrigerant = "R12";
     project.units[2].model = "Faroven 239";
-    const auto rows = projectSchedule(project, {}, 1, '.');
+    const auto rows = projectSchedule(project, {}, 1);
     const auto ieer = [&](std::size_t row) {
-        return rows[row][static_cast<std::size_t>(ScheduleColumn::Ieer)];
+        return scheduleCellText(rows[row], ScheduleColumn::Ieer, '.');
     };
     EXPECT_EQ(ieer(0), "3.17 U");
     EXPECT_EQ(ieer(1), "");
@@ -464,9 +469,9 @@ TEST(ProjectSchedule, TotalsRowsAndLinesShowEachSumUnderItsOwnName) {
                                61.27, 40, 1250, 20000),
                  124.4f));
     const ScheduleTotals totals = scheduleTotals(project);
-    const std::vector<ScheduleRow> rows = scheduleTotalsRows(totals, 2, ',');
+    const std::vector<ScheduleRow> rows = scheduleTotalsRows(totals, 2);
     const auto cell = [&](std::size_t row, ScheduleColumn column) {
-        return rows[row][static_cast<std::size_t>(column)];
+        return scheduleCellText(rows[row], column, ',');
     };
     ASSERT_EQ(rows.size(), 4u);
     using C = ScheduleColumn;

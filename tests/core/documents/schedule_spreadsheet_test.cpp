@@ -40,14 +40,14 @@ TEST(ScheduleSpreadsheet, UnitsFiguresAreNumbersWithTheirColumnsPlacesAndNothing
     const Sheet& sheet = book.sheets[0];
     EXPECT_EQ(sheet.name, "Unit schedule");
     EXPECT_EQ(sheet.headerRows, 1u);
-    const std::vector<ScheduleRow> shown = projectSchedule(project, {}, kEnglish, '.');
+    const std::vector<ScheduleRow> shown = projectSchedule(project, {}, kEnglish);
     for (const ScheduleColumn c : kScheduleReadingOrder) {
         const ScheduleColumnInfo& info = scheduleColumnInfo(c);
         const std::size_t at = column(sheet, info.heading);
         SCOPED_TRACE(info.key);
         for (std::size_t u = 0; u < project.units.size(); ++u) {
             const SheetCell& cell = sheet.rows[1 + u][at];
-            const std::string& text = shown[u][static_cast<std::size_t>(c)];
+            const std::string text = scheduleCellText(shown[u], c, '.');
             if (c == ScheduleColumn::Ieer || text.empty()) {
                 continue;
             }

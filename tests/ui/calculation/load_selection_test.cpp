@@ -328,7 +328,7 @@ class LoadSelectionTest : public QObject {
             QString::fromStdString(files.saves[0].bytes).split('\n', Qt::SkipEmptyParts);
         // The columns of rooftop-calc select --csv, a row per unit, ranked first.
         QVERIFY(lines.front().startsWith("rank;status;reason;series;model;size;refrigerant;"));
-        QVERIFY(lines.front().endsWith(";solved_by;balance_reason"));
+        QVERIFY(lines.front().endsWith(";solvedBy;balanceReason"));
         QCOMPARE(lines.size(), 1 + 168);
         QVERIFY(lines[1].startsWith("1;ok;;Bristane;Bristane 61;61;R407C;"));
         QVERIFY(lines.back().contains(";too_large;Capacity too large;"));
